@@ -1,0 +1,129 @@
+#include "embroidery/embpattern.h"
+
+#include "framework/core/glogstream.h"
+
+#include <QRandomGenerator>
+
+namespace Embroidery {
+
+EmbPattern::EmbPattern()
+    : m_points(QSharedPointer<DataPoints>::create())
+{
+}
+
+EmbPattern::~EmbPattern() = default;
+
+QSharedPointer<EmbPattern> EmbPattern::create()
+{
+    return QSharedPointer<EmbPattern>(new EmbPattern());
+}
+
+void EmbPattern::addRelative(float dx, float dy, int flag)
+{
+    m_currentX += dx;
+    m_currentY += dy;
+    m_points->addPoint(m_currentX, m_currentY, flag);
+}
+
+void EmbPattern::addAbsolute(float x, float y, int flag)
+{
+    m_currentX = x;
+    m_currentY = y;
+    m_points->addPoint(x, y, flag);
+}
+
+void EmbPattern::setMetadata(const QString &key, const QString &value)
+{
+    if (value.isEmpty())
+        m_metadata.remove(key);
+    else
+        m_metadata[key] = value;
+}
+
+QSharedPointer<EmbThread> EmbPattern::thread(int index)
+{
+    while (index >= m_threads.size())
+        m_threads.append(randomThread());
+    return m_threads[index];
+}
+
+QSharedPointer<EmbThread> EmbPattern::randomThread()
+{
+    const quint32 r = QRandomGenerator::global()->generate();
+    const quint32 grey = 31 + ((r * 3u) >> 26);
+    return QSharedPointer<EmbThread>::create(qRgb(grey, grey, grey), QStringLiteral("Random"), QString(), QString(),
+                                             QString());
+}
+
+int EmbPattern::colorBlockCount() const
+{
+    int block = -1;
+    const int n = m_points->count();
+    for (int i = 0; i < n; ++i) {
+        const int f = m_points->flag(i);
+        if (f == ColorChange)
+            ++block;
+        else if (f == Stitch && block == -1)
+            block = 0;
+    }
+    return block + 1;
+}
+
+void EmbPattern::normaliseThreads()
+{
+    const int blocks = colorBlockCount();
+    const int threadCount = int(m_threads.size());
+    if (threadCount < blocks) {
+        const int missing = blocks - threadCount;
+        for (int k = threadCount; k < blocks; ++k) {
+            const int grey = 32 + (k - threadCount) * 196 / missing;
+            m_threads.append(QSharedPointer<EmbThread>::create(qRgb(grey, grey, grey), QString(), QString(),
+                                                               QString(), QString()));
+        }
+    } else if (threadCount > blocks) {
+        m_threads.resize(blocks);
+    }
+    for (auto &thread : m_threads) {
+        if (thread)
+            continue;
+        gWarning("EmbPattern") << "null thread replaced by placeholder in" << m_path;
+        thread = QSharedPointer<EmbThread>::create(255, 0, 255, QStringLiteral("fatal error"),
+                                                   QStringLiteral("internal"), QString(), QString());
+    }
+}
+
+QList<StitchRun> EmbPattern::stitchRuns()
+{
+    thread(0);
+    QList<StitchRun> runs;
+    QList<QPointF> buffer;
+    int block = -1;
+    QPointF start(0, 0);
+    const int n = pointCount();
+    int i = 0;
+    while (i < n) {
+        for (; i < n; ++i) {
+            const int f = flag(i);
+            if (f == ColorChange) {
+                ++block;
+            } else if (f == Stitch) {
+                if (block == -1)
+                    block = 0;
+                break;
+            } else if (f == Jump) {
+                start = m_points->point(i);
+            }
+        }
+        buffer.clear();
+        buffer.append(start);
+        for (; i < n && flag(i) == Stitch; ++i) {
+            start = m_points->point(i);
+            buffer.append(start);
+        }
+        if (buffer.size() > 1)
+            runs.append(StitchRun{QList<QPointF>(buffer.cbegin(), buffer.cend()), thread(block)});
+    }
+    return runs;
+}
+
+} // namespace Embroidery

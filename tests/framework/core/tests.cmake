@@ -1,0 +1,2 @@
+hlm_test(core glogserver LIBS hlm_framework_core)
+hlm_test(core glogstream LIBS hlm_framework_core)
