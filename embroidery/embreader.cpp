@@ -1,0 +1,22 @@
+#include "embroidery/embreader.h"
+
+namespace Embroidery {
+
+EmbReader::EmbReader(const QString &format)
+    : m_format(format)
+{
+}
+
+EmbReader::~EmbReader() = default;
+
+void EmbReader::read(const QSharedPointer<EmbPattern> &pattern, const QByteArray &bytes, const QString &path)
+{
+    pattern->setPath(path);
+    pattern->setFormat(m_format);
+    setData(bytes);
+    m_pattern = pattern;
+    m_path = path;
+    parse();
+}
+
+} // namespace Embroidery
