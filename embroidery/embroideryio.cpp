@@ -2,6 +2,7 @@
 
 #include "embroidery/ioexception.h"
 #include "embroidery/pecreader.h"
+#include "embroidery/pesreader.h"
 #include "framework/core/glogstream.h"
 
 #include <QFile>
@@ -31,6 +32,7 @@ struct ReaderEntry
 
 // Looked up in this order; the suffixes match supportedFilePatterns().
 constexpr ReaderEntry readerTable[] = {
+    {"pes", &makeReader<PesReader>},
     {"pec", &makeReader<PecReader>},
 };
 

@@ -48,7 +48,9 @@ void TestEmbroideryIO::suffixChoosesReader_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("format");
-    QTest::newRow("upper case") << "design.PEC" << "pec";
+    QTest::newRow("upper case") << "design.PES" << "pes";
+    QTest::newRow("lower case") << "design.pes" << "pes";
+    QTest::newRow("mixed case with folder") << "C:/x/design.Pes" << "pes";
     QTest::newRow("pec") << "/designs/rose.pec" << "pec";
     QTest::newRow("only the last suffix counts") << "archive.tar.pec" << "pec";
 }
@@ -131,7 +133,7 @@ void TestEmbroideryIO::supportedFilePatterns()
     QCOMPARE(EmbroideryIO::supportedFilePatterns(), expected);
     QCOMPARE(EmbroideryIO::supportedFilePatterns().size(), 13);
     // Every reader the factory builds is among the patterns.
-    for (const QString &suffix : {QStringLiteral("pec")}) {
+    for (const QString &suffix : {QStringLiteral("pes"), QStringLiteral("pec")}) {
         QVERIFY(EmbroideryIO::createReader(QStringLiteral("x.") + suffix));
         QVERIFY(expected.contains(QStringLiteral("*.") + suffix));
     }
@@ -174,7 +176,7 @@ void TestEmbroideryIO::concurrentReadsShareNothing()
         pec.colours = {i % 65, (i * 7) % 65};
         pec.stitches = PecSection::move(i % 50, 1) + PecSection::colourChange() + PecSection::longMove(i * 20, -i)
                        + PecSection::end();
-        jobs.append({QStringLiteral("/none/d%1.%2").arg(i).arg("pec"), pec.pecFile()});
+        jobs.append({QStringLiteral("/none/d%1.%2").arg(i).arg(i % 2 ? "pes" : "pec"), pec.pecFile()});
     }
     auto summary = [](const Job &job) {
         const auto p = EmbroideryIO::readByteArray(job.path, job.bytes);
