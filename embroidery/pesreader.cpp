@@ -11,13 +11,9 @@ namespace {
 
 // How a version's header continues after the PEC offset.
 enum class Layout {
-    Version11,
-    Version9And10, // hoop name and image file, the skip between them varies
-    Version8,
-    Version6And7,
-    Version5,
-    Version4,
     OffsetOnly,
+    Described, // a description block, and from version 5 on the threads
+    Version11,
     BarePec,
 };
 
@@ -26,28 +22,30 @@ struct PesVersion
     const char *magic;
     const char *version;
     Layout layout;
-    int hoopToImageSkip;
+    PesHeaderGaps gaps;
 };
+
+constexpr PesHeaderGaps noThreads = {-1, 0, false, -1};
 
 constexpr PesVersion versionTable[] = {
-    {"#PES0110", "11", Layout::Version11, 0},
-    {"#PES0100", "10", Layout::Version9And10, 38},
-    {"#PES0090", "9", Layout::Version9And10, 30},
-    {"#PES0080", "8", Layout::Version8, 0},
-    {"#PES0070", "7", Layout::Version6And7, 0},
-    {"#PES0060", "6", Layout::Version6And7, 0},
-    {"#PES0056", "5.6", Layout::Version5, 0},
-    {"#PES0055", "5.5", Layout::Version5, 0},
-    {"#PES0050", "5", Layout::Version5, 0},
-    {"#PES0040", "4", Layout::Version4, 0},
-    {"#PES0030", "3", Layout::OffsetOnly, 0},
-    {"#PES0022", "2.2", Layout::OffsetOnly, 0},
-    {"#PES0020", "2", Layout::OffsetOnly, 0},
-    {"#PES0001", "1", Layout::OffsetOnly, 0},
-    {"#PEC0001", nullptr, Layout::BarePec, 0},
+    {"#PES0110", "11", Layout::Version11, noThreads},
+    {"#PES0100", "10", Layout::Described, {14, 38, true, 34}},
+    {"#PES0090", "9", Layout::Described, {14, 30, true, 34}},
+    {"#PES0080", "8", Layout::Described, {-1, 38, true, 26}},
+    {"#PES0070", "7", Layout::Described, {-1, 36, true, 24}},
+    {"#PES0060", "6", Layout::Described, {-1, 36, true, 24}},
+    {"#PES0056", "5.6", Layout::Described, {-1, 24, false, 24}},
+    {"#PES0055", "5.5", Layout::Described, {-1, 24, false, 24}},
+    {"#PES0050", "5", Layout::Described, {-1, 24, false, 24}},
+    {"#PES0040", "4", Layout::Described, noThreads},
+    {"#PES0030", "3", Layout::OffsetOnly, noThreads},
+    {"#PES0022", "2.2", Layout::OffsetOnly, noThreads},
+    {"#PES0020", "2", Layout::OffsetOnly, noThreads},
+    {"#PES0001", "1", Layout::OffsetOnly, noThreads},
+    {"#PEC0001", nullptr, Layout::BarePec, noThreads},
 };
 
-constexpr PesVersion unknownVersion = {"", nullptr, Layout::OffsetOnly, 0};
+constexpr PesVersion unknownVersion = {"", nullptr, Layout::OffsetOnly, noThreads};
 
 const PesVersion &findVersion(const QString &magic)
 {
@@ -61,14 +59,6 @@ const PesVersion &findVersion(const QString &magic)
 constexpr int maxVersion11Threads = 256;
 constexpr int chartSize = 65;
 const QByteArray objectMarker = QByteArrayLiteral("\xFF\xFF\x00\x00\x07\x00" "CEmbOne");
-
-QString textUpToNul(QByteArray bytes)
-{
-    const qsizetype nul = bytes.indexOf('\0');
-    if (nul >= 0)
-        bytes.truncate(nul);
-    return QString::fromUtf8(bytes);
-}
 
 QRgb opaque(int red, int green, int blue)
 {
@@ -99,53 +89,30 @@ void PesReader::readPesHeader()
         return; // the PEC section follows the magic
 
     const int pecOffset = readInt32LE();
-    switch (version.layout) {
-    case Layout::Version11:
+    if (version.layout == Layout::Version11)
         readVersion11(pecOffset);
-        break;
-    case Layout::Version9And10:
-        skip(4);
-        readDescriptionBlock();
-        skip(14);
-        setMetadataIfAny(QStringLiteral("hoop_name"), readPesString());
-        skip(version.hoopToImageSkip);
-        setMetadataIfAny(QStringLiteral("image_file"), readPesString());
-        skip(34);
-        readThreadBlock();
-        break;
-    case Layout::Version8:
-        skip(4);
-        readDescriptionBlock();
-        skip(38);
-        setMetadataIfAny(QStringLiteral("image_file"), readPesString());
-        skip(26);
-        readThreadBlock();
-        break;
-    case Layout::Version6And7:
-        skip(4);
-        readDescriptionBlock();
-        skip(36);
-        setMetadataIfAny(QStringLiteral("image_file"), readPesString());
-        skip(24);
-        readThreadBlock();
-        break;
-    case Layout::Version5:
-        skip(4);
-        readDescriptionBlock();
-        skip(24);
-        skip(readInt8()); // image file name, not kept
-        skip(24);
-        readThreadBlock();
-        break;
-    case Layout::Version4:
-        skip(4);
-        readDescriptionBlock();
-        break;
-    case Layout::OffsetOnly:
-    case Layout::BarePec:
-        break;
-    }
+    else if (version.layout == Layout::Described)
+        readDescribedHeader(version.gaps);
     seek(pecOffset);
+}
+
+void PesReader::readDescribedHeader(const PesHeaderGaps &gaps)
+{
+    skip(4);
+    readDescriptionBlock();
+    if (gaps.beforeThreads < 0)
+        return;
+    if (gaps.beforeHoop >= 0) {
+        skip(gaps.beforeHoop);
+        setMetadataIfAny(QStringLiteral("hoop_name"), readPesString());
+    }
+    skip(gaps.beforeImage);
+    if (gaps.keepsImage)
+        setMetadataIfAny(QStringLiteral("image_file"), readPesString());
+    else
+        skip(readInt8());
+    skip(gaps.beforeThreads);
+    readThreadBlock();
 }
 
 void PesReader::readDescriptionBlock()
@@ -161,7 +128,7 @@ QString PesReader::readPesString()
 {
     // The whole field is consumed: text after a NUL is padding, not the
     // start of the next field.
-    return textUpToNul(readData(readInt8()));
+    return utf8UpToNul(readData(readInt8()));
 }
 
 bool PesReader::readZeroPatternCounts()

@@ -11,6 +11,16 @@ namespace Embroidery {
 
 class EmbThread;
 
+// Where a header of versions 4 to 10 keeps its hoop name, image file name and
+// threads: the bytes to pass over before each.
+struct PesHeaderGaps
+{
+    int beforeHoop; // -1: no hoop name
+    int beforeImage;
+    bool keepsImage; // false: the image file name is passed over unread
+    int beforeThreads; // -1: nothing follows the description block
+};
+
 // What a version 11 PES header yields; empty when the header carries no
 // threads.
 struct PesVersion11Header
@@ -48,6 +58,8 @@ protected:
     QList<QRgb> readPesTrailerColors(const QList<QSharedPointer<EmbThread>> &threads);
 
 private:
+    // Versions 4 to 10: the description block and, from 5 on, the threads.
+    void readDescribedHeader(const PesHeaderGaps &gaps);
     void readVersion11(int pecOffset);
     void applyVersion11Header(const PesVersion11Header &header);
     // Name, category, author, keywords and comments of versions 4 to 10.
