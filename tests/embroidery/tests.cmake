@@ -1,5 +1,7 @@
 hlm_test(embroidery embthread LIBS hlm_embroidery)
 hlm_test(embroidery embpattern LIBS hlm_embroidery)
 hlm_test(embroidery readhelper LIBS hlm_embroidery)
+hlm_test(embroidery brandpalettes LIBS hlm_embroidery)
+hlm_test(embroidery sidecarcolours LIBS hlm_embroidery)
 hlm_test(embroidery dstreader LIBS hlm_embroidery)
 hlm_test(embroidery xxxreader LIBS hlm_embroidery)
