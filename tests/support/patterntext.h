@@ -14,7 +14,8 @@ inline QString pointsText(const Embroidery::EmbPattern &pattern)
     for (int i = 0; i < pattern.pointCount(); ++i) {
         const int flag = pattern.flag(i);
         const QChar letter = (flag >= 0 && flag < 8) ? QChar::fromLatin1(letters[flag]) : QLatin1Char('?');
-        tokens << QStringLiteral("%1%2,%3").arg(letter).arg(pattern.x(i)).arg(pattern.y(i));
+        // Adding 0 turns -0 into 0, which a turned-over y axis yields.
+        tokens << QStringLiteral("%1%2,%3").arg(letter).arg(pattern.x(i) + 0.0f).arg(pattern.y(i) + 0.0f);
     }
     return tokens.join(QLatin1Char(' '));
 }
