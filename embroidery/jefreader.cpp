@@ -1,5 +1,6 @@
 #include "embroidery/jefreader.h"
 
+#include "embroidery/bytepairrecords.h"
 #include "embroidery/embthreadjanome.h"
 #include "embroidery/ioexception.h"
 
@@ -49,44 +50,34 @@ void JefReader::readJefStitches()
     const QList<QSharedPointer<EmbThread>> threads = m_pattern->threads();
     QList<bool> stopped(threads.size(), false);
     qsizetype next = 1; // entry of `threads` that the next colour change reaches
-    char pair[2];
-    while (!atEnd()) {
-        if (readAvailable(pair, 2) < 2)
-            throw IOException(QStringLiteral("Unexpected end of file."));
-        if (quint8(pair[0]) != 0x80) {
-            m_pattern->addStitchRelative(toInt8(pair[0]), -toInt8(pair[1]));
-            continue;
-        }
-        const int control = quint8(pair[1]);
-        // An escape cut off by the end of the file just ends the design.
-        if (readAvailable(pair, 2) < 2)
-            break;
-        const int x = toInt8(pair[0]);
-        const int y = toInt8(pair[1]);
-        if (control == 0x01) {
-            if (next < threads.size() && !threads.at(next)) {
-                m_pattern->addStop();
-                stopped[next] = true;
-            } else {
-                m_pattern->addColorChange();
-            }
-            ++next;
-        } else if (control == 0x02) {
-            if (x != 0 || y != 0)
-                m_pattern->addJumpRelative(x, -y);
-            else
-                m_pattern->addTrim();
-        } else {
-            break;
-        }
-    }
+    EmbPattern &pattern = *m_pattern;
+    readBytePairRecords(*this, pattern, QStringLiteral("Unexpected end of file."), CutControlRecord::EndsRecords,
+                        [&](int control, int x, int y) {
+                            if (control == 0x01) {
+                                if (next < threads.size() && !threads.at(next)) {
+                                    pattern.addStop();
+                                    stopped[next] = true;
+                                } else {
+                                    pattern.addColorChange();
+                                }
+                                ++next;
+                            } else if (control == 0x02) {
+                                if (x != 0 || y != 0)
+                                    pattern.addJumpRelative(x, -y);
+                                else
+                                    pattern.addTrim();
+                            } else {
+                                return false;
+                            }
+                            return true;
+                        });
     if (stopped.contains(true)) {
         QList<QSharedPointer<EmbThread>> kept;
         for (qsizetype i = 0; i < threads.size(); ++i) {
             if (!stopped.at(i))
                 kept.append(threads.at(i));
         }
-        m_pattern->setThreads(kept);
+        pattern.setThreads(kept);
     }
 }
 

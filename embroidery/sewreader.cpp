@@ -1,7 +1,7 @@
 #include "embroidery/sewreader.h"
 
+#include "embroidery/bytepairrecords.h"
 #include "embroidery/embthreadjanome.h"
-#include "embroidery/ioexception.h"
 
 namespace Embroidery {
 
@@ -38,29 +38,19 @@ void SewReader::readSewColors()
 
 void SewReader::readSewStitches()
 {
-    char pair[2];
-    while (!atEnd()) {
-        if (readAvailable(pair, 2) < 2)
-            throw IOException(QStringLiteral("Unexpected end of file."));
-        if (quint8(pair[0]) != 0x80) {
-            m_pattern->addStitchRelative(toInt8(pair[0]), -toInt8(pair[1]));
-            continue;
-        }
-        const int control = quint8(pair[1]);
-        // An escape cut off by the end of the file just ends the design.
-        if (readAvailable(pair, 2) < 2)
-            return;
-        const int x = toInt8(pair[0]);
-        const int y = toInt8(pair[1]);
-        if (control & 0x01)
-            m_pattern->addColorChange();
-        else if (control == 0x02 || control == 0x04)
-            m_pattern->addJumpRelative(x, -y);
-        else if (control == 0x10)
-            m_pattern->addStitchRelative(x, -y);
-        else
-            return;
-    }
+    EmbPattern &pattern = *m_pattern;
+    readBytePairRecords(*this, pattern, QStringLiteral("Unexpected end of file."), CutControlRecord::EndsRecords,
+                        [&pattern](int control, int x, int y) {
+                            if (control & 0x01)
+                                pattern.addColorChange();
+                            else if (control == 0x02 || control == 0x04)
+                                pattern.addJumpRelative(x, -y);
+                            else if (control == 0x10)
+                                pattern.addStitchRelative(x, -y);
+                            else
+                                return false;
+                            return true;
+                        });
 }
 
 } // namespace Embroidery

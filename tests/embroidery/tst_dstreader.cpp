@@ -1,6 +1,6 @@
 #include "embroidery/dstreader.h"
 #include "tests/support/bytewriter.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
@@ -12,13 +12,6 @@ namespace {
 QByteArray dst(const QByteArray &header, const QByteArray &records = QByteArray())
 {
     return ByteWriter().bytes(header).padTo(512, ' ').bytes(records);
-}
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    DstReader().read(pattern, bytes, QStringLiteral("design.dst"));
-    return pattern;
 }
 
 } // namespace
@@ -43,32 +36,31 @@ void TestDstReader::records_data()
 {
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<QString>("points");
-    const auto b = [](std::initializer_list<int> v) { return ByteWriter().bytes(v).data(); };
-    QTest::newRow("x plus one") << b({0x01, 0x00, 0x03}) << "S1,0";
-    QTest::newRow("x minus one") << b({0x02, 0x00, 0x03}) << "S-1,0";
-    QTest::newRow("bit 7 is y minus one") << b({0x80, 0x00, 0x00}) << "S0,-1";
-    QTest::newRow("bit 6 is y plus one") << b({0x40, 0x00, 0x00}) << "S0,1";
-    QTest::newRow("every plus digit gives 121") << b({0x55, 0x55, 0x17}) << "S121,121";
-    QTest::newRow("every minus digit gives -121") << b({0xAA, 0xAA, 0x2B}) << "S-121,-121";
-    QTest::newRow("digits of 3, 9, 27 and 81") << b({0x04, 0x01, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04})
+    QTest::newRow("x plus one") << bytesOf({0x01, 0x00, 0x03}) << "S1,0";
+    QTest::newRow("x minus one") << bytesOf({0x02, 0x00, 0x03}) << "S-1,0";
+    QTest::newRow("bit 7 is y minus one") << bytesOf({0x80, 0x00, 0x00}) << "S0,-1";
+    QTest::newRow("bit 6 is y plus one") << bytesOf({0x40, 0x00, 0x00}) << "S0,1";
+    QTest::newRow("every plus digit gives 121") << bytesOf({0x55, 0x55, 0x17}) << "S121,121";
+    QTest::newRow("every minus digit gives -121") << bytesOf({0xAA, 0xAA, 0x2B}) << "S-121,-121";
+    QTest::newRow("digits of 3, 9, 27 and 81") << bytesOf({0x04, 0x01, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04})
                                                << "S12,0 S39,0 S120,0";
-    QTest::newRow("moves are relative") << b({0x01, 0x00, 0x03, 0x41, 0x00, 0x03}) << "S1,0 S2,1";
-    QTest::newRow("jump") << b({0x01, 0x00, 0x83}) << "J1,0";
-    QTest::newRow("colour change without move") << b({0x00, 0x00, 0xC3}) << "C0,0";
-    QTest::newRow("colour change that moves") << b({0x01, 0x00, 0xC3}) << "C1,0";
-    QTest::newRow("end record stops reading") << b({0x01, 0x00, 0xF3, 0x01, 0x00, 0x03}) << "E1,0";
-    QTest::newRow("all bits set is an end without move") << b({0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x03}) << "E0,0";
+    QTest::newRow("moves are relative") << bytesOf({0x01, 0x00, 0x03, 0x41, 0x00, 0x03}) << "S1,0 S2,1";
+    QTest::newRow("jump") << bytesOf({0x01, 0x00, 0x83}) << "J1,0";
+    QTest::newRow("colour change without move") << bytesOf({0x00, 0x00, 0xC3}) << "C0,0";
+    QTest::newRow("colour change that moves") << bytesOf({0x01, 0x00, 0xC3}) << "C1,0";
+    QTest::newRow("end record stops reading") << bytesOf({0x01, 0x00, 0xF3, 0x01, 0x00, 0x03}) << "E1,0";
+    QTest::newRow("all bits set is an end without move") << bytesOf({0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x03}) << "E0,0";
     QTest::newRow("sequin mode turns jumps into ejects and back")
-        << b({0x00, 0x00, 0x43, 0x01, 0x00, 0x83, 0x00, 0x00, 0x43, 0x01, 0x00, 0x83}) << "M0,0 Q1,0 M1,0 J2,0";
+        << bytesOf({0x00, 0x00, 0x43, 0x01, 0x00, 0x83, 0x00, 0x00, 0x43, 0x01, 0x00, 0x83}) << "M0,0 Q1,0 M1,0 J2,0";
     QTest::newRow("no end record: last whole record ends the design")
-        << b({0x01, 0x00, 0x03, 0x01, 0x00}) << "S1,0";
+        << bytesOf({0x01, 0x00, 0x03, 0x01, 0x00}) << "S1,0";
 }
 
 void TestDstReader::records()
 {
     QFETCH(QByteArray, records);
     QFETCH(QString, points);
-    QCOMPARE(pointsText(*read(dst("LA:x\r", records))), points);
+    QCOMPARE(pointsText(*readWith<DstReader>(dst("LA:x\r", records))), points);
 }
 
 void TestDstReader::headerFields_data()
@@ -93,7 +85,7 @@ void TestDstReader::headerFields()
     QFETCH(QString, name);
     QFETCH(QString, author);
     // A record that the header must not swallow.
-    const auto pattern = read(dst(header, ByteWriter().bytes({0x01, 0x00, 0x03})));
+    const auto pattern = readWith<DstReader>(dst(header, bytesOf({0x01, 0x00, 0x03})));
     QCOMPARE(pattern->name(), name);
     QCOMPARE(pattern->metadata().value(QStringLiteral("author")), author);
     QCOMPARE(pattern->metadata().contains(QStringLiteral("author")), !author.isEmpty());
@@ -121,7 +113,7 @@ void TestDstReader::threadLines()
     QFETCH(QByteArray, header);
     QFETCH(QStringList, threads);
     QStringList got;
-    for (const auto &thread : read(dst(header))->threads()) {
+    for (const auto &thread : readWith<DstReader>(dst(header))->threads()) {
         QCOMPARE(qAlpha(thread->color()), 0xFF);
         QVERIFY(thread->brand().isEmpty() && thread->chart().isEmpty());
         got << thread->colorName() + u'|' + thread->description() + u'|' + thread->catalogNumber();
@@ -144,7 +136,7 @@ void TestDstReader::shortFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
-    const auto pattern = read(bytes);
+    const auto pattern = readWith<DstReader>(bytes);
     QCOMPARE(pattern->pointCount(), 0);
     QVERIFY(pattern->threads().isEmpty());
     QCOMPARE(pattern->name(), name);
@@ -153,7 +145,7 @@ void TestDstReader::shortFiles()
 void TestDstReader::everyRecordOfALongFileIsRead()
 {
     // 600 bytes: 88 after the header are 29 records and one ignored byte.
-    const auto pattern = read(ByteWriter().bytes(dst("LA:Long\r")).padTo(600, 0x00));
+    const auto pattern = readWith<DstReader>(ByteWriter().bytes(dst("LA:Long\r")).padTo(600, 0x00));
     QCOMPARE(pattern->pointCount(), 29);
     for (int i = 0; i < 29; ++i)
         QCOMPARE(pattern->flag(i), int(Stitch));

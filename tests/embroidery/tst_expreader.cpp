@@ -1,22 +1,10 @@
 #include "embroidery/expreader.h"
-#include "embroidery/ioexception.h"
 #include "tests/support/bytewriter.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
 using namespace Embroidery;
-
-namespace {
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    ExpReader().read(pattern, bytes, QStringLiteral("design.exp"));
-    return pattern;
-}
-
-} // namespace
 
 class TestExpReader : public QObject
 {
@@ -33,23 +21,23 @@ void TestExpReader::records_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("points");
-    const auto b = [](std::initializer_list<int> v) { return ByteWriter().bytes(v).data(); };
     QTest::newRow("empty file is only the end") << QByteArray() << "E0,0";
-    QTest::newRow("stitch pairs with y turned over") << b({0x05, 0xFB, 0x81, 0x7F}) << "S5,5 S-122,-122 E-122,-122";
-    QTest::newRow("escaped stitch") << b({0x80, 0x02, 0x03, 0x04}) << "S3,-4 E3,-4";
-    QTest::newRow("colour change without jump") << b({0x80, 0x01, 0x00, 0x00}) << "C0,0 E0,0";
-    QTest::newRow("colour change and jump") << b({0x80, 0x01, 0x0A, 0xF6}) << "C0,0 J10,10 E10,10";
-    QTest::newRow("jump") << b({0x80, 0x04, 0xF6, 0x0A}) << "J-10,-10 E-10,-10";
-    QTest::newRow("trim ignores its move") << b({0x01, 0x00, 0x80, 0x80, 0x05, 0x05}) << "S1,0 T1,0 E1,0";
+    QTest::newRow("stitch pairs with y turned over")
+        << bytesOf({0x05, 0xFB, 0x81, 0x7F}) << "S5,5 S-122,-122 E-122,-122";
+    QTest::newRow("escaped stitch") << bytesOf({0x80, 0x02, 0x03, 0x04}) << "S3,-4 E3,-4";
+    QTest::newRow("colour change without jump") << bytesOf({0x80, 0x01, 0x00, 0x00}) << "C0,0 E0,0";
+    QTest::newRow("colour change and jump") << bytesOf({0x80, 0x01, 0x0A, 0xF6}) << "C0,0 J10,10 E10,10";
+    QTest::newRow("jump") << bytesOf({0x80, 0x04, 0xF6, 0x0A}) << "J-10,-10 E-10,-10";
+    QTest::newRow("trim ignores its move") << bytesOf({0x01, 0x00, 0x80, 0x80, 0x05, 0x05}) << "S1,0 T1,0 E1,0";
     QTest::newRow("unknown control ends the records")
-        << b({0x01, 0x00, 0x80, 0x03, 0x00, 0x00, 0x01, 0x00}) << "S1,0 E1,0";
+        << bytesOf({0x01, 0x00, 0x80, 0x03, 0x00, 0x00, 0x01, 0x00}) << "S1,0 E1,0";
 }
 
 void TestExpReader::records()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, points);
-    const auto pattern = read(bytes);
+    const auto pattern = readWith<ExpReader>(bytes);
     QCOMPARE(pointsText(*pattern), points);
     QVERIFY(pattern->threads().isEmpty());
 }
@@ -57,21 +45,16 @@ void TestExpReader::records()
 void TestExpReader::truncatedRecords_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("odd trailing byte") << ByteWriter().bytes({0x05, 0xFB, 0x01}).data();
-    QTest::newRow("escape without its data") << ByteWriter().bytes({0x80, 0x01}).data();
-    QTest::newRow("escape with half its data") << ByteWriter().bytes({0x80, 0x04, 0x01}).data();
-    QTest::newRow("single byte") << ByteWriter().bytes({0x80}).data();
+    QTest::newRow("odd trailing byte") << bytesOf({0x05, 0xFB, 0x01});
+    QTest::newRow("escape without its data") << bytesOf({0x80, 0x01});
+    QTest::newRow("escape with half its data") << bytesOf({0x80, 0x04, 0x01});
+    QTest::newRow("single byte") << bytesOf({0x80});
 }
 
 void TestExpReader::truncatedRecords()
 {
     QFETCH(QByteArray, bytes);
-    try {
-        read(bytes);
-        QFAIL("no exception");
-    } catch (const IOException &e) {
-        QCOMPARE(e.message(), QStringLiteral("Unexpected end of file"));
-    }
+    QCOMPARE(readFailure<ExpReader>(bytes), QStringLiteral("Unexpected end of file"));
 }
 
 QTEST_GUILESS_MAIN(TestExpReader)

@@ -1,8 +1,7 @@
 #include "embroidery/embthreadjanome.h"
-#include "embroidery/ioexception.h"
 #include "embroidery/jefreader.h"
 #include "tests/support/bytewriter.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
@@ -21,22 +20,11 @@ QByteArray jef(const QList<qint32> &indices, const QByteArray &records = QByteAr
                std::optional<qint32> stitchOffset = std::nullopt)
 {
     ByteWriter w;
-    w.i32le(stitchOffset.value_or(IndexListOffset + 4 * indices.size())).fill(20, 0x11).i32le(indices.size()).fill(88, 0x22);
+    w.i32le(stitchOffset.value_or(IndexListOffset + 4 * indices.size()));
+    w.fill(20, 0x11).i32le(indices.size()).fill(88, 0x22);
     for (qint32 index : indices)
         w.i32le(index);
     return w.bytes(records);
-}
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    JefReader().read(pattern, bytes, QStringLiteral("design.jef"));
-    return pattern;
-}
-
-QByteArray b(std::initializer_list<int> values)
-{
-    return ByteWriter().bytes(values);
 }
 
 // Threads as Janome chart indices, an empty entry as -1.
@@ -72,20 +60,20 @@ void TestJefReader::records_data()
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<QString>("points");
     QTest::newRow("no records: only the end") << QByteArray() << "E0,0";
-    QTest::newRow("stitch pairs with y turned over") << b({0x05, 0xFB, 0xFF, 0x01}) << "S5,5 S4,4 E4,4";
-    QTest::newRow("trim") << b({0x01, 0x00, 0x80, 0x02, 0x00, 0x00}) << "S1,0 T1,0 E1,0";
-    QTest::newRow("jump") << b({0x80, 0x02, 0x03, 0xFD}) << "J3,3 E3,3";
-    QTest::newRow("colour change ignores its move") << b({0x80, 0x01, 0x05, 0x05}) << "C0,0 E0,0";
-    QTest::newRow("other control ends the records") << b({0x01, 0x00, 0x80, 0x10, 0x00, 0x00, 0x01, 0x00})
+    QTest::newRow("stitch pairs with y turned over") << bytesOf({0x05, 0xFB, 0xFF, 0x01}) << "S5,5 S4,4 E4,4";
+    QTest::newRow("trim") << bytesOf({0x01, 0x00, 0x80, 0x02, 0x00, 0x00}) << "S1,0 T1,0 E1,0";
+    QTest::newRow("jump") << bytesOf({0x80, 0x02, 0x03, 0xFD}) << "J3,3 E3,3";
+    QTest::newRow("colour change ignores its move") << bytesOf({0x80, 0x01, 0x05, 0x05}) << "C0,0 E0,0";
+    QTest::newRow("other control ends the records") << bytesOf({0x01, 0x00, 0x80, 0x10, 0x00, 0x00, 0x01, 0x00})
                                                     << "S1,0 E1,0";
-    QTest::newRow("escape cut off at the end is accepted") << b({0x01, 0x00, 0x80, 0x01}) << "S1,0 E1,0";
+    QTest::newRow("escape cut off at the end is accepted") << bytesOf({0x01, 0x00, 0x80, 0x01}) << "S1,0 E1,0";
 }
 
 void TestJefReader::records()
 {
     QFETCH(QByteArray, records);
     QFETCH(QString, points);
-    QCOMPARE(pointsText(*read(jef({3}, records))), points);
+    QCOMPARE(pointsText(*readWith<JefReader>(jef({3}, records))), points);
 }
 
 void TestJefReader::colorIndices_data()
@@ -118,7 +106,7 @@ void TestJefReader::colorIndices()
     QFETCH(QByteArray, records);
     QFETCH(QString, points);
     QFETCH(QList<int>, threads);
-    const auto pattern = read(jef(indices, records));
+    const auto pattern = readWith<JefReader>(jef(indices, records));
     QCOMPARE(pointsText(*pattern), points);
     QCOMPARE(chartIndices(*pattern), threads);
 }
@@ -134,19 +122,15 @@ void TestJefReader::failures_data()
     QTest::newRow("header cut short")
         << jef({}).left(10) << "Unexpected end of file: skip at offset 0x4 (file size 0xa)";
     QTest::newRow("index list cut short")
-        << jef({3, 4}).left(IndexListOffset + 4) << "Unexpected end of file: readInt32LE at offset 0x78 (file size 0x78)";
+        << jef({3, 4}).left(IndexListOffset + 4)
+        << "Unexpected end of file: readInt32LE at offset 0x78 (file size 0x78)";
 }
 
 void TestJefReader::failures()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    try {
-        read(bytes);
-        QFAIL("no exception");
-    } catch (const IOException &e) {
-        QCOMPARE(e.message(), message);
-    }
+    QCOMPARE(readFailure<JefReader>(bytes), message);
 }
 
 QTEST_GUILESS_MAIN(TestJefReader)

@@ -1,8 +1,7 @@
 #include "embroidery/defaultcolortable.h"
-#include "embroidery/ioexception.h"
 #include "embroidery/pcsreader.h"
 #include "tests/support/bytewriter.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
@@ -34,13 +33,6 @@ QByteArray pcs(const QList<int> &colors, const QList<Record> &records = {}, int 
     for (const Record &r : records)
         w.u8(0x00).u24le(quint32(r.x) & 0xFFFFFF).u8(0x00).u24le(quint32(r.y) & 0xFFFFFF).u8(r.flags);
     return w;
-}
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    PcsReader().read(pattern, bytes, QStringLiteral("design.pcs"));
-    return pattern;
 }
 
 const QList<int> someColor{0x123456};
@@ -94,7 +86,7 @@ void TestPcsReader::colorTable()
 {
     QFETCH(QList<int>, colors);
     QFETCH(bool, missingColors);
-    const auto pattern = read(pcs(colors));
+    const auto pattern = readWith<PcsReader>(pcs(colors));
     QCOMPARE(pattern->missingColors(), missingColors);
     const auto threads = pattern->threads();
     QCOMPARE(threads.size(), colors.size());
@@ -136,14 +128,14 @@ void TestPcsReader::records()
 {
     QFETCH(QList<Record>, records);
     QFETCH(QString, points);
-    QCOMPARE(pointsText(*read(pcs(someColor, records))), points);
+    QCOMPARE(pointsText(*readWith<PcsReader>(pcs(someColor, records))), points);
 }
 
 void TestPcsReader::recordListCutShort()
 {
     // The last record has 5 of its 9 bytes, and a count larger than the list.
     const QByteArray bytes = pcs(someColor, {{3, 0}, {6, 0}, {9, 0}}, 7);
-    QCOMPARE(pointsText(*read(bytes.left(bytes.size() - 4))), QStringLiteral("S5,0 S10,0 E10,0"));
+    QCOMPARE(pointsText(*readWith<PcsReader>(bytes.left(bytes.size() - 4))), QStringLiteral("S5,0 S10,0 E10,0"));
 }
 
 void TestPcsReader::headerCutShort_data()
@@ -162,12 +154,7 @@ void TestPcsReader::headerCutShort()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    try {
-        read(bytes);
-        QFAIL("no exception");
-    } catch (const IOException &e) {
-        QCOMPARE(e.message(), message);
-    }
+    QCOMPARE(readFailure<PcsReader>(bytes), message);
 }
 
 QTEST_GUILESS_MAIN(TestPcsReader)

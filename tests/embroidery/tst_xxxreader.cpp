@@ -1,7 +1,6 @@
-#include "embroidery/ioexception.h"
 #include "embroidery/xxxreader.h"
 #include "tests/support/bytewriter.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
@@ -28,18 +27,6 @@ QByteArray xxx(const QByteArray &records, const Colors &colors = {}, int k = -1,
     return w;
 }
 
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    XxxReader().read(pattern, bytes, QStringLiteral("design.xxx"));
-    return pattern;
-}
-
-QByteArray b(std::initializer_list<int> values)
-{
-    return ByteWriter().bytes(values);
-}
-
 } // namespace
 
 class TestXxxReader : public QObject
@@ -59,18 +46,18 @@ void TestXxxReader::records_data()
 {
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<QString>("points");
-    QTest::newRow("stitch with y turned over") << b({0x05, 0xFB, 0xFE, 0x01}) << "S5,5 S3,4 E3,4";
-    QTest::newRow("long jump 0x7D") << b({0x7D, 0x10, 0x00, 0xF0, 0xFF}) << "J16,16 E16,16";
-    QTest::newRow("long jump 0x7E") << b({0x7E, 0x00, 0x01, 0x00, 0x80}) << "J256,32768 E256,32768";
-    QTest::newRow("jump") << b({0x7F, 0x01, 0x02, 0xFD}) << "J2,3 E2,3";
-    QTest::newRow("trim without move") << b({0x01, 0x01, 0x7F, 0x03, 0x00, 0x00}) << "S1,-1 T1,-1 E1,-1";
-    QTest::newRow("trim with move") << b({0x7F, 0x03, 0x05, 0x00}) << "T0,0 J5,0 E5,0";
+    QTest::newRow("stitch with y turned over") << bytesOf({0x05, 0xFB, 0xFE, 0x01}) << "S5,5 S3,4 E3,4";
+    QTest::newRow("long jump 0x7D") << bytesOf({0x7D, 0x10, 0x00, 0xF0, 0xFF}) << "J16,16 E16,16";
+    QTest::newRow("long jump 0x7E") << bytesOf({0x7E, 0x00, 0x01, 0x00, 0x80}) << "J256,32768 E256,32768";
+    QTest::newRow("jump") << bytesOf({0x7F, 0x01, 0x02, 0xFD}) << "J2,3 E2,3";
+    QTest::newRow("trim without move") << bytesOf({0x01, 0x01, 0x7F, 0x03, 0x00, 0x00}) << "S1,-1 T1,-1 E1,-1";
+    QTest::newRow("trim with move") << bytesOf({0x7F, 0x03, 0x05, 0x00}) << "T0,0 J5,0 E5,0";
     QTest::newRow("colour changes ignore their move")
-        << b({0x7F, 0x08, 0x05, 0x05, 0x7F, 0x0A, 0x01, 0x01, 0x7F, 0x17, 0x01, 0x01}) << "C0,0 C0,0 C0,0 E0,0";
+        << bytesOf({0x7F, 0x08, 0x05, 0x05, 0x7F, 0x0A, 0x01, 0x01, 0x7F, 0x17, 0x01, 0x01}) << "C0,0 C0,0 C0,0 E0,0";
     QTest::newRow("unknown controls add nothing")
-        << b({0x7F, 0x09, 0x05, 0x05, 0x7F, 0x02, 0x01, 0x01, 0x7F, 0x19, 0x01, 0x01, 0x01, 0x00}) << "S1,0 E1,0";
-    QTest::newRow("0x18 ends the records") << b({0x01, 0x00, 0x7F, 0x18, 0x00, 0x00, 0x01, 0x00}) << "S1,0 E1,0";
-    QTest::newRow("0x7F 0x7F ends the records") << b({0x7F, 0x7F, 0x00, 0x00, 0x01, 0x00}) << "E0,0";
+        << bytesOf({0x7F, 0x09, 0x05, 0x05, 0x7F, 0x02, 0x01, 0x01, 0x7F, 0x19, 0x01, 0x01, 0x01, 0x00}) << "S1,0 E1,0";
+    QTest::newRow("0x18 ends the records") << bytesOf({0x01, 0x00, 0x7F, 0x18, 0x00, 0x00, 0x01, 0x00}) << "S1,0 E1,0";
+    QTest::newRow("0x7F 0x7F ends the records") << bytesOf({0x7F, 0x7F, 0x00, 0x00, 0x01, 0x00}) << "E0,0";
     QTest::newRow("no records: only the end") << QByteArray() << "E0,0";
 }
 
@@ -78,7 +65,7 @@ void TestXxxReader::records()
 {
     QFETCH(QByteArray, records);
     QFETCH(QString, points);
-    QCOMPARE(pointsText(*read(xxx(records))), points);
+    QCOMPARE(pointsText(*readWith<XxxReader>(xxx(records))), points);
 }
 
 void TestXxxReader::stitchEndAndColorTable_data()
@@ -87,13 +74,13 @@ void TestXxxReader::stitchEndAndColorTable_data()
     QTest::addColumn<QString>("points");
     QTest::addColumn<QStringList>("colors");
     QTest::newRow("table after the records")
-        << xxx(b({0x01, 0x00}), {0x00FF0000, 0xAB123456}) << "S1,0 E1,0" << QStringList{"#ff0000", "#123456"};
+        << xxx(bytesOf({0x01, 0x00}), {0x00FF0000, 0xAB123456}) << "S1,0 E1,0" << QStringList{"#ff0000", "#123456"};
     QTest::newRow("table shorter than announced")
-        << xxx(b({0x01, 0x00}), {0x00FF0000, 0x0000FF00}, 3) << "S1,0 E1,0" << QStringList{"#ff0000", "#00ff00"};
+        << xxx(bytesOf({0x01, 0x00}), {0x00FF0000, 0x0000FF00}, 3) << "S1,0 E1,0" << QStringList{"#ff0000", "#00ff00"};
     QTest::newRow("fewer colours announced than stored")
-        << xxx(b({0x01, 0x00}), {0x00FF0000, 0x0000FF00}, 1) << "S1,0 E1,0" << QStringList{"#ff0000"};
+        << xxx(bytesOf({0x01, 0x00}), {0x00FF0000, 0x0000FF00}, 1) << "S1,0 E1,0" << QStringList{"#ff0000"};
     QTest::newRow("record may run past the stitch end")
-        << xxx(b({0x7F, 0x01, 0x02, 0x03}), {}, 0, 0x102) << "J2,-3 E2,-3" << QStringList();
+        << xxx(bytesOf({0x7F, 0x01, 0x02, 0x03}), {}, 0, 0x102) << "J2,-3 E2,-3" << QStringList();
     {
         // C below 0x100: every byte after 0x100 is a record; the table lies at 0x86.
         ByteWriter w;
@@ -101,9 +88,9 @@ void TestXxxReader::stitchEndAndColorTable_data()
         QTest::newRow("stitch end below 0x100") << w.data() << "S1,-1 S3,-3 E3,-3" << QStringList{"#abcdef"};
     }
     QTest::newRow("stitch end past the file")
-        << xxx(b({0x01, 0x00, 0x01, 0x00}), {}, 2, 0x7FFFFFF0) << "S1,0 S2,0 E2,0" << QStringList();
+        << xxx(bytesOf({0x01, 0x00, 0x01, 0x00}), {}, 2, 0x7FFFFFF0) << "S1,0 S2,0 E2,0" << QStringList();
     QTest::newRow("negative stitch end")
-        << xxx(b({0x01, 0x00}), {}, 2, -4) << "S1,0 E1,0" << QStringList();
+        << xxx(bytesOf({0x01, 0x00}), {}, 2, -4) << "S1,0 E1,0" << QStringList();
 }
 
 void TestXxxReader::stitchEndAndColorTable()
@@ -111,7 +98,7 @@ void TestXxxReader::stitchEndAndColorTable()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, points);
     QFETCH(QStringList, colors);
-    const auto pattern = read(bytes);
+    const auto pattern = readWith<XxxReader>(bytes);
     QCOMPARE(pointsText(*pattern), points);
     QCOMPARE(threadColors(*pattern), colors);
     for (const auto &thread : pattern->threads())
@@ -126,21 +113,18 @@ void TestXxxReader::truncatedData_data()
     QTest::newRow("header cut before the stitch end")
         << QByteArray(0xFD, '\0') << "Unexpected end of file: readInt32LE at offset 0xfc (file size 0xfd)";
     QTest::newRow("long jump cut off")
-        << xxx(b({0x7D, 0x10}), {}, 0, 0x7FFFFFF0) << "Unexpected end of file: readInt16LE at offset 0x101 (file size 0x102)";
+        << xxx(bytesOf({0x7D, 0x10}), {}, 0, 0x7FFFFFF0)
+        << "Unexpected end of file: readInt16LE at offset 0x101 (file size 0x102)";
     QTest::newRow("stitch cut off")
-        << xxx(b({0x01}), {}, 0, 0x7FFFFFF0) << "Unexpected end of file: readInt8 at offset 0x101 (file size 0x101)";
+        << xxx(bytesOf({0x01}), {}, 0, 0x7FFFFFF0)
+        << "Unexpected end of file: readInt8 at offset 0x101 (file size 0x101)";
 }
 
 void TestXxxReader::truncatedData()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    try {
-        read(bytes);
-        QFAIL("no exception");
-    } catch (const IOException &e) {
-        QCOMPARE(e.message(), message);
-    }
+    QCOMPARE(readFailure<XxxReader>(bytes), message);
 }
 
 QTEST_GUILESS_MAIN(TestXxxReader)
