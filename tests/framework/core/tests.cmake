@@ -1,2 +1,6 @@
 hlm_test(core glogserver LIBS hlm_framework_core)
 hlm_test(core glogstream LIBS hlm_framework_core)
+hlm_test(core gsettingsbase LIBS hlm_framework_core)
+hlm_test(core gsettings LIBS hlm_framework_core)
+hlm_test(core filetools LIBS hlm_framework_core)
+hlm_test(core directoryscanner LIBS hlm_framework_core)
