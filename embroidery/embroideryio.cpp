@@ -6,6 +6,7 @@
 #include "embroidery/jefreader.h"
 #include "embroidery/pcsreader.h"
 #include "embroidery/pecreader.h"
+#include "embroidery/pesreader.h"
 #include "embroidery/sewreader.h"
 #include "embroidery/shvreader.h"
 #include "embroidery/xxxreader.h"
@@ -38,6 +39,7 @@ struct ReaderEntry
 
 // Looked up in this order; the suffixes match supportedFilePatterns().
 constexpr ReaderEntry readerTable[] = {
+    {"pes", &makeReader<PesReader>},
     {"pec", &makeReader<PecReader>},
     {"dst", &makeReader<DstReader>},
     {"xxx", &makeReader<XxxReader>},

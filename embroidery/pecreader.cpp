@@ -49,11 +49,7 @@ void PecReader::parse()
 void PecReader::readPecSection()
 {
     skip(3);
-    QByteArray label = readData(labelSize);
-    const qsizetype nul = label.indexOf('\0');
-    if (nul >= 0)
-        label.truncate(nul);
-    const QString name = QString::fromUtf8(label).trimmed();
+    const QString name = utf8UpToNul(readData(labelSize)).trimmed();
     if (!name.isEmpty())
         m_pattern->setName(name);
 
@@ -159,6 +155,14 @@ void PecReader::readPecGraphics(int count, int blockSize, int bytesPerRow)
         m_pattern->setMetadata(QStringLiteral("pec_graphic_%1").arg(i),
                                graphicToText(readData(blockSize), bytesPerRow));
     }
+}
+
+QString PecReader::utf8UpToNul(QByteArray bytes)
+{
+    const qsizetype nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromUtf8(bytes);
 }
 
 QString PecReader::graphicToText(const QByteArray &block, int bytesPerRow, QChar set, QChar clear)

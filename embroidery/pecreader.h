@@ -28,6 +28,9 @@ protected:
     void readPecColors(const QByteArray &indices, int count);
     void readPecStitches();
 
+    // A fixed-size text field: UTF-8 up to its first NUL, the rest padding.
+    static QString utf8UpToNul(QByteArray bytes);
+
     // Appends the Brother chart entry of every index byte to the threads.
     void addChartThreads(const QByteArray &indices);
     // Stores each whole graphic block from the read position as the metadata

@@ -26,6 +26,13 @@ protected:
     }
 };
 
+// One orange colour record in an ".edr" side file.
+bool writeSideFile(const QString &path)
+{
+    QFile side(path);
+    return side.open(QIODevice::WriteOnly) && side.write(QByteArray::fromHex("FF800000")) == 4;
+}
+
 } // namespace
 
 class TestEmbReader : public QObject
@@ -52,10 +59,7 @@ void TestEmbReader::readSetsPathAndFormat()
 void TestEmbReader::sideFileColoursFollowTheParse()
 {
     QTemporaryDir dir;
-    QFile side(dir.filePath(QStringLiteral("a.edr")));
-    QVERIFY(side.open(QIODevice::WriteOnly));
-    side.write(QByteArray::fromHex("FF800000"));
-    side.close();
+    QVERIFY(writeSideFile(dir.filePath(QStringLiteral("a.edr"))));
 
     const auto pattern = EmbPattern::create();
     ByteStitchReader reader;
@@ -67,10 +71,7 @@ void TestEmbReader::sideFileColoursFollowTheParse()
 void TestEmbReader::failedParseSkipsSideFiles()
 {
     QTemporaryDir dir;
-    QFile side(dir.filePath(QStringLiteral("a.edr")));
-    QVERIFY(side.open(QIODevice::WriteOnly));
-    side.write(QByteArray::fromHex("FF800000"));
-    side.close();
+    QVERIFY(writeSideFile(dir.filePath(QStringLiteral("a.edr"))));
 
     const auto pattern = EmbPattern::create();
     ByteStitchReader reader;

@@ -55,7 +55,9 @@ void TestEmbroideryIO::suffixChoosesReader_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("format");
-    QTest::newRow("upper case") << "design.PEC" << "pec";
+    QTest::newRow("upper case") << "design.PES" << "pes";
+    QTest::newRow("lower case") << "design.pes" << "pes";
+    QTest::newRow("mixed case with folder") << "C:/x/design.Pes" << "pes";
     QTest::newRow("pec") << "/designs/rose.pec" << "pec";
     QTest::newRow("only the last suffix counts") << "archive.tar.pec" << "pec";
 }
@@ -138,7 +140,7 @@ void TestEmbroideryIO::supportedFilePatterns()
     QCOMPARE(EmbroideryIO::supportedFilePatterns(), expected);
     QCOMPARE(EmbroideryIO::supportedFilePatterns().size(), 13);
     // Every reader the factory builds is among the patterns.
-    for (const char *suffix : {"pec", "dst", "xxx", "exp", "sew", "jef", "pcs", "shv"}) {
+    for (const char *suffix : {"pes", "pec", "dst", "xxx", "exp", "sew", "jef", "pcs", "shv"}) {
         QVERIFY(EmbroideryIO::createReader(QStringLiteral("x.") + QLatin1String(suffix)));
         QVERIFY(expected.contains(QStringLiteral("*.") + QLatin1String(suffix)));
     }
@@ -181,7 +183,7 @@ void TestEmbroideryIO::concurrentReadsShareNothing()
         pec.colours = {i % 65, (i * 7) % 65};
         pec.stitches = PecSection::move(i % 50, 1) + PecSection::colourChange() + PecSection::longMove(i * 20, -i)
                        + PecSection::end();
-        jobs.append({QStringLiteral("/none/d%1.%2").arg(i).arg("pec"), pec.pecFile()});
+        jobs.append({QStringLiteral("/none/d%1.%2").arg(i).arg(i % 2 ? "pes" : "pec"), pec.pecFile()});
     }
     auto summary = [](const Job &job) {
         const auto p = EmbroideryIO::readByteArray(job.path, job.bytes);
