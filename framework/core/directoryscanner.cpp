@@ -98,17 +98,17 @@ void DirectoryScanner::setProgressReceiver(IProgressListener *listener)
     m_progressListener = listener;
 }
 
-QList<QFileInfo> DirectoryScanner::scan(const QString &folderPath) const
+QList<QFileInfo> DirectoryScanner::scan(const QString &folderPath, QStringList *unlistableFolders) const
 {
     QSet<QString> entered;
     QList<QFileInfo> result;
-    scanFolder(folderPath, entered, result);
+    scanFolder(folderPath, entered, result, unlistableFolders);
     return result;
 }
 
-QStringList DirectoryScanner::scanFilePaths(const QString &folderPath) const
+QStringList DirectoryScanner::scanFilePaths(const QString &folderPath, QStringList *unlistableFolders) const
 {
-    const QList<QFileInfo> found = scan(folderPath);
+    const QList<QFileInfo> found = scan(folderPath, unlistableFolders);
     QStringList paths;
     paths.reserve(found.size());
     for (const QFileInfo &file : found)
@@ -218,7 +218,8 @@ bool DirectoryScanner::isEnterable(const QFileInfo &entry) const
     return name != QLatin1String(".") && name != QLatin1String("..") && !m_excludedNames.contains(name);
 }
 
-void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result) const
+void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result,
+                                  QStringList *unlistableFolders) const
 {
     if (m_abortCheck && m_abortCheck->abortState() != 0)
         return;
@@ -229,6 +230,10 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &ente
         m_progressListener->step(progressText(folderPath));
 
     const QFileInfoList entries = listing(QDir(folderPath));
+    // QDir answers an empty list both for an empty folder and for one it
+    // could not open; only the second needs a closer look.
+    if (entries.isEmpty() && unlistableFolders && isUnlistableFolder(folderPath))
+        unlistableFolders->append(folderPath);
     QList<QFileInfo> folders;
     for (const QFileInfo &entry : entries) {
         if (isListedFile(entry))
@@ -237,7 +242,16 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &ente
             folders.append(entry);
     }
     for (const QFileInfo &folder : std::as_const(folders))
-        scanFolder(folder.filePath(), entered, result);
+        scanFolder(folder.filePath(), entered, result, unlistableFolders);
+}
+
+bool DirectoryScanner::isUnlistableFolder(const QString &folderPath)
+{
+    if (!QFileInfo(folderPath).isDir())
+        return false;
+    std::error_code error;
+    const std::filesystem::directory_iterator listing(QFile::encodeName(folderPath).toStdString(), error);
+    return bool(error);
 }
 
 void DirectoryScanner::collectSubfolders(const QString &folderPath, QSet<QString> &entered, QStringList &result)

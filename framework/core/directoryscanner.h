@@ -38,9 +38,12 @@ public:
 
     // Files of the folder first, then those of each subfolder in name order.
     // A cancelled scan returns what it had gathered. A folder reached again
-    // through a link is not listed twice.
-    QList<QFileInfo> scan(const QString &folderPath) const;
-    QStringList scanFilePaths(const QString &folderPath) const;
+    // through a link is not listed twice. Folders that exist but could not be
+    // listed (no permission, a failing share) yield nothing; they are added
+    // to `unlistableFolders` when it is given, so that callers can tell them
+    // from empty ones.
+    QList<QFileInfo> scan(const QString &folderPath, QStringList *unlistableFolders = nullptr) const;
+    QStringList scanFilePaths(const QString &folderPath, QStringList *unlistableFolders = nullptr) const;
     // The files directly in one folder that pass the patterns.
     QList<QFileInfo> files(const QDir &dir) const;
     // The folders directly in one folder that may be entered.
@@ -60,7 +63,10 @@ private:
     QFileInfoList listing(const QDir &dir) const;
     bool isListedFile(const QFileInfo &entry) const;
     bool isEnterable(const QFileInfo &entry) const;
-    void scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result) const;
+    void scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result,
+                    QStringList *unlistableFolders) const;
+    // True for an existing folder that cannot be opened for listing.
+    static bool isUnlistableFolder(const QString &folderPath);
     static void collectSubfolders(const QString &folderPath, QSet<QString> &entered, QStringList &result);
 
     QList<QRegularExpression> m_includePatterns;

@@ -1,5 +1,6 @@
 #include "framework/core/directoryscanner.h"
 #include "framework/core/iprogressabortlistener.h"
+#include "tests/support/fileaccessrestriction.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/temporarytree.h"
 
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void cancellation();
     void scanFilePathsKeepTheGivenForm();
     void linksAreEnteredButLoopsEnd();
+    void unlistableFoldersAreReported();
     void filesAndSubfoldersOfOneFolder();
     void subfoldersRecursiveIsPreOrder();
     void subfoldersRecursiveEndsOnLinkLoop();
@@ -265,6 +267,31 @@ void TestDirectoryScanner::linksAreEnteredButLoopsEnd()
         .link(QStringLiteral("dangling.pes"), QStringLiteral("nowhere.pes"));
     QCOMPARE(relativeTo(tree, DirectoryScanner().scan(tree.root())),
              (QStringList{"a.pes", "linked.pes", "linked/s.pes", "sub/b.pes"}));
+}
+
+void TestDirectoryScanner::unlistableFoldersAreReported()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("a.pes"))
+        .file(QStringLiteral("locked/hidden.pes"))
+        .folder(QStringLiteral("empty"))
+        .file(QStringLiteral("open/b.pes"));
+    const QString locked = tree.path(QStringLiteral("locked"));
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const auto unlock = qScopeGuard([&locked] { QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner); });
+
+    QStringList unlistable;
+    QStringList found;
+    {
+        FileAccessRestriction restriction;
+        if (!restriction.isActive())
+            QSKIP("file permissions cannot be made to bind this process");
+        found = DirectoryScanner().scanFilePaths(tree.root(), &unlistable);
+        // A folder that is gone is missing, not unlistable.
+        DirectoryScanner().scanFilePaths(tree.path(QStringLiteral("gone")), &unlistable);
+    }
+    QCOMPARE(relativeTo(tree, found), (QStringList{"a.pes", "open/b.pes"}));
+    QCOMPARE(unlistable, QStringList{locked});
 }
 
 void TestDirectoryScanner::filesAndSubfoldersOfOneFolder()

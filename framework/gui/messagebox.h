@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QMessageBox;
+
+// The program's modal messages. A box has the application's active window as
+// parent (none when no window is active), fixed buttons per kind, and an
+// informative text that always ends with a line feed.
+namespace MessageBoxKind {
+constexpr int Critical = 0;
+constexpr int Warning = 1;
+constexpr int Information = 2;
+constexpr int Question = 3;
+} // namespace MessageBoxKind
+
+// A box of the kind: Ok for critical, warning and information; Yes and No
+// with No as default for a question. Other kinds get no buttons.
+std::unique_ptr<QMessageBox> createMessageBox(int kind);
+// Sets the text and the informative text (with its line feed).
+void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &informativeText);
+// Builds, shows and returns the standard button that closed the box.
+int showMessageBox(int kind, const QString &text, const QString &informativeText);
+int messageBoxCritical(const QString &text, const QString &informativeText);
+
+// Shows a built box and returns its result; the default runs it modally.
+// Tests install one that records the box and answers at once.
+using MessageBoxPresenter = std::function<int(QMessageBox &box)>;
+// Installs a presenter (an empty one restores the default) and returns the
+// previous one. GUI thread only.
+MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter presenter);

@@ -1,0 +1,1 @@
+hlm_test(gui messagebox LIBS hlm_framework_gui)

@@ -1,0 +1,92 @@
+#include "framework/gui/messagebox.h"
+#include "tests/support/recordingmessageboxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+class TestMessageBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void buttonsPerKind_data();
+    void buttonsPerKind();
+    void informativeTextEndsWithLineFeed_data();
+    void informativeTextEndsWithLineFeed();
+    void criticalShowsOkBoxAndReturnsTheAnswer();
+    void parentIsTheActiveWindow();
+};
+
+void TestMessageBox::buttonsPerKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QMessageBox::StandardButtons>("buttons");
+    QTest::addColumn<QMessageBox::StandardButton>("defaultButton");
+
+    QTest::newRow("critical") << MessageBoxKind::Critical << QMessageBox::StandardButtons(QMessageBox::Ok)
+                              << QMessageBox::Ok;
+    QTest::newRow("warning") << MessageBoxKind::Warning << QMessageBox::StandardButtons(QMessageBox::Ok)
+                             << QMessageBox::Ok;
+    QTest::newRow("information") << MessageBoxKind::Information << QMessageBox::StandardButtons(QMessageBox::Ok)
+                                 << QMessageBox::Ok;
+    QTest::newRow("question answers No by default")
+        << MessageBoxKind::Question << (QMessageBox::Yes | QMessageBox::No) << QMessageBox::No;
+    QTest::newRow("unknown kind sets nothing") << 7 << QMessageBox::StandardButtons() << QMessageBox::NoButton;
+}
+
+void TestMessageBox::buttonsPerKind()
+{
+    QFETCH(int, kind);
+    QFETCH(QMessageBox::StandardButtons, buttons);
+    QFETCH(QMessageBox::StandardButton, defaultButton);
+
+    const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
+    QCOMPARE(box->standardButtons(), buttons);
+    QCOMPARE(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton,
+             defaultButton);
+    QVERIFY(box->isModal());
+}
+
+void TestMessageBox::informativeTextEndsWithLineFeed_data()
+{
+    QTest::addColumn<QString>("informative");
+    QTest::newRow("text") << "disk full";
+    QTest::newRow("empty text") << "";
+    QTest::newRow("text with its own line feed") << "two\nlines\n";
+}
+
+void TestMessageBox::informativeTextEndsWithLineFeed()
+{
+    QFETCH(QString, informative);
+    RecordingMessageBoxes boxes;
+    showMessageBox(MessageBoxKind::Warning, QStringLiteral("Title"), informative);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Title"));
+    QCOMPARE(boxes.shown().first().informativeText, informative + QLatin1Char('\n'));
+}
+
+void TestMessageBox::criticalShowsOkBoxAndReturnsTheAnswer()
+{
+    RecordingMessageBoxes boxes(QMessageBox::Cancel);
+    QCOMPARE(messageBoxCritical(QStringLiteral("Importer error:"), QStringLiteral("broken")),
+             int(QMessageBox::Cancel));
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(boxes.shown().first().informativeText, QStringLiteral("broken\n"));
+}
+
+void TestMessageBox::parentIsTheActiveWindow()
+{
+    QVERIFY(createMessageBox(MessageBoxKind::Critical)->parentWidget() == nullptr);
+
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (QApplication::activeWindow() != &window)
+        QSKIP("the platform does not activate windows");
+    QCOMPARE(createMessageBox(MessageBoxKind::Critical)->parentWidget(), &window);
+}
+
+QTEST_MAIN(TestMessageBox)
+#include "tst_messagebox.moc"

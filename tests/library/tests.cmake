@@ -1,0 +1,1 @@
+hlm_test(library pathhelpers LIBS hlm_library)

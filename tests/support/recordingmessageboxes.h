@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/gui/messagebox.h"
+
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+
+// Answers every message box at once while it lives, and records what it showed.
+class RecordingMessageBoxes
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString informativeText;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    };
+
+    // Every box is answered with `answer`.
+    explicit RecordingMessageBoxes(int answer = QMessageBox::Ok);
+    ~RecordingMessageBoxes();
+
+    QList<Shown> shown() const { return m_shown; }
+
+private:
+    QList<Shown> m_shown;
+    MessageBoxPresenter m_previous;
+};
