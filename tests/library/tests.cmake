@@ -1,1 +1,4 @@
 hlm_test(library pathhelpers LIBS hlm_library)
+hlm_test(library dropanalysis LIBS hlm_testsupport_library)
+hlm_test(library projectsynchronizer LIBS hlm_testsupport_library)
+hlm_test(library movedfilematching LIBS hlm_testsupport_library)

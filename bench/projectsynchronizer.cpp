@@ -1,0 +1,145 @@
+// Library scan speed: a library of 100,000 records scanned against a tree of
+// the same 100,000 design files, as a first scan (every file new) and as a
+// rescan with nothing changed, against the plain listing of the same tree
+// (QDirIterator) in the same run. Each scan runs in one update bracket, as
+// the library controller runs it.
+
+#include "framework/properties/changemanager.h"
+#include "library/project.h"
+#include "library/projectsynchronizer.h"
+#include "tests/support/libraryfixture.h"
+#include "tests/support/temporarytree.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int TopFolders = 50;
+constexpr int SubfoldersEach = 19; // 50 + 50 * 19 = 1,000 folders
+constexpr int FilesPerFolder = 100; // 100,000 design files
+constexpr int Runs = 3;
+
+const QStringList DesignPatterns{"*.pes", "*.pec", "*.dst", "*.xxx", "*.exp", "*.sew", "*.jef",
+                                 "*.hus", "*.vp3", "*.vip", "*.pcs", "*.shv", "*.emd"};
+const char *const Suffixes[] = {"pes", "dst", "jef", "exp", "PES"};
+
+void fillFolder(TemporaryTree &tree, const QString &folder)
+{
+    for (int i = 0; i < FilesPerFolder; ++i)
+        tree.file(QStringLiteral("%1/design-%2.%3").arg(folder).arg(i).arg(QLatin1String(Suffixes[i % 5])), 16);
+}
+
+struct Timing
+{
+    double bestMs = 0;
+    double medianMs = 0;
+    qsizetype count = 0;
+};
+
+// `prepare` runs untimed before each timed `work`.
+Timing measure(const std::function<void()> &prepare, const std::function<qsizetype()> &work)
+{
+    QList<double> times;
+    qsizetype count = 0;
+    for (int run = 0; run < Runs; ++run) {
+        prepare();
+        QElapsedTimer timer;
+        timer.start();
+        count = work();
+        times.append(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return {times.first(), times.at(Runs / 2), count};
+}
+
+// One full scan and apply, as the controller's rescan does it.
+int scanAndApply(const QSharedPointer<Project> &project)
+{
+    ChangeManager::instance()->beginUpdate();
+    ProjectSynchronizer synchronizer(project, nullptr, false);
+    synchronizer.scanSmartFolders(DesignPatterns);
+    synchronizer.applyScanResult(true);
+    ChangeManager::instance()->endUpdate();
+    return synchronizer.changeCount();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+
+    const int files = (TopFolders + TopFolders * SubfoldersEach) * FilesPerFolder;
+    std::printf("generating %d design files in %d folders...\n", files, TopFolders + TopFolders * SubfoldersEach);
+    std::fflush(stdout);
+    TemporaryTree tree;
+    for (int top = 0; top < TopFolders; ++top) {
+        const QString topFolder = QStringLiteral("folder-%1").arg(top);
+        fillFolder(tree, topFolder);
+        for (int sub = 0; sub < SubfoldersEach; ++sub)
+            fillFolder(tree, QStringLiteral("%1/sub-%2").arg(topFolder).arg(sub));
+    }
+    const QString root = tree.root();
+
+    const auto listing = [&root] {
+        qsizetype found = 0;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++found;
+        }
+        return found;
+    };
+    listing(); // warm the file-system caches once for every variant alike
+
+    // A fresh, empty library per run for the first scan; the rescans share
+    // one library that a first scan has filled.
+    QScopedPointer<LibraryFixture> fresh;
+    const auto newLibrary = [&fresh, &root] {
+        fresh.reset(new LibraryFixture);
+        fresh->project->setSmartFolders({root}, QString());
+    };
+    LibraryFixture filled;
+    filled.project->setSmartFolders({root}, QString());
+    scanAndApply(filled.project);
+
+    struct Row
+    {
+        const char *name;
+        std::function<void()> prepare;
+        std::function<qsizetype()> work;
+    };
+    const Row rows[] = {
+        {"plain listing (QDirIterator)", [] {}, listing},
+        {"first scan + apply (all new)", newLibrary,
+         [&fresh] {
+             scanAndApply(fresh->project);
+             return qsizetype(fresh->project->files().size());
+         }},
+        {"rescan + apply (nothing changed)", [] {},
+         [&filled] {
+             const int changes = scanAndApply(filled.project);
+             if (changes != 0)
+                 std::printf("unexpected: %d changes in a rescan\n", changes);
+             return qsizetype(filled.project->files().size());
+         }},
+    };
+
+    double baseline = 0;
+    std::printf("\n%-36s %10s %10s %9s %9s\n", "operation", "best ms", "median ms", "records", "vs list");
+    for (const Row &row : rows) {
+        const Timing timing = measure(row.prepare, row.work);
+        if (baseline == 0)
+            baseline = timing.medianMs;
+        std::printf("%-36s %10.1f %10.1f %9lld %8.2fx\n", row.name, timing.bestMs, timing.medianMs,
+                    static_cast<long long>(timing.count), timing.medianMs / baseline);
+        std::fflush(stdout);
+    }
+    return 0;
+}

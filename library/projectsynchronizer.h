@@ -1,0 +1,134 @@
+#pragma once
+
+#include "library/globalsettings.h"
+#include "library/relocationplan.h"
+#include "tracking/filetypestatistics.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+class IFile;
+class IProgressAbortListener;
+class Project;
+
+// Brings a library into line with its folders on disk, for one operation:
+// walks folders for design files, sorts every path into new, missing and
+// present, reconnects records whose files were moved or renamed, names the
+// library folders that are missing, and applies the result (removing missing
+// records on request, adding new ones, refreshing changed ones). None of its
+// edits is undoable. Also plans and applies the relocation of a missing
+// library folder. GUI thread only; progress steps may process events.
+//
+// Paths are exact strings: a found file is the folder as given, "/" and the
+// path below it, so records and files meet only when made from the same
+// folder string.
+class ProjectSynchronizer
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectSynchronizer)
+
+public:
+    // A null listener reports nothing and never cancels. Reload mode rewrites
+    // every present record; scan mode only those whose size or time changed.
+    ProjectSynchronizer(const QSharedPointer<Project> &project, IProgressAbortListener *listener, bool reloadMode);
+    ~ProjectSynchronizer();
+    ProjectSynchronizer(const ProjectSynchronizer &) = delete;
+    ProjectSynchronizer &operator=(const ProjectSynchronizer &) = delete;
+
+    // Full scan of the library's folders with the design name patterns.
+    // Moved records take their new paths at once; everything else waits for
+    // applyScanResult. Cancelled during the walk, it leaves nothing behind.
+    void scanSmartFolders(const QStringList &patterns);
+    // Scan of some folders: finds new and present files and reconnects moved
+    // records, but never reports missing ones.
+    void scanFolders(const QStringList &folders, const QStringList &patterns);
+    // The design files below the folders; entries that are no folders go to
+    // `nonFolders`.
+    QSet<QString> walkFolders(const QStringList &folders, QStringList &nonFolders);
+    // Applies the last scan, then sends the usage statistics (also when
+    // cancelled). An Error while adding or refreshing is shown to the user.
+    void applyScanResult(bool removeMissing);
+
+    // Compares the records under the old folder with the design files under
+    // the new one. Changes nothing in the library.
+    RelocationPlan planRelocation(const QString &oldFolder, const QString &newFolder, const QStringList &patterns);
+    // Carries a plan out: moves, removals, then additions. The library's
+    // folder list is the caller's business.
+    void applyRelocation(const RelocationPlan &plan);
+
+    qint64 missingFileCount() const { return m_missingPaths.size(); }
+    int changeCount() const { return m_changedCount + m_addedCount + m_removedCount + m_movedCount; }
+    // Folders of the scanned list that are gone, are no folders, or show no
+    // design where the library has records: their records are kept.
+    QStringList missingFolders() const { return m_missingFolders; }
+    // Folders met by the walk that exist but could not be listed; the records
+    // inside them count neither as missing nor as moved.
+    QStringList unlistableFolders() const { return m_unlistableFolders; }
+    bool walkCompleted() const { return m_walkCompleted; }
+
+    int movedCount() const { return m_movedCount; }
+    int removedCount() const { return m_removedCount; }
+    int addedCount() const { return m_addedCount; }
+    int changedCount() const { return m_changedCount; }
+    QSet<QString> newPaths() const { return m_newPaths; }
+    QSet<QString> missingPaths() const { return m_missingPaths; }
+    QSet<QString> presentPaths() const { return m_presentPaths; }
+
+    // Pairs missing records with new paths (by size, time and name, then by
+    // content), gives the records their new paths, takes the pairs out of
+    // both sets and returns the new paths of the pairs.
+    QSet<QString> reconnectMovedFiles(QSet<QString> &newPaths, QSet<QString> &missingPaths);
+    // The pairs old path to new path of both matchers; paired paths leave both sets.
+    QHash<QString, QString> matchMovedFiles(QSet<QString> &newPaths, QSet<QString> &missingPaths);
+    // Pairs a record and a file when each is the only one with its size and
+    // time and their file names are equal. Reads no file contents.
+    QHash<QString, QString> matchBySizeAndDate(QSet<QString> &newPaths, QSet<QString> &missingPaths);
+    // Pairs records whose digest is known with files of the same MD5, reading
+    // only files whose size equals such a record's; among several, the paths
+    // sharing the most trailing components win.
+    QHash<QString, QString> matchByContent(QSet<QString> &newPaths, QSet<QString> &missingPaths);
+    // Gives the records their new paths, without undo.
+    void reconnectFiles(const QHash<QString, QString> &moves);
+
+private:
+    void reset(const QStringList &patterns);
+    QSet<QString> libraryFilePaths() const;
+    QStringList findMissingFolders(const QStringList &folders, const QStringList &nonFolders,
+                                   const QSet<QString> &found, const QSet<QString> &known) const;
+    void addNewFiles(const QSet<QString> &paths);
+    void removeFiles(const QSet<QString> &paths);
+    void refreshFiles(const QSet<QString> &paths);
+    // Rewrites size and time and clears the digest when they changed (always
+    // in reload mode or when `always` is set); false when unchanged or cancelled.
+    bool refreshFileInfo(const QSharedPointer<IFile> &file, bool always = false);
+    bool isInUnlistableFolder(const QString &path) const;
+    void removeUnlistableFrom(QSet<QString> &paths) const;
+    void showImporterError(const QString &text) const;
+
+    QSharedPointer<Project> m_project;
+    IProgressAbortListener *m_listener;
+    bool m_reloadMode;
+    int m_movedCount = 0;
+    int m_removedCount = 0;
+    int m_addedCount = 0;
+    int m_changedCount = 0;
+    GlobalSettings m_settings;
+    FileTypeStatistics m_statistics;
+    int m_progressTotal = 0;
+    int m_progressIndex = 0;
+    QSet<QString> m_newPaths;
+    QSet<QString> m_missingPaths;
+    QSet<QString> m_presentPaths;
+    QStringList m_missingFolders;
+    QStringList m_unlistableFolders;
+    bool m_walkCompleted = false;
+};
+
+// The number of equal "/"-separated components at the ends of two paths,
+// compared case-sensitively; the part before the first "/" counts as one.
+int commonTrailingComponents(const QString &a, const QString &b);
+// "size:seconds", the cheap identity of a file.
+QString sizeDateSignature(quint64 size, quint64 seconds);
