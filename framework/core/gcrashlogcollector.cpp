@@ -1,30 +1,9 @@
 #include "framework/core/gcrashlogcollector.h"
 
 #include "framework/core/gcrashlogcollectorimpl.h"
+#include "framework/core/gsettings.h"
 
 #include <QIODevice>
-#include <QSettings>
-
-namespace {
-
-const QString lastCheckKey = QStringLiteral("crashlogger-last-check");
-
-// The time of the last collection; now when none was recorded.
-QDateTime lastCrashLogCheck()
-{
-    QSettings settings;
-    settings.setFallbacksEnabled(false);
-    return settings.value(lastCheckKey, QDateTime::currentDateTime()).toDateTime();
-}
-
-void setLastCrashLogCheck(const QDateTime &time)
-{
-    QSettings settings;
-    settings.setFallbacksEnabled(false);
-    settings.setValue(lastCheckKey, time);
-}
-
-} // namespace
 
 GCrashLogCollector::GCrashLogCollector(const QString &crashFolder)
     : m_impl(GCrashLogCollectorImpl::create(crashFolder))
@@ -37,8 +16,8 @@ QStringList GCrashLogCollector::newCrashLogs()
 {
     // Taken before the collection, so a dump written meanwhile is offered again next time.
     const QDateTime now = QDateTime::currentDateTime();
-    const QStringList logs = m_impl->collect(lastCrashLogCheck());
-    setLastCrashLogCheck(now);
+    const QStringList logs = m_impl->collect(GSettings().lastCrashLogCheck());
+    GSettings().setLastCrashLogCheck(now);
     return logs;
 }
 

@@ -1,14 +1,12 @@
 #include "framework/core/gcrashlogcollector.h"
+#include "framework/core/gsettings.h"
+#include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
-#include <QSettings>
+#include <QThread>
 #include <QtTest>
 
-#include <QThread>
-
 namespace {
-const QString lastCheckKey = QStringLiteral("crashlogger-last-check");
-
 // The name a dump was written under: each test dump holds its own name.
 QStringList unpackedNames(const QStringList &packed)
 {
@@ -32,14 +30,14 @@ private Q_SLOTS:
     void missingFolderOrNoFolderYieldsNothing();
 
 private:
-    TemporaryTree m_settings;
+    std::unique_ptr<SettingsSandbox> m_settings;
 };
 
 void TestGCrashLogCollector::initTestCase()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("HemloomTest"));
     QCoreApplication::setApplicationName(QStringLiteral("CrashLogCollectorTest"));
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.root());
+    m_settings = std::make_unique<SettingsSandbox>();
 }
 
 void TestGCrashLogCollector::collect_data()
@@ -89,7 +87,8 @@ void TestGCrashLogCollector::packedDumpUnpacksToItsBytes()
 
 void TestGCrashLogCollector::newCrashLogsHandsOutEachDumpOnce()
 {
-    QSettings().remove(lastCheckKey);
+    const QString lastCheckKey = QStringLiteral("crashlogger-last-check");
+    GSettings().remove(lastCheckKey);
     TemporaryTree crashFolder;
     crashFolder.file(QStringLiteral("old.dmp"), QByteArray("old.dmp"), QDateTime::currentDateTime().addSecs(-3600));
     GCrashLogCollector collector(crashFolder.root());
@@ -98,13 +97,14 @@ void TestGCrashLogCollector::newCrashLogsHandsOutEachDumpOnce()
     // records the check even though nothing was found.
     const QDateTime before = QDateTime::currentDateTime();
     QCOMPARE(collector.newCrashLogs(), QStringList());
-    const QDateTime firstCheck = QSettings().value(lastCheckKey).toDateTime();
+    QVERIFY(GSettings().contains(lastCheckKey));
+    const QDateTime firstCheck = GSettings().lastCrashLogCheck();
     QVERIFY(firstCheck >= before && firstCheck <= QDateTime::currentDateTime());
 
     crashFolder.file(QStringLiteral("new.dmp"), QByteArray("new.dmp"), firstCheck);
     QThread::msleep(5);
     QCOMPARE(unpackedNames(collector.newCrashLogs()), QStringList{"new.dmp"});
-    QVERIFY(QSettings().value(lastCheckKey).toDateTime() > firstCheck);
+    QVERIFY(GSettings().lastCrashLogCheck() > firstCheck);
     QCOMPARE(GCrashLogCollector(crashFolder.root()).newCrashLogs(), QStringList());
 }
 
