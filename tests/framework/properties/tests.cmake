@@ -1,0 +1,1 @@
+hlm_test(properties error LIBS hlm_framework_properties)
