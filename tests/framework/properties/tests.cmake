@@ -1,1 +1,2 @@
 hlm_test(properties error LIBS hlm_framework_properties)
+hlm_test(properties changemanager LIBS hlm_framework_properties)
