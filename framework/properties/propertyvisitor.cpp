@@ -1,0 +1,15 @@
+#include "framework/properties/propertyvisitor.h"
+
+#include "framework/properties/propertystruct.h"
+
+PropertyVisitor::~PropertyVisitor() = default;
+
+void PropertyVisitor::visitPropertyStruct(PropertyStruct *propertyStruct)
+{
+    visitStruct(propertyStruct);
+}
+
+void PropertyVisitor::visitStruct(PropertyStruct *propertyStruct)
+{
+    propertyStruct->forEachMember([this](const QString &, Property *member) { member->accept(this); });
+}
