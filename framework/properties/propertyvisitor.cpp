@@ -1,5 +1,6 @@
 #include "framework/properties/propertyvisitor.h"
 
+#include "framework/properties/gproject.h"
 #include "framework/properties/propertystruct.h"
 
 PropertyVisitor::~PropertyVisitor() = default;
@@ -12,4 +13,9 @@ void PropertyVisitor::visitPropertyStruct(PropertyStruct *propertyStruct)
 void PropertyVisitor::visitStruct(PropertyStruct *propertyStruct)
 {
     propertyStruct->forEachMember([this](const QString &, Property *member) { member->accept(this); });
+}
+
+void PropertyVisitor::visitProject(GProject *project)
+{
+    visitStruct(project);
 }
