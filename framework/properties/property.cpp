@@ -1,5 +1,11 @@
 #include "framework/properties/property.h"
 
+#include "framework/properties/error.h"
+#include "framework/properties/gproject.h"
+#include "framework/properties/gundostack.h"
+
+#include <QObject>
+
 #include <atomic>
 
 namespace {
@@ -42,4 +48,11 @@ std::weak_ptr<const void> Property::lifetime() const
     if (!m_lifetime)
         m_lifetime = std::make_shared<char>();
     return m_lifetime;
+}
+
+QUndoStack *Property::editStack() const
+{
+    if (!m_project || !m_project->undoStack())
+        throw Error(QObject::tr("cannot record an undoable change of a property that belongs to no project"));
+    return m_project->undoStack();
 }

@@ -8,6 +8,7 @@
 
 class GProject;
 class PropertyVisitor;
+class QUndoStack;
 
 // A node of the property tree. Knows the project whose undo stack records its
 // undoable changes, the list or struct that holds it, and a serial number
@@ -42,6 +43,11 @@ public:
     // keep one so that a step whose target has gone (removed without undo)
     // does nothing instead of touching freed memory.
     std::weak_ptr<const void> lifetime() const;
+
+protected:
+    // The stack that records an undoable edit of this property: the
+    // project's. Raises Error when the property belongs to no project.
+    QUndoStack *editStack() const;
 
 private:
     GProject *m_project;
