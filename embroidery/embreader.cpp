@@ -1,5 +1,7 @@
 #include "embroidery/embreader.h"
 
+#include "embroidery/sidecarcolours.h"
+
 namespace Embroidery {
 
 EmbReader::EmbReader(const QString &format)
@@ -17,6 +19,8 @@ void EmbReader::read(const QSharedPointer<EmbPattern> &pattern, const QByteArray
     m_pattern = pattern;
     m_path = path;
     parse();
+    // Designs without colours of their own may find them in a file beside them.
+    loadSidecarColours(pattern, path);
 }
 
 } // namespace Embroidery

@@ -1,6 +1,6 @@
 #include "framework/properties/gproject.h"
 
-#include "framework/properties/errordoesnotexist.h"
+#include "framework/core/errordoesnotexist.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertypresetcollection.h"
 #include "framework/properties/propertyvisitor.h"

@@ -2,7 +2,7 @@
 
 #include "framework/core/glogstream.h"
 #include "framework/properties/changemanager.h"
-#include "framework/properties/error.h"
+#include "framework/core/error.h"
 #include "framework/properties/finishbulkoperationcommand.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/startbulkoperationcommand.h"

@@ -1,6 +1,6 @@
 #include "framework/properties/property.h"
 
-#include "framework/properties/error.h"
+#include "framework/core/error.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/gundostack.h"
 

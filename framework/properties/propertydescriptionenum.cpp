@@ -1,6 +1,6 @@
 #include "framework/properties/propertydescriptionenum.h"
 
-#include "framework/properties/errordoesnotexist.h"
+#include "framework/core/errordoesnotexist.h"
 #include "framework/properties/propertydescriptionvisitor.h"
 
 PropertyDescriptionEnum::PropertyDescriptionEnum(const QString &name, const QString &label, const QString &toolTip,

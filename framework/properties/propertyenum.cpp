@@ -1,6 +1,6 @@
 #include "framework/properties/propertyenum.h"
 
-#include "framework/properties/errortypeconflict.h"
+#include "framework/core/errortypeconflict.h"
 #include "framework/properties/propertydescriptionenum.h"
 #include "framework/properties/propertyvisitor.h"
 

@@ -1,6 +1,6 @@
 #include "framework/properties/propertylistt.h"
 
-#include "framework/properties/erroralreadyexists.h"
+#include "framework/core/erroralreadyexists.h"
 #include "framework/properties/propertypresetcollection.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/properties/errortypeconflict.h"
+#include "framework/core/errortypeconflict.h"
 #include "framework/properties/propertylist.h"
 
 #include <QObject>

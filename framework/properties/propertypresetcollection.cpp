@@ -1,7 +1,7 @@
 #include "framework/properties/propertypresetcollection.h"
 
-#include "framework/properties/erroralreadyexists.h"
-#include "framework/properties/errordoesnotexist.h"
+#include "framework/core/erroralreadyexists.h"
+#include "framework/core/errordoesnotexist.h"
 #include "framework/properties/propertydescriptionpreset.h"
 #include "framework/properties/propertystring.h"
 #include "framework/properties/propertyvisitor.h"

@@ -1,6 +1,6 @@
 #include "framework/properties/propertyreference.h"
 
-#include "framework/properties/errortypeconflict.h"
+#include "framework/core/errortypeconflict.h"
 #include "framework/properties/propertydescriptionpreset.h"
 #include "framework/properties/propertydescriptionreference.h"
 #include "framework/properties/propertypreset.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/properties/errordoesnotexist.h"
-#include "framework/properties/errortypeconflict.h"
+#include "framework/core/errordoesnotexist.h"
+#include "framework/core/errortypeconflict.h"
 #include "framework/properties/property.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "framework/properties/propertystructdynamic.h"
 
-#include "framework/properties/erroralreadyexists.h"
+#include "framework/core/erroralreadyexists.h"
 #include "framework/properties/propertydescription.h"
 #include "framework/properties/propertystructfactory.h"
 #include "framework/properties/typename.h"

@@ -1,6 +1,6 @@
 #include "framework/properties/propertystructfactory.h"
 
-#include "framework/properties/error.h"
+#include "framework/core/error.h"
 #include "framework/properties/propertybool.h"
 #include "framework/properties/propertycolor.h"
 #include "framework/properties/propertydescriptionenum.h"

@@ -1,5 +1,5 @@
-#include "framework/properties/errordoesnotexist.h"
-#include "framework/properties/errortypeconflict.h"
+#include "framework/core/errordoesnotexist.h"
+#include "framework/core/errortypeconflict.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertydescriptionenum.h"

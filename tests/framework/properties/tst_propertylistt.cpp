@@ -1,5 +1,5 @@
-#include "framework/properties/erroralreadyexists.h"
-#include "framework/properties/errordoesnotexist.h"
+#include "framework/core/erroralreadyexists.h"
+#include "framework/core/errordoesnotexist.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertydescriptionpreset.h"

@@ -1,4 +1,4 @@
-#include "framework/properties/errortypeconflict.h"
+#include "framework/core/errortypeconflict.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertydescriptionpreset.h"

@@ -1,4 +1,4 @@
-#include "framework/properties/erroralreadyexists.h"
+#include "framework/core/erroralreadyexists.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/propertybytearray.h"
 #include "framework/properties/propertyint.h"

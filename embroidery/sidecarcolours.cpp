@@ -1,0 +1,135 @@
+#include "embroidery/sidecarcolours.h"
+
+#include "embroidery/embpattern.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace Embroidery {
+
+namespace {
+
+// More colours than any design needs: such a file is not a colour list.
+constexpr int maxSidecarColours = 1024;
+
+bool isPlausibleCount(qint64 count)
+{
+    return count >= 1 && count <= maxSidecarColours;
+}
+
+// Only a path that names its folder has a "beside": a bare file name would
+// otherwise be resolved against the process's working directory.
+bool namesFolder(const QString &path)
+{
+    return path.contains(QLatin1Char('/'));
+}
+
+} // namespace
+
+QSharedPointer<EmbThread> makeSidecarThread(int red, int green, int blue, const QString &path)
+{
+    auto thread = QSharedPointer<EmbThread>::create(red, green, blue, QString(), QString(), QString(), QString());
+    thread->setDescription(thread->colorName());
+    thread->setChart(QFileInfo(path).fileName());
+    return thread;
+}
+
+QList<QSharedPointer<EmbThread>> readRawRgbColours(const QString &path)
+{
+    QList<QSharedPointer<EmbThread>> threads;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return threads;
+    // The size decides before anything is read, so a huge file costs nothing.
+    const qint64 count = file.size() / 4;
+    if (!isPlausibleCount(count))
+        return threads;
+    const QByteArray bytes = file.read(count * 4);
+    for (qsizetype i = 0; i + 3 < bytes.size(); i += 4) {
+        threads.append(makeSidecarThread(quint8(bytes[i]), quint8(bytes[i + 1]), quint8(bytes[i + 2]), path));
+    }
+    return threads;
+}
+
+QList<QSharedPointer<EmbThread>> readColColours(const QString &path)
+{
+    QList<QSharedPointer<EmbThread>> threads;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return threads;
+    QTextStream in(&file);
+    bool ok = false;
+    const int count = in.readLine().trimmed().toInt(&ok, 10);
+    if (!ok || !isPlausibleCount(count))
+        return threads;
+    for (int line = 0; line < count && !in.atEnd(); ++line) {
+        const QStringList fields = in.readLine().trimmed().split(QLatin1Char(','));
+        if (fields.size() < 4)
+            continue;
+        // A field that is not a number reads as 0, as toInt gives it.
+        threads.append(makeSidecarThread(fields[1].toInt(nullptr, 10), fields[2].toInt(nullptr, 10),
+                                         fields[3].toInt(nullptr, 10), path));
+    }
+    return threads;
+}
+
+QList<QSharedPointer<EmbThread>> readInfColours(const QString &path)
+{
+    QList<QSharedPointer<EmbThread>> threads;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return threads;
+    QDataStream in(&file);
+    in.setByteOrder(QDataStream::BigEndian);
+    quint32 ignored = 0;
+    qint32 count = 0;
+    in >> ignored >> ignored >> ignored >> count;
+    if (in.status() != QDataStream::Ok || !isPlausibleCount(count))
+        return threads;
+    for (int i = 0; i < count && !in.atEnd(); ++i) {
+        quint16 length = 0;
+        quint16 unused = 0;
+        quint8 red = 0;
+        quint8 green = 0;
+        quint8 blue = 0;
+        // A record cut short still counts; what is missing reads as 0.
+        in >> length >> unused >> red >> green >> blue;
+        threads.append(makeSidecarThread(red, green, blue, path));
+        if (length > 7)
+            in.skipRawData(length - 7);
+    }
+    return threads;
+}
+
+void loadSidecarColours(const QSharedPointer<EmbPattern> &pattern, const QString &path)
+{
+    if (path.isEmpty() || !namesFolder(path))
+        return;
+    if (!pattern->threads().isEmpty() && !pattern->missingColors())
+        return;
+
+    const QFileInfo design(path);
+    const QString base = design.path() + QLatin1Char('/') + design.completeBaseName();
+    using Reader = QList<QSharedPointer<EmbThread>> (*)(const QString &);
+    static constexpr struct
+    {
+        const char *extension;
+        Reader read;
+    } sideFiles[] = {
+        {".edr", readRawRgbColours},
+        {".rgb", readRawRgbColours},
+        {".col", readColColours},
+        {".inf", readInfColours},
+    };
+    for (const auto &side : sideFiles) {
+        const QList<QSharedPointer<EmbThread>> threads = side.read(base + QLatin1String(side.extension));
+        if (!threads.isEmpty()) {
+            pattern->setThreads(threads);
+            return;
+        }
+    }
+}
+
+} // namespace Embroidery
