@@ -140,9 +140,12 @@ void PropertyFileWriteVisitor::visitString(PropertyString *property)
     m_sink->writeText(property->value());
 }
 
+// An invalid colour has no name; "#000000" would read back as black.
 void PropertyFileWriteVisitor::visitColor(PropertyColor *property)
 {
-    m_sink->writeText(property->value().name(QColor::HexRgb));
+    const QColor color = property->value();
+    if (color.isValid())
+        m_sink->writeText(color.name(QColor::HexRgb));
 }
 
 void PropertyFileWriteVisitor::visitFilename(PropertyFilename *property)
