@@ -50,7 +50,7 @@ void PtfLineWriter::separator()
     Frame &frame = m_frames.last();
     if (frame.style == Block) {
         m_output->append('\n');
-        m_output->append(QByteArray(m_frames.size(), '\t'));
+        m_output->append(m_frames.size(), '\t');
     } else if (frame.entries > 0 || frame.tagged) {
         m_output->append(' ');
     }
@@ -71,7 +71,7 @@ void PtfLineWriter::closeFrame(char bracket)
     m_frames.removeLast();
     if (frame.style == Block && frame.entries > 0) {
         m_output->append('\n');
-        m_output->append(QByteArray(m_frames.size(), '\t'));
+        m_output->append(m_frames.size(), '\t');
     }
     m_output->append(bracket);
 }
