@@ -90,6 +90,7 @@ private Q_SLOTS:
     void destructionInsideBracketIsImmediateAndDropsQueuedChange();
     void callbacksMayChangeRegistrations();
     void destroyedReachesEachObserverOnceAndUnregisters();
+    void callbacksMayDestroyObservables();
     void compactionPurgesStaleEntriesAfterThreshold();
     void bracketInsideDeliveryDeliversWholeQueue();
     void ignoredObserverMissesQueuedChangesOnly();
@@ -232,6 +233,35 @@ void TestChangeManager::destroyedReachesEachObserverOnceAndUnregisters()
     QCOMPARE(events, QStringList({"Y:destroyed", "X:destroyed"}));
     Q_UNUSED(dying);
     QCOMPARE(statistic(QStringLiteral("observables")).value(0), 0);
+}
+
+void TestChangeManager::callbacksMayDestroyObservables()
+{
+    // During the delivery of a bracket: B, queued after A, is destroyed by
+    // A's observer and skipped.
+    auto a = std::make_unique<Named>(QStringLiteral("A"));
+    auto b = std::make_unique<Named>(QStringLiteral("B"));
+    Watcher x(QStringLiteral("X")), y(QStringLiteral("Y"));
+    a->addObserver(&x);
+    b->addObserver(&x);
+    x.onChanged = [&](Observable *observable) {
+        if (observable == a.get())
+            b.reset();
+    };
+    manager()->beginUpdate();
+    a->notifyChanged();
+    b->notifyChanged();
+    manager()->endUpdate();
+    QCOMPARE(events, QStringList({"X:changed:A", "X:destroyed"}));
+
+    // During an immediate delivery: the first observer destroys the
+    // observable being delivered; the next one is not called with it.
+    events.clear();
+    a->addObserver(&y);
+    y.onChanged = [&](Observable *) { a.reset(); };
+    x.onChanged = nullptr;
+    a->notifyChanged();
+    QCOMPARE(events, QStringList({"Y:changed:A", "Y:destroyed", "X:destroyed"}));
 }
 
 void TestChangeManager::compactionPurgesStaleEntriesAfterThreshold()
