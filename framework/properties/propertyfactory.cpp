@@ -1,5 +1,7 @@
 #include "framework/properties/propertyfactory.h"
 
+#include "framework/properties/propertybytearray.h"
+
 PropertyFactory::~PropertyFactory() = default;
 
 bool PropertyFactory::acceptsItem(const QString &itemTag)
@@ -18,4 +20,17 @@ QByteArray PropertyFactory::loadBinaryLargeObject(const QString &name)
 {
     Q_UNUSED(name);
     return {};
+}
+
+void PropertyFactory::loadByteArray(PropertyByteArray *property, const QString &dataFileName)
+{
+    if (dataFileName.isEmpty())
+        return;
+    property->assignValue(unpack(loadBinaryLargeObject(dataFileName)));
+    property->setDataFileName(dataFileName);
+}
+
+QByteArray PropertyFactory::unpack(const QByteArray &packed)
+{
+    return packed.isEmpty() ? QByteArray() : qUncompress(packed);
 }

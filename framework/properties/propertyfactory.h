@@ -6,6 +6,7 @@
 #include <QString>
 
 class Property;
+class PropertyByteArray;
 class PropertyDescriptionEnum;
 class PropertyList;
 class PropertyPreset;
@@ -30,4 +31,10 @@ public:
     virtual PropertyPreset *createPreset(const QString &presetType);
     // The bytes stored under the name, still compressed; empty when unknown.
     virtual QByteArray loadBinaryLargeObject(const QString &name);
+
+    // Loads the blob of that name into the property, which keeps the name;
+    // an empty name changes nothing.
+    void loadByteArray(PropertyByteArray *property, const QString &dataFileName);
+    // Compressed bytes unpacked; data that does not unpack gives no bytes.
+    static QByteArray unpack(const QByteArray &packed);
 };

@@ -1,6 +1,7 @@
 #include "framework/properties/propertyfilereadvisitor.h"
 
 #include "framework/core/error.h"
+#include "framework/properties/filenametext.h"
 #include "framework/properties/gcircle.h"
 #include "framework/properties/gpolygonf.h"
 #include "framework/properties/gproject.h"
@@ -175,11 +176,7 @@ void PropertyFileReadVisitor::visitColor(PropertyColor *property)
 
 void PropertyFileReadVisitor::visitFilename(PropertyFilename *property)
 {
-    const QString text = m_source->elementText();
-    if (text.isEmpty())
-        property->assignValue(GFileName());
-    else
-        property->assignValue(GFileName(QDir::cleanPath(m_baseDirectory.absoluteFilePath(text))));
+    property->assignValue(fileNameFromText(m_source->elementText(), m_baseDirectory));
 }
 
 void PropertyFileReadVisitor::visitEnum(PropertyEnum *property)
@@ -271,17 +268,11 @@ void PropertyFileReadVisitor::visitByteArray(PropertyByteArray *property)
 {
     const QString dataFileAttribute = QStringLiteral("datafile");
     if (m_source->hasAttribute(dataFileAttribute)) {
-        const QString name = m_source->attribute(dataFileAttribute);
-        if (!name.isEmpty()) {
-            const QByteArray packed = m_factory->loadBinaryLargeObject(name);
-            property->assignValue(packed.isEmpty() ? QByteArray() : qUncompress(packed));
-            property->setDataFileName(name);
-        }
+        m_factory->loadByteArray(property, m_source->attribute(dataFileAttribute));
         m_source->skipElement();
         return;
     }
-    const QByteArray packed = QByteArray::fromBase64(m_source->elementText().toLatin1());
-    property->assignValue(packed.isEmpty() ? QByteArray() : qUncompress(packed));
+    property->assignValue(PropertyFactory::unpack(QByteArray::fromBase64(m_source->elementText().toLatin1())));
 }
 
 void PropertyFileReadVisitor::visitReference(PropertyReference *property)

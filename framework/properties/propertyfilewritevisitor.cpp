@@ -2,6 +2,7 @@
 
 #include "framework/core/error.h"
 #include "framework/properties/gcircle.h"
+#include "framework/properties/filenametext.h"
 #include "framework/properties/gpolygonf.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/propertybool.h"
@@ -30,7 +31,6 @@
 #include "framework/properties/propertyvector3d.h"
 
 #include <QCoreApplication>
-#include <QUuid>
 
 PropertyFileWriteVisitor::PropertyFileWriteVisitor(const QString &baseDirectory, PropertySerializer *serializer)
     : m_baseDirectory(baseDirectory)
@@ -150,12 +150,9 @@ void PropertyFileWriteVisitor::visitColor(PropertyColor *property)
 
 void PropertyFileWriteVisitor::visitFilename(PropertyFilename *property)
 {
-    const QString path = property->value().toString();
-    if (path.isEmpty())
-        return;
-    const QString relative = m_baseDirectory.relativeFilePath(path);
-    // Qt gives "." for the base directory itself.
-    m_sink->writeText(relative.isEmpty() || relative == u"." ? QStringLiteral("./") : relative);
+    const QString text = fileNameToText(property->value(), m_baseDirectory);
+    if (!text.isEmpty())
+        m_sink->writeText(text);
 }
 
 void PropertyFileWriteVisitor::visitEnum(PropertyEnum *property)
@@ -227,16 +224,9 @@ void PropertyFileWriteVisitor::visitPolygonF(PropertyT<GPolygonF> *property)
     }
 }
 
-// A name made up here is not kept: each write of such a property stores its
-// bytes under a new name.
 void PropertyFileWriteVisitor::visitByteArray(PropertyByteArray *property)
 {
-    const QByteArray packed = qCompress(property->value());
-    QString name = property->dataFileName();
-    if (name.isEmpty())
-        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_serializer->saveBinaryLargeObject(name, packed);
-    m_sink->addAttribute(QStringLiteral("datafile"), name);
+    m_sink->addAttribute(QStringLiteral("datafile"), m_serializer->saveByteArray(*property));
 }
 
 void PropertyFileWriteVisitor::visitReference(PropertyReference *property)

@@ -1,6 +1,7 @@
 #include "framework/properties/propertytextreadvisitor.h"
 
 #include "framework/core/error.h"
+#include "framework/properties/filenametext.h"
 #include "framework/properties/gcircle.h"
 #include "framework/properties/gpolygonf.h"
 #include "framework/properties/gproject.h"
@@ -226,13 +227,7 @@ void PropertyTextReadVisitor::visitString(PropertyString *property)
 
 void PropertyTextReadVisitor::visitFilename(PropertyFilename *property)
 {
-    const QByteArrayView text = scalarText();
-    if (text.isEmpty()) {
-        property->assignValue(GFileName());
-        return;
-    }
-    const QString path = QDir::cleanPath(m_baseDirectory.absoluteFilePath(QString::fromUtf8(text)));
-    property->assignValue(GFileName(path));
+    property->assignValue(fileNameFromText(QString::fromUtf8(scalarText()), m_baseDirectory));
 }
 
 void PropertyTextReadVisitor::visitColor(PropertyColor *property)
@@ -381,8 +376,7 @@ void PropertyTextReadVisitor::visitByteArray(PropertyByteArray *property)
 {
     const int kind = m_source->kind();
     if (kind == PropertyTextSource::Scalar) {
-        const QByteArray packed = QByteArray::fromBase64(m_source->value().toByteArray());
-        property->assignValue(packed.isEmpty() ? QByteArray() : qUncompress(packed));
+        property->assignValue(PropertyFactory::unpack(QByteArray::fromBase64(m_source->value().toByteArray())));
         return;
     }
     expectObject();
@@ -401,11 +395,7 @@ void PropertyTextReadVisitor::visitByteArray(PropertyByteArray *property)
         dataFileName = QString::fromUtf8(scalarText());
     }
     m_source->leaveLevel();
-    if (dataFileName.isEmpty())
-        return;
-    const QByteArray packed = m_factory->loadBinaryLargeObject(dataFileName);
-    property->assignValue(packed.isEmpty() ? QByteArray() : qUncompress(packed));
-    property->setDataFileName(dataFileName);
+    m_factory->loadByteArray(property, dataFileName);
 }
 
 void PropertyTextReadVisitor::visitReference(PropertyReference *property)

@@ -3,6 +3,7 @@
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
 #include "framework/properties/gcircle.h"
+#include "framework/properties/filenametext.h"
 #include "framework/properties/gpolygonf.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/propertybool.h"
@@ -32,7 +33,6 @@
 #include "framework/properties/typename.h"
 
 #include <QCoreApplication>
-#include <QUuid>
 
 #include <cmath>
 #include <typeinfo>
@@ -239,14 +239,7 @@ void PropertyTextWriteVisitor::visitString(PropertyString *property)
 
 void PropertyTextWriteVisitor::visitFilename(PropertyFilename *property)
 {
-    const QString path = property->value().toString();
-    if (path.isEmpty()) {
-        m_writer->writeString(QString());
-        return;
-    }
-    const QString relative = m_baseDirectory.relativeFilePath(path);
-    // Qt gives "." for the base directory itself.
-    m_writer->writeString(relative.isEmpty() || relative == u"." ? QStringLiteral("./") : relative);
+    m_writer->writeString(fileNameToText(property->value(), m_baseDirectory));
 }
 
 void PropertyTextWriteVisitor::visitColor(PropertyColor *property)
@@ -358,11 +351,7 @@ void PropertyTextWriteVisitor::visitPolygonF(PropertyT<GPolygonF> *property)
 
 void PropertyTextWriteVisitor::visitByteArray(PropertyByteArray *property)
 {
-    const QByteArray packed = qCompress(property->value());
-    QString name = property->dataFileName();
-    if (name.isEmpty())
-        name = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    m_serializer->saveBinaryLargeObject(name, packed);
+    const QString name = m_serializer->saveByteArray(*property);
     m_writer->beginObject(PtfLineWriter::Inline);
     m_writer->writeName(QStringLiteral("datafile"));
     m_writer->writeString(name);

@@ -31,6 +31,7 @@
 #include "framework/properties/propertysizef.h"
 #include "framework/properties/propertystring.h"
 #include "framework/properties/propertystringlist.h"
+#include "framework/properties/propertystructdynamic.h"
 #include "framework/properties/propertystructstatic.h"
 #include "framework/properties/propertyunsignedint.h"
 #include "framework/properties/propertyunsignedlonglong.h"
@@ -397,4 +398,29 @@ private:
     void add(const QString &value) { lines << QLatin1Char('/') + m_path.join(u'/') + u'=' + value; }
 
     QStringList m_path;
+};
+
+// The dump lines of a record that differ from those of a fresh record.
+inline QStringList changedRecordLines(SampleRecord &record)
+{
+    SampleRecord fresh;
+    const QStringList before = PropertyDump::of(&fresh);
+    QStringList changed;
+    for (const QString &line : PropertyDump::of(&record)) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    return changed;
+}
+
+// A dynamic root holding one member "m".
+struct PropertyHolder
+{
+    template<typename T>
+    T *hold(T *member)
+    {
+        root.addMember(QStringLiteral("m"), member);
+        return member;
+    }
+    PropertyStructDynamic root{nullptr};
 };

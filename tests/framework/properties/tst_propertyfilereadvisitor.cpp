@@ -77,17 +77,6 @@ QByteArray sampleXml()
            "</sample>\n";
 }
 
-QStringList changedLines(SampleRecord &record)
-{
-    SampleRecord fresh;
-    const QStringList before = PropertyDump::of(&fresh);
-    QStringList changed;
-    for (const QString &line : PropertyDump::of(&record)) {
-        if (!before.contains(line))
-            changed << line;
-    }
-    return changed;
-}
 
 } // namespace
 
@@ -173,7 +162,7 @@ void TestPropertyFileReadVisitor::recordValues()
             QCOMPARE(error, expected);
             continue;
         }
-        QCOMPARE(changedLines(record).join(u'\n'), expected);
+        QCOMPARE(changedRecordLines(record).join(u'\n'), expected);
     }
 }
 

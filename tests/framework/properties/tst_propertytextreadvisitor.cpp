@@ -32,18 +32,6 @@ QString failure(const QString &message)
     return QStringLiteral("project file error: %1 (at ").arg(message);
 }
 
-// The dump lines of the record that differ from a fresh record's.
-QStringList changedLines(SampleRecord &record)
-{
-    SampleRecord fresh;
-    const QStringList before = PropertyDump::of(&fresh);
-    QStringList changed;
-    for (const QString &line : PropertyDump::of(&record)) {
-        if (!before.contains(line))
-            changed << line;
-    }
-    return changed;
-}
 
 } // namespace
 
@@ -126,7 +114,7 @@ void TestPropertyTextReadVisitor::recordValues()
         return;
     }
     QCOMPARE(error, QString());
-    QCOMPARE(changedLines(record).join(u'\n'), expected);
+    QCOMPARE(changedRecordLines(record).join(u'\n'), expected);
 }
 
 void TestPropertyTextReadVisitor::errorPositionNamesTheMember()

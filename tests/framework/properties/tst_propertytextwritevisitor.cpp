@@ -37,17 +37,6 @@ void readTree(const QByteArray &document, GProject *project, Property *root, Pro
     reader.read(&source, root, Base);
 }
 
-// A dynamic root holding one member.
-struct Holder
-{
-    template<typename T>
-    T *hold(T *member)
-    {
-        root.addMember(QStringLiteral("m"), member);
-        return member;
-    }
-    PropertyStructDynamic root{nullptr};
-};
 
 QString failureOf(const std::function<void()> &write)
 {
@@ -323,7 +312,7 @@ void TestPropertyTextWriteVisitor::values()
 {
     QFETCH(std::function<Property *()>, make);
     QFETCH(QByteArray, written);
-    Holder holder;
+    PropertyHolder holder;
     holder.hold(make());
     QCOMPARE(body(writeTree(&holder.root)), "{\n\t" + written + "\n}\n");
 }
@@ -350,14 +339,14 @@ void TestPropertyTextWriteVisitor::nonFiniteNumbersAreRefused()
 {
     QFETCH(std::function<Property *()>, make);
     QFETCH(QString, error);
-    Holder holder;
+    PropertyHolder holder;
     holder.hold(make());
     QCOMPARE(failureOf([&] { writeTree(&holder.root); }), error);
 }
 
 void TestPropertyTextWriteVisitor::byteArrayGetsANameOfItsOwn()
 {
-    Holder holder;
+    PropertyHolder holder;
     auto *bytes = holder.hold(new PropertyByteArray(nullptr));
     bytes->assignValue("abc");
     MemorySerializer serializer;

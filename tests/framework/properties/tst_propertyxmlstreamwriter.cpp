@@ -34,17 +34,6 @@ QByteArray content(const QByteArray &document)
     return body;
 }
 
-// A dynamic root holding one member "m".
-struct Holder
-{
-    template<typename T>
-    T *hold(T *member)
-    {
-        root.addMember(QStringLiteral("m"), member);
-        return member;
-    }
-    PropertyStructDynamic root{nullptr};
-};
 
 } // namespace
 
@@ -152,7 +141,7 @@ void TestPropertyXMLStreamWriter::values()
 {
     QFETCH(std::function<Property *()>, make);
     QFETCH(QByteArray, written);
-    Holder holder;
+    PropertyHolder holder;
     holder.hold(make());
     QCOMPARE(content(writeXml(&holder.root)), "<root>" + written + "</root>");
 }
@@ -190,7 +179,7 @@ void TestPropertyXMLStreamWriter::nonPersistentPropertiesAreLeftOut()
 
 void TestPropertyXMLStreamWriter::byteArrayNamesAreMadeUpEachTime()
 {
-    Holder holder;
+    PropertyHolder holder;
     auto *bytes = holder.hold(new PropertyByteArray(nullptr));
     bytes->assignValue("abc");
     MemorySerializer serializer;
