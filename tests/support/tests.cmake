@@ -1,8 +1,10 @@
 add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bytewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/childprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/openedurls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pecsection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordinglogsink.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recordingprogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settingssandbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/temporarytree.cpp
 )
