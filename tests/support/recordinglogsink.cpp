@@ -34,6 +34,23 @@ QStringList RecordingLogSink::recordsContaining(const QString &text) const
     return found;
 }
 
+QStringList RecordingLogSink::messages(const QString &category, const QString &level) const
+{
+    const QString separator = QStringLiteral(" | ");
+    QStringList found;
+    for (const QString &record : records()) {
+        if (record.section(separator, 0, 0).trimmed() != level
+            || record.section(separator, 2, 2).trimmed() != category)
+            continue;
+        QString text = record.section(separator, 3);
+        // The line break, and the blank the stream leaves after its last item.
+        while (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char(' ')))
+            text.chop(1);
+        found.append(text);
+    }
+    return found;
+}
+
 void RecordingLogSink::clear()
 {
     QMutexLocker lock(&m_mutex);

@@ -18,6 +18,9 @@ public:
     // Records whose text part (after the third " | ") contains the given text.
     QStringList recordsContaining(const QString &text) const;
     bool contains(const QString &text) const { return !recordsContaining(text).isEmpty(); }
+    // Text parts of the records of one category and level ("WARN", "DEBG", ...),
+    // without the line break and trailing blanks.
+    QStringList messages(const QString &category, const QString &level = QStringLiteral("WARN")) const;
     void clear();
 
 private:

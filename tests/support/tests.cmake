@@ -4,6 +4,7 @@ add_library(hlm_designsamples STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bytewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/designsamples.cpp
   ${CMAKE_CURRENT_LIST_DIR}/husencoder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/pecsection.cpp
 )
 target_link_libraries(hlm_designsamples PUBLIC hlm_qt)
 target_precompile_headers(hlm_designsamples REUSE_FROM hlm_pch)

@@ -1,0 +1,200 @@
+#include "embroidery/embroideryio.h"
+#include "embroidery/ioexception.h"
+#include "framework/core/glogserver.h"
+#include "tests/support/pecsection.h"
+#include "tests/support/recordinglogsink.h"
+
+#include <QtConcurrent>
+#include <QtTest>
+
+using namespace Embroidery;
+
+namespace {
+
+const QString category = QStringLiteral("EmbroideryIO::readByteArray");
+
+// A small PEC design: two colour blocks of a few stitches each.
+QByteArray twoBlockPec()
+{
+    PecSection pec;
+    pec.label = "TWO BLOCKS";
+    pec.colours = {5, 7};
+    pec.stitches = PecSection::move(10, 0) + PecSection::move(0, 10) + PecSection::colourChange()
+                   + PecSection::move(-20, 5) + PecSection::end();
+    return pec.pecFile();
+}
+
+} // namespace
+
+class TestEmbroideryIO : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { GLogServer::setLevelMask(0x7fffffff); }
+
+    void suffixChoosesReader_data();
+    void suffixChoosesReader();
+    void unknownSuffix_data();
+    void unknownSuffix();
+    void truncatedDesignIsLoggedOrThrown();
+    void readNormalisesThreadsToColourBlocks();
+    void supportedFilePatterns();
+    void readFile();
+    void concurrentReadsShareNothing();
+};
+
+void TestEmbroideryIO::suffixChoosesReader_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("format");
+    QTest::newRow("upper case") << "design.PES" << "pes";
+    QTest::newRow("lower case") << "design.pes" << "pes";
+    QTest::newRow("mixed case with folder") << "C:/x/design.Pes" << "pes";
+    QTest::newRow("pec") << "/designs/rose.pec" << "pec";
+    QTest::newRow("only the last suffix counts") << "archive.tar.pec" << "pec";
+}
+
+void TestEmbroideryIO::suffixChoosesReader()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, format);
+    QCOMPARE(EmbroideryIO::lowerSuffix(path), format);
+    QVERIFY(EmbroideryIO::createReader(path));
+    // A bare PEC file is a valid PES file too, so one design serves both.
+    const auto pattern = EmbroideryIO::readByteArray(path, twoBlockPec());
+    QVERIFY(pattern);
+    QCOMPARE(pattern->format(), format);
+    QCOMPARE(pattern->path(), path);
+    QCOMPARE(pattern->name(), QStringLiteral("TWO BLOCKS"));
+}
+
+void TestEmbroideryIO::unknownSuffix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("no dot") << "design" << "";
+    QTest::newRow("text file") << "design.txt" << "txt";
+    QTest::newRow("suffix after a known one") << "/designs/rose.pes.bak" << "bak";
+}
+
+void TestEmbroideryIO::unknownSuffix()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, suffix);
+    QVERIFY(!EmbroideryIO::createReader(path));
+    RecordingLogSink sink;
+    QVERIFY(!EmbroideryIO::readByteArray(path, twoBlockPec()));
+    QCOMPARE(sink.messages(category),
+             QStringList{QStringLiteral("parse failed: \"%1\" [ \"%2\" ] : \"No reader for file format:%2\"")
+                             .arg(path, suffix)});
+}
+
+void TestEmbroideryIO::truncatedDesignIsLoggedOrThrown()
+{
+    const QByteArray cut = twoBlockPec().left(8 + 528 + 3);
+    const QString message = QStringLiteral("Unexpected end of file: readInt8 at offset 0x21b (file size 0x21b)");
+    const QString path = QStringLiteral("/designs/cut.pec");
+
+    RecordingLogSink sink;
+    QVERIFY(!EmbroideryIO::readByteArray(path, cut));
+    QCOMPARE(sink.messages(category),
+             QStringList{QStringLiteral("parse failed: \"%1\" [ \"pec\" ] : \"%2\"").arg(path, message)});
+
+    const auto reader = EmbroideryIO::createReader(path);
+    try {
+        reader->read(EmbPattern::create(), cut, path);
+        QFAIL("no exception");
+    } catch (const IOException &e) {
+        QCOMPARE(e.message(), message);
+    }
+}
+
+void TestEmbroideryIO::readNormalisesThreadsToColourBlocks()
+{
+    // Three colours listed, but the stitches make one block.
+    PecSection pec;
+    pec.colours = {5, 7, 9};
+    pec.stitches = PecSection::move(1, 1) + PecSection::end();
+    const auto read = EmbroideryIO::readByteArray(QStringLiteral("one.pec"), pec.pecFile());
+    QVERIFY(read);
+    QCOMPARE(read->threads().size(), 1);
+    QCOMPARE(read->threads().first()->description(), QStringLiteral("Red"));
+
+    const auto raw = EmbPattern::create();
+    EmbroideryIO::createReader(QStringLiteral("one.pec"))->read(raw, pec.pecFile(), QStringLiteral("one.pec"));
+    QCOMPARE(raw->threads().size(), 3);
+}
+
+void TestEmbroideryIO::supportedFilePatterns()
+{
+    const QStringList expected{"*.pes", "*.pec", "*.dst", "*.xxx", "*.exp", "*.sew", "*.jef",
+                               "*.hus", "*.vp3", "*.vip", "*.pcs", "*.shv", "*.emd"};
+    QCOMPARE(EmbroideryIO::supportedFilePatterns(), expected);
+    QCOMPARE(EmbroideryIO::supportedFilePatterns().size(), 13);
+    // Every reader the factory builds is among the patterns.
+    for (const QString &suffix : {QStringLiteral("pes"), QStringLiteral("pec")}) {
+        QVERIFY(EmbroideryIO::createReader(QStringLiteral("x.") + suffix));
+        QVERIFY(expected.contains(QStringLiteral("*.") + suffix));
+    }
+}
+
+void TestEmbroideryIO::readFile()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.pec"));
+    try {
+        EmbroideryIO::readFile(missing);
+        QFAIL("no exception");
+    } catch (const IOException &e) {
+        QCOMPARE(e.message(), QStringLiteral("Failed to open file: ") + missing);
+    }
+
+    const QString present = dir.filePath(QStringLiteral("rose.pec"));
+    QFile file(present);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(twoBlockPec());
+    file.close();
+    const auto pattern = EmbroideryIO::readFile(present);
+    QVERIFY(pattern);
+    QCOMPARE(pattern->path(), present);
+    QCOMPARE(pattern->pointCount(), 5);
+    QCOMPARE(pattern->threads().size(), 2);
+}
+
+void TestEmbroideryIO::concurrentReadsShareNothing()
+{
+    struct Job
+    {
+        QString path;
+        QByteArray bytes;
+    };
+    QList<Job> jobs;
+    for (int i = 0; i < 64; ++i) {
+        PecSection pec;
+        pec.label = "D" + QByteArray::number(i);
+        pec.colours = {i % 65, (i * 7) % 65};
+        pec.stitches = PecSection::move(i % 50, 1) + PecSection::colourChange() + PecSection::longMove(i * 20, -i)
+                       + PecSection::end();
+        jobs.append({QStringLiteral("/none/d%1.%2").arg(i).arg(i % 2 ? "pes" : "pec"), pec.pecFile()});
+    }
+    auto summary = [](const Job &job) {
+        const auto p = EmbroideryIO::readByteArray(job.path, job.bytes);
+        QStringList parts{p->name(), p->format(), QString::number(p->pointCount())};
+        for (int i = 0; i < p->pointCount(); ++i)
+            parts << QStringLiteral("%1,%2,%3").arg(p->x(i)).arg(p->y(i)).arg(p->flag(i));
+        for (const auto &t : p->threads())
+            parts << t->colorName();
+        return parts.join(QLatin1Char(' '));
+    };
+    QStringList serial;
+    for (const Job &job : jobs)
+        serial << summary(job);
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    const QStringList parallel = QtConcurrent::blockingMapped<QStringList>(&pool, jobs, summary);
+    QCOMPARE(parallel, serial);
+}
+
+QTEST_GUILESS_MAIN(TestEmbroideryIO)
+#include "tst_embroideryio.moc"
