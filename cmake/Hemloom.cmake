@@ -38,8 +38,10 @@ endfunction()
 
 # hlm_test(<folder> <name> [SOURCES files...] LIBS libs...): one Qt Test class,
 # registered with CTest as "<folder>.<name>". The source defaults to
-# tst_<name>.cpp beside the calling tests.cmake. Every test is defined in the
-# one tests/ folder (through include) so that all share one precompiled header.
+# tst_<name>.cpp beside the calling tests.cmake. XDG_CONFIG_HOME keeps any
+# settings store a test opens inside the build folder, never the user's own.
+# Every test is defined in the one tests/ folder (through include) so that all
+# share one precompiled header.
 function(hlm_test folder name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
@@ -54,7 +56,7 @@ function(hlm_test folder name)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   add_test(NAME ${folder}.${name} COMMAND ${target})
   set_tests_properties(${folder}.${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
 endfunction()
 
 # hlm_bench(<name> <sources...> LIBS libs...): a benchmark program, not a test.

@@ -1,12 +1,19 @@
 #include "embroidery/embroideryio.h"
 
+#include "embroidery/dstreader.h"
 #include "embroidery/emdreader.h"
+#include "embroidery/expreader.h"
 #include "embroidery/husreader.h"
 #include "embroidery/ioexception.h"
+#include "embroidery/jefreader.h"
+#include "embroidery/pcsreader.h"
 #include "embroidery/pecreader.h"
 #include "embroidery/pesreader.h"
+#include "embroidery/sewreader.h"
+#include "embroidery/shvreader.h"
 #include "embroidery/vipreader.h"
 #include "embroidery/vp3reader.h"
+#include "embroidery/xxxreader.h"
 #include "framework/core/glogstream.h"
 
 #include <QFile>
@@ -38,9 +45,16 @@ struct ReaderEntry
 constexpr ReaderEntry readerTable[] = {
     {"pes", &makeReader<PesReader>},
     {"pec", &makeReader<PecReader>},
+    {"dst", &makeReader<DstReader>},
+    {"xxx", &makeReader<XxxReader>},
+    {"exp", &makeReader<ExpReader>},
+    {"sew", &makeReader<SewReader>},
+    {"jef", &makeReader<JefReader>},
     {"hus", &makeReader<HusReader>},
     {"vp3", &makeReader<Vp3Reader>},
     {"vip", &makeReader<VipReader>},
+    {"pcs", &makeReader<PcsReader>},
+    {"shv", &makeReader<ShvReader>},
     {"emd", &makeReader<EmdReader>},
 };
 

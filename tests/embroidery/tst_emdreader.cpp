@@ -1,23 +1,11 @@
 #include "embroidery/emdreader.h"
 #include "embroidery/ioexception.h"
-#include "tests/support/bytewriter.h"
 #include "tests/support/designsamples.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
 using namespace Embroidery;
-
-namespace {
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    EmdReader().read(pattern, bytes, QStringLiteral("design.emd"));
-    return pattern;
-}
-
-} // namespace
 
 class TestEmdReader : public QObject
 {
@@ -33,24 +21,23 @@ void TestEmdReader::records_data()
 {
     QTest::addColumn<QByteArray>("records");
     QTest::addColumn<QString>("points");
-    const auto b = [](std::initializer_list<int> values) { return QByteArray(ByteWriter().bytes(values)); };
 
     QTest::newRow("header only: just the end") << QByteArray() << "E0,0";
-    QTest::newRow("stitch with y turned over") << b({0x05, 0x05, 0xFE, 0xFB}) << "S5,-5 S3,0 E3,0";
-    QTest::newRow("0x7D between stitches adds nothing") << b({0x01, 0x00, 0x80, 0x7D, 0x01, 0x00}) << "S1,0 S2,0 E2,0";
-    QTest::newRow("jump with its own bytes") << b({0x80, 0x80, 0x0A, 0xF6}) << "J10,10 E10,10";
+    QTest::newRow("stitch with y turned over") << bytesOf({0x05, 0x05, 0xFE, 0xFB}) << "S5,-5 S3,0 E3,0";
+    QTest::newRow("0x7D between stitches adds nothing") << bytesOf({0x01, 0x00, 0x80, 0x7D, 0x01, 0x00}) << "S1,0 S2,0 E2,0";
+    QTest::newRow("jump with its own bytes") << bytesOf({0x80, 0x80, 0x0A, 0xF6}) << "J10,10 E10,10";
     QTest::newRow("colour change and trim stay in place")
-        << b({0x02, 0x00, 0x80, 0x2A, 0x80, 0xAD, 0x00, 0x01}) << "S2,0 C2,0 T2,0 S2,-1 E2,-1";
-    QTest::newRow("unknown control ends the records") << b({0x01, 0x00, 0x80, 0x2B, 0x01, 0x00}) << "S1,0 E1,0";
-    QTest::newRow("trailing single byte is ignored") << b({0x01, 0x00, 0x07}) << "S1,0 E1,0";
-    QTest::newRow("jump without its data bytes ends the records") << b({0x01, 0x00, 0x80, 0x80, 0x05}) << "S1,0 E1,0";
+        << bytesOf({0x02, 0x00, 0x80, 0x2A, 0x80, 0xAD, 0x00, 0x01}) << "S2,0 C2,0 T2,0 S2,-1 E2,-1";
+    QTest::newRow("unknown control ends the records") << bytesOf({0x01, 0x00, 0x80, 0x2B, 0x01, 0x00}) << "S1,0 E1,0";
+    QTest::newRow("trailing single byte is ignored") << bytesOf({0x01, 0x00, 0x07}) << "S1,0 E1,0";
+    QTest::newRow("jump without its data bytes ends the records") << bytesOf({0x01, 0x00, 0x80, 0x80, 0x05}) << "S1,0 E1,0";
 }
 
 void TestEmdReader::records()
 {
     QFETCH(QByteArray, records);
     QFETCH(QString, points);
-    const auto pattern = read(DesignSamples::emd(records));
+    const auto pattern = readWith<EmdReader>(DesignSamples::emd(records));
     QCOMPARE(pointsText(*pattern), points);
     QVERIFY(pattern->threads().isEmpty());
 }
@@ -58,7 +45,7 @@ void TestEmdReader::records()
 void TestEmdReader::shortHeaderFails()
 {
     try {
-        read(QByteArray(47, ' '));
+        readWith<EmdReader>(QByteArray(47, ' '));
         QFAIL("no error");
     } catch (const IOException &e) {
         QCOMPARE(e.message(), QStringLiteral("Unexpected end of file: skip at offset 0x0 (file size 0x2f)"));

@@ -1,9 +1,8 @@
 #include "embroidery/embthreadhus.h"
 #include "embroidery/husreader.h"
 #include "embroidery/ioexception.h"
-#include "tests/support/bytewriter.h"
 #include "tests/support/designsamples.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 #include "tests/support/recordinglogsink.h"
 
 #include <QtTest>
@@ -14,28 +13,6 @@ using DesignSamples::HusParts;
 Q_DECLARE_METATYPE(DesignSamples::HusParts)
 
 namespace {
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    HusReader().read(pattern, bytes, QStringLiteral("design.hus"));
-    return pattern;
-}
-
-QString failure(const QByteArray &bytes)
-{
-    try {
-        read(bytes);
-    } catch (const IOException &e) {
-        return e.message();
-    }
-    return QStringLiteral("no error");
-}
-
-QByteArray b(std::initializer_list<int> values)
-{
-    return ByteWriter().bytes(values);
-}
 
 HusParts streams(const QByteArray &commands, const QByteArray &xs, const QByteArray &ys)
 {
@@ -67,24 +44,24 @@ void TestHusReader::records_data()
     QTest::addColumn<QString>("points");
 
     QTest::newRow("stitch, jump and colour change turn y over")
-        << streams(b({0x80, 0x81, 0x84}), b({1, 2, 3}), b({1, 0xFF, 0})) << "S1,-1 J3,0 C6,0 E6,0";
-    QTest::newRow("x 0xFF and y 0x01 move by (-1, -1)") << streams(b({0x80}), b({0xFF}), b({0x01})) << "S-1,-1 E-1,-1";
+        << streams(bytesOf({0x80, 0x81, 0x84}), bytesOf({1, 2, 3}), bytesOf({1, 0xFF, 0})) << "S1,-1 J3,0 C6,0 E6,0";
+    QTest::newRow("x 0xFF and y 0x01 move by (-1, -1)") << streams(bytesOf({0x80}), bytesOf({0xFF}), bytesOf({0x01})) << "S-1,-1 E-1,-1";
     QTest::newRow("trim without a move is only a trim")
-        << streams(b({0x80, 0x88}), b({2, 0}), b({0, 0})) << "S2,0 T2,0 E2,0";
-    QTest::newRow("trim with a move jumps first") << streams(b({0x88}), b({5}), b({5})) << "J5,-5 T5,-5 E5,-5";
+        << streams(bytesOf({0x80, 0x88}), bytesOf({2, 0}), bytesOf({0, 0})) << "S2,0 T2,0 E2,0";
+    QTest::newRow("trim with a move jumps first") << streams(bytesOf({0x88}), bytesOf({5}), bytesOf({5})) << "J5,-5 T5,-5 E5,-5";
 
     HusParts early = streams(QByteArray(10, char(0x80)), QByteArray(10, 1), QByteArray(10, 0));
     early.commands[4] = char(0x90);
     QTest::newRow("0x90 ends the records with a second end point")
         << early << "S1,0 S2,0 S3,0 S4,0 E5,0 E5,0";
 
-    HusParts commandsOneLonger = streams(b({0x80, 0x80, 0x90}), b({1, 1}), b({1, 1}));
+    HusParts commandsOneLonger = streams(bytesOf({0x80, 0x80, 0x90}), bytesOf({1, 1}), bytesOf({1, 1}));
     commandsOneLonger.stitchCount = 2;
     QTest::newRow("command stream may hold N + 1 bytes") << commandsOneLonger << "S1,-1 S2,-2 E2,-2";
 
     HusParts empty = streams({}, {}, {});
     QTest::newRow("no stitches: only the end") << empty << "E0,0";
-    HusParts emptyAxes = streams(b({0x80}), {}, {});
+    HusParts emptyAxes = streams(bytesOf({0x80}), {}, {});
     emptyAxes.stitchCount = 0;
     QTest::newRow("no stitches, one command byte") << emptyAxes << "E0,0";
 }
@@ -93,13 +70,13 @@ void TestHusReader::records()
 {
     QFETCH(HusParts, parts);
     QFETCH(QString, points);
-    QCOMPARE(pointsText(*read(DesignSamples::hus(parts))), points);
+    QCOMPARE(pointsText(*readWith<HusReader>(DesignSamples::hus(parts))), points);
 }
 
 void TestHusReader::unknownCommandsWarnOncePerValue()
 {
     RecordingLogSink sink;
-    const auto pattern = read(DesignSamples::hus(streams(b({0x82, 0x82, 0x83}), b({1, 1, 1}), b({0, 0, 0}))));
+    const auto pattern = readWith<HusReader>(DesignSamples::hus(streams(bytesOf({0x82, 0x82, 0x83}), bytesOf({1, 1, 1}), bytesOf({0, 0, 0}))));
     QCOMPARE(pointsText(*pattern), QStringLiteral("J1,0 J2,0 J3,0 E3,0"));
     const QStringList warnings = sink.recordsContaining(QStringLiteral("Unknown stitch command"));
     QCOMPARE(warnings.size(), 2);
@@ -110,9 +87,9 @@ void TestHusReader::unknownCommandsWarnOncePerValue()
 
 void TestHusReader::colorsComeFromTheChart()
 {
-    HusParts parts = streams(b({0x80, 0x84, 0x80}), b({1, 0, 1}), b({0, 0, 0}));
+    HusParts parts = streams(bytesOf({0x80, 0x84, 0x80}), bytesOf({1, 0, 1}), bytesOf({0, 0, 0}));
     parts.colors = {28, 0};
-    const auto threads = read(DesignSamples::hus(parts))->threads();
+    const auto threads = readWith<HusReader>(DesignSamples::hus(parts))->threads();
     const auto chart = EmbThreadHus::palette();
     QCOMPARE(threads.size(), 2);
     QCOMPARE(threads[0], chart[28]);
@@ -126,7 +103,7 @@ void TestHusReader::damagedFiles_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
 
-    const HusParts valid = streams(b({0x80, 0x80}), b({1, 2}), b({3, 4}));
+    const HusParts valid = streams(bytesOf({0x80, 0x80}), bytesOf({1, 2}), bytesOf({3, 4}));
     const auto with = [&valid](auto change) {
         HusParts parts = valid;
         change(parts);
@@ -150,19 +127,19 @@ void TestHusReader::damagedFiles_data()
         << with([](HusParts &p) { p.xOffset = 41; }) << "HUS section offsets out of range.";
     QTest::newRow("y section past the end")
         << with([](HusParts &p) { p.yOffset = 100000; }) << "HUS section offsets out of range.";
-    QTest::newRow("x stream one short") << with([](HusParts &p) { p.xs = b({1}); }) << "HUS stitch count mismatch.";
+    QTest::newRow("x stream one short") << with([](HusParts &p) { p.xs = bytesOf({1}); }) << "HUS stitch count mismatch.";
     QTest::newRow("all streams longer than N")
         << with([](HusParts &p) { p.stitchCount = 1; }) << "HusDecompressor: decompressed output exceeds expected length 1";
     QTest::newRow("no stitches but three stream bytes")
         << DesignSamples::hus([] {
-               HusParts p = streams(b({0x80}), b({1}), b({1}));
+               HusParts p = streams(bytesOf({0x80}), bytesOf({1}), bytesOf({1}));
                p.stitchCount = 0;
                return p;
            }())
         << "HUS stitch count mismatch.";
     QTest::newRow("no stitches cannot expand without limit")
         << DesignSamples::hus([] {
-               HusParts p = streams({}, b({1, 2}), {});
+               HusParts p = streams({}, bytesOf({1, 2}), {});
                p.stitchCount = 0;
                return p;
            }())
@@ -175,7 +152,7 @@ void TestHusReader::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    QCOMPARE(failure(bytes), message);
+    QCOMPARE(readFailure<HusReader>(bytes), message);
 }
 
 QTEST_GUILESS_MAIN(TestHusReader)

@@ -2,7 +2,7 @@
 #include "embroidery/vipreader.h"
 #include "tests/support/bytewriter.h"
 #include "tests/support/designsamples.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 #include "tests/support/recordinglogsink.h"
 
 #include <QtTest>
@@ -11,28 +11,6 @@ using namespace Embroidery;
 using DesignSamples::HusParts;
 
 namespace {
-
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    VipReader().read(pattern, bytes, QStringLiteral("design.vip"));
-    return pattern;
-}
-
-QString failure(const QByteArray &bytes)
-{
-    try {
-        read(bytes);
-    } catch (const IOException &e) {
-        return e.message();
-    }
-    return QStringLiteral("no error");
-}
-
-QByteArray b(std::initializer_list<int> values)
-{
-    return ByteWriter().bytes(values);
-}
 
 // Two stitches in each of `blocks` colour blocks.
 HusParts blocksOfTwoStitches(int blocks)
@@ -89,7 +67,7 @@ void TestVipReader::colorsAreUnscrambled()
     RecordingLogSink sink;
     HusParts parts = blocksOfTwoStitches(qMax(1, colorCount));
     parts.colors = rainbow(colorCount);
-    const auto pattern = read(DesignSamples::vip(parts));
+    const auto pattern = readWith<VipReader>(DesignSamples::vip(parts));
 
     const auto threads = pattern->threads();
     QCOMPARE(threads.size(), threadCount);
@@ -108,9 +86,9 @@ void TestVipReader::recordsAndSectionsAtTheirOffset()
 {
     // The reader seeks to the command section, wherever it starts.
     HusParts parts;
-    parts.commands = b({0x80, 0x81, 0x84, 0x88, 0x90, 0x80});
-    parts.xs = b({1, 2, 3, 0, 1, 1});
-    parts.ys = b({1, 0xFE, 0, 0, 0, 0});
+    parts.commands = bytesOf({0x80, 0x81, 0x84, 0x88, 0x90, 0x80});
+    parts.xs = bytesOf({1, 2, 3, 0, 1, 1});
+    parts.ys = bytesOf({1, 0xFE, 0, 0, 0, 0});
     parts.colors = {0x102030};
     QByteArray bytes = DesignSamples::vip(parts);
     const int a = 42 + 4 + 4;
@@ -119,17 +97,17 @@ void TestVipReader::recordsAndSectionsAtTheirOffset()
         const quint32 offset = quint32(uchar(bytes[field])) | quint32(uchar(bytes[field + 1])) << 8;
         bytes.replace(field, 2, ByteWriter().u16le(offset + 4).data());
     }
-    QCOMPARE(pointsText(*read(bytes)), QStringLiteral("S1,-1 J3,1 C6,1 T6,1 E7,1 E7,1"));
+    QCOMPARE(pointsText(*readWith<VipReader>(bytes)), QStringLiteral("S1,-1 J3,1 C6,1 T6,1 E7,1 E7,1"));
 }
 
 void TestVipReader::unknownCommandsWarnInTheVipCategory()
 {
     RecordingLogSink sink;
     HusParts parts;
-    parts.commands = b({0xA0, 0xA0});
-    parts.xs = b({1, 1});
-    parts.ys = b({0, 0});
-    QCOMPARE(pointsText(*read(DesignSamples::vip(parts))), QStringLiteral("J1,0 J2,0 E2,0"));
+    parts.commands = bytesOf({0xA0, 0xA0});
+    parts.xs = bytesOf({1, 1});
+    parts.ys = bytesOf({0, 0});
+    QCOMPARE(pointsText(*readWith<VipReader>(DesignSamples::vip(parts))), QStringLiteral("J1,0 J2,0 E2,0"));
     const QStringList warnings = sink.recordsContaining(QStringLiteral("Unknown stitch command"));
     QCOMPARE(warnings.size(), 1);
     QVERIFY(warnings.first().contains(QLatin1String("| VipReader ")));
@@ -168,12 +146,12 @@ void TestVipReader::damagedFiles_data()
         p.commandOffset = p.xOffset = p.yOffset = 46;
     }).left(50)
                                            << "Unexpected end of file: readData at offset 0x2e (file size 0x32)";
-    QTest::newRow("y stream shorter than N") << with([](HusParts &p) { p.ys = b({0}); }) << "Truncated stitch data.";
+    QTest::newRow("y stream shorter than N") << with([](HusParts &p) { p.ys = bytesOf({0}); }) << "Truncated stitch data.";
     QTest::newRow("y stream longer than N")
-        << with([](HusParts &p) { p.ys = b({0, 0, 0}); }) << "HusDecompressor: decompressed output exceeds expected length 2";
+        << with([](HusParts &p) { p.ys = bytesOf({0, 0, 0}); }) << "HusDecompressor: decompressed output exceeds expected length 2";
     QTest::newRow("command stream longer than N")
         << with([](HusParts &p) {
-               p.commands = b({0x80, 0x80, 0x80});
+               p.commands = bytesOf({0x80, 0x80, 0x80});
                p.stitchCount = 2;
            })
         << "HusDecompressor: decompressed output exceeds expected length 2";
@@ -183,7 +161,7 @@ void TestVipReader::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    QCOMPARE(failure(bytes), message);
+    QCOMPARE(readFailure<VipReader>(bytes), message);
 }
 
 QTEST_GUILESS_MAIN(TestVipReader)

@@ -1,8 +1,7 @@
 #include "embroidery/ioexception.h"
 #include "embroidery/vp3reader.h"
-#include "tests/support/bytewriter.h"
 #include "tests/support/designsamples.h"
-#include "tests/support/patterntext.h"
+#include "tests/support/readertest.h"
 
 #include <QtTest>
 
@@ -11,23 +10,6 @@ using DesignSamples::Vp3Block;
 
 namespace {
 
-QSharedPointer<EmbPattern> read(const QByteArray &bytes)
-{
-    auto pattern = EmbPattern::create();
-    Vp3Reader().read(pattern, bytes, QStringLiteral("design.vp3"));
-    return pattern;
-}
-
-QString failure(const QByteArray &bytes)
-{
-    try {
-        read(bytes);
-    } catch (const IOException &e) {
-        return e.message();
-    }
-    return QStringLiteral("no error");
-}
-
 // One block at the centre of a design centred on the origin: no positioning
 // jump, so the points are the stitch bytes alone.
 QByteArray centredBlock(const QByteArray &stitches)
@@ -35,11 +17,6 @@ QByteArray centredBlock(const QByteArray &stitches)
     Vp3Block block;
     block.stitches = stitches;
     return DesignSamples::vp3(0, 0, {block});
-}
-
-QByteArray b(std::initializer_list<int> values)
-{
-    return ByteWriter().bytes(values);
 }
 
 } // namespace
@@ -65,20 +42,20 @@ void TestVp3Reader::stitchBytes_data()
     QTest::addColumn<QByteArray>("stitches");
     QTest::addColumn<QString>("points");
 
-    QTest::newRow("stitches are signed and keep their sign") << b({0x05, 0x05, 0xFF, 0xFE}) << "S5,5 S4,3 E4,3";
+    QTest::newRow("stitches are signed and keep their sign") << bytesOf({0x05, 0x05, 0xFF, 0xFE}) << "S5,5 S4,3 E4,3";
     QTest::newRow("second cut escape finds the cut flag set")
-        << b({0x80, 0x03, 0x80, 0x03, 0x05, 0x05}) << "T0,0 S5,5 E5,5";
+        << bytesOf({0x80, 0x03, 0x80, 0x03, 0x05, 0x05}) << "T0,0 S5,5 E5,5";
     QTest::newRow("long jump trims first, then moves 8 bytes on")
-        << b({0x80, 0x01, 0x00, 0x0A, 0xFF, 0xF6, 0x00, 0x00, 0x01, 0x01}) << "T0,0 J10,-10 S11,-9 E11,-9";
+        << bytesOf({0x80, 0x01, 0x00, 0x0A, 0xFF, 0xF6, 0x00, 0x00, 0x01, 0x01}) << "T0,0 J10,-10 S11,-9 E11,-9";
     QTest::newRow("jump after a cut adds no trim")
-        << b({0x80, 0x03, 0x80, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00}) << "T0,0 J1,2 E1,2";
+        << bytesOf({0x80, 0x03, 0x80, 0x01, 0x00, 0x01, 0x00, 0x02, 0x00, 0x00}) << "T0,0 J1,2 E1,2";
     QTest::newRow("a stitch clears the cut flag")
-        << b({0x80, 0x03, 0x01, 0x01, 0x80, 0x03}) << "T0,0 S1,1 T1,1 E1,1";
+        << bytesOf({0x80, 0x03, 0x01, 0x01, 0x80, 0x03}) << "T0,0 S1,1 T1,1 E1,1";
     QTest::newRow("other escapes add nothing and keep the cut")
-        << b({0x80, 0x03, 0x80, 0x02, 0x80, 0x03}) << "T0,0 E0,0";
+        << bytesOf({0x80, 0x03, 0x80, 0x02, 0x80, 0x03}) << "T0,0 E0,0";
     QTest::newRow("long jump in the last five bytes ends the block")
-        << b({0x01, 0x01, 0x80, 0x01, 0x00, 0x05, 0x00}) << "S1,1 E1,1";
-    QTest::newRow("odd byte count ignores the last byte") << b({0x01, 0x02, 0x03}) << "S1,2 E1,2";
+        << bytesOf({0x01, 0x01, 0x80, 0x01, 0x00, 0x05, 0x00}) << "S1,1 E1,1";
+    QTest::newRow("odd byte count ignores the last byte") << bytesOf({0x01, 0x02, 0x03}) << "S1,2 E1,2";
     QTest::newRow("no stitch bytes") << QByteArray() << "E0,0";
 }
 
@@ -86,7 +63,7 @@ void TestVp3Reader::stitchBytes()
 {
     QFETCH(QByteArray, stitches);
     QFETCH(QString, points);
-    QCOMPARE(pointsText(*read(centredBlock(stitches))), points);
+    QCOMPARE(pointsText(*readWith<Vp3Reader>(centredBlock(stitches))), points);
 }
 
 void TestVp3Reader::blockPlacement_data()
@@ -108,22 +85,22 @@ void TestVp3Reader::blockPlacement()
     Vp3Block block;
     block.x = blockX;
     block.y = blockY;
-    block.stitches = b({0x01, 0x00});
-    QCOMPARE(pointsText(*read(DesignSamples::vp3(1000, -500, {block}))), points);
+    block.stitches = bytesOf({0x01, 0x00});
+    QCOMPARE(pointsText(*readWith<Vp3Reader>(DesignSamples::vp3(1000, -500, {block}))), points);
 }
 
 void TestVp3Reader::blocksGetThreadsAndColourChanges()
 {
     Vp3Block red;
     red.colors = {0xFF0000};
-    red.stitches = b({0x01, 0x00});
+    red.stitches = bytesOf({0x01, 0x00});
     Vp3Block blue = red;
     blue.colors = {0x0000FF};
-    const auto pattern = read(DesignSamples::vp3(0, 0, {red, blue, red}));
+    const auto pattern = readWith<Vp3Reader>(DesignSamples::vp3(0, 0, {red, blue, red}));
     QCOMPARE(pointsText(*pattern), QStringLiteral("S1,0 C1,0 S2,0 C2,0 S3,0 E3,0"));
     QCOMPARE(threadColors(*pattern), QStringList({"#ff0000", "#0000ff", "#ff0000"}));
 
-    QCOMPARE(pointsText(*read(DesignSamples::vp3(0, 0, {}))), QStringLiteral("E0,0"));
+    QCOMPARE(pointsText(*readWith<Vp3Reader>(DesignSamples::vp3(0, 0, {}))), QStringLiteral("E0,0"));
 }
 
 void TestVp3Reader::threadRecord_data()
@@ -144,7 +121,7 @@ void TestVp3Reader::threadRecord()
     block.catalogNumber = QStringLiteral("1801");
     block.description = QStringLiteral("Rosé");
     block.brand = QStringLiteral("Sulky");
-    const auto threads = read(DesignSamples::vp3(0, 0, {block}))->threads();
+    const auto threads = readWith<Vp3Reader>(DesignSamples::vp3(0, 0, {block}))->threads();
     QCOMPARE(threads.size(), 1);
     QCOMPARE(threads[0]->colorName(), colorName);
     QCOMPARE(threads[0]->catalogNumber(), QStringLiteral("1801"));
@@ -159,7 +136,7 @@ void TestVp3Reader::damagedFiles_data()
     QTest::addColumn<QString>("message");
 
     Vp3Block block;
-    block.stitches = b({0x01, 0x01, 0x02, 0x02});
+    block.stitches = bytesOf({0x01, 0x01, 0x02, 0x02});
     block.lengthAdjust = -30; // ends inside the thread record
     QTest::newRow("block length before the stitch bytes")
         << DesignSamples::vp3(0, 0, {block}) << "VP3 stitch block length out of range.";
@@ -184,7 +161,7 @@ void TestVp3Reader::damagedFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
-    QCOMPARE(failure(bytes), message);
+    QCOMPARE(readFailure<Vp3Reader>(bytes), message);
 }
 
 QTEST_GUILESS_MAIN(TestVp3Reader)

@@ -1,8 +1,44 @@
 #pragma once
 
 #include "embroidery/embpattern.h"
+#include "embroidery/ioexception.h"
 
+#include <QByteArray>
 #include <QStringList>
+
+#include <initializer_list>
+
+// Helpers of the design-reader tests.
+
+// Reads bytes with a new reader of the given type, as the entry points do.
+template<typename Reader>
+QSharedPointer<Embroidery::EmbPattern> readWith(const QByteArray &bytes, const QString &path = QStringLiteral("design"))
+{
+    auto pattern = Embroidery::EmbPattern::create();
+    Reader().read(pattern, bytes, path);
+    return pattern;
+}
+
+// The message of the IOException that reading the bytes throws, or
+// "no exception" when the read succeeds.
+template<typename Reader>
+QString readFailure(const QByteArray &bytes)
+{
+    try {
+        readWith<Reader>(bytes);
+    } catch (const Embroidery::IOException &e) {
+        return e.message();
+    }
+    return QStringLiteral("no exception");
+}
+
+inline QByteArray bytesOf(std::initializer_list<int> values)
+{
+    QByteArray data;
+    for (int v : values)
+        data.append(char(v & 0xFF));
+    return data;
+}
 
 // A pattern's points as text, one token per point: a letter for the flag
 // (S stitch, J jump, T trim, P stop, E end, C colour change, M sequin mode,

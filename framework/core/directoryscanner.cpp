@@ -1,0 +1,254 @@
+#include "framework/core/directoryscanner.h"
+
+#include "framework/core/filetools.h"
+#include "framework/core/glogstream.h"
+#include "framework/core/iabortcheck.h"
+#include "framework/core/iprogresslistener.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+constexpr int MaxProgressPathLength = 40;
+
+QList<QRegularExpression> compileWildcards(const QStringList &patterns)
+{
+    QList<QRegularExpression> compiled;
+    compiled.reserve(patterns.size());
+    for (const QString &pattern : patterns)
+        compiled.append(FileTools::wildcardToRegularExpression(pattern, Qt::CaseInsensitive));
+    return compiled;
+}
+
+bool anyMatches(const QList<QRegularExpression> &patterns, const QString &text)
+{
+    return std::any_of(patterns.cbegin(), patterns.cend(),
+                       [&text](const QRegularExpression &pattern) { return pattern.match(text).hasMatch(); });
+}
+
+// Records a folder as entered; false when it was entered before, which only
+// happens when a link leads back to it. A folder that cannot be resolved
+// (it does not exist) is never skipped.
+bool enterOnce(const QString &folderPath, QSet<QString> &entered)
+{
+    const QString canonical = QFileInfo(folderPath).canonicalFilePath();
+    if (canonical.isEmpty())
+        return true;
+    if (entered.contains(canonical))
+        return false;
+    entered.insert(canonical);
+    return true;
+}
+
+} // namespace
+
+DirectoryScanner::DirectoryScanner() = default;
+
+DirectoryScanner::DirectoryScanner(const QStringList &namePatterns, const QStringList &excludedNames)
+    : m_includePatterns(compileWildcards(namePatterns))
+    , m_excludedNames(excludedNames)
+{
+}
+
+DirectoryScanner::DirectoryScanner(const QString &namePattern)
+    : m_includePatterns(compileWildcards(QStringList{namePattern}))
+{
+}
+
+void DirectoryScanner::setIncludePatterns(const QStringList &patterns)
+{
+    m_includePatterns = compileWildcards(patterns);
+}
+
+void DirectoryScanner::setFileSuffixes(const QStringList &suffixes)
+{
+    QStringList patterns;
+    patterns.reserve(suffixes.size());
+    for (const QString &suffix : suffixes)
+        patterns.append(QStringLiteral("*.") + suffix);
+    setIncludePatterns(patterns);
+}
+
+void DirectoryScanner::setExcludePatterns(const QStringList &patterns)
+{
+    m_excludePatterns = compileWildcards(patterns);
+}
+
+void DirectoryScanner::setExcludedNames(const QStringList &names)
+{
+    m_excludedNames = names;
+}
+
+void DirectoryScanner::setIncludeHidden(bool include)
+{
+    m_includeHidden = include;
+}
+
+void DirectoryScanner::setAbortCheck(IAbortCheck *check)
+{
+    m_abortCheck = check;
+}
+
+void DirectoryScanner::setProgressReceiver(IProgressListener *listener)
+{
+    m_progressListener = listener;
+}
+
+QList<QFileInfo> DirectoryScanner::scan(const QString &folderPath) const
+{
+    QSet<QString> entered;
+    QList<QFileInfo> result;
+    scanFolder(folderPath, entered, result);
+    return result;
+}
+
+QStringList DirectoryScanner::scanFilePaths(const QString &folderPath) const
+{
+    const QList<QFileInfo> found = scan(folderPath);
+    QStringList paths;
+    paths.reserve(found.size());
+    for (const QFileInfo &file : found)
+        paths.append(file.filePath());
+    return paths;
+}
+
+QList<QFileInfo> DirectoryScanner::files(const QDir &dir) const
+{
+    QList<QFileInfo> result;
+    const QFileInfoList entries = listing(dir);
+    for (const QFileInfo &entry : entries) {
+        if (isListedFile(entry))
+            result.append(entry);
+    }
+    return result;
+}
+
+QList<QFileInfo> DirectoryScanner::subfolders(const QDir &dir) const
+{
+    QList<QFileInfo> result;
+    const QFileInfoList entries = listing(dir);
+    for (const QFileInfo &entry : entries) {
+        if (isEnterable(entry))
+            result.append(entry);
+    }
+    return result;
+}
+
+QStringList DirectoryScanner::subfoldersRecursive(const QString &folderPath)
+{
+    QSet<QString> entered;
+    enterOnce(folderPath, entered);
+    QStringList result;
+    collectSubfolders(folderPath, entered, result);
+    return result;
+}
+
+QString DirectoryScanner::findFileRecursive(const QString &rootFolder, const QString &fileName)
+{
+    namespace fs = std::filesystem;
+    const fs::path root(QFile::encodeName(QDir::toNativeSeparators(rootFolder)).toStdString());
+    const std::string name = QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString();
+
+    // Deliberately outside the protection below: a root that cannot even be
+    // tested is the caller's problem.
+    if (!fs::exists(root) || !fs::is_directory(root))
+        return QString();
+
+    try {
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied), end; it != end;
+             ++it) {
+            if (!it->is_regular_file())
+                continue;
+            const std::string &path = it->path().native();
+            if (path.size() >= name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0)
+                return QDir::fromNativeSeparators(QFile::decodeName(QByteArray::fromStdString(path)));
+        }
+    } catch (const std::exception &error) {
+        gWarning("DirectoryScanner") << "DirectoryScanner::findFileRecursive: unexpected error:" << error.what();
+    }
+    return QString();
+}
+
+QString DirectoryScanner::progressText(const QString &folderPath)
+{
+    const QString shown = folderPath.size() > MaxProgressPathLength
+                              ? QStringLiteral("...") + folderPath.right(MaxProgressPathLength)
+                              : folderPath;
+    return QCoreApplication::translate("DirectoryScanner", "Scanning directory '%1'").arg(shown);
+}
+
+QFileInfoList DirectoryScanner::listing(const QDir &dir) const
+{
+    QDir::Filters filters = QDir::AllEntries;
+    if (m_includeHidden)
+        filters |= QDir::Hidden | QDir::System;
+    QFileInfoList entries = dir.entryInfoList(filters, QDir::Unsorted);
+    // Plain case-insensitive order, as the user sees names; case-sensitive
+    // among equal names only to keep the order stable.
+    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
+        const QString nameA = a.fileName();
+        const QString nameB = b.fileName();
+        const int order = QString::compare(nameA, nameB, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : nameA < nameB;
+    });
+    return entries;
+}
+
+bool DirectoryScanner::isListedFile(const QFileInfo &entry) const
+{
+    if (!m_includePatterns.isEmpty() || !m_excludePatterns.isEmpty()) {
+        const QString path = entry.absoluteFilePath();
+        if (!m_includePatterns.isEmpty() && !anyMatches(m_includePatterns, path))
+            return false;
+        if (anyMatches(m_excludePatterns, path))
+            return false;
+    }
+    return entry.isFile();
+}
+
+bool DirectoryScanner::isEnterable(const QFileInfo &entry) const
+{
+    if (!entry.isDir())
+        return false;
+    const QString name = entry.fileName();
+    return name != QLatin1String(".") && name != QLatin1String("..") && !m_excludedNames.contains(name);
+}
+
+void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result) const
+{
+    if (m_abortCheck && m_abortCheck->abortState() != 0)
+        return;
+    // A link back up the tree would otherwise make the walk endless.
+    if (!enterOnce(folderPath, entered))
+        return;
+    if (m_progressListener)
+        m_progressListener->step(progressText(folderPath));
+
+    const QFileInfoList entries = listing(QDir(folderPath));
+    QList<QFileInfo> folders;
+    for (const QFileInfo &entry : entries) {
+        if (isListedFile(entry))
+            result.append(entry);
+        else if (isEnterable(entry))
+            folders.append(entry);
+    }
+    for (const QFileInfo &folder : std::as_const(folders))
+        scanFolder(folder.filePath(), entered, result);
+}
+
+void DirectoryScanner::collectSubfolders(const QString &folderPath, QSet<QString> &entered, QStringList &result)
+{
+    const QDir dir(folderPath);
+    const QStringList names = dir.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QString &name : names) {
+        const QString path = dir.absoluteFilePath(name);
+        if (!enterOnce(path, entered))
+            continue;
+        result.append(path);
+        collectSubfolders(path, entered, result);
+    }
+}

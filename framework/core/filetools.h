@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+// Whole-file and folder helpers. Failures are thrown as Error with a
+// translated message naming the path as the caller gave it.
+class FileTools
+{
+public:
+    FileTools() = delete;
+
+    // Every caller reads in binary mode; text mode translates line ends.
+    static QByteArray readFile(const QString &path, bool textMode = false);
+    // Creates the file's folder, then replaces the file only once the whole
+    // content is written: a failure leaves the previous file as it was.
+    static void writeFile(const QString &path, const QByteArray &data);
+    // Truncates and writes in place; not atomic.
+    static void writeFileDirect(const QString &path, const QByteArray &data, bool textMode = false);
+    // Not atomic; the copy gets the current time as modification time.
+    static void copyFile(const QString &sourcePath, const QString &destinationPath);
+    // Copies every file below the source (hidden entries skipped) to the same
+    // relative place below the destination. Links to folders are not entered.
+    static void copyDirectory(const QString &sourceFolder, const QString &destinationFolder);
+    // Deletes in order; missing files are skipped, the first failure ends the run.
+    static void deleteFiles(const QStringList &paths);
+    // Removes the folder and everything in it; true also when nothing is
+    // there. Links are removed themselves, never followed, so nothing outside
+    // the folder is touched.
+    static bool removeDirectory(const QString &folderPath);
+    // Renews the modification time without changing the content.
+    static void touchFile(const QString &path);
+    static void touchFiles(const QStringList &paths);
+    // Creates the folder of a file with its missing parents; failures show
+    // when the file itself is opened.
+    static void makeParentPath(const QString &filePath);
+    // The longest common start of all paths that ends with "/".
+    static QString commonFolderPrefix(const QStringList &paths);
+    // Files among the paths and, breadth-first, below the folders among them
+    // whose names match a filter.
+    static QStringList collectFiles(const QStringList &paths, const QStringList &nameFilters);
+    // One name per path: the file name, or for file names shared by several
+    // paths, just enough trailing folders to tell those paths apart.
+    static QStringList uniqueDisplayNames(const QStringList &paths);
+    // Anchored expression for a wildcard with "*" and "?"; brackets stay
+    // character classes.
+    static QRegularExpression wildcardToRegularExpression(const QString &pattern, Qt::CaseSensitivity sensitivity);
+
+private:
+    static void collectTreeFiles(const QString &folderPath, QStringList &result);
+};

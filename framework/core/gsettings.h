@@ -1,0 +1,73 @@
+#pragma once
+
+#include "framework/core/gsettingsbase.h"
+
+#include <QDate>
+#include <QDateTime>
+
+// Typed accessors for the settings keys shared by the framework's services,
+// so that no caller spells a key or a default itself.
+class GSettings : public GSettingsBase
+{
+public:
+    bool sendStatisticsEnabled() const;
+    void setSendStatisticsEnabled(bool enabled);
+    QString statisticsUUID() const;
+    void setStatisticsUUID(const QString &uuid);
+
+    // Agreements are remembered by the MD5 of their text, so a changed
+    // text counts as not yet presented.
+    bool trackingAgreementPresented(const QString &agreementText) const;
+    void addTrackingAgreementPresented(const QString &agreementText);
+
+    bool autoUpdatesEnabled() const;
+    void setAutoUpdatesEnabled(bool enabled);
+    bool enableBetaUpdates() const;
+    void setEnableBetaUpdates(bool enabled);
+    QStringList skippedVersions() const;
+    void addSkippedVersion(const QString &version);
+    // File name part of the stored installer path.
+    QString installerFileName() const;
+
+    // Most recent first, at most five entries.
+    QStringList recentFileList() const;
+    void addRecentFile(const QString &path);
+    void clearRecentFileList();
+    QString lastRecentFile() const;
+
+    QStringList openFileList() const;
+    void setOpenFileList(const QStringList &paths);
+    bool reopenLastProjects() const;
+    void setReopenLastProjects(bool reopen);
+
+    void addDisplayedHelpItem(const QString &id);
+    bool isHelpItemNew(const QString &id) const;
+
+    QString feedbackMail() const;
+    void setFeedbackMail(const QString &mail);
+
+    bool isFirstStart() const;
+    // True exactly once per store: the first call records the date of the
+    // first start and clears the flag.
+    bool checkFirstStart();
+    QDate firstStartDate() const;
+
+    // The current time when no check has been recorded yet.
+    QDateTime lastCrashLogCheck() const;
+    void setLastCrashLogCheck(const QDateTime &time);
+
+    QString uiLanguage() const;
+    void setUiLanguage(const QString &language);
+
+    int usageCounter(const QString &name) const;
+    // Returns the new count.
+    int incrementUsageCounter(const QString &name);
+
+    bool hasSplitTest(const QString &name);
+    QString splitTest(const QString &name);
+    void setSplitTest(const QString &name, const QString &treatment);
+
+private:
+    // Appends the entry to a list key unless it is already there.
+    void appendIfAbsent(const QString &key, const QString &entry);
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSettings;
+
+// The one way to read and write persistent settings. Created on the stack,
+// used for a few values and dropped; every object opens the application's
+// per-user store, or the INI file chosen with setIniFile.
+class GSettingsBase
+{
+public:
+    GSettingsBase();
+    // Writes pending changes. Open groups are not closed first.
+    ~GSettingsBase();
+
+    GSettingsBase(const GSettingsBase &) = delete;
+    GSettingsBase &operator=(const GSettingsBase &) = delete;
+
+    virtual bool contains(const QString &key) const;
+    virtual QVariant value(const QString &key, const QVariant &defaultValue = QVariant()) const;
+    virtual void setValue(const QString &key, const QVariant &value);
+    // A group name removes the whole group.
+    virtual void remove(const QString &key);
+    virtual void beginGroup(const QString &name);
+    virtual void endGroup();
+    virtual void sync();
+    // Keys below the open group, sorted case-sensitively.
+    virtual QStringList allKeys() const;
+    // Removes every key below the open group that is not in keep.
+    virtual void removeAllExcept(const QStringList &keep);
+
+    // Every settings object created afterwards uses this INI file instead of
+    // the native store; an empty path goes back to the native store. Set it
+    // before other threads create settings objects.
+    static void setIniFile(const QString &path);
+
+private:
+    static QString iniFilePath;
+
+    QSettings *m_settings;
+    QStringList m_groups;
+};

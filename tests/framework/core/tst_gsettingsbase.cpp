@@ -1,0 +1,204 @@
+#include "framework/core/gsettingsbase.h"
+#include "framework/core/organization.h"
+#include "tests/support/settingssandbox.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestGSettingsBase : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+
+    static QByteArray bytesOf(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void valueFallsBackToDefaultOnlyWhenMissing_data();
+    void valueFallsBackToDefaultOnlyWhenMissing();
+    void allKeysAreSortedCaseSensitively();
+    void removeAllExceptKeepsListedKeysOfOpenGroup_data();
+    void removeAllExceptKeepsListedKeysOfOpenGroup();
+    void groupsNestAndCloseInOrder();
+    void endGroupWithoutOpenGroupChangesNothing();
+    void removingGroupNameRemovesWholeGroup();
+    void valuesOutliveTheObject();
+    void iniFileLeavesNativeStoreUntouched();
+    void existingObjectKeepsItsStore();
+};
+
+void TestGSettingsBase::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+}
+
+void TestGSettingsBase::init()
+{
+    m_sandbox = std::make_unique<SettingsSandbox>();
+}
+
+void TestGSettingsBase::cleanup()
+{
+    m_sandbox.reset();
+}
+
+void TestGSettingsBase::valueFallsBackToDefaultOnlyWhenMissing_data()
+{
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("defaultValue");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("missing key gives the default") << QVariant() << QVariant(42) << QVariant(42);
+    QTest::newRow("present key of another type gives the stored value")
+        << QVariant(QStringLiteral("text")) << QVariant(7) << QVariant(QStringLiteral("text"));
+    QTest::newRow("present false beats a true default") << QVariant(false) << QVariant(true) << QVariant(false);
+}
+
+void TestGSettingsBase::valueFallsBackToDefaultOnlyWhenMissing()
+{
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, defaultValue);
+    QFETCH(QVariant, expected);
+    GSettingsBase settings;
+    if (stored.isValid())
+        settings.setValue(QStringLiteral("key"), stored);
+    const QVariant read = settings.value(QStringLiteral("key"), defaultValue);
+    // The INI store gives texts back for every scalar; compare as text.
+    QCOMPARE(read.toString(), expected.toString());
+}
+
+void TestGSettingsBase::allKeysAreSortedCaseSensitively()
+{
+    GSettingsBase settings;
+    for (const char *key : {"b", "group/x", "B", "a", "A", "Zebra"})
+        settings.setValue(QString::fromLatin1(key), 1);
+    QCOMPARE(settings.allKeys(), (QStringList{"A", "B", "Zebra", "a", "b", "group/x"}));
+}
+
+void TestGSettingsBase::removeAllExceptKeepsListedKeysOfOpenGroup_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QStringList>("keep");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::newRow("top level keeps firstStart")
+        << QString() << QStringList{"firstStart"} << QStringList{"firstStart"};
+    QTest::newRow("empty keep list clears the store") << QString() << QStringList() << QStringList();
+    QTest::newRow("keep compares case-sensitively")
+        << QString() << QStringList{"firststart"} << QStringList();
+    QTest::newRow("inside a group only that group is cleared")
+        << QStringLiteral("inner") << QStringList{"firstStart"}
+        << QStringList{"firstStart", "inner/firstStart", "outer"};
+}
+
+void TestGSettingsBase::removeAllExceptKeepsListedKeysOfOpenGroup()
+{
+    QFETCH(QString, group);
+    QFETCH(QStringList, keep);
+    QFETCH(QStringList, remaining);
+    {
+        GSettingsBase settings;
+        for (const char *key : {"firstStart", "outer", "inner/firstStart", "inner/other", "inner/deeper/x"})
+            settings.setValue(QString::fromLatin1(key), true);
+        if (!group.isEmpty())
+            settings.beginGroup(group);
+        settings.removeAllExcept(keep);
+    }
+    QCOMPARE(GSettingsBase().allKeys(), remaining);
+}
+
+void TestGSettingsBase::groupsNestAndCloseInOrder()
+{
+    GSettingsBase settings;
+    settings.beginGroup(QStringLiteral("a"));
+    settings.beginGroup(QStringLiteral("b"));
+    settings.setValue(QStringLiteral("k"), 1);
+    settings.endGroup();
+    QCOMPARE(settings.allKeys(), QStringList{"b/k"});
+    settings.endGroup();
+    QCOMPARE(settings.allKeys(), QStringList{"a/b/k"});
+}
+
+void TestGSettingsBase::endGroupWithoutOpenGroupChangesNothing()
+{
+    GSettingsBase settings;
+    settings.beginGroup(QStringLiteral("g"));
+    settings.endGroup();
+    settings.endGroup();
+    settings.setValue(QStringLiteral("top"), 1);
+    settings.beginGroup(QStringLiteral("g"));
+    settings.setValue(QStringLiteral("inside"), 2);
+    settings.endGroup();
+    QCOMPARE(settings.allKeys(), (QStringList{"g/inside", "top"}));
+}
+
+void TestGSettingsBase::removingGroupNameRemovesWholeGroup()
+{
+    GSettingsBase settings;
+    settings.setValue(QStringLiteral("updater/skippedversions"), QStringList{"1.0"});
+    settings.setValue(QStringLiteral("updater/other"), 1);
+    settings.setValue(QStringLiteral("updaterNot"), 1);
+    settings.remove(QStringLiteral("updater"));
+    QCOMPARE(settings.allKeys(), QStringList{"updaterNot"});
+}
+
+void TestGSettingsBase::valuesOutliveTheObject()
+{
+    {
+        GSettingsBase settings;
+        settings.setValue(QStringLiteral("kept"), QStringLiteral("yes"));
+    }
+    QVERIFY(QFile::exists(m_sandbox->nativeStorePath()));
+    QCOMPARE(GSettingsBase().value(QStringLiteral("kept")).toString(), QStringLiteral("yes"));
+}
+
+void TestGSettingsBase::iniFileLeavesNativeStoreUntouched()
+{
+    {
+        QSettings native;
+        native.setValue(QStringLiteral("marker"), QStringLiteral("native"));
+    }
+    const QByteArray nativeBefore = bytesOf(m_sandbox->nativeStorePath());
+    QVERIFY(!nativeBefore.isEmpty());
+
+    QTemporaryDir iniDir;
+    const QString iniPath = iniDir.filePath(QStringLiteral("test-settings.ini"));
+    GSettingsBase::setIniFile(iniPath);
+    {
+        GSettingsBase settings;
+        QVERIFY(!settings.contains(QStringLiteral("marker")));
+        QCOMPARE(settings.value(QStringLiteral("marker"), QStringLiteral("absent")).toString(), QStringLiteral("absent"));
+        settings.setValue(QStringLiteral("written"), QStringLiteral("to ini"));
+        settings.removeAllExcept({QStringLiteral("written")});
+    }
+    QCOMPARE(bytesOf(m_sandbox->nativeStorePath()), nativeBefore);
+    QSettings ini(iniPath, QSettings::IniFormat);
+    QCOMPARE(ini.allKeys(), QStringList{"written"});
+    QCOMPARE(ini.value(QStringLiteral("written")).toString(), QStringLiteral("to ini"));
+}
+
+void TestGSettingsBase::existingObjectKeepsItsStore()
+{
+    QTemporaryDir iniDir;
+    GSettingsBase before;
+    GSettingsBase::setIniFile(iniDir.filePath(QStringLiteral("later.ini")));
+    before.setValue(QStringLiteral("early"), 1);
+    before.sync();
+    QVERIFY(!GSettingsBase().contains(QStringLiteral("early")));
+    GSettingsBase::setIniFile(QString());
+    QVERIFY(GSettingsBase().contains(QStringLiteral("early")));
+}
+
+QTEST_GUILESS_MAIN(TestGSettingsBase)
+#include "tst_gsettingsbase.moc"
