@@ -35,6 +35,9 @@ HusDecompressor::HusDecompressor(const QByteArray &input, QByteArray *output, in
     , m_expectedLength(expectedLength)
 {
     Q_ASSERT(windowBits > 0 && windowBits < 16);
+    // A stream almost always fills its expected length: one allocation.
+    if (expectedLength > 0)
+        output->reserve(expectedLength);
 }
 
 HusDecompressor::~HusDecompressor() = default;

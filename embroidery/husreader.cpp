@@ -6,13 +6,6 @@
 
 namespace Embroidery {
 
-namespace {
-
-constexpr qint64 kMaxFileSize = 2147483647;
-constexpr quint32 kMaxStitches = 10000000;
-
-} // namespace
-
 HusReader::HusReader()
     : EmbReader(QStringLiteral("hus"))
 {
@@ -26,9 +19,9 @@ void HusReader::parse()
     readInt32LE(); // magic
     const int stitchCount = readInt32LE();
     const int colorCount = readInt32LE();
-    if (fileSize > kMaxFileSize)
+    if (fileSize > kHusMaxFileSize)
         throw IOException(QStringLiteral("File too large."));
-    if (quint32(stitchCount) > kMaxStitches)
+    if (quint32(stitchCount) > kHusMaxStitches)
         throw IOException(QStringLiteral("Invalid number of stitches."));
     if (colorCount < 0)
         throw IOException(QStringLiteral("Invalid number of colors."));
@@ -54,10 +47,7 @@ void HusReader::parse()
     if (commandOffset != pos() || commandOffset < 0 || xOffset < commandOffset || yOffset < xOffset
         || yOffset > fileSize)
         throw IOException(QStringLiteral("HUS section offsets out of range."));
-    const QByteArray commands = readData(int(xOffset - commandOffset));
-    const QByteArray xs = readData(int(yOffset - xOffset));
-    const QByteArray ys = readData(int(fileSize - yOffset));
-    const HusStitchStreams streams = expandHusSections(commands, xs, ys, stitchCount + 1, stitchCount);
+    const HusStitchStreams streams = readHusSections(*this, xOffset, yOffset, stitchCount + 1, stitchCount);
     const qsizetype shortest = qMin(streams.commands.size(), qMin(streams.xs.size(), streams.ys.size()));
     if (shortest != stitchCount)
         throw IOException(QStringLiteral("HUS stitch count mismatch."));

@@ -20,9 +20,11 @@ QByteArray expand(const QByteArray &section, int limit)
 
 } // namespace
 
-HusStitchStreams expandHusSections(const QByteArray &commands, const QByteArray &xs, const QByteArray &ys,
-                                   int commandLimit, int axisLimit)
+HusStitchStreams readHusSections(ReadHelper &stream, qint64 xOffset, qint64 yOffset, int commandLimit, int axisLimit)
 {
+    const QByteArray commands = stream.readData(int(xOffset - stream.pos()));
+    const QByteArray xs = stream.readData(int(yOffset - xOffset));
+    const QByteArray ys = stream.readData(int(stream.size() - yOffset));
     return {expand(commands, commandLimit), expand(xs, axisLimit), expand(ys, axisLimit)};
 }
 

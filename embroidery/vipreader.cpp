@@ -8,8 +8,6 @@ namespace Embroidery {
 
 namespace {
 
-constexpr qint64 kMaxFileSize = 2147483647;
-constexpr quint32 kMaxStitches = 10000000;
 constexpr quint32 kMaxColors = 64;
 
 // The VIP colour key, one byte per position in the colour list. Only the
@@ -40,7 +38,7 @@ void VipReader::parse()
     const int colorCount = readInt32LE();
     if (quint32(colorCount) > kMaxColors)
         throw IOException(QStringLiteral("Invalid number of colors."));
-    if (quint32(stitchCount) > kMaxStitches)
+    if (quint32(stitchCount) > kHusMaxStitches)
         throw IOException(QStringLiteral("Invalid number of stitches."));
 
     for (int i = 0; i < 4; ++i)
@@ -48,7 +46,7 @@ void VipReader::parse()
     const qint64 commandOffset = readInt32LE();
     const qint64 xOffset = readInt32LE();
     const qint64 yOffset = readInt32LE();
-    if (fileSize > kMaxFileSize)
+    if (fileSize > kHusMaxFileSize)
         throw IOException(QStringLiteral("File too large."));
     if (commandOffset < 0 || xOffset < commandOffset || yOffset < xOffset || yOffset > fileSize)
         throw IOException(QStringLiteral("Invalid section offsets."));
@@ -77,10 +75,7 @@ void VipReader::parse()
     }
 
     seek(int(commandOffset));
-    const QByteArray commands = readData(int(xOffset - commandOffset));
-    const QByteArray xs = readData(int(yOffset - xOffset));
-    const QByteArray ys = readData(int(fileSize - yOffset));
-    const HusStitchStreams streams = expandHusSections(commands, xs, ys, stitchCount, stitchCount);
+    const HusStitchStreams streams = readHusSections(*this, xOffset, yOffset, stitchCount, stitchCount);
     if (streams.commands.size() < stitchCount || streams.xs.size() < stitchCount || streams.ys.size() < stitchCount)
         throw IOException(QStringLiteral("Truncated stitch data."));
 
