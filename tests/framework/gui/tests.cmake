@@ -1,0 +1,1 @@
+hlm_test(gui propertystringmultilineedit LIBS hlm_framework_gui)
