@@ -47,7 +47,8 @@ void tst_GResizingTextEdit::hasNoUndoHistoryOfItsOwn()
 
     // The undo key is left for the window's action.
     QKeyEvent undo(QEvent::KeyPress, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("z"));
-    QVERIFY(!edit.event(&undo));
+    QObject *object = &edit;
+    QVERIFY(!object->event(&undo));
     QCOMPARE(edit.toPlainText(), QStringLiteral("abc"));
 }
 
