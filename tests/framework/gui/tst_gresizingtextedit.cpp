@@ -55,6 +55,9 @@ void tst_GResizingTextEdit::hasNoUndoHistoryOfItsOwn()
 void tst_GResizingTextEdit::tabMovesFocusControlTabInsertsTab()
 {
     GResizingTextEdit edit;
+    // Left unaccepted for focus navigation (press and release of each key).
+    for (int i = 0; i < 4; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "Keyboard event not accepted by receiving widget");
     QTest::keyClick(&edit, Qt::Key_Tab);
     QTest::keyClick(&edit, Qt::Key_Backtab, Qt::ShiftModifier);
     QVERIFY(edit.toPlainText().isEmpty());
