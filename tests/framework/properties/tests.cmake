@@ -1,0 +1,3 @@
+hlm_test(properties error LIBS hlm_framework_properties)
+hlm_test(properties changemanager LIBS hlm_framework_properties)
+hlm_test(properties property LIBS hlm_framework_properties)
