@@ -1,11 +1,14 @@
 #pragma once
 
+#include "framework/properties/propertylistt.h"
 #include "framework/properties/propertystructdynamic.h"
 
 class GUndoStack;
+class PropertyPresetCollection;
 
 // The root of one document: a dynamic struct that owns the document's undo
-// stack. Every undoable change of its properties is pushed there.
+// stack (every undoable change of its properties is pushed there) and holds
+// the member "preset_collections".
 class GProject : public PropertyStructDynamic
 {
 public:
@@ -15,6 +18,12 @@ public:
     void accept(PropertyVisitor *visitor) override;
 
     GUndoStack *undoStack() const { return m_undoStack; }
+
+    // The member "preset_collections", one collection per preset type.
+    PropertyListT<PropertyPresetCollection> *presetCollections() const;
+    // The first collection of that preset type (exact); raises
+    // ErrorDoesNotExist when there is none.
+    PropertyPresetCollection *presetCollection(const QString &presetType) const;
 
 private:
     GUndoStack *m_undoStack = nullptr;

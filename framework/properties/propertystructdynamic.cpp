@@ -1,6 +1,8 @@
 #include "framework/properties/propertystructdynamic.h"
 
 #include "framework/properties/erroralreadyexists.h"
+#include "framework/properties/propertydescription.h"
+#include "framework/properties/propertystructfactory.h"
 #include "framework/properties/typename.h"
 
 #include <typeinfo>
@@ -8,7 +10,15 @@
 PropertyStructDynamic::PropertyStructDynamic(GProject *project, const QList<PropertyDescription *> &descriptions)
     : PropertyStruct(project)
 {
-    Q_UNUSED(descriptions);
+    PropertyStructFactory factory(project, this);
+    try {
+        for (PropertyDescription *description : descriptions)
+            description->accept(&factory);
+    } catch (...) {
+        // No struct is built: the members made so far go with it.
+        deleteMembers();
+        throw;
+    }
 }
 
 PropertyStructDynamic::~PropertyStructDynamic()
