@@ -1,6 +1,7 @@
 add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/bytewriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/childprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/localerun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/pecsection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordinglogsink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settingssandbox.cpp
