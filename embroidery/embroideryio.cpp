@@ -1,8 +1,15 @@
 #include "embroidery/embroideryio.h"
 
+#include "embroidery/dstreader.h"
+#include "embroidery/expreader.h"
 #include "embroidery/ioexception.h"
+#include "embroidery/jefreader.h"
+#include "embroidery/pcsreader.h"
 #include "embroidery/pecreader.h"
 #include "embroidery/pesreader.h"
+#include "embroidery/sewreader.h"
+#include "embroidery/shvreader.h"
+#include "embroidery/xxxreader.h"
 #include "framework/core/glogstream.h"
 
 #include <QFile>
@@ -34,6 +41,13 @@ struct ReaderEntry
 constexpr ReaderEntry readerTable[] = {
     {"pes", &makeReader<PesReader>},
     {"pec", &makeReader<PecReader>},
+    {"dst", &makeReader<DstReader>},
+    {"xxx", &makeReader<XxxReader>},
+    {"exp", &makeReader<ExpReader>},
+    {"sew", &makeReader<SewReader>},
+    {"jef", &makeReader<JefReader>},
+    {"pcs", &makeReader<PcsReader>},
+    {"shv", &makeReader<ShvReader>},
 };
 
 // The start of the warning for a design that could not be read; the caller

@@ -1,5 +1,4 @@
 #pragma once
 
-// Error lives in framework/core; this name stays for the property model's
-// existing includes.
+// Error lives with the core services, where the file tools throw it.
 #include "framework/core/error.h"

@@ -1,6 +1,9 @@
 #include "embroidery/embroideryio.h"
+#include "embroidery/embthreadjanome.h"
+#include "embroidery/embthreadshv.h"
 #include "embroidery/ioexception.h"
 #include "framework/core/glogserver.h"
+#include "tests/support/bytewriter.h"
 #include "tests/support/pecsection.h"
 #include "tests/support/recordinglogsink.h"
 
@@ -42,6 +45,10 @@ private Q_SLOTS:
     void supportedFilePatterns();
     void readFile();
     void concurrentReadsShareNothing();
+    void readsEachStitchFormat_data();
+    void readsEachStitchFormat();
+    void stitchFormatFailuresAreLogged_data();
+    void stitchFormatFailuresAreLogged();
 };
 
 void TestEmbroideryIO::suffixChoosesReader_data()
@@ -133,9 +140,9 @@ void TestEmbroideryIO::supportedFilePatterns()
     QCOMPARE(EmbroideryIO::supportedFilePatterns(), expected);
     QCOMPARE(EmbroideryIO::supportedFilePatterns().size(), 13);
     // Every reader the factory builds is among the patterns.
-    for (const QString &suffix : {QStringLiteral("pes"), QStringLiteral("pec")}) {
-        QVERIFY(EmbroideryIO::createReader(QStringLiteral("x.") + suffix));
-        QVERIFY(expected.contains(QStringLiteral("*.") + suffix));
+    for (const char *suffix : {"pes", "pec", "dst", "xxx", "exp", "sew", "jef", "pcs", "shv"}) {
+        QVERIFY(EmbroideryIO::createReader(QStringLiteral("x.") + QLatin1String(suffix)));
+        QVERIFY(expected.contains(QStringLiteral("*.") + QLatin1String(suffix)));
     }
 }
 
@@ -194,6 +201,81 @@ void TestEmbroideryIO::concurrentReadsShareNothing()
     pool.setMaxThreadCount(4);
     const QStringList parallel = QtConcurrent::blockingMapped<QStringList>(&pool, jobs, summary);
     QCOMPARE(parallel, serial);
+}
+
+void TestEmbroideryIO::readsEachStitchFormat_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QStringList>("colors"); // after normalisation to the colour blocks
+    const QString janome1 = EmbThreadJanome::palette()[1]->colorName();
+    const QString shv2 = EmbThreadShv::palette()[2]->colorName();
+    // Two blocks and one thread line: the second block gets a grey placeholder.
+    QTest::newRow("dst") << "rose.DST"
+                         << ByteWriter().ascii("LA:Rose\rTC:#ff0000,Red,1\r").padTo(512, ' ')
+                                .bytes({0x01, 0x00, 0x03, 0x00, 0x00, 0xC3, 0x01, 0x00, 0x03, 0x00, 0x00, 0xF3}).data()
+                         << 4 << QStringList{"#ff0000", "#202020"};
+    QTest::newRow("xxx") << "rose.xxx"
+                         << ByteWriter().padTo(0x27).u16le(1).padTo(0xFC).i32le(0x102).bytes({0x01, 0x00})
+                                .fill(6).u32be(0x00FF00).data()
+                         << 2 << QStringList{"#00ff00"};
+    QTest::newRow("exp") << "rose.exp" << ByteWriter().bytes({0x05, 0xFB, 0x80, 0x01, 0x00, 0x00, 0x05, 0xFB}).data()
+                         << 4 << QStringList{"#202020", "#828282"};
+    QTest::newRow("sew") << "rose.sew" << ByteWriter().u16le(1).u16le(80).padTo(0x1D78).bytes({0x01, 0x00}).data()
+                         << 2 << QStringList{janome1};
+    QTest::newRow("jef") << "rose.jef"
+                         << ByteWriter().i32le(120).fill(20).i32le(1).fill(88).i32le(1).bytes({0x01, 0x00}).data()
+                         << 2 << QStringList{janome1};
+    // Only default colours: the thread of the file stands, no side file lies beside it.
+    QTest::newRow("pcs") << "/none/rose.pcs"
+                         << ByteWriter().u8(0x32).u8(0x02).u16le(1).u32be(0).u16le(1).fill(9).data() << 2
+                         << QStringList{"#000000"};
+    QTest::newRow("shv") << "rose.shv"
+                         << ByteWriter().fill(86).u8(0).u8(0).u8(0).fill(4).u8(1).fill(18).i32be(5).u8(2).fill(7)
+                                .bytes({0x01, 0x00}).data()
+                         << 2 << QStringList{shv2};
+}
+
+void TestEmbroideryIO::readsEachStitchFormat()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, points);
+    QFETCH(QStringList, colors);
+    RecordingLogSink sink;
+    const auto pattern = EmbroideryIO::readByteArray(path, bytes);
+    QVERIFY(pattern);
+    QCOMPARE(sink.records(), QStringList());
+    QCOMPARE(pattern->format(), EmbroideryIO::lowerSuffix(path));
+    QCOMPARE(pattern->pointCount(), points);
+    QStringList names;
+    for (const auto &thread : pattern->threads())
+        names << thread->colorName();
+    QCOMPARE(names, colors);
+}
+
+void TestEmbroideryIO::stitchFormatFailuresAreLogged_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("exp odd byte") << "odd.exp" << QByteArray(3, '\x01') << "Unexpected end of file";
+    QTest::newRow("sew too small") << "small.sew" << QByteArray(6, '\0')
+                                   << "SEW file too small for stitch block at 0x1D78.";
+    QTest::newRow("jef bad offset") << "bad.jef" << ByteWriter().i32le(-1).fill(20).i32le(0).fill(88).data()
+                                    << "JEF stitch offset out of range.";
+}
+
+void TestEmbroideryIO::stitchFormatFailuresAreLogged()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    RecordingLogSink sink;
+    QVERIFY(!EmbroideryIO::readByteArray(path, bytes));
+    QCOMPARE(sink.messages(category), QStringList{QStringLiteral("parse failed: \"%1\" [ \"%2\" ] : \"%3\"")
+                                                      .arg(path, EmbroideryIO::lowerSuffix(path), message)});
 }
 
 QTEST_GUILESS_MAIN(TestEmbroideryIO)
