@@ -3,6 +3,9 @@
 #include "framework/core/error.h"
 #include "framework/properties/changemanager.h"
 #include "framework/properties/gundostack.h"
+#include "framework/properties/propertyserializer.h"
+#include "library/datamodelreader.h"
+#include "library/datamodelwriter.h"
 #include "library/librarykeys.h"
 #include "library/naturalorder.h"
 #include "library/threadpool.h"
@@ -25,16 +28,17 @@ Project::Project()
 
 Project::~Project() = default;
 
-// The library file's reader and writer are not built yet.
 void Project::load(const QString &path)
 {
-    throw Error(QObject::tr("Failed to open file '%1'").arg(path));
+    DataModelReader reader;
+    reader.load(this, path);
 }
 
 void Project::save(const QString &path)
 {
     pruneThreadPool();
-    throw Error(QObject::tr("Failed to write %1: %2").arg(path, QStringLiteral("no library writer")));
+    PropertySerializer serializer;
+    DataModelWriter::save(serializer, this, path);
 }
 
 void Project::clear()

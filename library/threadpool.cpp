@@ -30,7 +30,12 @@ ThreadPool::~ThreadPool()
 
 QString ThreadPool::threadKey(const QColor &color, const QString &colorName, const QString &chart)
 {
-    return color.name() + KeySeparator + colorName + KeySeparator + chart;
+    return threadKey(color.name(), colorName, chart);
+}
+
+QString ThreadPool::threadKey(const QString &colorText, const QString &colorName, const QString &chart)
+{
+    return colorText + KeySeparator + colorName + KeySeparator + chart;
 }
 
 QSharedPointer<Thread> ThreadPool::findOrAddThread(const QColor &color, const QString &colorName,

@@ -37,7 +37,11 @@ public:
 
     int nextId() const { return m_nextId; }
 
+    // The colour's "#rrggbb" name, U+001F, the colour name, U+001F, the chart.
     static QString threadKey(const QColor &color, const QString &colorName, const QString &chart);
+    // The same with the colour already as text (older files may hold text
+    // that is no colour).
+    static QString threadKey(const QString &colorText, const QString &colorName, const QString &chart);
 
 private:
     Project *m_project;
