@@ -1,11 +1,25 @@
 # Shared build helpers: every static library and every test compiles with the
 # same Qt set-up, so one precompiled header serves them all.
 
+# Fuzzing build (clang only, in a build folder of its own): every target gets
+# coverage instrumentation and the address and undefined-behaviour checks,
+# and fuzz/ adds the libFuzzer targets.
+option(HLM_FUZZ "Build the libFuzzer targets in fuzz/ (needs clang)" OFF)
+if(HLM_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "HLM_FUZZ needs clang: configure with CC=clang-14 CXX=clang++-14")
+  endif()
+  # vptr checks would misfire on the types of the (uninstrumented) Qt build.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 add_library(hlm_qt INTERFACE)
 target_link_libraries(hlm_qt INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::Svg
-  Qt6::PrintSupport Qt6::Concurrent)
-target_compile_options(hlm_qt INTERFACE -Wall -Wextra -Wno-unused-parameter)
+  Qt6::PrintSupport Qt6::Concurrent Qt6::DBus)
+target_compile_options(hlm_qt INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror=invalid-pch)
 target_include_directories(hlm_qt INTERFACE ${PROJECT_SOURCE_DIR})
 
 # The precompiled header is built once, by an object library that every

@@ -1,7 +1,9 @@
 #include "embroidery/embroideryio.h"
 
 #include "embroidery/dstreader.h"
+#include "embroidery/emdreader.h"
 #include "embroidery/expreader.h"
+#include "embroidery/husreader.h"
 #include "embroidery/ioexception.h"
 #include "embroidery/jefreader.h"
 #include "embroidery/pcsreader.h"
@@ -9,6 +11,8 @@
 #include "embroidery/pesreader.h"
 #include "embroidery/sewreader.h"
 #include "embroidery/shvreader.h"
+#include "embroidery/vipreader.h"
+#include "embroidery/vp3reader.h"
 #include "embroidery/xxxreader.h"
 #include "framework/core/glogstream.h"
 
@@ -46,8 +50,12 @@ constexpr ReaderEntry readerTable[] = {
     {"exp", &makeReader<ExpReader>},
     {"sew", &makeReader<SewReader>},
     {"jef", &makeReader<JefReader>},
+    {"hus", &makeReader<HusReader>},
+    {"vp3", &makeReader<Vp3Reader>},
+    {"vip", &makeReader<VipReader>},
     {"pcs", &makeReader<PcsReader>},
     {"shv", &makeReader<ShvReader>},
+    {"emd", &makeReader<EmdReader>},
 };
 
 // The start of the warning for a design that could not be read; the caller

@@ -1,0 +1,132 @@
+// Reading speed per design format, beside MD5 over the same bytes: the
+// previews read and hash every design, so hashing is the yardstick. Reads
+// every design below the folder given on the command line, or a generated
+// set when none is given. Target: reading at least half as fast as hashing,
+// per format, on one thread.
+
+#include "embroidery/embroideryio.h"
+#include "framework/core/glogserver.h"
+#include "tests/support/designsamples.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+using Embroidery::EmbroideryIO;
+
+namespace {
+
+struct Design
+{
+    QString path;
+    QByteArray bytes;
+};
+
+using Work = std::function<void(const Design &)>;
+
+// Seconds per pass over the designs on `threads` threads. Enough passes
+// run to take about a quarter of a second; the threads share them design by
+// design, so one large design does not leave the others idle.
+double secondsPerPass(const QList<Design> &designs, int threads, const Work &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (const Design &design : designs)
+        work(design);
+    const double onePass = qMax(1e-9, double(timer.nsecsElapsed()) / 1e9);
+    const qsizetype passes = qBound(qsizetype(1), qsizetype(0.25 * threads / onePass), qsizetype(100000));
+    const qsizetype items = passes * designs.size();
+
+    std::atomic<qsizetype> next{0};
+    const auto worker = [&] {
+        for (qsizetype i = next++; i < items; i = next++)
+            work(designs[i % designs.size()]);
+    };
+    timer.restart();
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread &thread : pool)
+        thread.join();
+    return double(timer.nsecsElapsed()) / 1e9 / double(passes);
+}
+
+QMap<QString, QList<Design>> designsInFolder(const QString &folder)
+{
+    QMap<QString, QList<Design>> byFormat;
+    QDirIterator it(folder, EmbroideryIO::supportedFilePatterns(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            byFormat[EmbroideryIO::lowerSuffix(path)].append({path, file.readAll()});
+    }
+    return byFormat;
+}
+
+QMap<QString, QList<Design>> generatedDesigns()
+{
+    QMap<QString, QList<Design>> byFormat;
+    // Sizes from a small motif to a large fill, as a collection holds them.
+    for (int stitches = 300; stitches <= 40000; stitches = stitches * 5 / 4) {
+        for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
+            const QString path = QStringLiteral("/nonexistent-hemloom-bench/%1.%2").arg(stitches).arg(sample.suffix);
+            byFormat[sample.suffix].append({path, sample.bytes});
+        }
+    }
+    return byFormat;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Designs that fail to read are counted, not logged.
+    GLogServer::setLevelMask(GLogServer::Fatal);
+    const bool fromFolder = argc > 1;
+    const QMap<QString, QList<Design>> byFormat =
+        fromFolder ? designsInFolder(QString::fromLocal8Bit(argv[1])) : generatedDesigns();
+    const int cores = int(qMax(1u, std::thread::hardware_concurrency()));
+
+    std::printf("Designs from %s; %d cores\n", fromFolder ? argv[1] : "the generated set", cores);
+    std::printf("%-6s %7s %11s %7s | %10s %8s | %10s %8s | %9s %9s | %7s\n", "format", "designs", "bytes", "failed",
+                "1T des/s", "1T MB/s", "NT des/s", "NT MB/s", "md5 MB/s", "md5 NT", "1T/md5");
+    bool allMet = true;
+    for (auto it = byFormat.cbegin(); it != byFormat.cend(); ++it) {
+        const QList<Design> &designs = it.value();
+        qint64 bytes = 0;
+        int failed = 0;
+        for (const Design &design : designs) {
+            bytes += design.bytes.size();
+            failed += EmbroideryIO::readByteArray(design.path, design.bytes) ? 0 : 1;
+        }
+        const Work read = [](const Design &design) { EmbroideryIO::readByteArray(design.path, design.bytes); };
+        const Work hash = [](const Design &design) {
+            QCryptographicHash::hash(design.bytes, QCryptographicHash::Md5);
+        };
+        const double read1 = secondsPerPass(designs, 1, read);
+        const double readN = secondsPerPass(designs, cores, read);
+        const double hash1 = secondsPerPass(designs, 1, hash);
+        const double hashN = secondsPerPass(designs, cores, hash);
+        const double mb = double(bytes) / 1e6;
+        const double ratio = hash1 / read1;
+        allMet = allMet && ratio >= 0.5;
+        std::printf("%-6s %7lld %11lld %7d | %10.0f %8.1f | %10.0f %8.1f | %9.1f %9.1f | %6.2f%s\n",
+                    qPrintable(it.key()), qlonglong(designs.size()), qlonglong(bytes), failed,
+                    double(designs.size()) / read1, mb / read1, double(designs.size()) / readN, mb / readN,
+                    mb / hash1, mb / hashN, ratio, ratio >= 0.5 ? "" : " *");
+    }
+    std::printf("1T/md5 is the one-thread reading speed over the MD5 speed; the target is 0.5%s\n",
+                allMet ? " (met for every format)." : " (* marks formats below it).");
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "embroidery/embreader.h"
+
+namespace Embroidery {
+
+// VIP designs: the HUS layout with a scrambled RGB colour list.
+class VipReader : public EmbReader
+{
+public:
+    VipReader();
+    ~VipReader() override;
+
+protected:
+    void parse() override;
+};
+
+} // namespace Embroidery

@@ -1,0 +1,265 @@
+#include "embroidery/husdecompressor.h"
+#include "embroidery/ioexception.h"
+#include "tests/support/husencoder.h"
+
+#include <QtTest>
+
+using Embroidery::IOException;
+using Token = HusEncoder::Token;
+using Tokens = QList<HusEncoder::Token>;
+
+Q_DECLARE_METATYPE(Tokens)
+
+namespace {
+
+Tokens literals(const QByteArray &bytes)
+{
+    Tokens tokens;
+    for (char c : bytes)
+        tokens.append(HusEncoder::literal(uchar(c)));
+    return tokens;
+}
+
+// 1024 bytes that repeat no 3-byte sequence soon, so nothing matches by accident.
+QByteArray noisyBytes(int count)
+{
+    QByteArray bytes;
+    quint32 state = 12345;
+    for (int i = 0; i < count; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes.append(char(state >> 24));
+    }
+    return bytes;
+}
+
+// Literals whose frequencies double from one to the next: the rarest get
+// 15-bit codes, longer than the 12-bit lookup table, so decoding walks the tree.
+Tokens skewedLiterals()
+{
+    Tokens tokens;
+    for (int symbol = 0; symbol < 14; ++symbol) {
+        for (int k = 0; k < (1 << symbol); ++k)
+            tokens.append(HusEncoder::literal('a' + symbol));
+    }
+    return tokens;
+}
+
+QString failure(const QByteArray &stream, int expectedLength = 0)
+{
+    try {
+        HusDecompressor::decompressHusSection(stream, int(stream.size()), expectedLength);
+    } catch (const IOException &e) {
+        return e.message();
+    }
+    return QStringLiteral("no error");
+}
+
+// Start of a hand-made block: its symbol count, a code-length alphabet sent
+// as one constant, and the big alphabet as one constant symbol.
+void constantTables(HusBitWriter &out, int blockSymbols, int symbol)
+{
+    out.putBits(16, quint32(blockSymbols));
+    out.putBits(5, 0);
+    out.putBits(5, 0);
+    out.putBits(9, 0);
+    out.putBits(9, quint32(symbol));
+}
+
+} // namespace
+
+class TestHusDecompressor : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip_data();
+    void roundTrip();
+    void compressedBytesRoundTrip();
+    void constantBlockTakesNoBits();
+    void expectedLengthStopsAtTheCrossingFlush_data();
+    void expectedLengthStopsAtTheCrossingFlush();
+    void damagedStreams_data();
+    void damagedStreams();
+};
+
+void TestHusDecompressor::roundTrip_data()
+{
+    QTest::addColumn<Tokens>("tokens");
+    QTest::addColumn<int>("blockSymbols");
+
+    QTest::newRow("empty stream") << Tokens() << 65535;
+    QTest::newRow("a few literals") << literals("Rose") << 65535;
+    QTest::newRow("distance 0 repeats the byte just written")
+        << (literals("A") << HusEncoder::match(3, 0) << literals("B") << HusEncoder::match(5, 0)) << 65535;
+    QTest::newRow("shortest and longest matches")
+        << (literals("xyz") << HusEncoder::match(3, 2) << HusEncoder::match(256, 0)) << 65535;
+    QTest::newRow("exactly one window of literals") << literals(noisyBytes(1024)) << 65535;
+    QTest::newRow("matches across window flushes")
+        << (literals(noisyBytes(1000)) << HusEncoder::match(256, 999) << HusEncoder::match(256, 300)
+            << HusEncoder::match(200, 1023))
+        << 65535;
+    QTest::newRow("distance above 1023 wraps in the window")
+        << (literals(noisyBytes(1030)) << HusEncoder::match(10, 1024 + 5) << HusEncoder::match(4, 4000)) << 65535;
+    QTest::newRow("block boundaries every 7 symbols")
+        << (literals(noisyBytes(40)) << HusEncoder::match(9, 17) << literals("end")) << 7;
+    QTest::newRow("one symbol per block") << (literals("ab") << HusEncoder::match(4, 1)) << 1;
+    QTest::newRow("codes longer than the table walk the tree") << skewedLiterals() << 65535;
+}
+
+void TestHusDecompressor::roundTrip()
+{
+    QFETCH(Tokens, tokens);
+    QFETCH(int, blockSymbols);
+    const QByteArray stream = HusEncoder::encode(tokens, blockSymbols);
+    const QByteArray expected = HusEncoder::expand(tokens);
+    QCOMPARE(HusDecompressor::decompressHusSection(stream, int(stream.size()), 0), expected);
+    // The exact length as limit passes too.
+    QCOMPARE(HusDecompressor::decompressHusSection(stream, int(stream.size()), int(expected.size()) + 1), expected);
+}
+
+void TestHusDecompressor::compressedBytesRoundTrip()
+{
+    QByteArray data;
+    for (int i = 0; i < 5000; ++i)
+        data.append(char((i * 7) % 13 + (i / 100)));
+    const QByteArray stream = HusEncoder::compress(data, 300);
+    QVERIFY(stream.size() < data.size() / 2);
+    QCOMPARE(HusDecompressor::decompressHusSection(stream, int(stream.size()), int(data.size())), data);
+}
+
+void TestHusDecompressor::constantBlockTakesNoBits()
+{
+    // Three symbols of constant 65, then a block that ends the stream.
+    HusBitWriter out;
+    constantTables(out, 3, 65);
+    out.putBits(5, 0);
+    out.putBits(5, 0);
+    constantTables(out, 1, 510);
+    out.putBits(5, 0);
+    out.putBits(5, 0);
+    const QByteArray stream = out.finish();
+    QCOMPARE(HusDecompressor::decompressHusSection(stream, int(stream.size()), 0), QByteArray("AAA"));
+}
+
+void TestHusDecompressor::expectedLengthStopsAtTheCrossingFlush_data()
+{
+    QTest::addColumn<int>("outputLength");
+    QTest::addColumn<int>("expectedLength");
+    QTest::addColumn<int>("writtenBeforeError");
+    QTest::newRow("101 bytes against 100") << 101 << 100 << 0;
+    QTest::newRow("second window crosses the limit") << 2000 << 1500 << 1024;
+}
+
+void TestHusDecompressor::expectedLengthStopsAtTheCrossingFlush()
+{
+    QFETCH(int, outputLength);
+    QFETCH(int, expectedLength);
+    QFETCH(int, writtenBeforeError);
+    const QByteArray stream = HusEncoder::encode(literals(noisyBytes(outputLength)));
+    QByteArray output;
+    HusDecompressor decompressor(stream, &output, int(stream.size()), 10, expectedLength);
+    try {
+        decompressor.decompress();
+        QFAIL("no error");
+    } catch (const IOException &e) {
+        QCOMPARE(e.message(),
+                 QStringLiteral("HusDecompressor: decompressed output exceeds expected length %1").arg(expectedLength));
+    }
+    QCOMPARE(output.size(), writtenBeforeError);
+}
+
+void TestHusDecompressor::damagedStreams_data()
+{
+    QTest::addColumn<QByteArray>("stream");
+    QTest::addColumn<QString>("message");
+
+    const QByteArray valid = HusEncoder::encode(literals(noisyBytes(2000)));
+    QTest::newRow("empty input") << QByteArray() << "Unexpected end of compressed data";
+    QTest::newRow("section cut in half") << valid.left(valid.size() / 2) << "Unexpected end of compressed data";
+    QTest::newRow("last byte missing") << valid.chopped(1) << "Unexpected end of compressed data";
+
+    {
+        HusBitWriter out;
+        out.putBits(16, 1);
+        HusEncoder::writeShortLengths(out, {17, 1}, 5, 3);
+        QTest::newRow("code length 17") << out.finish()
+                                        << "HusDecompressor: code length 17 at charBuffer[0] exceeds 16 in initTrees";
+    }
+    {
+        HusBitWriter out;
+        out.putBits(16, 1);
+        HusEncoder::writeShortLengths(out, {1, 1, 1}, 5, 3);
+        QTest::newRow("oversubscribed code")
+            << out.finish() << "HusDecompressor: Huffman tree oversubscribed (code space 98304 > 65536) in initTrees";
+    }
+    {
+        HusBitWriter out;
+        out.putBits(16, 1);
+        HusEncoder::writeShortLengths(out, {1, 2}, 5, 3);
+        QTest::newRow("incomplete code")
+            << out.finish() << "HusDecompressor: Huffman tree not full (code space check failed) in initTrees";
+    }
+    {
+        HusBitWriter out;
+        out.putBits(16, 1);
+        out.putBits(5, 20);
+        for (int i = 0; i < 20; ++i) {
+            out.putBits(3, 1);
+            if (i == 2)
+                out.putBits(2, 0); // no zero run after the third length
+        }
+        QTest::newRow("20 code-length codes")
+            << out.finish() << "HusDecompressor: ucharBuffer[19] out of bounds (limit 19) in loadBuffers";
+    }
+    {
+        HusBitWriter out;
+        constantTables(out, 1, 65);
+        out.putBits(5, 16);
+        for (int i = 0; i < 16; ++i)
+            out.putBits(3, 4);
+        QTest::newRow("16 distance codes")
+            << out.finish() << "HusDecompressor: ucharBuffer[15] out of bounds (limit 15) in loadBuffers";
+    }
+    {
+        // Code-length symbols 2 and 3 get one bit each; then a run of 512
+        // zero lengths (symbol 2, 9 bits of run - 20) overflows the 511.
+        HusBitWriter out;
+        out.putBits(16, 1);
+        HusEncoder::writeShortLengths(out, {0, 0, 1, 1}, 5, 3);
+        out.putBits(9, 511);
+        out.putBits(1, 0);
+        out.putBits(9, 512 - 20);
+        QTest::newRow("zero run past 511 lengths") << out.finish()
+                                                   << "HusDecompressor: ucharBufferBig[511] out of bounds (limit 511) in "
+                                                      "anotherInterestingTreeRoutine";
+    }
+    {
+        // Distance lengths sent as all zero keep the code-length table; a
+        // 16-bit code of that table ends on symbol 18, which is no distance
+        // code, with no bits left to walk.
+        HusBitWriter out;
+        out.putBits(16, 1);
+        QList<int> lengths;
+        for (int len = 1; len <= 15; ++len)
+            lengths.append(len);
+        lengths << 16 << 0 << 0 << 16;
+        HusEncoder::writeShortLengths(out, lengths, 5, 3);
+        out.putBits(9, 0);
+        out.putBits(9, 256);
+        out.putBits(5, 1);
+        out.putBits(3, 0);
+        out.putBits(16, 0xFFFF);
+        QTest::newRow("distance code beyond its alphabet")
+            << out.finish() << "HusDecompressor: tree symbol 18 out of range [0,14] in decompress";
+    }
+}
+
+void TestHusDecompressor::damagedStreams()
+{
+    QFETCH(QByteArray, stream);
+    QFETCH(QString, message);
+    QCOMPARE(failure(stream), message);
+}
+
+QTEST_GUILESS_MAIN(TestHusDecompressor)
+#include "tst_husdecompressor.moc"

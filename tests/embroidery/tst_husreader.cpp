@@ -1,0 +1,159 @@
+#include "embroidery/embthreadhus.h"
+#include "embroidery/husreader.h"
+#include "embroidery/ioexception.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/readertest.h"
+#include "tests/support/recordinglogsink.h"
+
+#include <QtTest>
+
+using namespace Embroidery;
+using DesignSamples::HusParts;
+
+Q_DECLARE_METATYPE(DesignSamples::HusParts)
+
+namespace {
+
+HusParts streams(const QByteArray &commands, const QByteArray &xs, const QByteArray &ys)
+{
+    HusParts parts;
+    parts.commands = commands;
+    parts.xs = xs;
+    parts.ys = ys;
+    return parts;
+}
+
+} // namespace
+
+class TestHusReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void records_data();
+    void records();
+    void unknownCommandsWarnOncePerValue();
+    void colorsComeFromTheChart();
+    void damagedFiles_data();
+    void damagedFiles();
+};
+
+void TestHusReader::records_data()
+{
+    QTest::addColumn<HusParts>("parts");
+    QTest::addColumn<QString>("points");
+
+    QTest::newRow("stitch, jump and colour change turn y over")
+        << streams(bytesOf({0x80, 0x81, 0x84}), bytesOf({1, 2, 3}), bytesOf({1, 0xFF, 0})) << "S1,-1 J3,0 C6,0 E6,0";
+    QTest::newRow("x 0xFF and y 0x01 move by (-1, -1)") << streams(bytesOf({0x80}), bytesOf({0xFF}), bytesOf({0x01})) << "S-1,-1 E-1,-1";
+    QTest::newRow("trim without a move is only a trim")
+        << streams(bytesOf({0x80, 0x88}), bytesOf({2, 0}), bytesOf({0, 0})) << "S2,0 T2,0 E2,0";
+    QTest::newRow("trim with a move jumps first") << streams(bytesOf({0x88}), bytesOf({5}), bytesOf({5})) << "J5,-5 T5,-5 E5,-5";
+
+    HusParts early = streams(QByteArray(10, char(0x80)), QByteArray(10, 1), QByteArray(10, 0));
+    early.commands[4] = char(0x90);
+    QTest::newRow("0x90 ends the records with a second end point")
+        << early << "S1,0 S2,0 S3,0 S4,0 E5,0 E5,0";
+
+    HusParts commandsOneLonger = streams(bytesOf({0x80, 0x80, 0x90}), bytesOf({1, 1}), bytesOf({1, 1}));
+    commandsOneLonger.stitchCount = 2;
+    QTest::newRow("command stream may hold N + 1 bytes") << commandsOneLonger << "S1,-1 S2,-2 E2,-2";
+
+    HusParts empty = streams({}, {}, {});
+    QTest::newRow("no stitches: only the end") << empty << "E0,0";
+    HusParts emptyAxes = streams(bytesOf({0x80}), {}, {});
+    emptyAxes.stitchCount = 0;
+    QTest::newRow("no stitches, one command byte") << emptyAxes << "E0,0";
+}
+
+void TestHusReader::records()
+{
+    QFETCH(HusParts, parts);
+    QFETCH(QString, points);
+    QCOMPARE(pointsText(*readWith<HusReader>(DesignSamples::hus(parts))), points);
+}
+
+void TestHusReader::unknownCommandsWarnOncePerValue()
+{
+    RecordingLogSink sink;
+    const auto pattern = readWith<HusReader>(DesignSamples::hus(streams(bytesOf({0x82, 0x82, 0x83}), bytesOf({1, 1, 1}), bytesOf({0, 0, 0}))));
+    QCOMPARE(pointsText(*pattern), QStringLiteral("J1,0 J2,0 J3,0 E3,0"));
+    const QStringList warnings = sink.recordsContaining(QStringLiteral("Unknown stitch command"));
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY(warnings[0].contains(QLatin1String("| HusReader ")));
+    QVERIFY(warnings[0].endsWith(QLatin1String("Unknown stitch command \"0x82\" - reading it as a jump \n")));
+    QVERIFY(warnings[1].endsWith(QLatin1String("Unknown stitch command \"0x83\" - reading it as a jump \n")));
+}
+
+void TestHusReader::colorsComeFromTheChart()
+{
+    HusParts parts = streams(bytesOf({0x80, 0x84, 0x80}), bytesOf({1, 0, 1}), bytesOf({0, 0, 0}));
+    parts.colors = {28, 0};
+    const auto threads = readWith<HusReader>(DesignSamples::hus(parts))->threads();
+    const auto chart = EmbThreadHus::palette();
+    QCOMPARE(threads.size(), 2);
+    QCOMPARE(threads[0], chart[28]);
+    QCOMPARE(threads[0]->description(), QStringLiteral("Light Brown"));
+    QCOMPARE(threads[0]->color(), qRgb(175, 90, 10));
+    QCOMPARE(threads[1], chart[0]);
+}
+
+void TestHusReader::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+
+    const HusParts valid = streams(bytesOf({0x80, 0x80}), bytesOf({1, 2}), bytesOf({3, 4}));
+    const auto with = [&valid](auto change) {
+        HusParts parts = valid;
+        change(parts);
+        return DesignSamples::hus(parts);
+    };
+
+    QTest::newRow("stitch count above ten million")
+        << with([](HusParts &p) { p.stitchCount = 10000001; }) << "Invalid number of stitches.";
+    QTest::newRow("negative stitch count read unsigned")
+        << with([](HusParts &p) { p.stitchCount = 0x7FFFFFFF + 1u; }) << "Invalid number of stitches.";
+    QTest::newRow("negative colour count")
+        << with([](HusParts &p) { p.colorCount = -1; }) << "Invalid number of colors.";
+    QTest::newRow("header ends inside the 8 bytes at 32") << with([](HusParts &) {}).left(36) << "Unexpected end of file.";
+    QTest::newRow("colour list cut short") << with([](HusParts &p) { p.colorCount = 100; }).left(42)
+                                           << "Unexpected end of file: readInt16LE at offset 0x2a (file size 0x2a)";
+    QTest::newRow("colour index 29")
+        << with([](HusParts &p) { p.colors = {3, 29}; }) << "HUS thread index out of range.";
+    QTest::newRow("commands not right after the colour list")
+        << with([](HusParts &p) { p.commandOffset = 44; }) << "HUS section offsets out of range.";
+    QTest::newRow("x section before the commands")
+        << with([](HusParts &p) { p.xOffset = 41; }) << "HUS section offsets out of range.";
+    QTest::newRow("y section past the end")
+        << with([](HusParts &p) { p.yOffset = 100000; }) << "HUS section offsets out of range.";
+    QTest::newRow("x stream one short") << with([](HusParts &p) { p.xs = bytesOf({1}); }) << "HUS stitch count mismatch.";
+    QTest::newRow("all streams longer than N")
+        << with([](HusParts &p) { p.stitchCount = 1; }) << "HusDecompressor: decompressed output exceeds expected length 1";
+    QTest::newRow("no stitches but three stream bytes")
+        << DesignSamples::hus([] {
+               HusParts p = streams(bytesOf({0x80}), bytesOf({1}), bytesOf({1}));
+               p.stitchCount = 0;
+               return p;
+           }())
+        << "HUS stitch count mismatch.";
+    QTest::newRow("no stitches cannot expand without limit")
+        << DesignSamples::hus([] {
+               HusParts p = streams({}, bytesOf({1, 2}), {});
+               p.stitchCount = 0;
+               return p;
+           }())
+        << "HusDecompressor: decompressed output exceeds expected length 1";
+    QTest::newRow("command section cut off")
+        << with([](HusParts &p) { p.rawCommands = QByteArray(""); }) << "Unexpected end of compressed data";
+}
+
+void TestHusReader::damagedFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(readFailure<HusReader>(bytes), message);
+}
+
+QTEST_GUILESS_MAIN(TestHusReader)
+#include "tst_husreader.moc"

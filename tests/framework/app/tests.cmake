@@ -1,0 +1,1 @@
+hlm_test(app crashlogdirectory LIBS hlm_framework_app)
