@@ -2,7 +2,7 @@
 
 #include "framework/core/error.h"
 #include "framework/properties/changemanager.h"
-#include "framework/properties/errordoesnotexist.h"
+#include "framework/core/errordoesnotexist.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyfilereadvisitor.h"
 #include "framework/properties/propertyfilesourcexmldom.h"

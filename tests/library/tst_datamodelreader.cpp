@@ -1,4 +1,4 @@
-#include "framework/properties/errordoesnotexist.h"
+#include "framework/core/errordoesnotexist.h"
 #include "library/datamodelbootstrap.h"
 #include "library/datamodelreader.h"
 #include "tests/support/changecounter.h"
