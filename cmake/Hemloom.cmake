@@ -18,8 +18,8 @@ endif()
 add_library(hlm_qt INTERFACE)
 target_link_libraries(hlm_qt INTERFACE
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::Svg
-  Qt6::PrintSupport Qt6::Concurrent)
-target_compile_options(hlm_qt INTERFACE -Wall -Wextra -Wno-unused-parameter)
+  Qt6::PrintSupport Qt6::Concurrent Qt6::DBus)
+target_compile_options(hlm_qt INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror=invalid-pch)
 target_include_directories(hlm_qt INTERFACE ${PROJECT_SOURCE_DIR})
 
 # The precompiled header is built once, by an object library that every

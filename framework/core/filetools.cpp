@@ -100,7 +100,10 @@ void FileTools::writeFile(const QString &path, const QByteArray &data)
     // than done in place, so the old file survives every failure.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so a short write shows in write()'s result: a buffered
+    // write that fails part-way at commit time would still be committed,
+    // truncated.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throwWriteError(path, file);
     // Leaving without commit discards the temporary file.
     if (file.write(data) != data.size() || file.error() != QFileDevice::NoError)

@@ -11,6 +11,7 @@ target_precompile_headers(hlm_designsamples REUSE_FROM hlm_pch)
 
 add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/childprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/localerun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/openedurls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordinglogsink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordingprogram.cpp

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/properties/observable.h"
+
+#include <QString>
+
+#include <memory>
+
+class GProject;
+class PropertyVisitor;
+class QUndoStack;
+
+// A node of the property tree. Knows the project whose undo stack records its
+// undoable changes, the list or struct that holds it, and a serial number
+// unique within the process. A change of a node is announced on that node
+// only, never forwarded to its parent.
+class Property : public Observable
+{
+public:
+    explicit Property(GProject *project);
+    ~Property() override;
+
+    // Calls the one visit operation of the visitor that matches this kind.
+    virtual void accept(PropertyVisitor *visitor) = 0;
+    virtual bool valueEquals(const Property &other) const = 0;
+    // False for kinds that cannot compare their values; lists and structs
+    // holding such a property are never equal.
+    virtual bool isComparable() const;
+    // Writers skip a property that answers false.
+    virtual bool isPersistent() const;
+    // The key of sorted lists.
+    virtual QString sortKey() const;
+    // Case-sensitive: sortKey() < key in UTF-16 code unit order.
+    virtual bool sortsBefore(const QString &key) const;
+
+    GProject *project() const { return m_project; }
+    Property *parent() const { return m_parent; }
+    // Used by the containers only; announces nothing.
+    void setParent(Property *parent) { m_parent = parent; }
+    int id() const { return m_serial; }
+
+    // A handle that expires when this property is destroyed. Undo commands
+    // keep one so that a step whose target has gone (removed without undo)
+    // does nothing instead of touching freed memory.
+    std::weak_ptr<const void> lifetime() const;
+
+protected:
+    // The stack that records an undoable edit of this property: the
+    // project's. Raises Error when the property belongs to no project.
+    QUndoStack *editStack() const;
+
+private:
+    GProject *m_project;
+    Property *m_parent = nullptr;
+    int m_serial;
+    mutable std::shared_ptr<const void> m_lifetime;
+};

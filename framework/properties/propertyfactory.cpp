@@ -1,0 +1,36 @@
+#include "framework/properties/propertyfactory.h"
+
+#include "framework/properties/propertybytearray.h"
+
+PropertyFactory::~PropertyFactory() = default;
+
+bool PropertyFactory::acceptsItem(const QString &itemTag)
+{
+    Q_UNUSED(itemTag);
+    return true;
+}
+
+PropertyPreset *PropertyFactory::createPreset(const QString &presetType)
+{
+    Q_UNUSED(presetType);
+    return nullptr;
+}
+
+QByteArray PropertyFactory::loadBinaryLargeObject(const QString &name)
+{
+    Q_UNUSED(name);
+    return {};
+}
+
+void PropertyFactory::loadByteArray(PropertyByteArray *property, const QString &dataFileName)
+{
+    if (dataFileName.isEmpty())
+        return;
+    property->assignValue(unpack(loadBinaryLargeObject(dataFileName)));
+    property->setDataFileName(dataFileName);
+}
+
+QByteArray PropertyFactory::unpack(const QByteArray &packed)
+{
+    return packed.isEmpty() ? QByteArray() : qUncompress(packed);
+}

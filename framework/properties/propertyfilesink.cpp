@@ -1,0 +1,3 @@
+#include "framework/properties/propertyfilesink.h"
+
+PropertyFileSink::~PropertyFileSink() = default;

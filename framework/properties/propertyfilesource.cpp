@@ -1,0 +1,3 @@
+#include "framework/properties/propertyfilesource.h"
+
+PropertyFileSource::~PropertyFileSource() = default;

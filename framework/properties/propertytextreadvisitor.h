@@ -1,0 +1,76 @@
+#pragma once
+
+#include "framework/properties/propertyvisitor.h"
+
+#include <QByteArrayView>
+#include <QDir>
+#include <QSet>
+#include <QString>
+
+class Property;
+class PropertyFactory;
+class PropertyTextSource;
+
+// Fills an existing property tree from a document of the property text
+// format. Struct members are matched by name; list items, enumeration values,
+// anonymous presets and stored bytes come from the caller's factory. Values
+// are assigned without undo; the caller brackets the reading in one
+// ChangeManager update. Made for one reading.
+class PropertyTextReadVisitor : public PropertyVisitor
+{
+public:
+    PropertyTextReadVisitor(GProject *project, PropertyFactory *factory);
+    ~PropertyTextReadVisitor() override;
+
+    // The source must have read its header already; reads the root value
+    // into the root and looks at nothing behind it. Relative file names are
+    // resolved against the base directory.
+    void read(PropertyTextSource *source, Property *root, const QString &baseDirectory);
+
+    void visitProject(GProject *project) override;
+    void visitPreset(PropertyPreset *preset) override;
+    void visitPresetCollection(PropertyPresetCollection *collection) override;
+    void visitPropertyStruct(PropertyStruct *propertyStruct) override;
+    void visitPropertyList(PropertyList *list) override;
+    void visitIntList(PropertyIntList *property) override;
+    void visitStringList(PropertyStringList *property) override;
+    void visitReference(PropertyReference *property) override;
+    void visitByteArray(PropertyByteArray *property) override;
+    void visitRectF(PropertyT<QRectF> *property) override;
+    void visitPolygonF(PropertyT<GPolygonF> *property) override;
+    void visitCircle(PropertyT<GCircle> *property) override;
+    void visitFilename(PropertyFilename *property) override;
+    void visitEnum(PropertyEnum *property) override;
+    void visitColor(PropertyColor *property) override;
+    void visitVector3D(PropertyVector3D *property) override;
+    void visitSizeF(PropertySizeF *property) override;
+    void visitPointF(PropertyPointF *property) override;
+    void visitDouble(PropertyDouble *property) override;
+    void visitUnsignedLongLong(PropertyUnsignedLongLong *property) override;
+    void visitUnsignedInt(PropertyUnsignedInt *property) override;
+    void visitInt(PropertyInt *property) override;
+    void visitString(PropertyString *property) override;
+    void visitBool(PropertyBool *property) override;
+
+private:
+    void readStruct(PropertyStruct *propertyStruct);
+    void readList(PropertyList *list);
+    // Reads an object of number members; absent members stay 0.
+    template<typename Number, int Count>
+    void readNumbers(const char *const (&names)[Count], Number (&numbers)[Count]);
+    QPointF readPoint();
+
+    void expectObject();
+    void expectList();
+    QByteArrayView scalarText();
+    [[noreturn]] void raiseMalformedNumber(QByteArrayView text);
+    [[noreturn]] void raiseDuplicateKey(QByteArrayView name);
+    double toDouble(QByteArrayView text);
+    QString intern(QByteArrayView utf8);
+
+    PropertyTextSource *m_source = nullptr;
+    GProject *m_project;
+    PropertyFactory *m_factory;
+    QDir m_baseDirectory;
+    QSet<QString> m_strings;
+};

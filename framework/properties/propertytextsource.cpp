@@ -1,0 +1,3 @@
+#include "framework/properties/propertytextsource.h"
+
+PropertyTextSource::~PropertyTextSource() = default;

@@ -1,0 +1,385 @@
+#include "framework/properties/propertytextsourcebuffer.h"
+
+#include "framework/core/error.h"
+
+#include <QObject>
+
+#include <climits>
+
+namespace {
+
+constexpr int MaximumLevels = 64;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool endsName(char c)
+{
+    return isBlank(c) || c == '=' || c == ']' || c == '}';
+}
+
+bool endsBareValue(char c)
+{
+    return isBlank(c) || c == ']' || c == '}';
+}
+
+} // namespace
+
+PropertyTextSourceBuffer::PropertyTextSourceBuffer(const QByteArray &text)
+    : m_text(text)
+{
+    // Quoted strings are decoded in place: the copy must be ours alone.
+    m_data = m_text.data();
+    m_size = int(qMin<qsizetype>(m_text.size(), INT_MAX));
+}
+
+PropertyTextSourceBuffer::~PropertyTextSourceBuffer() = default;
+
+bool PropertyTextSourceBuffer::readHeader(QByteArrayView &rootName, int &format, int &schema, QByteArrayView &appText)
+{
+    if (m_text.size() > INT_MAX)
+        fail(QStringLiteral("document is too large"));
+    if (m_size >= 3 && m_data[0] == '\xEF' && m_data[1] == '\xBB' && m_data[2] == '\xBF') {
+        m_pos = 3;
+        m_lineStart = 3;
+    }
+    skipLineBlanks();
+    if (atEnd() || m_data[m_pos] != '!')
+        return false;
+    ++m_pos;
+    const QByteArrayView signature = readName();
+    if (signature.size() < 3 || !signature.startsWith("ptf"))
+        return false;
+    const QByteArrayView rest = signature.sliced(3);
+    if (!rest.startsWith('-'))
+        fail(QStringLiteral("malformed header: signature token must be '!ptf-<format>'"));
+    format = headerNumber(rest.sliced(1), "format");
+    if (format > 1)
+        fail(QStringLiteral("file uses a newer, unknown text format"));
+
+    skipLineBlanks();
+    rootName = readName();
+
+    schema = -1;
+    appText = {};
+    for (;;) {
+        skipLineBlanks();
+        if (atEnd() || m_data[m_pos] == '\n' || m_data[m_pos] == '\0')
+            break;
+        const QByteArrayView key = readName();
+        if (atEnd() || m_data[m_pos] != '=')
+            fail(QStringLiteral("malformed header metadata (expected key=value)"));
+        ++m_pos;
+        const QByteArrayView value = readBareValue();
+        if (key == "schema")
+            schema = headerNumber(value, "schema");
+        else if (key == "app")
+            appText = value;
+    }
+    if (schema < 0)
+        fail(QStringLiteral("header is missing the schema field"));
+
+    m_levels.clear();
+    m_levels.append({DocumentLevel, false, {}});
+    return true;
+}
+
+int PropertyTextSourceBuffer::headerNumber(QByteArrayView text, const char *field)
+{
+    const QString name = QString::fromLatin1(field);
+    if (text.isEmpty())
+        fail(QObject::tr("header field '%1' is empty").arg(name));
+    qint64 number = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            fail(QObject::tr("header field '%1' is not a number").arg(name));
+        number = number * 10 + (c - '0');
+        if (number > INT_MAX)
+            fail(QObject::tr("header field '%1' is out of range").arg(name));
+    }
+    if (number == 0)
+        fail(QObject::tr("header field '%1' must be at least 1").arg(name));
+    return int(number);
+}
+
+void PropertyTextSourceBuffer::skipLineBlanks()
+{
+    while (m_pos < m_size && (m_data[m_pos] == ' ' || m_data[m_pos] == '\t' || m_data[m_pos] == '\r'))
+        ++m_pos;
+}
+
+void PropertyTextSourceBuffer::skipBlanks()
+{
+    while (m_pos < m_size) {
+        const char c = m_data[m_pos];
+        if (c == '\n') {
+            ++m_line;
+            m_lineStart = m_pos + 1;
+        } else if (c != ' ' && c != '\t' && c != '\r') {
+            return;
+        }
+        ++m_pos;
+    }
+}
+
+QByteArrayView PropertyTextSourceBuffer::readName()
+{
+    const int start = m_pos;
+    while (m_pos < m_size && !endsName(m_data[m_pos]))
+        ++m_pos;
+    if (m_pos == start)
+        fail(QStringLiteral("expected a name"));
+    return QByteArrayView(m_data + start, m_pos - start);
+}
+
+QByteArrayView PropertyTextSourceBuffer::readBareValue()
+{
+    const int start = m_pos;
+    while (m_pos < m_size && !endsBareValue(m_data[m_pos]))
+        ++m_pos;
+    if (m_pos == start)
+        fail(QStringLiteral("expected a value"));
+    return QByteArrayView(m_data + start, m_pos - start);
+}
+
+void PropertyTextSourceBuffer::clearEntry()
+{
+    m_name = {};
+    m_value = {};
+    m_tag = {};
+    m_kind = Scalar;
+    m_tagLooked = false;
+    m_hasEntry = false;
+}
+
+void PropertyTextSourceBuffer::markEntry()
+{
+    m_hasEntry = true;
+    m_entryLine = m_line;
+    m_entryColumn = m_pos - m_lineStart + 1;
+}
+
+bool PropertyTextSourceBuffer::next()
+{
+    skipBlanks();
+    clearEntry();
+    Level &level = m_levels.last();
+    switch (level.kind) {
+    case ObjectLevel:
+        if (!atEnd() && m_data[m_pos] == '}') {
+            ++m_pos;
+            level.closed = true;
+            return false;
+        }
+        if (atEntryEnd())
+            fail(QStringLiteral("unexpected end of file inside an object"));
+        markEntry();
+        m_name = readName();
+        if (m_pos < m_size && m_data[m_pos] == '=') {
+            ++m_pos;
+            readValue();
+        } else {
+            m_kind = BareName;
+        }
+        return true;
+    case ListLevel:
+        if (!atEnd() && m_data[m_pos] == ']') {
+            ++m_pos;
+            level.closed = true;
+            return false;
+        }
+        if (atEntryEnd())
+            fail(QStringLiteral("unexpected end of file inside a list"));
+        readValue();
+        return true;
+    case DocumentLevel:
+        if (atEntryEnd()) {
+            level.closed = true;
+            return false;
+        }
+        readValue();
+        m_rootRead = true;
+        return true;
+    }
+    return false;
+}
+
+void PropertyTextSourceBuffer::readValue()
+{
+    markEntry();
+    const char c = atEnd() ? '\0' : m_data[m_pos];
+    if (c == '{') {
+        m_kind = Object;
+        ++m_pos;
+        m_tag = {};
+        m_tagLooked = false;
+    } else if (c == '[') {
+        m_kind = List;
+        ++m_pos;
+    } else if (c == '"') {
+        m_kind = Scalar;
+        decodeQuotedString();
+    } else {
+        m_kind = Scalar;
+        m_value = readBareValue();
+    }
+}
+
+void PropertyTextSourceBuffer::decodeQuotedString()
+{
+    ++m_pos; // the opening quote
+    const int start = m_pos;
+    int write = m_pos;
+    for (;;) {
+        if (m_pos >= m_size)
+            fail(QStringLiteral("unterminated quoted string"));
+        const char c = m_data[m_pos];
+        if (c == '"') {
+            ++m_pos;
+            break;
+        }
+        if (c == '\\') {
+            if (m_pos + 1 >= m_size)
+                fail(QStringLiteral("unterminated quoted string"));
+            char decoded;
+            switch (m_data[m_pos + 1]) {
+            case '"': decoded = '"'; break;
+            case '\\': decoded = '\\'; break;
+            case 'n': decoded = '\n'; break;
+            case 'r': decoded = '\r'; break;
+            case 't': decoded = '\t'; break;
+            default: fail(QStringLiteral("unknown escape sequence"));
+            }
+            m_data[write++] = decoded;
+            m_pos += 2;
+            continue;
+        }
+        if (c == '\n') {
+            ++m_line;
+            m_lineStart = m_pos + 1;
+        }
+        m_data[write++] = c;
+        ++m_pos;
+    }
+    m_value = QByteArrayView(m_data + start, write - start);
+}
+
+QByteArrayView PropertyTextSourceBuffer::peekName()
+{
+    if (m_kind != Object || m_tagLooked)
+        return m_tag;
+    m_tagLooked = true;
+    skipBlanks();
+    // A text that ends here is reported by next() as the unclosed object.
+    if (atEntryEnd() || m_data[m_pos] == '}')
+        return m_tag;
+    const int start = m_pos;
+    const QByteArrayView token = readName();
+    if (m_pos < m_size && m_data[m_pos] == '=')
+        m_pos = start; // the object's first member, not a tag
+    else
+        m_tag = token;
+    return m_tag;
+}
+
+void PropertyTextSourceBuffer::enterLevel()
+{
+    if (m_levels.size() >= MaximumLevels)
+        fail(QStringLiteral("maximum nesting depth exceeded"));
+    m_levels.append({m_kind == List ? ListLevel : ObjectLevel, false, m_name});
+    clearEntry();
+}
+
+void PropertyTextSourceBuffer::leaveLevel()
+{
+    if (!m_levels.last().closed)
+        skipRestOfLevel();
+    m_levels.removeLast();
+    clearEntry();
+}
+
+void PropertyTextSourceBuffer::skipValue()
+{
+    if (m_kind == Object || m_kind == List) {
+        skipRestOfLevel();
+        m_kind = Scalar;
+    }
+}
+
+// Brackets of both kinds count alike: skipped text is not checked for
+// matching pairs, only for balance.
+void PropertyTextSourceBuffer::skipRestOfLevel()
+{
+    int depth = 1;
+    for (;;) {
+        if (m_pos >= m_size)
+            fail(QStringLiteral("unbalanced or truncated braces"));
+        const char c = m_data[m_pos++];
+        switch (c) {
+        case '"':
+            for (;;) {
+                if (m_pos >= m_size)
+                    fail(QStringLiteral("unterminated quoted string"));
+                const char s = m_data[m_pos++];
+                if (s == '"')
+                    break;
+                if (s == '\\') {
+                    if (m_pos >= m_size)
+                        fail(QStringLiteral("unterminated quoted string"));
+                    if (m_data[m_pos] == '\n') {
+                        ++m_line;
+                        m_lineStart = m_pos + 1;
+                    }
+                    ++m_pos;
+                } else if (s == '\n') {
+                    ++m_line;
+                    m_lineStart = m_pos;
+                }
+            }
+            break;
+        case '{':
+        case '[':
+            ++depth;
+            break;
+        case '}':
+        case ']':
+            if (--depth == 0)
+                return;
+            break;
+        case '\n':
+            ++m_line;
+            m_lineStart = m_pos;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+QString PropertyTextSourceBuffer::position(int line, int column) const
+{
+    QString path = QStringLiteral("/");
+    for (const Level &level : m_levels) {
+        if (!level.name.isEmpty()) {
+            path += QString::fromUtf8(level.name);
+            path += QLatin1Char('/');
+        }
+    }
+    if (m_hasEntry && !m_name.isEmpty())
+        path += QString::fromUtf8(m_name);
+    return QStringLiteral("%1 %2:%3").arg(path).arg(line).arg(column);
+}
+
+void PropertyTextSourceBuffer::fail(const QString &message)
+{
+    throw Error(QObject::tr("project file error: %1 (at %2)").arg(message, position(m_line, m_pos - m_lineStart + 1)));
+}
+
+void PropertyTextSourceBuffer::raiseError(const QString &message)
+{
+    if (!m_hasEntry)
+        fail(message);
+    throw Error(QObject::tr("project file error: %1 (at %2)").arg(message, position(m_entryLine, m_entryColumn)));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QVarLengthArray>
+
+// Lays out a document of the property text format in one growing byte array:
+// block frames put one entry per line, indented by one tab per open frame;
+// inline frames keep their entries on one line.
+class PtfLineWriter
+{
+public:
+    enum Style { Block, Inline };
+
+    explicit PtfLineWriter(QByteArray *output);
+
+    // "!ptf-1 <root> schema=<n>[ app=<text>]" and a line feed.
+    void writeHeader(const QString &rootName, int schema, const QString &appText);
+    void beginRoot();
+    // Closes the root object and ends the last line.
+    void endRoot();
+    void beginObject(Style style, const QString &tag = QString());
+    void endObject();
+    void beginList(Style style);
+    void endList();
+    // A member name; its value follows after "=".
+    void writeName(const QString &name);
+    // Starts a list item (no name, no "=").
+    void beginItem();
+    // A true member is its bare name; a true list item is written "true".
+    void writeBool(bool value);
+    void writeRaw(QByteArrayView text);
+    // Bare when the reader would take the text back unchanged, else quoted.
+    void writeString(const QString &text);
+    void writeDouble(double value);
+    void writeFloat(float value);
+
+    static bool needsQuotes(const QString &text);
+
+private:
+    struct Frame
+    {
+        Style style;
+        int entries;
+        bool tagged;
+    };
+
+    void separator();
+    void startValue();
+    void closeFrame(char bracket);
+    void appendUtf8(QStringView text);
+
+    QByteArray *m_output;
+    QVarLengthArray<Frame, 32> m_frames;
+    bool m_pendingEquals = false;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/properties/propertyfactory.h"
+
+#include <QString>
+#include <QVersionNumber>
+
+#include <functional>
+
+class Project;
+class QDomDocument;
+class QFile;
+class PropertyTextSourceBuffer;
+class PropertyFileSourceXmlStream;
+
+// The highest XML library format read ("1.1"), and the one the XML form is
+// written in.
+extern const QVersionNumber projectFormatVersion;
+
+// Loads the library file into a project, from the text form or the older XML
+// form, and creates its records and thread colours while reading. A file
+// refused before its body is read leaves the project as it was; a failure
+// while reading the body leaves it empty. Made for one load.
+class DataModelReader : public PropertyFactory
+{
+public:
+    DataModelReader();
+    ~DataModelReader() override;
+
+    // Raises ErrorDoesNotExist when the file cannot be opened, Error for
+    // every other failure.
+    void load(Project *project, const QString &path);
+
+    // "file" and "thread" items; any other tag raises Error.
+    Property *createItem(const QString &itemTag, PropertyList *list) override;
+    // The library has no enumerations.
+    PropertyEnumElement enumElement(PropertyDescriptionEnum *description, const QString &text) override;
+
+    // Upgrades a 1.0 document in place; true when it did.
+    static bool checkDocumentVersion(QDomDocument document);
+    // Turns a 1.0 document into a 1.1 one: the records' complete threads move
+    // into one pool, numbered in order of first use, and the records keep
+    // only the ids.
+    static void upgradeDocument(QDomDocument document);
+
+private:
+    void readText(Project *project, PropertyTextSourceBuffer &source);
+    void readXmlStream(Project *project, PropertyFileSourceXmlStream &source);
+    void readXmlDocument(Project *project, QFile &file, const QString &path);
+    // Empties the project and reads the body into it inside one update
+    // bracket; empties it again when anything fails.
+    void readBody(Project *project, const std::function<void()> &read);
+
+    Project *m_project = nullptr;
+};

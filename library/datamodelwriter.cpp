@@ -1,0 +1,55 @@
+#include "library/datamodelwriter.h"
+
+#include "framework/core/filetools.h"
+#include "framework/properties/propertytextwritevisitor.h"
+#include "framework/properties/propertyxmlstreamwriter.h"
+#include "library/datamodelreader.h"
+#include "library/librarykeys.h"
+#include "library/project.h"
+
+#include <QCoreApplication>
+#include <QXmlStreamAttributes>
+
+namespace {
+
+constexpr int TextFormat = 1;
+constexpr int TextSchema = 1;
+// Line breaks only: the XML form is not meant for reading by people.
+constexpr int XmlIndentation = 2;
+const QString BaseDirectory = QStringLiteral("/");
+
+} // namespace
+
+namespace DataModelWriter {
+
+void save(PropertySerializer &serializer, Project *project, const QString &path)
+{
+    write(serializer, project, path, TextFormat);
+}
+
+void write(PropertySerializer &serializer, Project *project, const QString &path, int format)
+{
+    FileTools::writeFile(path, serialize(serializer, project, format));
+}
+
+QByteArray serialize(PropertySerializer &serializer, Project *project, int format)
+{
+    return format == TextFormat ? serializeProjectText(serializer, project) : serializeXml(serializer, project);
+}
+
+QByteArray serializeXml(PropertySerializer &serializer, Project *project)
+{
+    QXmlStreamAttributes attributes;
+    attributes.append(QStringLiteral("version"), projectFormatVersion.toString());
+    PropertyXMLStreamWriter writer(BaseDirectory, &serializer);
+    return writer.writeToByteArray(static_cast<GProject *>(project), LibraryKeys::RootName, attributes,
+                                   XmlIndentation);
+}
+
+} // namespace DataModelWriter
+
+QByteArray serializeProjectText(PropertySerializer &serializer, Project *project)
+{
+    PropertyTextWriteVisitor writer(BaseDirectory, &serializer, false);
+    return writer.write(project, LibraryKeys::RootName, TextSchema, QCoreApplication::applicationVersion());
+}

@@ -1,0 +1,2 @@
+hlm_test(gui propertystringmultilineedit LIBS hlm_framework_gui)
+hlm_test(gui gresizingtextedit LIBS hlm_framework_gui)

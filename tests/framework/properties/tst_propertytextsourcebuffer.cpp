@@ -1,0 +1,278 @@
+#include "framework/core/error.h"
+#include "framework/properties/propertytextsourcebuffer.h"
+
+#include <QtTest>
+
+namespace {
+
+const QByteArray Header = "!ptf-1 sample schema=1\n";
+
+// The header's fields as "root format schema app", "not ptf" when readHeader
+// declines the text, or the raised error's text.
+QString headerOutcome(const QByteArray &text)
+{
+    try {
+        PropertyTextSourceBuffer source(text);
+        QByteArrayView root;
+        QByteArrayView app;
+        int format = 0;
+        int schema = 0;
+        if (!source.readHeader(root, format, schema, app))
+            return QStringLiteral("not ptf");
+        return QStringLiteral("%1 %2 %3 %4").arg(QString::fromUtf8(root)).arg(format).arg(schema).arg(
+            QString::fromUtf8(app));
+    } catch (const Error &error) {
+        return error.text();
+    }
+}
+
+// The entries of the current level in a compact form: a name, "=" and the
+// value in single quotes; objects as {tag| entries}, lists as [entries].
+QString walkLevel(PropertyTextSourceBuffer &source)
+{
+    QStringList entries;
+    source.enterLevel();
+    while (source.next()) {
+        QString entry = QString::fromUtf8(source.name());
+        const QString separator = entry.isEmpty() ? QString() : QStringLiteral("=");
+        switch (source.kind()) {
+        case PropertyTextSource::Scalar:
+            entry += separator + u'\'' + QString::fromUtf8(source.value()) + u'\'';
+            break;
+        case PropertyTextSource::BareName:
+            break;
+        case PropertyTextSource::Object: {
+            const QString tag = QString::fromUtf8(source.peekName());
+            entry += separator + u'{' + (tag.isEmpty() ? QString() : tag + u'|') + walkLevel(source) + u'}';
+            break;
+        }
+        case PropertyTextSource::List:
+            entry += separator + u'[' + walkLevel(source) + u']';
+            break;
+        }
+        entries << entry;
+    }
+    source.leaveLevel();
+    return entries.join(u' ');
+}
+
+// Walks the whole body after a sound header; the error text when it fails.
+QString walk(const QByteArray &body)
+{
+    try {
+        PropertyTextSourceBuffer source(Header + body);
+        QByteArrayView root;
+        QByteArrayView app;
+        int format = 0;
+        int schema = 0;
+        if (!source.readHeader(root, format, schema, app))
+            return QStringLiteral("not ptf");
+        if (!source.next())
+            return QStringLiteral("empty");
+        if (source.kind() != PropertyTextSource::Object)
+            return QStringLiteral("root is no object");
+        return u'{' + walkLevel(source) + u'}';
+    } catch (const Error &error) {
+        return error.text();
+    }
+}
+
+QString failure(const QString &message, const QString &position)
+{
+    return QStringLiteral("project file error: %1 (at %2)").arg(message, position);
+}
+
+} // namespace
+
+class TestPropertyTextSourceBuffer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void header_data();
+    void header();
+    void body_data();
+    void body();
+    void nestingLimit();
+    void skippedValuesAreNotCountedAgainstTheLimit();
+    void raiseErrorNamesTheEntry();
+};
+
+void TestPropertyTextSourceBuffer::header_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("sound header") << QByteArray("!ptf-1 hemloom_zidididaz schema=1 app=1.0\n{}")
+                                  << "hemloom_zidididaz 1 1 1.0";
+    QTest::newRow("app is optional") << QByteArray("!ptf-1 r schema=3") << "r 1 3 ";
+    QTest::newRow("byte order mark skipped") << QByteArray("\xEF\xBB\xBF!ptf-1 r schema=1\n{}") << "r 1 1 ";
+    QTest::newRow("leading blanks") << QByteArray(" \t\r!ptf-1 r schema=1") << "r 1 1 ";
+    QTest::newRow("carriage return before line feed") << QByteArray("!ptf-1 r schema=1\r\n{}") << "r 1 1 ";
+    QTest::newRow("leading zeros") << QByteArray("!ptf-1 r schema=007") << "r 1 7 ";
+    QTest::newRow("unknown key ignored") << QByteArray("!ptf-1 r x=1 schema=1") << "r 1 1 ";
+    QTest::newRow("last of a repeated key counts") << QByteArray("!ptf-1 r schema=1 schema=4") << "r 1 4 ";
+    QTest::newRow("zero byte ends the header") << QByteArray("!ptf-1 r schema=1 \0 y", 21) << "r 1 1 ";
+    QTest::newRow("largest number") << QByteArray("!ptf-01 r schema=2147483647") << "r 1 2147483647 ";
+
+    QTest::newRow("empty text is no ptf") << QByteArray() << "not ptf";
+    QTest::newRow("empty first line is no ptf") << QByteArray("\n!ptf-1 r schema=1") << "not ptf";
+    QTest::newRow("other first byte is no ptf") << QByteArray("{a=1}") << "not ptf";
+    QTest::newRow("short signature is no ptf") << QByteArray("!pt r schema=1") << "not ptf";
+    QTest::newRow("other signature is no ptf") << QByteArray("!abc r schema=1") << "not ptf";
+
+    QTest::newRow("nothing after the mark") << QByteArray("! ptf") << failure("expected a name", "/ 1:2");
+    QTest::newRow("signature without dash")
+        << QByteArray("!ptf r schema=1") << failure("malformed header: signature token must be '!ptf-<format>'", "/ 1:5");
+    QTest::newRow("signature with other suffix")
+        << QByteArray("!ptfx r schema=1")
+        << failure("malformed header: signature token must be '!ptf-<format>'", "/ 1:6");
+    QTest::newRow("format empty") << QByteArray("!ptf- r schema=1") << failure("header field 'format' is empty", "/ 1:6");
+    QTest::newRow("format zero") << QByteArray("!ptf-0 r schema=1")
+                                 << failure("header field 'format' must be at least 1", "/ 1:7");
+    QTest::newRow("format not a number") << QByteArray("!ptf-1a r schema=1")
+                                         << failure("header field 'format' is not a number", "/ 1:8");
+    QTest::newRow("format out of range") << QByteArray("!ptf-2147483648 r schema=1")
+                                         << failure("header field 'format' is out of range", "/ 1:16");
+    QTest::newRow("newer format") << QByteArray("!ptf-2 r schema=1")
+                                  << failure("file uses a newer, unknown text format", "/ 1:7");
+    QTest::newRow("newer format after byte order mark")
+        << QByteArray("\xEF\xBB\xBF!ptf-2 r schema=1") << failure("file uses a newer, unknown text format", "/ 1:7");
+    QTest::newRow("no root name") << QByteArray("!ptf-1\n{}") << failure("expected a name", "/ 1:7");
+    QTest::newRow("blanks around the equals sign")
+        << QByteArray("!ptf-1 r schema = 1") << failure("malformed header metadata (expected key=value)", "/ 1:16");
+    QTest::newRow("schema without value") << QByteArray("!ptf-1 r schema=\n") << failure("expected a value", "/ 1:17");
+    QTest::newRow("schema zero") << QByteArray("!ptf-1 r schema=0")
+                                 << failure("header field 'schema' must be at least 1", "/ 1:18");
+    QTest::newRow("schema with sign") << QByteArray("!ptf-1 r schema=+1")
+                                      << failure("header field 'schema' is not a number", "/ 1:19");
+    QTest::newRow("missing schema") << QByteArray("!ptf-1 r app=1.0\n{}")
+                                    << failure("header is missing the schema field", "/ 1:17");
+}
+
+void TestPropertyTextSourceBuffer::header()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, expected);
+    QCOMPARE(headerOutcome(text), expected);
+}
+
+void TestPropertyTextSourceBuffer::body_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("bare name, bare value, quoted string")
+        << QByteArray("{a b=1 c=\"x y\"}") << "{a b='1' c='x y'}";
+    QTest::newRow("no blank after a quote or bracket")
+        << QByteArray("{a=\"x\"b=[1 2]c={d=3}e=4}") << "{a='x' b=['1' '2'] c={d='3'} e='4'}";
+    QTest::newRow("escapes decoded") << QByteArray(R"({s="q\"b\\n\nr\rt\t"})") << "{s='q\"b\\n\nr\rt\t'}";
+    QTest::newRow("raw line feed in a string") << QByteArray("{s=\"a\nb\"}") << "{s='a\nb'}";
+    QTest::newRow("bare value keeps backslashes and equals signs")
+        << QByteArray(R"({p=C:\Designs\a=b q=x"y{})") << R"({p='C:\Designs\a=b' q='x"y{'})";
+    QTest::newRow("tag of an object") << QByteArray("{l=[{file name=x} {name=y} {file} {}]}")
+                                      << "{l=[{file|name='x'} {name='y'} {file|} {}]}";
+    QTest::newRow("lines ending in carriage return and line feed")
+        << QByteArray("{\r\n\ta=1\r\n\tb\r\n}\r\n") << "{a='1' b}";
+    QTest::newRow("text after the root is not read") << QByteArray("{a=1} ]]] {") << "{a='1'}";
+    QTest::newRow("empty root") << QByteArray("{}") << "{}";
+
+    QTest::newRow("blank before equals makes a bare name")
+        << QByteArray("{a = 1}") << failure("expected a name", "/ 2:4");
+    QTest::newRow("missing value before a line feed")
+        << QByteArray("{\n\tfiles=[\n\t\t{file\n\t\t\tname=\n\t\t}\n\t]\n}") << failure("expected a value", "/files/name 5:9");
+    QTest::newRow("unknown escape") << QByteArray(R"({s="a\qb"})") << failure("unknown escape sequence", "/s 2:6");
+    QTest::newRow("unterminated string") << QByteArray("{s=\"abc") << failure("unterminated quoted string", "/s 2:8");
+    QTest::newRow("backslash at the end") << QByteArray("{s=\"abc\\") << failure("unterminated quoted string", "/s 2:8");
+    QTest::newRow("raw line feed moves later positions")
+        << QByteArray("{s=\"a\nbc\" t=}") << failure("expected a value", "/t 3:7");
+    QTest::newRow("end inside an object") << QByteArray("{a=1\n\tb={c=2") << failure("unexpected end of file inside an object", "/b/ 3:8");
+    QTest::newRow("end inside a list") << QByteArray("{a=[1 2") << failure("unexpected end of file inside a list", "/a/ 2:8");
+    QTest::newRow("zero byte where an entry begins")
+        << QByteArray("{a=1 \0 b=2}", 11) << failure("unexpected end of file inside an object", "/ 2:6");
+}
+
+void TestPropertyTextSourceBuffer::body()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    QCOMPARE(walk(body), expected);
+}
+
+// The document level takes one of 64 places: the root and 62 lists inside it
+// are the deepest nesting that reads.
+void TestPropertyTextSourceBuffer::nestingLimit()
+{
+    const QByteArray deepest = "{a=" + QByteArray(62, '[') + QByteArray(62, ']') + "}";
+    QVERIFY(!walk(deepest).startsWith(QLatin1String("project file error")));
+    const QByteArray tooDeep = "{a=" + QByteArray(63, '[') + QByteArray(63, ']') + "}";
+    QVERIFY2(walk(tooDeep).startsWith(failure("maximum nesting depth exceeded", QString()).chopped(1)),
+             qPrintable(walk(tooDeep)));
+}
+
+void TestPropertyTextSourceBuffer::skippedValuesAreNotCountedAgainstTheLimit()
+{
+    QByteArray deep;
+    for (int i = 0; i < 100; ++i)
+        deep += "{s=\"}]\" x=";
+    deep += "1";
+    for (int i = 0; i < 100; ++i)
+        deep += "}";
+    PropertyTextSourceBuffer source(Header + "{deep=" + deep + " after=2}");
+    QByteArrayView root, app;
+    int format = 0, schema = 0;
+    QVERIFY(source.readHeader(root, format, schema, app));
+    QVERIFY(source.next());
+    source.enterLevel();
+    QVERIFY(source.next());
+    QCOMPARE(source.name(), "deep");
+    source.skipValue();
+    QVERIFY(source.next());
+    QCOMPARE(source.name(), "after");
+    QCOMPARE(source.value(), "2");
+    QVERIFY(!source.next());
+    source.leaveLevel();
+
+    PropertyTextSourceBuffer truncated(Header + "{deep={a=[1 2} ");
+    QVERIFY(truncated.readHeader(root, format, schema, app));
+    QVERIFY(truncated.next());
+    truncated.enterLevel();
+    QVERIFY(truncated.next());
+    try {
+        truncated.skipValue();
+        QFAIL("skipping a truncated value succeeded");
+    } catch (const Error &error) {
+        QCOMPARE(error.text(), failure("unbalanced or truncated braces", "/deep 2:16"));
+    }
+}
+
+// Errors of a reader stand at the start of the entry's value, with the path of
+// names down to it; the error names no file and no line of its own.
+void TestPropertyTextSourceBuffer::raiseErrorNamesTheEntry()
+{
+    PropertyTextSourceBuffer source("\xEF\xBB\xBF" + Header + "{\n\tfiles=[\n\t\t{file\n\t\t\tfile_size=x12 next=1");
+    QByteArrayView root, app;
+    int format = 0, schema = 0;
+    QVERIFY(source.readHeader(root, format, schema, app));
+    QVERIFY(source.next());
+    source.enterLevel();
+    QVERIFY(source.next());
+    source.enterLevel();
+    QVERIFY(source.next());
+    QCOMPARE(source.peekName(), "file");
+    QCOMPARE(source.peekName(), "file");
+    source.enterLevel();
+    QVERIFY(source.next());
+    QCOMPARE(source.value(), "x12");
+    try {
+        source.raiseError(QStringLiteral("malformed number 'x12'"));
+        QFAIL("raiseError returned");
+    } catch (const Error &error) {
+        QCOMPARE(error.text(), failure("malformed number 'x12'", "/files/file_size 5:14"));
+        QVERIFY(error.fileName().isNull());
+        QCOMPARE(error.line(), -1);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPropertyTextSourceBuffer)
+#include "tst_propertytextsourcebuffer.moc"

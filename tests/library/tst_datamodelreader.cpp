@@ -1,0 +1,357 @@
+#include "framework/core/errordoesnotexist.h"
+#include "library/datamodelbootstrap.h"
+#include "library/datamodelreader.h"
+#include "tests/support/changecounter.h"
+#include "tests/support/samplelibrary.h"
+#include "tests/support/temporarytree.h"
+
+#include <QDomDocument>
+#include <QtTest>
+
+namespace {
+
+const QByteArray TextHeader("!ptf-1 hemloom_zidididaz schema=1 app=9.9\n");
+
+QByteArray xmlLibrary(const QByteArray &version, const QByteArray &body)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<hemloom_zidididaz version=\"" + version + "\">" + body
+           + "</hemloom_zidididaz>\n";
+}
+
+// A 1.0 record: its threads are complete thread elements without ids.
+QByteArray oldRecord(const QByteArray &path, const QList<QByteArrayList> &threads, bool withThreads = true)
+{
+    QByteArray record = "<file><absolute_file_path>" + path + "</absolute_file_path>";
+    if (withThreads) {
+        record += "<threads>";
+        for (const QByteArrayList &thread : threads)
+            record += "<thread><color>" + thread.at(0) + "</color><color_name>" + thread.at(1)
+                      + "</color_name><chart>" + thread.at(2) + "</chart></thread>";
+        record += "</threads>";
+    }
+    return record + "</file>";
+}
+
+struct ThreadText
+{
+    QString color;
+    QString name;
+    QString chart;
+    int id;
+};
+
+QList<ThreadText> poolOf(Project &project)
+{
+    QList<ThreadText> threads;
+    for (int i = 0; i < project.threadPool()->count(); ++i) {
+        const Thread *thread = project.threadPool()->at(i);
+        threads.append({thread->color().name(), thread->colorName(), thread->chart(), thread->id()});
+    }
+    return threads;
+}
+
+QStringList elementNames(const QDomElement &parent)
+{
+    QStringList names;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        names << child.tagName();
+    return names;
+}
+
+} // namespace
+
+class TestDataModelReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedFileLeavesLibraryUnchanged_data();
+    void refusedFileLeavesLibraryUnchanged();
+    void missingFileIsDoesNotExist();
+    void failureInBodyEmptiesLibrary_data();
+    void failureInBodyEmptiesLibrary();
+    void textWithByteOrderMark();
+    void observersHearOnceAtTheEnd();
+    void xmlVersionsReadWithoutUpgrade_data();
+    void xmlVersionsReadWithoutUpgrade();
+    void oldXmlLibraryIsUpgraded();
+    void oldXmlLibraryWithoutFiles();
+    void upgradeDocumentPlacesPoolAfterFiles();
+    void checkDocumentVersion_data();
+    void checkDocumentVersion();
+
+private:
+    QString write(const QByteArray &bytes);
+
+    std::unique_ptr<TemporaryTree> m_tree;
+};
+
+void TestDataModelReader::initTestCase()
+{
+    bootstrapDataModel();
+    m_tree = std::make_unique<TemporaryTree>();
+}
+
+QString TestDataModelReader::write(const QByteArray &bytes)
+{
+    static int counter = 0;
+    const QString name = QStringLiteral("library-%1.hlml").arg(++counter);
+    m_tree->file(name, bytes);
+    return m_tree->path(name);
+}
+
+void TestDataModelReader::refusedFileLeavesLibraryUnchanged_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // %1: the path
+
+    const QString notValid = "'%1' is not a valid hemloomZidididaz project file";
+    QTest::newRow("empty file") << QByteArray() << notValid;
+    QTest::newRow("not ptf after !") << QByteArray("!abc hemloom_zidididaz schema=1\n{}") << notValid;
+    QTest::newRow("blank before text header") << " " + TextHeader + "{}" << notValid;
+    QTest::newRow("newer text format") << QByteArray("!ptf-2 hemloom_zidididaz schema=1\n{}")
+                                       << "project file error: file uses a newer, unknown text format (at / 1:7)";
+    QTest::newRow("text header without schema") << QByteArray("!ptf-1 hemloom_zidididaz app=1\n{}")
+                                                << "project file error: header is missing the schema field (at / 1:31)";
+    QTest::newRow("other text root") << QByteArray("!ptf-1 other_root schema=1\n{}")
+                                     << "'%1' is a 'other_root' file, not a hemloomZidididaz project";
+    QTest::newRow("newer text schema") << QByteArray("!ptf-1 hemloom_zidididaz schema=2\n{}")
+                                       << "'%1' uses text schema 2; this build reads up to schema 1.";
+    QTest::newRow("other xml root") << QByteArray("<library version=\"1.1\"/>")
+                                    << "'%1' is not a hemloomZidididaz project file";
+    QTest::newRow("xml without version") << QByteArray("<hemloom_zidididaz/>") << "'%1' has no valid format version";
+    QTest::newRow("xml version not a number") << QByteArray("<hemloom_zidididaz version=\"abc\"/>")
+                                              << "'%1' has no valid format version";
+    QTest::newRow("newer xml version") << xmlLibrary("1.2", "")
+                                       << "'%1' uses project format 1.2; this build reads up to format 1.1.";
+    QTest::newRow("xml version with third segment")
+        << xmlLibrary("1.1.0", "") << "'%1' uses project format 1.1.0; this build reads up to format 1.1.";
+    QTest::newRow("broken old xml") << xmlLibrary("1.0", "<files><file></files>")
+                                    << "XML parser error: Opening and ending tag mismatch. (line 2)";
+}
+
+void TestDataModelReader::refusedFileLeavesLibraryUnchanged()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = write(bytes);
+    const QSharedPointer<Project> project = makeSampleLibrary();
+    project->addTag("undoable");
+    QCOMPARE(loadError(*project, path), message.arg(path));
+    const QSharedPointer<Project> expected = makeSampleLibrary();
+    expected->addTag("undoable");
+    QVERIFY(project->valueEquals(*expected));
+    QCOMPARE(project->missingFolders(), expected->missingFolders());
+    QCOMPARE(project->undoStack()->count(), 1);
+}
+
+void TestDataModelReader::missingFileIsDoesNotExist()
+{
+    Project project;
+    const QString path = m_tree->path("absent.hlml");
+    try {
+        project.load(path);
+        QFAIL("no error");
+    } catch (const ErrorDoesNotExist &error) {
+        QCOMPARE(error.text(), QString("Failed to open file '%1'").arg(path));
+    }
+}
+
+void TestDataModelReader::failureInBodyEmptiesLibrary_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message"); // a trailing "..." matches any rest
+
+    QTest::newRow("unknown list element")
+        << TextHeader + "{files=[{folder absolute_file_path=/a}]}" << "Unknown list element 'folder'";
+    QTest::newRow("thread among files") << TextHeader + "{files=[{thread id=1}]}"
+                                        << "cannot add property to list (expected item tag 'file'): wrong type";
+    QTest::newRow("duplicate thread id")
+        << TextHeader + "{thread_pool=[{thread id=3} {thread color=#ff0000 id=3}]}"
+        << "Corrupt project: duplicate thread id 3 in pool";
+    QTest::newRow("unknown thread id") << TextHeader
+                                              + "{files=[{file absolute_file_path=/a threads=[0 7]}]"
+                                                " thread_pool=[{thread id=0}]}"
+                                       << "Corrupt project: file references unknown thread id 7";
+    QTest::newRow("negative thread id") << TextHeader + "{thread_pool=[{thread id=-1}]}"
+                                        << "Corrupt project: invalid thread id -1 in pool";
+    QTest::newRow("thread id without successor") << TextHeader + "{thread_pool=[{thread id=2147483647}]}"
+                                                 << "Corrupt project: invalid thread id 2147483647 in pool";
+    QTest::newRow("truncated text") << TextHeader + "{smart_folders=[/a] files=["
+                                    << "project file error: unexpected end of file inside a list...";
+    QTest::newRow("unknown list element in xml")
+        << xmlLibrary("1.1", "<files><folder/></files>")
+        << "Failed to read list 'file' from XML!\n(Unknown list element 'folder')";
+    QTest::newRow("duplicate thread id in xml")
+        << xmlLibrary("1.1", "<thread_pool><thread><id>3</id></thread><thread><id>3</id></thread></thread_pool>")
+        << "Corrupt project: duplicate thread id 3 in pool";
+    QTest::newRow("truncated xml") << xmlLibrary("1.1", "<smart_folders><string>/a</string>").chopped(22)
+                                   << "XML parser error: ...";
+}
+
+void TestDataModelReader::failureInBodyEmptiesLibrary()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const QString path = write(bytes);
+    const QSharedPointer<Project> project = makeSampleLibrary();
+    project->addTag("undoable");
+    ChangeCounter counter({project->fileList()});
+    const QString error = loadError(*project, path);
+    if (message.endsWith("..."))
+        QVERIFY2(error.startsWith(message.chopped(3)), qPrintable(error));
+    else
+        QCOMPARE(error, message);
+    QVERIFY(isEmptyLibrary(*project));
+    // The bracket is closed: changes reach observers at once again.
+    counter.clear();
+    project->fileList()->append(new File(project.data()));
+    QCOMPARE(counter.changes(project->fileList()), 1);
+}
+
+void TestDataModelReader::textWithByteOrderMark()
+{
+    const QString path = write("\xEF\xBB\xBF" + TextHeader + "{smart_folders=[/designs] all_tags=[b a]}");
+    Project project;
+    QCOMPARE(loadError(project, path), QString());
+    QCOMPARE(project.smartFolders(), QStringList{"/designs"});
+    // Stored as the file has it; only adding sorts.
+    QCOMPARE(project.allTags(), (QStringList{"b", "a"}));
+}
+
+void TestDataModelReader::observersHearOnceAtTheEnd()
+{
+    const QString path = write(TextHeader
+                               + "{smart_folders=[/d] files=[{file absolute_file_path=/d/b threads=[0]}"
+                                 " {file absolute_file_path=/d/a threads=[0]}] thread_pool=[{thread id=0}]}");
+    Project project;
+    project.setFiles({QSharedPointer<File>(new File(&project))});
+    ChangeCounter counter({project.smartFoldersProperty(), project.fileList(), project.threadPool()});
+    QCOMPARE(loadError(project, path), QString());
+    // Clearing is told before the reading starts, the reading once at its end.
+    QCOMPARE(counter.changes(project.fileList()), 2);
+    QCOMPARE(counter.changes(project.smartFoldersProperty()), 1);
+    QCOMPARE(counter.changes(project.threadPool()), 2);
+    QCOMPARE(project.files().at(0)->path(), QString("/d/a"));
+    QCOMPARE(project.threadPool()->findOrAddThread(Qt::red, "", "")->id(), 1);
+}
+
+void TestDataModelReader::xmlVersionsReadWithoutUpgrade_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::newRow("1.1 streamed") << QByteArray("1.1");
+    QTest::newRow("1 through the document") << QByteArray("1");
+    QTest::newRow("0.9 through the document") << QByteArray("0.9");
+}
+
+void TestDataModelReader::xmlVersionsReadWithoutUpgrade()
+{
+    QFETCH(QByteArray, version);
+    const QString path = write(xmlLibrary(
+        version, "<smart_folders><string>/d</string></smart_folders><files><file>"
+                 "<absolute_file_path>/d/a.pes</absolute_file_path><threads><int>4</int></threads></file></files>"
+                 "<thread_pool><thread><color>#00ff00</color><id>4</id></thread></thread_pool>"));
+    Project project;
+    QCOMPARE(loadError(project, path), QString());
+    QCOMPARE(project.smartFolders(), QStringList{"/d"});
+    QCOMPARE(project.files().size(), 1);
+    QCOMPARE(project.files().at(0)->threads().at(0)->color(), QColor(0, 255, 0));
+    QVERIFY(project.undoStack()->isClean());
+    QCOMPARE(project.undoStack()->count(), 0);
+}
+
+void TestDataModelReader::oldXmlLibraryIsUpgraded()
+{
+    const QByteArray body = "<smart_folders><string>/d</string></smart_folders><files>"
+                            + oldRecord("/d/b.pes", {{"#FF0000", "Red", "M"}, {"#008000", "Leaf", ""},
+                                                     {"red", "Red", "M"}})
+                            + oldRecord("/d/a.pes", {{"red", "Red", "M"}, {"#ff0000", "Red", "Other"},
+                                                     {"nonsense", "Odd", ""}})
+                            + oldRecord("/d/c.pes", {}, false) + "</files>";
+    const QString path = write(xmlLibrary("1.0", body));
+    Project project;
+    QCOMPARE(loadError(project, path), QString());
+
+    const QList<ThreadText> pool = poolOf(project);
+    QCOMPARE(pool.size(), 4);
+    QCOMPARE(pool.at(0).id, 0);
+    QCOMPARE(pool.at(0).color, QString("#ff0000"));
+    QCOMPARE(pool.at(0).name, QString("Red"));
+    QCOMPARE(pool.at(0).chart, QString("M"));
+    QCOMPARE(pool.at(1).name, QString("Leaf"));
+    QCOMPARE(pool.at(2).chart, QString("Other"));
+    QCOMPARE(pool.at(3).id, 3);
+    QCOMPARE(pool.at(3).name, QString("Odd"));
+
+    const QList<QSharedPointer<IFile>> files = project.files();
+    QCOMPARE(files.size(), 3);
+    const auto ids = [](const QSharedPointer<IFile> &file) { return file.staticCast<File>()->threadIds(); };
+    QCOMPARE(files.at(0)->path(), QString("/d/a.pes"));
+    QCOMPARE(ids(files.at(0)), (QList<int>{0, 2, 3}));
+    QCOMPARE(ids(files.at(1)), (QList<int>{0, 1, 0}));
+    QVERIFY(ids(files.at(2)).isEmpty());
+    QCOMPARE(project.smartFolders(), QStringList{"/d"});
+    // Counts as modified, with nothing to undo.
+    QVERIFY(!project.undoStack()->isClean());
+    QCOMPARE(project.undoStack()->count(), 0);
+}
+
+void TestDataModelReader::oldXmlLibraryWithoutFiles()
+{
+    const QString path = write(xmlLibrary("1.0", "<all_tags><string>t</string></all_tags>"));
+    Project project;
+    QCOMPARE(loadError(project, path), QString());
+    QCOMPARE(project.allTags(), QStringList{"t"});
+    QCOMPARE(project.threadPool()->count(), 0);
+    QVERIFY(!project.undoStack()->isClean());
+}
+
+void TestDataModelReader::upgradeDocumentPlacesPoolAfterFiles()
+{
+    QDomDocument document;
+    QVERIFY(document.setContent(xmlLibrary(
+        "1.0", "<smart_folders/><files>"
+                   + oldRecord("/d/a.pes", {{"#0000ff", "Blue", "C"}, {"blue", "Blue", "C"}})
+                   + "</files><all_tags/>")));
+    QVERIFY(DataModelReader::checkDocumentVersion(document));
+    const QDomElement root = document.documentElement();
+    QCOMPARE(root.attribute("version"), QString("1.1"));
+    QCOMPARE(elementNames(root), (QStringList{"smart_folders", "files", "thread_pool", "all_tags"}));
+    const QDomElement pool = root.firstChildElement("thread_pool");
+    QCOMPARE(elementNames(pool), QStringList{"thread"});
+    QCOMPARE(elementNames(pool.firstChildElement()), (QStringList{"color", "color_name", "chart", "id"}));
+    QCOMPARE(pool.firstChildElement().firstChildElement("color").text(), QString("#0000ff"));
+    QCOMPARE(pool.firstChildElement().firstChildElement("id").text(), QString("0"));
+    const QDomElement threads = root.firstChildElement("files").firstChildElement("file").firstChildElement("threads");
+    QCOMPARE(elementNames(threads), (QStringList{"int", "int"}));
+    QCOMPARE(threads.text(), QString("00"));
+
+    QDomDocument withoutFiles;
+    QVERIFY(withoutFiles.setContent(xmlLibrary("1.0", "<smart_folders/>")));
+    DataModelReader::upgradeDocument(withoutFiles);
+    QCOMPARE(elementNames(withoutFiles.documentElement()), (QStringList{"smart_folders", "thread_pool"}));
+}
+
+void TestDataModelReader::checkDocumentVersion_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("upgraded");
+    QTest::newRow("1.0") << QByteArray("1.0") << true;
+    QTest::newRow("1.0.0") << QByteArray("1.0.0") << false;
+    QTest::newRow("1") << QByteArray("1") << false;
+    QTest::newRow("1.1") << QByteArray("1.1") << false;
+}
+
+void TestDataModelReader::checkDocumentVersion()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, upgraded);
+    QDomDocument document;
+    QVERIFY(document.setContent(xmlLibrary(version, "<files/>")));
+    QCOMPARE(DataModelReader::checkDocumentVersion(document), upgraded);
+    QCOMPARE(document.documentElement().firstChildElement("thread_pool").isNull(), !upgraded);
+}
+
+QTEST_GUILESS_MAIN(TestDataModelReader)
+#include "tst_datamodelreader.moc"
