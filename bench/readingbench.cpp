@@ -16,6 +16,7 @@
 #include <QMap>
 
 #include <atomic>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <thread>
@@ -33,9 +34,19 @@ struct Design
 
 using Work = std::function<void(const Design &)>;
 
-// Seconds per pass over the designs on `threads` threads. Enough passes
-// run to take about a quarter of a second; the threads share them design by
-// design, so one large design does not leave the others idle.
+// CPU seconds of the calling thread: unlike wall time, not inflated when
+// other processes share the machine.
+double threadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Seconds per pass over the designs: on one thread the CPU time of that
+// thread, on several the wall time until all are done. Enough passes run to
+// take about a quarter of a second; the threads share them design by design,
+// so one large design does not leave the others idle.
 double secondsPerPass(const QList<Design> &designs, int threads, const Work &work)
 {
     QElapsedTimer timer;
@@ -51,6 +62,7 @@ double secondsPerPass(const QList<Design> &designs, int threads, const Work &wor
         for (qsizetype i = next++; i < items; i = next++)
             work(designs[i % designs.size()]);
     };
+    const double cpuStart = threadCpuSeconds();
     timer.restart();
     std::vector<std::thread> pool;
     for (int t = 1; t < threads; ++t)
@@ -58,7 +70,8 @@ double secondsPerPass(const QList<Design> &designs, int threads, const Work &wor
     worker();
     for (std::thread &thread : pool)
         thread.join();
-    return double(timer.nsecsElapsed()) / 1e9 / double(passes);
+    const double seconds = threads == 1 ? threadCpuSeconds() - cpuStart : double(timer.nsecsElapsed()) / 1e9;
+    return seconds / double(passes);
 }
 
 QMap<QString, QList<Design>> designsInFolder(const QString &folder)
@@ -100,7 +113,7 @@ int main(int argc, char **argv)
 
     std::printf("Designs from %s; %d cores\n", fromFolder ? argv[1] : "the generated set", cores);
     std::printf("%-6s %7s %11s %7s | %10s %8s | %10s %8s | %9s %9s | %7s\n", "format", "designs", "bytes", "failed",
-                "1T des/s", "1T MB/s", "NT des/s", "NT MB/s", "md5 MB/s", "md5 NT", "1T/md5");
+                "1T des/s", "1T MB/s", "NT des/s", "NT MB/s", "md5 1T", "md5 NT", "1T/md5");
     bool allMet = true;
     for (auto it = byFormat.cbegin(); it != byFormat.cend(); ++it) {
         const QList<Design> &designs = it.value();
@@ -126,7 +139,8 @@ int main(int argc, char **argv)
                     double(designs.size()) / read1, mb / read1, double(designs.size()) / readN, mb / readN,
                     mb / hash1, mb / hashN, ratio, ratio >= 0.5 ? "" : " *");
     }
-    std::printf("1T/md5 is the one-thread reading speed over the MD5 speed; the target is 0.5%s\n",
+    std::printf("1T: one thread, in its CPU time; NT: all cores, wall time. 1T/md5 is the one-thread reading\n"
+                "speed over the one-thread MD5 speed; the target is 0.5%s\n",
                 allMet ? " (met for every format)." : " (* marks formats below it).");
     return 0;
 }

@@ -55,6 +55,9 @@ public:
     int flag(int i) const { return m_points->flag(i); }
     void setPoint(int i, float x, float y) { m_points->setPoint(i, x, y); }
     int pointCount() const { return m_points->count(); }
+    // Room for about this many points, so that a reader that can tell its
+    // design's size fills the store without reallocating it.
+    void reservePoints(int count) { m_points->reservePoints(count); }
     int coordinateCount() const { return m_points->coordinateCount(); }
     QRectF boundingRect() { return m_points->boundingRect(); }
     float minX() { return m_points->minX(); }

@@ -16,6 +16,11 @@ void EmbReader::read(const QSharedPointer<EmbPattern> &pattern, const QByteArray
     pattern->setPath(path);
     pattern->setFormat(m_format);
     setData(bytes);
+    // Most formats spend two bytes or more on a point: room for that many
+    // (up to four million; larger designs grow as they go) spares the point
+    // store its reallocations. The compressed formats reserve what their
+    // headers announce.
+    pattern->reservePoints(int(qMin<qsizetype>(bytes.size() / 2, 1 << 22)));
     m_pattern = pattern;
     m_path = path;
     parse();

@@ -12,26 +12,26 @@ EmdReader::~EmdReader() = default;
 void EmdReader::parse()
 {
     skip(48);
-    char record[2];
-    while (readAvailable(record, 2) == 2) {
-        const int a = uchar(record[0]);
-        const int b = uchar(record[1]);
+    // The records run to the end of the data: decode them from one copy.
+    const QByteArray records = readData(int(size() - pos()));
+    const auto *bytes = reinterpret_cast<const uchar *>(records.constData());
+    const qsizetype count = records.size();
+    for (qsizetype i = 0; i + 1 < count; i += 2) {
+        const int a = bytes[i];
+        const int b = bytes[i + 1];
         if (a != 0x80) {
             m_pattern->addStitchRelative(toInt8(a), -toInt8(b));
-            continue;
-        }
-        if (b == 0x2A) {
+        } else if (b == 0x2A) {
             m_pattern->addColorChange();
         } else if (b == 0x7D) {
-            // nothing to do
-        } else if (b == 0x80) {
-            if (readAvailable(record, 2) != 2)
-                break;
-            m_pattern->addJumpRelative(toInt8(uchar(record[0])), -toInt8(uchar(record[1])));
+            // a marker without a point
+        } else if (b == 0x80 && i + 3 < count) {
+            m_pattern->addJumpRelative(toInt8(bytes[i + 2]), -toInt8(bytes[i + 3]));
+            i += 2;
         } else if (b == 0xAD) {
             m_pattern->addTrim();
         } else {
-            break; // any other control code ends the records
+            break; // another control code, or a jump without its data bytes, ends the records
         }
     }
     m_pattern->addEnd();

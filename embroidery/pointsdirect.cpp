@@ -16,8 +16,14 @@ float PointsDirect::y(int i) const
 
 void PointsDirect::append(float x, float y)
 {
-    if (m_coordinates.size() < m_used + 2)
-        m_coordinates.resize(qMax<qsizetype>(m_used + 2, m_coordinates.size() * 2));
+    if (m_coordinates.size() < m_used + 2) {
+        // Doubling, but not past reserved room that still suffices: every
+        // reallocation copies and touches fresh memory.
+        qsizetype grown = m_coordinates.size() * 2;
+        if (m_coordinates.capacity() >= m_used + 2)
+            grown = qMin(grown, m_coordinates.capacity());
+        m_coordinates.resize(qMax<qsizetype>(m_used + 2, grown));
+    }
     m_coordinates[m_used] = x;
     m_coordinates[m_used + 1] = y;
     m_used += 2;

@@ -40,6 +40,8 @@ public:
     bool isOnBoxEdge(float x, float y) const;
     void resetBox();
     void reserveCoordinates(int n);
+    // Room for this many points without reallocating; nothing is added.
+    void reservePoints(int count) { m_coordinates.reserve(2 * qsizetype(count)); }
     int coordinateCount() const { return m_used; }
     bool isEmpty() const { return m_used == 0; }
 

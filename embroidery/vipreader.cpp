@@ -11,9 +11,10 @@ namespace {
 constexpr quint32 kMaxColors = 64;
 
 // The VIP colour key, one byte per position in the colour list. Only the
-// first 64 bytes are known (enough for 16 colours); the rest are unknown and
-// left 0.
+// first 64 bytes are known, enough for 16 colours of four bytes; the rest are
+// unknown and left 0.
 constexpr int kKnownKeyBytes = 64;
+constexpr int kKnownColors = kKnownKeyBytes / 4;
 constexpr quint8 kColorKey[256] = {
     0x2e, 0x82, 0xe4, 0x6f, 0x38, 0xa9, 0xdc, 0xc6, 0x7b, 0xb6, 0x28, 0xac, 0xfd, 0xaa, 0x8a, 0x4e,
     0x76, 0x2e, 0xf0, 0xe4, 0x25, 0x1b, 0x8a, 0x68, 0x4e, 0x92, 0xb9, 0xb4, 0x95, 0xf0, 0x3e, 0xef,
@@ -60,7 +61,7 @@ void VipReader::parse()
     const QByteArray scrambled = readData(4 * colorCount);
     const auto *in = reinterpret_cast<const uchar *>(scrambled.constData());
     for (int j = 0; j < colorCount; ++j) {
-        if (4 * j + 3 >= kKnownKeyBytes) {
+        if (j == kKnownColors) {
             gWarning("VipReader") << "colours past the 16th are unknown;" << colorCount - j << "of" << colorCount
                                   << "colours get placeholder threads";
             break;
@@ -79,6 +80,7 @@ void VipReader::parse()
     if (streams.commands.size() < stitchCount || streams.xs.size() < stitchCount || streams.ys.size() < stitchCount)
         throw IOException(QStringLiteral("Truncated stitch data."));
 
+    m_pattern->reservePoints(stitchCount + 1);
     addHusStitches(*m_pattern, streams, stitchCount, "VipReader");
     m_pattern->addEnd();
 }
