@@ -4,13 +4,12 @@
 
 #include "framework/core/directoryscanner.h"
 #include "framework/core/emptyprogresslistener.h"
+#include "bench/runtimes.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -27,27 +26,6 @@ void fillFolder(TemporaryTree &tree, const QString &folder)
 {
     for (int i = 0; i < FilesPerFolder; ++i)
         tree.file(QStringLiteral("%1/design-%2.%3").arg(folder).arg(i).arg(QLatin1String(Suffixes[i % 5])), 16);
-}
-
-struct Timing
-{
-    double bestMs = 0;
-    double medianMs = 0;
-    qsizetype files = 0;
-};
-
-Timing measure(const std::function<qsizetype()> &walk)
-{
-    QList<double> times;
-    qsizetype files = 0;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        files = walk();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.first(), times.at(Runs / 2), files};
 }
 
 } // namespace
@@ -109,11 +87,12 @@ int main(int argc, char **argv)
     double baseline = 0;
     std::printf("\n%-42s %10s %10s %8s %9s\n", "walk", "best ms", "median ms", "files", "vs iter");
     for (const Row &row : rows) {
-        const Timing timing = measure(row.walk);
+        qsizetype files = 0;
+        const RunTimes timing = timeRuns(Runs, [&] { files = row.walk(); });
         if (baseline == 0)
             baseline = timing.medianMs;
         std::printf("%-42s %10.1f %10.1f %8lld %8.2fx\n", row.name, timing.bestMs, timing.medianMs,
-                    static_cast<long long>(timing.files), timing.medianMs / baseline);
+                    static_cast<long long>(files), timing.medianMs / baseline);
         std::fflush(stdout);
     }
     return 0;

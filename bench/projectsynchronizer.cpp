@@ -4,6 +4,7 @@
 // (QDirIterator) in the same run. Each scan runs in one update bracket, as
 // the library controller runs it.
 
+#include "bench/runtimes.h"
 #include "framework/properties/changemanager.h"
 #include "library/project.h"
 #include "library/projectsynchronizer.h"
@@ -12,9 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -33,29 +32,6 @@ void fillFolder(TemporaryTree &tree, const QString &folder)
 {
     for (int i = 0; i < FilesPerFolder; ++i)
         tree.file(QStringLiteral("%1/design-%2.%3").arg(folder).arg(i).arg(QLatin1String(Suffixes[i % 5])), 16);
-}
-
-struct Timing
-{
-    double bestMs = 0;
-    double medianMs = 0;
-    qsizetype count = 0;
-};
-
-// `prepare` runs untimed before each timed `work`.
-Timing measure(const std::function<void()> &prepare, const std::function<qsizetype()> &work)
-{
-    QList<double> times;
-    qsizetype count = 0;
-    for (int run = 0; run < Runs; ++run) {
-        prepare();
-        QElapsedTimer timer;
-        timer.start();
-        count = work();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return {times.first(), times.at(Runs / 2), count};
 }
 
 // One full scan and apply, as the controller's rescan does it.
@@ -134,11 +110,12 @@ int main(int argc, char **argv)
     double baseline = 0;
     std::printf("\n%-36s %10s %10s %9s %9s\n", "operation", "best ms", "median ms", "records", "vs list");
     for (const Row &row : rows) {
-        const Timing timing = measure(row.prepare, row.work);
+        qsizetype count = 0;
+        const RunTimes timing = timeRuns(Runs, row.prepare, [&] { count = row.work(); });
         if (baseline == 0)
             baseline = timing.medianMs;
         std::printf("%-36s %10.1f %10.1f %9lld %8.2fx\n", row.name, timing.bestMs, timing.medianMs,
-                    static_cast<long long>(timing.count), timing.medianMs / baseline);
+                    static_cast<long long>(count), timing.medianMs / baseline);
         std::fflush(stdout);
     }
     return 0;

@@ -2,6 +2,7 @@
 // written and read in the property text form and in the XML form, against
 // QJsonDocument writing and parsing an equivalent document in the same run.
 
+#include "bench/runtimes.h"
 #include "framework/properties/propertybool.h"
 #include "framework/properties/propertyfactory.h"
 #include "framework/properties/propertyfilename.h"
@@ -23,12 +24,10 @@
 #include "framework/properties/propertyxmlstreamwriter.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -176,15 +175,7 @@ void fromJson(const QJsonDocument &document, BenchTree &tree)
 // Median of the runs, in milliseconds.
 double measure(const std::function<void()> &work)
 {
-    QList<double> times;
-    for (int run = 0; run < Runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        work();
-        times.append(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times.at(Runs / 2);
+    return timeRuns(Runs, work).medianMs;
 }
 
 void row(const char *what, double ms, qsizetype bytes)
