@@ -18,13 +18,6 @@ QSharedPointer<EmbPattern> EmbPattern::create()
     return QSharedPointer<EmbPattern>(new EmbPattern());
 }
 
-void EmbPattern::addRelative(float dx, float dy, int flag)
-{
-    m_currentX += dx;
-    m_currentY += dy;
-    m_points->addPoint(m_currentX, m_currentY, flag);
-}
-
 void EmbPattern::addAbsolute(float x, float y, int flag)
 {
     m_currentX = x;

@@ -46,7 +46,12 @@ public:
     void addSequinMode() { addInPlace(SequinMode); }
     void addSequinEjectRelative(float dx, float dy) { addRelative(dx, dy, SequinEject); }
     void addSequinEject() { addInPlace(SequinEject); }
-    void addRelative(float dx, float dy, int flag);
+    void addRelative(float dx, float dy, int flag)
+    {
+        m_currentX += dx;
+        m_currentY += dy;
+        m_points->addPoint(m_currentX, m_currentY, flag);
+    }
     void addAbsolute(float x, float y, int flag);
 
     // Point access, forwarded to the point store.

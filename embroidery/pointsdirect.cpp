@@ -14,20 +14,14 @@ float PointsDirect::y(int i) const
     return (index < 0 || index + 1 >= m_used) ? 0.0f : m_coordinates[index + 1];
 }
 
-void PointsDirect::append(float x, float y)
+void PointsDirect::grow()
 {
-    if (m_coordinates.size() < m_used + 2) {
-        // Doubling, but not past reserved room that still suffices: every
-        // reallocation copies and touches fresh memory.
-        qsizetype grown = m_coordinates.size() * 2;
-        if (m_coordinates.capacity() >= m_used + 2)
-            grown = qMin(grown, m_coordinates.capacity());
-        m_coordinates.resize(qMax<qsizetype>(m_used + 2, grown));
-    }
-    m_coordinates[m_used] = x;
-    m_coordinates[m_used + 1] = y;
-    m_used += 2;
-    extendBox(x, y);
+    // Doubling, but not past reserved room that still suffices: every
+    // reallocation copies and touches fresh memory.
+    qsizetype grown = m_coordinates.size() * 2;
+    if (m_coordinates.capacity() >= m_used + 2)
+        grown = qMin(grown, m_coordinates.capacity());
+    m_coordinates.resize(qMax<qsizetype>(m_used + 2, grown));
 }
 
 void PointsDirect::addPoint(float x, float y, int)
@@ -44,16 +38,6 @@ void PointsDirect::setPoint(int i, float x, float y)
     m_coordinates[2 * i] = x;
     m_coordinates[2 * i + 1] = y;
     extendBox(x, y);
-}
-
-bool PointsDirect::extendBox(float x, float y)
-{
-    bool changed = false;
-    if (x < m_minX) { m_minX = x; changed = true; }
-    if (x > m_maxX) { m_maxX = x; changed = true; }
-    if (y < m_minY) { m_minY = y; changed = true; }
-    if (y > m_maxY) { m_maxY = y; changed = true; }
-    return changed;
 }
 
 bool PointsDirect::isOnBoxEdge(float x, float y) const

@@ -21,7 +21,16 @@ public:
     int count() const override { return m_used / 2; }
 
     virtual void addPoint(float x, float y, int flag);
-    virtual void append(float x, float y);
+    virtual void append(float x, float y)
+    {
+        if (m_coordinates.size() < m_used + 2)
+            grow();
+        float *slot = m_coordinates.data() + m_used;
+        slot[0] = x;
+        slot[1] = y;
+        m_used += 2;
+        extendBox(x, y);
+    }
 
     QPointF point(int i) const { return QPointF(x(i), y(i)); }
 
@@ -36,7 +45,15 @@ public:
     float centerX();
     float centerY();
 
-    bool extendBox(float x, float y);
+    bool extendBox(float x, float y)
+    {
+        bool changed = false;
+        if (x < m_minX) { m_minX = x; changed = true; }
+        if (x > m_maxX) { m_maxX = x; changed = true; }
+        if (y < m_minY) { m_minY = y; changed = true; }
+        if (y > m_maxY) { m_maxY = y; changed = true; }
+        return changed;
+    }
     bool isOnBoxEdge(float x, float y) const;
     void resetBox();
     void reserveCoordinates(int n);
@@ -46,6 +63,9 @@ public:
     bool isEmpty() const { return m_used == 0; }
 
 private:
+    // Room for at least one more point.
+    void grow();
+
     QList<float> m_coordinates;
     int m_used = 0;
     float m_minX = LargestFloat;
