@@ -2,6 +2,7 @@
 
 #include "embroidery/pointsdirect.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Embroidery {
@@ -23,6 +24,9 @@ public:
         PointsDirect::reservePoints(count);
         m_flags.reserve(count);
     }
+
+    // How many points carry this flag.
+    int flagCount(int flag) const { return int(std::count(m_flags.cbegin(), m_flags.cend(), flag)); }
 
     void appendFlag(int flag) { m_flags.push_back(flag); }
     void setFlag(int i, int flag) { m_flags[i] = flag; }

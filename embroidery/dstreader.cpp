@@ -21,6 +21,16 @@ int trit(quint8 b, int plusBit, int minusBit)
     return bit(b, plusBit) - bit(b, minusBit);
 }
 
+inline int moveX(quint8 b0, quint8 b1, quint8 b2)
+{
+    return trit(b0, 0, 1) + 3 * trit(b1, 0, 1) + 9 * trit(b0, 2, 3) + 27 * trit(b1, 2, 3) + 81 * trit(b2, 2, 3);
+}
+
+inline int moveY(quint8 b0, quint8 b1, quint8 b2)
+{
+    return trit(b0, 6, 7) + 3 * trit(b1, 6, 7) + 9 * trit(b0, 4, 5) + 27 * trit(b1, 4, 5) + 81 * trit(b2, 4, 5);
+}
+
 } // namespace
 
 DstReader::DstReader()
@@ -38,12 +48,12 @@ void DstReader::parse()
 
 int DstReader::decodeX(quint8 b0, quint8 b1, quint8 b2)
 {
-    return trit(b0, 0, 1) + 3 * trit(b1, 0, 1) + 9 * trit(b0, 2, 3) + 27 * trit(b1, 2, 3) + 81 * trit(b2, 2, 3);
+    return moveX(b0, b1, b2);
 }
 
 int DstReader::decodeY(quint8 b0, quint8 b1, quint8 b2)
 {
-    return trit(b0, 6, 7) + 3 * trit(b1, 6, 7) + 9 * trit(b0, 4, 5) + 27 * trit(b1, 4, 5) + 81 * trit(b2, 4, 5);
+    return moveY(b0, b1, b2);
 }
 
 void DstReader::readDstHeader()
@@ -80,13 +90,15 @@ void DstReader::readHeaderField(const QString &line)
 void DstReader::readDstStitches()
 {
     bool sequinMode = false;
-    char record[3];
-    while (readAvailable(record, 3) == 3) {
-        const quint8 b0 = quint8(record[0]);
-        const quint8 b1 = quint8(record[1]);
-        const quint8 b2 = quint8(record[2]);
-        const float x = decodeX(b0, b1, b2);
-        const float y = decodeY(b0, b1, b2);
+    // The records run to the end of the data: decode them from one copy.
+    const QByteArray records = readData(int(size() - pos()));
+    const auto *bytes = reinterpret_cast<const quint8 *>(records.constData());
+    for (qsizetype i = 0; i + 2 < records.size(); i += 3) {
+        const quint8 b0 = bytes[i];
+        const quint8 b1 = bytes[i + 1];
+        const quint8 b2 = bytes[i + 2];
+        const float x = moveX(b0, b1, b2);
+        const float y = moveY(b0, b1, b2);
         if ((b2 & 0xF3) == 0xF3) {
             m_pattern->addEndRelative(x, y);
             return;

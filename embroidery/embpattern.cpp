@@ -50,16 +50,20 @@ QSharedPointer<EmbThread> EmbPattern::randomThread()
 
 int EmbPattern::colorBlockCount() const
 {
-    int block = -1;
+    // Every colour change starts a block; stitches before the first change
+    // are sewn in one more. Counting the changes in one pass vectorises.
+    int leadingBlock = 0;
     const int n = m_points->count();
     for (int i = 0; i < n; ++i) {
         const int f = m_points->flag(i);
         if (f == ColorChange)
-            ++block;
-        else if (f == Stitch && block == -1)
-            block = 0;
+            break;
+        if (f == Stitch) {
+            leadingBlock = 1;
+            break;
+        }
     }
-    return block + 1;
+    return leadingBlock + m_points->flagCount(ColorChange);
 }
 
 void EmbPattern::normaliseThreads()

@@ -46,7 +46,7 @@ public:
     void addSequinMode() { addInPlace(SequinMode); }
     void addSequinEjectRelative(float dx, float dy) { addRelative(dx, dy, SequinEject); }
     void addSequinEject() { addInPlace(SequinEject); }
-    void addRelative(float dx, float dy, int flag)
+    Q_ALWAYS_INLINE void addRelative(float dx, float dy, int flag)
     {
         m_currentX += dx;
         m_currentY += dy;

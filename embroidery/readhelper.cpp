@@ -33,28 +33,6 @@ void ReadHelper::skip(int n)
     m_cur += n;
 }
 
-int ReadHelper::readInt8()
-{
-    require(1, "readInt8");
-    return *m_cur++;
-}
-
-int ReadHelper::readInt16LE()
-{
-    require(2, "readInt16LE");
-    const int value = m_cur[0] | (m_cur[1] << 8);
-    m_cur += 2;
-    return value;
-}
-
-int ReadHelper::readInt16BE()
-{
-    require(2, "readInt16BE");
-    const int value = (m_cur[0] << 8) | m_cur[1];
-    m_cur += 2;
-    return value;
-}
-
 int ReadHelper::readInt24LE()
 {
     require(3, "readInt24LE");
@@ -115,16 +93,6 @@ QString ReadHelper::readString(int maxLength)
         ++m_cur;
     }
     return QString::fromUtf8(reinterpret_cast<const char *>(first), m_cur - first);
-}
-
-qint64 ReadHelper::readAvailable(char *buffer, int n)
-{
-    if (n < 0 || m_cur >= m_end)
-        return -1;
-    const qint64 count = qMin<qint64>(n, m_end - m_cur);
-    memcpy(buffer, m_cur, size_t(count));
-    m_cur += count;
-    return count;
 }
 
 } // namespace Embroidery

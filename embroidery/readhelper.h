@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
+
 namespace Embroidery {
 
 // Cursor over a design file's bytes. Every read is checked against the end
@@ -19,9 +21,26 @@ public:
     void seek(int offset);
     void skip(int n);
 
-    int readInt8();
-    int readInt16LE();
-    int readInt16BE();
+    // The small reads run once or more per stitch: inline.
+    int readInt8()
+    {
+        require(1, "readInt8");
+        return *m_cur++;
+    }
+    int readInt16LE()
+    {
+        require(2, "readInt16LE");
+        const int value = m_cur[0] | (m_cur[1] << 8);
+        m_cur += 2;
+        return value;
+    }
+    int readInt16BE()
+    {
+        require(2, "readInt16BE");
+        const int value = (m_cur[0] << 8) | m_cur[1];
+        m_cur += 2;
+        return value;
+    }
     int readInt24LE();
     int readInt24BE();
     int readInt32LE();
@@ -31,7 +50,15 @@ public:
     // consumed. The rest of a fixed-size field is left for the caller to skip.
     QString readString(int maxLength);
     // Copies what is there of the next n bytes; -1 when nothing is left.
-    qint64 readAvailable(char *buffer, int n);
+    qint64 readAvailable(char *buffer, int n)
+    {
+        if (n < 0 || m_cur >= m_end)
+            return -1;
+        const qint64 count = qMin<qint64>(n, m_end - m_cur);
+        memcpy(buffer, m_cur, size_t(count));
+        m_cur += count;
+        return count;
+    }
 
     static int toInt8(int v) { return int(qint8(quint8(v & 0xFF))); }
     static int toInt16(int v) { return int(qint16(quint16(v & 0xFFFF))); }
