@@ -55,40 +55,19 @@ QByteArray HusDecompressor::decompressHusSection(const QByteArray &compressed, i
 
 // ---- bit input --------------------------------------------------------------
 
-int HusDecompressor::nextInputByte()
+// The next chunk of input, returning its first byte; past the end, zeros
+// for the bit reader's look-ahead only.
+int HusDecompressor::refillChunk()
 {
-    if (m_chunkLeft == 0) {
-        const qint64 got = m_input.read(reinterpret_cast<char *>(m_chunk), kChunkSize);
-        if (got <= 0) {
-            if (++m_emptyRefills > kLookAheadBytes)
-                throw IOException(QStringLiteral("Unexpected end of compressed data"));
-            return 0;
-        }
-        m_chunkPosition = 0;
-        m_chunkLeft = int(got);
+    const qint64 got = m_input.read(reinterpret_cast<char *>(m_chunk), kChunkSize);
+    if (got <= 0) {
+        if (++m_emptyRefills > kLookAheadBytes)
+            throw IOException(QStringLiteral("Unexpected end of compressed data"));
+        return 0;
     }
-    --m_chunkLeft;
-    return m_chunk[m_chunkPosition++];
-}
-
-void HusDecompressor::fillBits(int n)
-{
-    while (n > m_pendingCount) {
-        n -= m_pendingCount;
-        m_bitBuffer = quint16((m_bitBuffer << m_pendingCount) + (m_pendingByte >> (8 - m_pendingCount)));
-        m_pendingByte = quint8(nextInputByte());
-        m_pendingCount = 8;
-    }
-    m_pendingCount -= n;
-    m_bitBuffer = quint16((m_bitBuffer << n) + (m_pendingByte >> (8 - n)));
-    m_pendingByte = quint8(m_pendingByte << n);
-}
-
-int HusDecompressor::getBits(int n)
-{
-    const int value = m_bitBuffer >> (16 - n);
-    fillBits(n);
-    return value;
+    m_chunkPosition = 1;
+    m_chunkLeft = int(got) - 1;
+    return m_chunk[0];
 }
 
 // ---- code tables ------------------------------------------------------------
@@ -254,13 +233,6 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
 }
 
 // ---- output -----------------------------------------------------------------
-
-void HusDecompressor::putByte(quint8 byte)
-{
-    m_window[m_windowPosition++] = byte;
-    if (m_windowPosition == m_windowSize)
-        flushWindow();
-}
 
 void HusDecompressor::flushWindow()
 {

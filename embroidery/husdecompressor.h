@@ -41,9 +41,12 @@ private:
     static constexpr int kTreeNodeLimit = 1021;
     static constexpr int kChunkSize = 512;
 
+    // The bit reader and the window run once or more per output byte: their
+    // common paths are inline, the rare ones (refill, flush) are not.
     void fillBits(int n);
     int getBits(int n);
     int nextInputByte();
+    int refillChunk();
     void loadBuffers(int nn, int nbit, int special);
     void anotherInterestingTreeRoutine();
     void initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize);
@@ -81,3 +84,38 @@ private:
     int m_expectedLength;
     qint64 m_totalWritten = 0;
 };
+
+inline int HusDecompressor::nextInputByte()
+{
+    if (m_chunkLeft == 0)
+        return refillChunk();
+    --m_chunkLeft;
+    return m_chunk[m_chunkPosition++];
+}
+
+inline void HusDecompressor::fillBits(int n)
+{
+    while (n > m_pendingCount) {
+        n -= m_pendingCount;
+        m_bitBuffer = quint16((m_bitBuffer << m_pendingCount) + (m_pendingByte >> (8 - m_pendingCount)));
+        m_pendingByte = quint8(nextInputByte());
+        m_pendingCount = 8;
+    }
+    m_pendingCount -= n;
+    m_bitBuffer = quint16((m_bitBuffer << n) + (m_pendingByte >> (8 - n)));
+    m_pendingByte = quint8(m_pendingByte << n);
+}
+
+inline int HusDecompressor::getBits(int n)
+{
+    const int value = m_bitBuffer >> (16 - n);
+    fillBits(n);
+    return value;
+}
+
+inline void HusDecompressor::putByte(quint8 byte)
+{
+    m_window[m_windowPosition++] = byte;
+    if (m_windowPosition == m_windowSize)
+        flushWindow();
+}
