@@ -1,7 +1,7 @@
 #include "framework/core/directoryscanner.h"
-#include "framework/core/iprogressabortlistener.h"
 #include "tests/support/fileaccessrestriction.h"
 #include "tests/support/recordinglogsink.h"
+#include "tests/support/recordingprogresslistener.h"
 #include "tests/support/temporarytree.h"
 
 #include <QtTest>
@@ -9,26 +9,6 @@
 #include <filesystem>
 
 namespace {
-
-// Records every progress step; reports "stop" once the given number of
-// steps has been made (never, by default).
-class RecordingListener : public IProgressAbortListener
-{
-public:
-    explicit RecordingListener(int stopAfterSteps = -1)
-        : m_stopAfterSteps(stopAfterSteps)
-    {
-    }
-
-    void start(int) override {}
-    void step(const QString &message) override { steps.append(message); }
-    int abortState() override { return m_stopAfterSteps >= 0 && steps.size() >= m_stopAfterSteps ? 1 : 0; }
-
-    QStringList steps;
-
-private:
-    int m_stopAfterSteps;
-};
 
 QString stepFor(const QString &shownPath)
 {
@@ -193,7 +173,7 @@ void TestDirectoryScanner::progressTextPerFolder()
 {
     QFETCH(QString, folder);
     QFETCH(QString, shown);
-    RecordingListener listener;
+    RecordingProgressListener listener;
     DirectoryScanner scanner;
     scanner.setProgressReceiver(&listener);
     QVERIFY(scanner.scan(folder).isEmpty());
@@ -204,7 +184,7 @@ void TestDirectoryScanner::oneProgressStepPerVisitedFolder()
 {
     TemporaryTree tree;
     tree.file(QStringLiteral("b/x/f.pes")).folder(QStringLiteral("a")).folder(QStringLiteral(".hidden"));
-    RecordingListener listener;
+    RecordingProgressListener listener;
     DirectoryScanner scanner;
     scanner.setProgressReceiver(&listener);
     scanner.setAbortCheck(&listener);
@@ -232,7 +212,8 @@ void TestDirectoryScanner::cancellation()
     TemporaryTree tree;
     for (const char *name : {"a.pes", "b.pes", "s/c.pes", "s/t/d.pes", "u/e.pes"})
         tree.file(QString::fromLatin1(name));
-    RecordingListener listener(stopAfterSteps);
+    RecordingProgressListener listener;
+    listener.cancelAfterSteps(stopAfterSteps);
     DirectoryScanner scanner;
     scanner.setProgressReceiver(&listener);
     scanner.setAbortCheck(&listener);
