@@ -5,6 +5,7 @@
 #include "framework/core/directoryscanner.h"
 #include "framework/core/emptyprogresslistener.h"
 #include "bench/runtimes.h"
+#include "bench/generatedtree.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCoreApplication>
@@ -15,18 +16,9 @@
 
 namespace {
 
-constexpr int TopFolders = 50;
-constexpr int SubfoldersEach = 99; // 50 + 50 * 99 = 5,000 folders
-constexpr int FilesPerFolder = 20; // 100,000 files
+// 50 + 50 * 99 = 5,000 folders of 20 files: 100,000 files.
+const TreeShape Shape{50, 99, 20, {"pes", "dst", "jef", "exp", "txt"}};
 constexpr int Runs = 5;
-
-const char *const Suffixes[] = {"pes", "dst", "jef", "exp", "txt"};
-
-void fillFolder(TemporaryTree &tree, const QString &folder)
-{
-    for (int i = 0; i < FilesPerFolder; ++i)
-        tree.file(QStringLiteral("%1/design-%2.%3").arg(folder).arg(i).arg(QLatin1String(Suffixes[i % 5])), 16);
-}
 
 } // namespace
 
@@ -34,16 +26,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
 
-    std::printf("generating %d files in %d folders...\n", (TopFolders + TopFolders * SubfoldersEach) * FilesPerFolder,
-                TopFolders + TopFolders * SubfoldersEach);
-    std::fflush(stdout);
     TemporaryTree tree;
-    for (int top = 0; top < TopFolders; ++top) {
-        const QString topFolder = QStringLiteral("folder-%1").arg(top);
-        fillFolder(tree, topFolder);
-        for (int sub = 0; sub < SubfoldersEach; ++sub)
-            fillFolder(tree, QStringLiteral("%1/sub-%2").arg(topFolder).arg(sub));
-    }
+    generateTree(tree, Shape);
     const QString root = tree.root();
 
     const auto dirIterator = [&root] {

@@ -5,6 +5,7 @@
 // the library controller runs it.
 
 #include "bench/runtimes.h"
+#include "bench/generatedtree.h"
 #include "framework/properties/changemanager.h"
 #include "library/project.h"
 #include "library/projectsynchronizer.h"
@@ -19,21 +20,12 @@
 
 namespace {
 
-constexpr int TopFolders = 50;
-constexpr int SubfoldersEach = 19; // 50 + 50 * 19 = 1,000 folders
-constexpr int FilesPerFolder = 100; // 100,000 design files
+// 50 + 50 * 19 = 1,000 folders of 100 design files: 100,000 designs.
+const TreeShape Shape{50, 19, 100, {"pes", "dst", "jef", "exp", "PES"}};
 constexpr int Runs = 3;
 
 const QStringList DesignPatterns{"*.pes", "*.pec", "*.dst", "*.xxx", "*.exp", "*.sew", "*.jef",
                                  "*.hus", "*.vp3", "*.vip", "*.pcs", "*.shv", "*.emd"};
-const char *const Suffixes[] = {"pes", "dst", "jef", "exp", "PES"};
-
-void fillFolder(TemporaryTree &tree, const QString &folder)
-{
-    for (int i = 0; i < FilesPerFolder; ++i)
-        tree.file(QStringLiteral("%1/design-%2.%3").arg(folder).arg(i).arg(QLatin1String(Suffixes[i % 5])), 16);
-}
-
 // One full scan and apply, as the controller's rescan does it.
 int scanAndApply(const QSharedPointer<Project> &project)
 {
@@ -51,16 +43,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
 
-    const int files = (TopFolders + TopFolders * SubfoldersEach) * FilesPerFolder;
-    std::printf("generating %d design files in %d folders...\n", files, TopFolders + TopFolders * SubfoldersEach);
-    std::fflush(stdout);
     TemporaryTree tree;
-    for (int top = 0; top < TopFolders; ++top) {
-        const QString topFolder = QStringLiteral("folder-%1").arg(top);
-        fillFolder(tree, topFolder);
-        for (int sub = 0; sub < SubfoldersEach; ++sub)
-            fillFolder(tree, QStringLiteral("%1/sub-%2").arg(topFolder).arg(sub));
-    }
+    generateTree(tree, Shape);
     const QString root = tree.root();
 
     const auto listing = [&root] {

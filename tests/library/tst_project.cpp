@@ -4,6 +4,7 @@
 #include "library/project.h"
 #include "library/threadpool.h"
 #include "tests/support/changecounter.h"
+#include "tests/support/errortext.h"
 
 #include <QtTest>
 
@@ -31,17 +32,6 @@ QList<int> poolIds(Project &project)
     for (int i = 0; i < project.threadPool()->count(); ++i)
         ids << project.threadPool()->at(i)->id();
     return ids;
-}
-
-template<typename Body>
-QString errorText(Body body)
-{
-    try {
-        body();
-    } catch (const Error &error) {
-        return error.text();
-    }
-    return QString();
 }
 
 } // namespace

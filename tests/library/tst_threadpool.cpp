@@ -4,6 +4,7 @@
 #include "library/project.h"
 #include "library/threadpool.h"
 #include "tests/support/changecounter.h"
+#include "tests/support/errortext.h"
 
 #include <QtTest>
 
@@ -22,17 +23,6 @@ void appendStored(Project &project, int id, const QColor &color = Qt::red, const
     thread->setChart(chart);
     thread->setId(id);
     project.threadPool()->append(thread);
-}
-
-template<typename Body>
-QString errorText(Body body)
-{
-    try {
-        body();
-    } catch (const Error &error) {
-        return error.text();
-    }
-    return QString();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/core/error.h"
 #include "framework/core/filetools.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/errortext.h"
 #include "tests/support/temporarytree.h"
 
 #include <QDirIterator>
@@ -17,18 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-// The message FileTools throws, or an empty string when nothing was thrown.
-template<typename Body>
-QString thrownMessage(Body body)
-{
-    try {
-        body();
-    } catch (const Error &error) {
-        return error.text();
-    }
-    return QString();
-}
 
 QString openErrorString(const QString &path, QIODevice::OpenMode mode)
 {
@@ -131,7 +120,7 @@ void TestFileTools::readFileFailures()
 {
     QFETCH(QString, path);
     QFETCH(QString, expectedStart);
-    const QString message = thrownMessage([&] { FileTools::readFile(path); });
+    const QString message = errorText([&] { FileTools::readFile(path); });
     QVERIFY2(message.startsWith(expectedStart), qPrintable(message));
     QVERIFY(message.size() > expectedStart.size());
     if (expectedStart.startsWith(QLatin1String("Failed to load")))
@@ -170,7 +159,7 @@ void TestFileTools::writeFileReplacesOnlyWhenComplete()
         const rlimit limit{4096, 4096};
         setrlimit(RLIMIT_FSIZE, &limit);
         const QByteArray large(256 * 1024, 'N');
-        const QString message = thrownMessage([&] {
+        const QString message = errorText([&] {
             atomic ? FileTools::writeFile(target, large) : FileTools::writeFileDirect(target, large);
         });
         std::fputs(message.toUtf8().constData(), stderr);
@@ -198,7 +187,7 @@ void TestFileTools::writeFailsWhenParentIsAFile()
     TemporaryTree tree;
     tree.file(QStringLiteral("plain"), QByteArray("keep"));
     const QString target = tree.path(QStringLiteral("plain/lib.dat"));
-    const QString message = thrownMessage([&] {
+    const QString message = errorText([&] {
         operation == 0 ? FileTools::writeFile(target, "x") : FileTools::writeFileDirect(target, "x");
     });
     QVERIFY2(message.startsWith(QStringLiteral("Failed to write %1: ").arg(target)), qPrintable(message));
@@ -221,10 +210,10 @@ void TestFileTools::copyFileReportsWhichSideFailed()
     TemporaryTree tree;
     tree.file(QStringLiteral("a.pes"), 10).file(QStringLiteral("plain"), 1);
     const QString missing = tree.path(QStringLiteral("missing.pes"));
-    QVERIFY(thrownMessage([&] { FileTools::copyFile(missing, tree.path(QStringLiteral("b.pes"))); })
+    QVERIFY(errorText([&] { FileTools::copyFile(missing, tree.path(QStringLiteral("b.pes"))); })
                 .startsWith(QStringLiteral("Failed to load %1: ").arg(missing)));
     const QString blocked = tree.path(QStringLiteral("plain/b.pes"));
-    QVERIFY(thrownMessage([&] { FileTools::copyFile(tree.path(QStringLiteral("a.pes")), blocked); })
+    QVERIFY(errorText([&] { FileTools::copyFile(tree.path(QStringLiteral("a.pes")), blocked); })
                 .startsWith(QStringLiteral("Failed to write %1: ").arg(blocked)));
 }
 
@@ -263,7 +252,7 @@ void TestFileTools::deleteFilesStopsAtFirstFailure()
     tree.file(QStringLiteral("a.txt")).file(QStringLiteral("b.txt"));
     const QStringList paths{tree.path(QStringLiteral("a.txt")), tree.path(QStringLiteral("gone.txt")), QString(),
                             tree.path(QStringLiteral("b.txt"))};
-    QCOMPARE(thrownMessage([&] { FileTools::deleteFiles(paths); }), QStringLiteral("Delete file: No name given"));
+    QCOMPARE(errorText([&] { FileTools::deleteFiles(paths); }), QStringLiteral("Delete file: No name given"));
     QCOMPARE(filesBelow(tree.root()), QStringList{"b.txt"});
 }
 
@@ -273,7 +262,7 @@ void TestFileTools::deleteFilesReportsUndeletablePath()
     tree.file(QStringLiteral("folder/inside.txt")).file(QStringLiteral("after.txt"));
     // A folder exists but is no file to delete.
     const QString folder = tree.path(QStringLiteral("folder"));
-    QCOMPARE(thrownMessage([&] { FileTools::deleteFiles({folder, tree.path(QStringLiteral("after.txt"))}); }),
+    QCOMPARE(errorText([&] { FileTools::deleteFiles({folder, tree.path(QStringLiteral("after.txt"))}); }),
              folder + QStringLiteral(": Failed to delete file"));
     QCOMPARE(filesBelow(tree.root()), (QStringList{"after.txt", "folder/inside.txt"}));
 }

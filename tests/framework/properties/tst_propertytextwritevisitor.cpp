@@ -5,6 +5,7 @@
 #include "framework/properties/propertytextwritevisitor.h"
 #include "framework/properties/ptflinewriter.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/errortext.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/sampleproperties.h"
 
@@ -35,17 +36,6 @@ void readTree(const QByteArray &document, GProject *project, Property *root, Pro
     QVERIFY(source.readHeader(name, format, schema, app));
     PropertyTextReadVisitor reader(project, factory);
     reader.read(&source, root, Base);
-}
-
-
-QString failureOf(const std::function<void()> &write)
-{
-    try {
-        write();
-        return QString();
-    } catch (const Error &error) {
-        return error.text();
-    }
 }
 
 } // namespace
@@ -341,7 +331,7 @@ void TestPropertyTextWriteVisitor::nonFiniteNumbersAreRefused()
     QFETCH(QString, error);
     PropertyHolder holder;
     holder.hold(make());
-    QCOMPARE(failureOf([&] { writeTree(&holder.root); }), error);
+    QCOMPARE(errorText([&] { writeTree(&holder.root); }), error);
 }
 
 void TestPropertyTextWriteVisitor::byteArrayGetsANameOfItsOwn()
