@@ -90,9 +90,9 @@ void DstReader::readHeaderField(const QString &line)
 void DstReader::readDstStitches()
 {
     bool sequinMode = false;
-    // The records run to the end of the data: decode them from one copy.
-    const QByteArray records = readData(int(size() - pos()));
-    const auto *bytes = reinterpret_cast<const quint8 *>(records.constData());
+    // The records run to the end of the data.
+    const QByteArrayView records = readRest();
+    const auto *bytes = reinterpret_cast<const quint8 *>(records.data());
     for (qsizetype i = 0; i + 2 < records.size(); i += 3) {
         const quint8 b0 = bytes[i];
         const quint8 b1 = bytes[i + 1];

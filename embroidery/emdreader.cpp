@@ -12,9 +12,9 @@ EmdReader::~EmdReader() = default;
 void EmdReader::parse()
 {
     skip(48);
-    // The records run to the end of the data: decode them from one copy.
-    const QByteArray records = readData(int(size() - pos()));
-    const auto *bytes = reinterpret_cast<const uchar *>(records.constData());
+    // The records run to the end of the data.
+    const QByteArrayView records = readRest();
+    const auto *bytes = reinterpret_cast<const uchar *>(records.data());
     const qsizetype count = records.size();
     for (qsizetype i = 0; i + 1 < count; i += 2) {
         const int a = bytes[i];

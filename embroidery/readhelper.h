@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstring>
@@ -46,6 +47,14 @@ public:
     int readInt32LE();
     int readInt32BE();
     QByteArray readData(int n);
+    // The bytes from the cursor to the end, without a copy (valid while this
+    // helper holds its data); the cursor moves to the end.
+    QByteArrayView readRest()
+    {
+        const QByteArrayView rest(m_cur, qMax<qsizetype>(0, m_end - m_cur));
+        m_cur = qMax(m_cur, m_end);
+        return rest;
+    }
     // Reads up to maxLength bytes; a zero byte ends the text early and is
     // consumed. The rest of a fixed-size field is left for the caller to skip.
     QString readString(int maxLength);
