@@ -36,6 +36,15 @@ function(hlm_library target)
   target_precompile_headers(${target} REUSE_FROM hlm_pch)
 endfunction()
 
+# hlm_plain_library(<target> <sources...>): a static library in plain C++ that
+# links no Qt (code shared with the file-manager extension).
+function(hlm_plain_library target)
+  add_library(${target} STATIC ${ARGN})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # hlm_test(<folder> <name> [SOURCES files...] LIBS libs...): one Qt Test class,
 # registered with CTest as "<folder>.<name>". The source defaults to
 # tst_<name>.cpp beside the calling tests.cmake. XDG_CONFIG_HOME keeps any
