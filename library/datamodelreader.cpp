@@ -49,7 +49,11 @@ void DataModelReader::load(Project *project, const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw ErrorDoesNotExist(QObject::tr("Failed to open file '%1'").arg(path));
+    load(project, file, path);
+}
 
+void DataModelReader::load(Project *project, QIODevice &file, const QString &path)
+{
     // Only the first byte decides, after an optional byte order mark.
     const QByteArray start = file.peek(4);
     const int offset = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -103,7 +107,7 @@ void DataModelReader::readXmlStream(Project *project, PropertyFileSourceXmlStrea
     });
 }
 
-void DataModelReader::readXmlDocument(Project *project, QFile &file, const QString &path)
+void DataModelReader::readXmlDocument(Project *project, QIODevice &file, const QString &path)
 {
     Q_UNUSED(path);
     file.seek(0);

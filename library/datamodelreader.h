@@ -9,7 +9,7 @@
 
 class Project;
 class QDomDocument;
-class QFile;
+class QIODevice;
 class PropertyTextSourceBuffer;
 class PropertyFileSourceXmlStream;
 
@@ -30,6 +30,9 @@ public:
     // Raises ErrorDoesNotExist when the file cannot be opened, Error for
     // every other failure.
     void load(Project *project, const QString &path);
+    // The same over a library held elsewhere (bytes already read, a backup's
+    // entry); `path` only names it in messages.
+    void load(Project *project, QIODevice &device, const QString &path);
 
     // "file" and "thread" items; any other tag raises Error.
     Property *createItem(const QString &itemTag, PropertyList *list) override;
@@ -46,7 +49,7 @@ public:
 private:
     void readText(Project *project, PropertyTextSourceBuffer &source);
     void readXmlStream(Project *project, PropertyFileSourceXmlStream &source);
-    void readXmlDocument(Project *project, QFile &file, const QString &path);
+    void readXmlDocument(Project *project, QIODevice &device, const QString &path);
     // Empties the project and reads the body into it inside one update
     // bracket; empties it again when anything fails.
     void readBody(Project *project, const std::function<void()> &read);

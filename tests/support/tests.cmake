@@ -28,6 +28,7 @@ target_precompile_headers(hlm_testsupport REUSE_FROM hlm_test_pch)
 # Library fixtures, kept apart so that only the library's tests link the library.
 add_library(hlm_testsupport_library STATIC
   ${CMAKE_CURRENT_LIST_DIR}/libraryfixture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/recordingprojectservices.cpp
 )
 target_link_libraries(hlm_testsupport_library PUBLIC hlm_testsupport hlm_library)
 target_precompile_headers(hlm_testsupport_library REUSE_FROM hlm_test_pch)

@@ -1,0 +1,602 @@
+#include "framework/core/filetools.h"
+#include "framework/properties/gundostack.h"
+#include "framework/properties/propertyserializer.h"
+#include "library/datamodelwriter.h"
+#include "library/file.h"
+#include "library/globalsettings.h"
+#include "library/ifile.h"
+#include "library/project.h"
+#include "library/projectcontroller.h"
+#include "tests/support/recordinglogsink.h"
+#include "tests/support/recordingprogresslistener.h"
+#include "tests/support/recordingprojectservices.h"
+#include "tests/support/samplelibrary.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString LibraryName = QStringLiteral("hemloom-zidididaz.hlml");
+const QString LegacyName = QStringLiteral("hemloom-zidididaz.xml");
+const QString RetiredName = QStringLiteral("hemloom-zidididaz.xml.old");
+const QString Category = QStringLiteral("ProjectController");
+
+// A data folder ("data" in a temporary tree, not created) with the settings
+// store in a sandbox, and the controller over it with recording services.
+class ControllerHome
+{
+public:
+    ControllerHome()
+        : controller(&services)
+    {
+        GlobalSettings().setApplicationDataPath(tree.path(QStringLiteral("data")));
+    }
+
+    QString dataPath(const QString &name) const { return tree.path(QStringLiteral("data/") + name); }
+    QString libraryPath() const { return dataPath(LibraryName); }
+    QSharedPointer<Project> project() const { return controller.project(); }
+    QStringList paths() const
+    {
+        QStringList paths;
+        for (const QSharedPointer<IFile> &file : project()->files())
+            paths.append(file->path());
+        return paths;
+    }
+
+    SettingsSandbox settings;
+    TemporaryTree tree;
+    RecordingProjectServices services;
+    ProjectController controller;
+};
+
+// A library file written the way the program writes it; XML in the older form.
+void writeLibrary(const QString &path, const QStringList &folders, const QStringList &designs = {}, bool xml = false)
+{
+    Project project;
+    project.smartFoldersProperty()->assignValue(folders);
+    QList<QSharedPointer<IFile>> files;
+    for (const QString &design : designs) {
+        auto file = QSharedPointer<File>::create(&project);
+        file->setPath(design);
+        files.append(file);
+    }
+    project.setFiles(files);
+    PropertySerializer serializer;
+    DataModelWriter::write(serializer, &project, path, xml ? 0 : 1);
+}
+
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// Calls back into the controller at its first progress step, as a timer or
+// a click handled by the progress dialog would.
+class ReenteringListener : public RecordingProgressListener
+{
+public:
+    void step(const QString &message) override
+    {
+        RecordingProgressListener::step(message);
+        if (onFirstStep) {
+            std::function<void()> call = std::move(onFirstStep);
+            onFirstStep = nullptr;
+            call();
+        }
+    }
+    std::function<void()> onFirstStep;
+};
+
+} // namespace
+
+class TestProjectController : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void firstStartWritesEmptyLibrary();
+    void startChoosesSource_data();
+    void startChoosesSource();
+    void storedFolderListCleaned_data();
+    void storedFolderListCleaned();
+    void loadErrorLeavesTheController();
+    void saveOnlyWhenModified();
+    void failedSaveKeepsLibraryModified();
+    void outsideChangeReloadedOnce();
+    void damagedFileOnReloadKeepsLibraryAndFile_data();
+    void damagedFileOnReloadKeepsLibraryAndFile();
+    void reentryDuringScanIgnored();
+    void addDirectories_data();
+    void addDirectories();
+    void removeCurrentDirectory_data();
+    void removeCurrentDirectory();
+    void scanInTwoHalves();
+    void finishScanWithoutScanDoesNothing();
+    void reloadDeletesEveryStoredPreview();
+    void returnedFoldersReportedOnceFilled();
+    void relocation();
+    void prepareFilesForExport();
+    void metaDataUpdaterCallbacks();
+};
+
+void TestProjectController::firstStartWritesEmptyLibrary()
+{
+    ControllerHome home;
+    const QSharedPointer<Project> project = home.controller.loadOrCreateProject();
+    QVERIFY(project);
+    QCOMPARE(home.controller.projectFilePath(), home.libraryPath());
+    QVERIFY(QFileInfo(home.libraryPath()).isFile());
+    Project reread;
+    reread.load(home.libraryPath());
+    QVERIFY(reread.smartFolders().isEmpty());
+    QCOMPARE(home.services.calls, QStringList{"sweep 0"});
+    // Its time was taken: our own file is not taken for an outside change.
+    home.controller.reloadIfChangedOnDisk();
+    QVERIFY(!home.services.calls.contains("forget"));
+}
+
+void TestProjectController::startChoosesSource_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("expectedFolders");
+    QTest::addColumn<QStringList>("afterwards");
+
+    QTest::newRow("legacy file migrated and retired")
+        << QStringList{LegacyName} << QStringList{"/legacy"} << QStringList{LibraryName, RetiredName};
+    QTest::newRow("earlier retired file replaced")
+        << QStringList{LegacyName, RetiredName} << QStringList{"/legacy"} << QStringList{LibraryName, RetiredName};
+    QTest::newRow("library file wins, legacy left alone")
+        << QStringList{LibraryName, LegacyName} << QStringList{"/current"} << QStringList{LibraryName, LegacyName};
+}
+
+void TestProjectController::startChoosesSource()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, expectedFolders);
+    QFETCH(QStringList, afterwards);
+
+    ControllerHome home;
+    QDir().mkpath(home.dataPath(QString()));
+    if (existing.contains(LibraryName))
+        writeLibrary(home.libraryPath(), {"/current"});
+    if (existing.contains(LegacyName))
+        writeLibrary(home.dataPath(LegacyName), {"/legacy"}, {"/legacy/a.pes"}, true);
+    if (existing.contains(RetiredName))
+        FileTools::writeFile(home.dataPath(RetiredName), "older");
+    const QByteArray legacyBytes = existing.contains(LegacyName) ? FileTools::readFile(home.dataPath(LegacyName)) : "";
+
+    home.controller.loadOrCreateProject();
+    QCOMPARE(home.project()->smartFolders(), expectedFolders);
+    QCOMPARE(QDir(home.dataPath(QString())).entryList(QDir::Files, QDir::Name), afterwards);
+    if (afterwards.contains(RetiredName)) {
+        QCOMPARE(FileTools::readFile(home.dataPath(RetiredName)), legacyBytes);
+        // The migrated library is the legacy one, in the current form.
+        Project migrated;
+        migrated.load(home.libraryPath());
+        QCOMPARE(migrated.smartFolders(), expectedFolders);
+        QCOMPARE(migrated.files().size(), 1);
+        QVERIFY(FileTools::readFile(home.libraryPath()).startsWith("!ptf-"));
+    }
+}
+
+void TestProjectController::storedFolderListCleaned_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("modified");
+
+    QTest::newRow("duplicates and nested folders") << QStringList{"/a/", "/a/b", "/a"} << QStringList{"/a"} << true;
+    QTest::newRow("natural order") << QStringList{"/x10", "/x9"} << QStringList{"/x9", "/x10"} << true;
+    QTest::newRow("clean list") << QStringList{"/x9", "/x10"} << QStringList{"/x9", "/x10"} << false;
+}
+
+void TestProjectController::storedFolderListCleaned()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, modified);
+
+    ControllerHome home;
+    writeLibrary(home.libraryPath(), stored);
+    home.controller.loadOrCreateProject();
+    QCOMPARE(home.project()->smartFolders(), expected);
+    QCOMPARE(!home.project()->undoStack()->isEffectivelyClean(), modified);
+    QVERIFY(home.controller.saveIfModified());
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.smartFolders(), expected);
+}
+
+void TestProjectController::loadErrorLeavesTheController()
+{
+    ControllerHome home;
+    QDir().mkpath(home.dataPath(QString()));
+    FileTools::writeFile(home.libraryPath(), "!ptf-1 something_else schema=1\n{}\n");
+    bool thrown = false;
+    try {
+        home.controller.loadOrCreateProject();
+    } catch (const Error &) {
+        thrown = true;
+    }
+    QVERIFY(thrown);
+    QVERIFY(home.project());
+    QVERIFY(home.controller.models());
+    QCOMPARE(FileTools::readFile(home.libraryPath()), QByteArray("!ptf-1 something_else schema=1\n{}\n"));
+}
+
+void TestProjectController::saveOnlyWhenModified()
+{
+    ControllerHome home;
+    writeLibrary(home.libraryPath(), {"/a"});
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    setModified(home.libraryPath(), old);
+    home.controller.loadOrCreateProject();
+
+    QVERIFY(home.controller.saveIfModified());
+    QCOMPARE(QFileInfo(home.libraryPath()).lastModified(), old);
+
+    home.project()->setSmartFolders({"/a", "/b"}, "add directory");
+    QVERIFY(home.controller.saveIfModified());
+    QVERIFY(home.project()->undoStack()->isClean());
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.smartFolders(), (QStringList{"/a", "/b"}));
+    // The time of our own save is known: no reload follows.
+    home.controller.reloadIfChangedOnDisk();
+    QVERIFY(!home.services.calls.contains("forget"));
+}
+
+void TestProjectController::failedSaveKeepsLibraryModified()
+{
+    ControllerHome home;
+    home.controller.loadOrCreateProject();
+    // A folder where the library file belongs cannot be replaced by a file.
+    QVERIFY(QFile::remove(home.libraryPath()));
+    QVERIFY(QDir().mkpath(home.libraryPath()));
+    home.project()->setSmartFolders({"/a"}, "add directory");
+    QVERIFY(!home.controller.saveIfModified());
+    QVERIFY(!home.project()->undoStack()->isClean());
+}
+
+void TestProjectController::outsideChangeReloadedOnce()
+{
+    ControllerHome home;
+    writeLibrary(home.libraryPath(), {"/a"});
+    home.controller.loadOrCreateProject();
+    home.project()->setSmartFolders({"/a", "/mine"}, "add directory");
+
+    writeLibrary(home.libraryPath(), {"/other", home.tree.path("gone")}, {"/other/x.pes"});
+    setModified(home.libraryPath(), QDateTime::currentDateTime().addSecs(60));
+    home.services.calls.clear();
+    home.controller.reloadIfChangedOnDisk();
+    QCOMPARE(home.project()->smartFolders(), (QStringList{"/other", home.tree.path("gone")}));
+    QCOMPARE(home.paths(), QStringList{"/other/x.pes"});
+    QCOMPARE(home.project()->missingFolders(), (QStringList{"/other", home.tree.path("gone")}));
+    QCOMPARE(home.services.calls, QStringList{"forget"});
+
+    home.controller.reloadIfChangedOnDisk();
+    QCOMPARE(home.services.calls, QStringList{"forget"});
+}
+
+void TestProjectController::damagedFileOnReloadKeepsLibraryAndFile_data()
+{
+    QTest::addColumn<QByteArray>("damaged");
+
+    QTest::newRow("body broken after a good header") << QByteArray("!ptf-1 hemloom_zidididaz schema=1\n{ smart_folders: [ \"/x\"");
+    QTest::newRow("header of another program") << QByteArray("!ptf-1 other_root schema=1\n{}\n");
+    QTest::newRow("xml cut short")
+        << QByteArray("<?xml version=\"1.0\"?>\n<hemloom_zidididaz version=\"1.1\"><smart_folders><item>/x</item>");
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestProjectController::damagedFileOnReloadKeepsLibraryAndFile()
+{
+    QFETCH(QByteArray, damaged);
+
+    ControllerHome home;
+    writeLibrary(home.libraryPath(), {"/a"}, {"/a/one.pes", "/a/two.pes"});
+    home.controller.loadOrCreateProject();
+    RecordingLogSink log;
+
+    FileTools::writeFile(home.libraryPath(), damaged);
+    setModified(home.libraryPath(), QDateTime::currentDateTime().addSecs(60));
+    home.controller.reloadIfChangedOnDisk();
+    QCOMPARE(home.project()->smartFolders(), QStringList{"/a"});
+    QCOMPARE(home.paths(), (QStringList{"/a/one.pes", "/a/two.pes"}));
+    QCOMPARE(log.messages(Category).size(), 1);
+    QVERIFY(log.messages(Category).at(0).startsWith("reload skipped: \""));
+    QCOMPARE(FileTools::readFile(home.libraryPath()), damaged);
+
+    // Not tried again until the file changes again.
+    home.controller.reloadIfChangedOnDisk();
+    QCOMPARE(log.messages(Category).size(), 1);
+
+    // The next change saves the whole open library, not an empty one.
+    home.project()->setSmartFolders({"/a", "/b"}, "add directory");
+    QVERIFY(home.controller.saveIfModified());
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.files().size(), 2);
+}
+
+void TestProjectController::reentryDuringScanIgnored()
+{
+    ControllerHome home;
+    home.tree.file("lib/a.pes", 10).file("other/b.pes", 10);
+    writeLibrary(home.libraryPath(), {home.tree.path("lib")});
+    home.controller.loadOrCreateProject();
+    ReenteringListener listener;
+    home.controller.setProgressListener(&listener);
+    RecordingLogSink log;
+    bool syncSeen = false;
+    listener.onFirstStep = [&] {
+        syncSeen = home.controller.isSyncActive();
+        writeLibrary(home.libraryPath(), {"/elsewhere"});
+        setModified(home.libraryPath(), QDateTime::currentDateTime().addSecs(60));
+        home.controller.reloadIfChangedOnDisk();
+        home.controller.addDirectories({home.tree.path("other")});
+        home.controller.beginScan();
+        home.controller.beginReload();
+        home.controller.rescanFolders({home.tree.path("other")});
+        const RelocationPlan plan = home.controller.planRelocation("/x", "/y");
+        QVERIFY(plan.aborted);
+        home.controller.finishScan(true);
+    };
+    home.controller.beginScan();
+    QVERIFY(syncSeen);
+    QVERIFY(!home.controller.isSyncActive());
+    QCOMPARE(log.messages(Category),
+             (QStringList{"addDirectories re-entered during an active sync — ignored",
+                          "beginScan re-entered during an active sync — ignored",
+                          "beginReload re-entered during an active sync — ignored",
+                          "planRelocation re-entered during an active sync — ignored",
+                          "finishScan re-entered during an active sync — ignored"}));
+    QCOMPARE(home.project()->smartFolders(), QStringList{home.tree.path("lib")});
+    QCOMPARE(home.controller.missingFileCount(), 0);
+    home.controller.finishScan(true);
+    QCOMPARE(home.paths(), QStringList{home.tree.path("lib/a.pes")});
+}
+
+void TestProjectController::addDirectories_data()
+{
+    QTest::addColumn<QStringList>("added");
+    QTest::addColumn<QStringList>("expectedFolders");
+    QTest::addColumn<QStringList>("expectedDesigns");
+
+    QTest::newRow("folder inside a library folder: list unchanged, folder walked")
+        << QStringList{"lib/sub"} << QStringList{"lib"} << QStringList{"lib/sub/b.pes"};
+    QTest::newRow("two nested folders: outer listed, both walked")
+        << QStringList{"new/inner", "new"} << QStringList{"lib", "new"}
+        << QStringList{"new/c.pes", "new/inner/d.pes"};
+}
+
+void TestProjectController::addDirectories()
+{
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expectedFolders);
+    QFETCH(QStringList, expectedDesigns);
+
+    ControllerHome home;
+    home.tree.file("lib/sub/b.pes", 10).file("new/c.pes", 10).file("new/inner/d.pes", 10);
+    writeLibrary(home.libraryPath(), {home.tree.path("lib")});
+    home.controller.loadOrCreateProject();
+    home.services.calls.clear();
+
+    QStringList folders;
+    for (const QString &folder : added)
+        folders.append(home.tree.path(folder) + "/");
+    home.controller.addDirectories(folders);
+
+    QStringList expectedPaths;
+    for (const QString &folder : expectedFolders)
+        expectedPaths.append(home.tree.path(folder));
+    QCOMPARE(home.project()->smartFolders(), expectedPaths);
+    QStringList designs;
+    for (const QString &design : expectedDesigns)
+        designs.append(home.tree.path(design));
+    QCOMPARE(home.paths(), designs);
+    // Brackets closed before the queued results are applied, saved, then swept.
+    QCOMPARE(home.services.calls,
+             (QStringList{"filter begin", "clear", "filter end", "flush", QStringLiteral("sweep %1").arg(designs.size())}));
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.files().size(), designs.size());
+    QVERIFY(home.project()->undoStack()->isClean());
+    if (expectedFolders.size() > 1)
+        QCOMPARE(home.project()->undoStack()->undoText(), QStringLiteral("add directory"));
+}
+
+void TestProjectController::removeCurrentDirectory_data()
+{
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QStringList>("expectedFolders");
+    QTest::addColumn<QStringList>("expectedDesigns");
+
+    const QStringList all{"/lib/a.pes", "/lib/sub/b.pes", "/library/c.pes", "/other/d.pes"};
+    QTest::newRow("library folder: its designs go, also in subfolders")
+        << "/lib" << QStringList{"/library", "/other"} << QStringList{"/library/c.pes", "/other/d.pes"};
+    QTest::newRow("no folder selected") << "" << QStringList{"/lib", "/library", "/other"} << all;
+    QTest::newRow("subfolder that is no library folder")
+        << "/lib/sub" << QStringList{"/lib", "/library", "/other"} << all;
+}
+
+void TestProjectController::removeCurrentDirectory()
+{
+    QFETCH(QString, selected);
+    QFETCH(QStringList, expectedFolders);
+    QFETCH(QStringList, expectedDesigns);
+
+    ControllerHome home;
+    writeLibrary(home.libraryPath(), {"/lib", "/library", "/other"},
+                 {"/lib/a.pes", "/lib/sub/b.pes", "/library/c.pes", "/other/d.pes"});
+    home.controller.loadOrCreateProject();
+    home.controller.updateMissingFolders();
+    home.services.selectedFolder = selected;
+    home.controller.removeCurrentDirectory();
+    QCOMPARE(home.project()->smartFolders(), expectedFolders);
+    QCOMPARE(home.paths(), expectedDesigns);
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.smartFolders(), expectedFolders);
+    QCOMPARE(saved.files().size(), expectedDesigns.size());
+    if (expectedFolders.size() < 3) {
+        QCOMPARE(home.project()->missingFolders(), (QStringList{"/library", "/other"}));
+        // Undo gives back the folder entry only.
+        home.project()->undoStack()->undo();
+        QCOMPARE(home.project()->smartFolders(), (QStringList{"/lib", "/library", "/other"}));
+        QCOMPARE(home.paths(), expectedDesigns);
+    }
+}
+
+void TestProjectController::scanInTwoHalves()
+{
+    ControllerHome home;
+    home.tree.file("lib/kept.pes", 10).file("lib/new.pes", 10);
+    writeLibrary(home.libraryPath(), {home.tree.path("lib"), home.tree.path("gone")},
+                 {home.tree.path("lib/kept.pes"), home.tree.path("lib/lost.pes"), home.tree.path("gone/x.pes")});
+    home.controller.loadOrCreateProject();
+
+    home.controller.beginScan();
+    // The designs of a missing folder are kept, not counted as missing.
+    QCOMPARE(home.controller.missingFileCount(), 1);
+    QCOMPARE(home.paths().size(), 3);
+    home.services.calls.clear();
+    home.controller.finishScan(true);
+    QCOMPARE(home.paths(), (QStringList{home.tree.path("gone/x.pes"), home.tree.path("lib/kept.pes"),
+                                        home.tree.path("lib/new.pes")}));
+    QCOMPARE(home.project()->missingFolders(), QStringList{home.tree.path("gone")});
+    QCOMPARE(home.controller.missingFileCount(), 0);
+    QCOMPARE(home.services.calls, (QStringList{"filter begin", "clear", "filter end", "flush", "sweep 3"}));
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.files().size(), 3);
+}
+
+void TestProjectController::finishScanWithoutScanDoesNothing()
+{
+    ControllerHome home;
+    home.controller.loadOrCreateProject();
+    home.services.calls.clear();
+    RecordingLogSink log;
+    home.controller.finishScan(true);
+    QVERIFY(home.services.calls.isEmpty());
+    QVERIFY(log.messages(Category).isEmpty());
+}
+
+void TestProjectController::reloadDeletesEveryStoredPreview()
+{
+    ControllerHome home;
+    home.controller.loadOrCreateProject();
+    const QString previews = GlobalSettings().previewFilePath(QByteArray());
+    home.tree.file("data/previews/0123456789abcdef0123456789abcdef.png", 5)
+        .file("data/previews/of-no-library.png", 5)
+        .file("data/previews/notes.txt", 5);
+    home.controller.beginReload();
+    QCOMPARE(QDir(previews).entryList(QDir::Files), QStringList{"notes.txt"});
+}
+
+void TestProjectController::returnedFoldersReportedOnceFilled()
+{
+    ControllerHome home;
+    const QString folder = home.tree.path("stick");
+    writeLibrary(home.libraryPath(), {folder});
+    home.controller.loadOrCreateProject();
+    home.controller.updateMissingFolders();
+    QCOMPARE(home.project()->missingFolders(), QStringList{folder});
+
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    home.tree.folder("stick");
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    home.tree.file("stick/.hidden", 1);
+    QCOMPARE(home.controller.takeReturnedFolders(), QStringList{folder});
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+}
+
+void TestProjectController::relocation()
+{
+    ControllerHome home;
+    home.tree.file("moved/a.pes", 10).file("moved/b.pes", 20);
+    const QString old = home.tree.path("old");
+    writeLibrary(home.libraryPath(), {old, home.tree.path("zz")}, {old + "/a.pes", old + "/b.pes"});
+    home.controller.loadOrCreateProject();
+    home.controller.updateMissingFolders();
+    // The records only match by content: give them their files' digests.
+    for (const QSharedPointer<IFile> &file : home.project()->files()) {
+        const QString now = file->path().replace(old, home.tree.path("moved"));
+        file->setFileSize(QFileInfo(now).size());
+        file->setContentHash(QCryptographicHash::hash(FileTools::readFile(now), QCryptographicHash::Md5));
+    }
+
+    const RelocationPlan plan = home.controller.planRelocation(old + "/", home.tree.path("moved") + "/./");
+    QVERIFY(!plan.aborted);
+    QCOMPARE(plan.oldFolder, old);
+    QCOMPARE(plan.newFolder, home.tree.path("moved"));
+    home.controller.applyRelocation(plan);
+    QCOMPARE(home.project()->smartFolders(), (QStringList{home.tree.path("moved"), home.tree.path("zz")}));
+    QCOMPARE(home.paths(), (QStringList{home.tree.path("moved/a.pes"), home.tree.path("moved/b.pes")}));
+    QCOMPARE(home.project()->missingFolders(), QStringList{home.tree.path("zz")});
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.smartFolders(), home.project()->smartFolders());
+
+    RelocationPlan aborted = plan;
+    aborted.aborted = true;
+    home.services.calls.clear();
+    home.controller.applyRelocation(aborted);
+    QVERIFY(home.services.calls.isEmpty());
+}
+
+void TestProjectController::prepareFilesForExport()
+{
+    ControllerHome home;
+    writeLibrary(home.libraryPath(), {"/a"}, {"/a/one.pes", "/a/three.pes", "/a/two.pes"});
+    home.controller.loadOrCreateProject();
+    RecordingProgressListener listener;
+    home.controller.setProgressListener(&listener);
+    home.services.onRender = [&](const QSharedPointer<IFile> &file) {
+        file->setContentHash(QByteArray(16, 'x'));
+        home.project()->undoStack()->resetClean();
+    };
+    const QList<QSharedPointer<IFile>> files = home.project()->files();
+
+    files.at(0)->setContentHash(QByteArray(16, 'd'));
+    home.services.calls.clear();
+    listener.cancelAfterSteps(1);
+    QVERIFY(home.controller.prepareFilesForExport(files));
+    QCOMPARE(listener.starts, QList<int>{2});
+    QCOMPARE(listener.steps, QStringList{"Preparing three.pes"});
+    QCOMPARE(home.services.calls, QStringList{"render three.pes"});
+    QVERIFY(home.project()->undoStack()->isClean());
+
+    listener.cancelAfterSteps(-1);
+    QVERIFY(!home.controller.prepareFilesForExport(files));
+    QVERIFY(!home.controller.prepareFilesForExport(files));
+    QCOMPARE(listener.starts, (QList<int>{2, 1}));
+}
+
+void TestProjectController::metaDataUpdaterCallbacks()
+{
+    ControllerHome home;
+    home.controller.loadOrCreateProject();
+    QCOMPARE(home.services.updatersCreated, 1);
+    QVERIFY(!home.services.callbacks.isBusy());
+    home.services.fillActive = true;
+    QVERIFY(home.services.callbacks.autosaveAllowed());
+    home.project()->setSmartFolders({"/a"}, "add directory");
+    QVERIFY(home.services.callbacks.saveProject());
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.smartFolders(), QStringList{"/a"});
+    home.services.calls.clear();
+    home.services.afterSweepFinished();
+    QCOMPARE(home.services.calls, QStringList{"trim 0 250 MiB"});
+}
+
+QTEST_GUILESS_MAIN(TestProjectController)
+#include "tst_projectcontroller.moc"

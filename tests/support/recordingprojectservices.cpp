@@ -1,0 +1,93 @@
+#include "tests/support/recordingprojectservices.h"
+
+#include "library/ifile.h"
+#include "library/ifiltermodel.h"
+
+#include <QFileInfo>
+
+namespace {
+
+class RecordingFilterModel : public IFilterModel
+{
+public:
+    explicit RecordingFilterModel(RecordingProjectServices &services)
+        : m_services(services)
+    {
+    }
+    void beginUpdate() override { m_services.calls.append(QStringLiteral("filter begin")); }
+    void endUpdate() override { m_services.calls.append(QStringLiteral("filter end")); }
+    QString directory() const override { return m_services.selectedFolder; }
+
+private:
+    RecordingProjectServices &m_services;
+};
+
+class RecordingModels : public ProjectModels
+{
+public:
+    explicit RecordingModels(RecordingProjectServices &services)
+        : m_filter(services)
+    {
+    }
+    IFilterModel *filterModel() const override { return &m_filter; }
+
+private:
+    mutable RecordingFilterModel m_filter;
+};
+
+class RecordingUpdater : public IMetaDataUpdater
+{
+public:
+    explicit RecordingUpdater(RecordingProjectServices &services)
+        : m_services(services)
+    {
+    }
+    void flush() override { m_services.calls.append(QStringLiteral("flush")); }
+    void forgetFileIndex() override { m_services.calls.append(QStringLiteral("forget")); }
+
+private:
+    RecordingProjectServices &m_services;
+};
+
+} // namespace
+
+RecordingProjectServices::RecordingProjectServices() = default;
+
+RecordingProjectServices::~RecordingProjectServices() = default;
+
+std::unique_ptr<ProjectModels> RecordingProjectServices::createModels(const QSharedPointer<Project> &)
+{
+    ++modelsCreated;
+    return std::make_unique<RecordingModels>(*this);
+}
+
+std::unique_ptr<IMetaDataUpdater> RecordingProjectServices::createMetaDataUpdater(
+    const QSharedPointer<Project> &, const MetaDataUpdaterCallbacks &given, const std::function<void()> &after)
+{
+    ++updatersCreated;
+    callbacks = given;
+    afterSweepFinished = after;
+    return std::make_unique<RecordingUpdater>(*this);
+}
+
+void RecordingProjectServices::startSweep(const QList<QSharedPointer<IFile>> &files)
+{
+    calls.append(QStringLiteral("sweep %1").arg(files.size()));
+}
+
+void RecordingProjectServices::clearPreviews()
+{
+    calls.append(QStringLiteral("clear"));
+}
+
+void RecordingProjectServices::renderPreviewNow(const QSharedPointer<IFile> &file)
+{
+    calls.append(QStringLiteral("render ") + QFileInfo(file->path()).fileName());
+    if (onRender)
+        onRender(file);
+}
+
+void RecordingProjectServices::trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes)
+{
+    calls.append(QStringLiteral("trim %1 %2 MiB").arg(files.size()).arg(maxMegabytes));
+}
