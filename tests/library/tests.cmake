@@ -17,11 +17,4 @@ hlm_test(library tagoperations LIBS hlm_library)
 hlm_test(library projectcontroller LIBS hlm_testsupport_library)
 hlm_test(library librarybackups LIBS hlm_testsupport_library Qt6::GuiPrivate)
 
-# A program that saves a library in a loop, for the test that kills it mid-save.
-add_executable(librarysaver ${CMAKE_CURRENT_LIST_DIR}/librarysaver.cpp)
-target_link_libraries(librarysaver PRIVATE hlm_library)
-target_precompile_headers(librarysaver REUSE_FROM hlm_pch)
-set_target_properties(librarysaver PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
 hlm_test(library interruptedsave LIBS hlm_library)
-target_compile_definitions(tst_library_interruptedsave PRIVATE LIBRARY_SAVER_PATH="$<TARGET_FILE:librarysaver>")
-add_dependencies(tst_library_interruptedsave librarysaver)
