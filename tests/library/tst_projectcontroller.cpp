@@ -103,6 +103,8 @@ private Q_SLOTS:
     void firstStartWritesEmptyLibrary();
     void startChoosesSource_data();
     void startChoosesSource();
+    void unwritableLibraryFileAtStart_data();
+    void unwritableLibraryFileAtStart();
     void storedFolderListCleaned_data();
     void storedFolderListCleaned();
     void loadErrorLeavesTheController();
@@ -183,6 +185,37 @@ void TestProjectController::startChoosesSource()
         QCOMPARE(migrated.files().size(), 1);
         QVERIFY(FileTools::readFile(home.libraryPath()).startsWith("!ptf-"));
     }
+}
+
+void TestProjectController::unwritableLibraryFileAtStart_data()
+{
+    QTest::addColumn<bool>("legacy");
+    QTest::addColumn<QString>("logged");
+
+    QTest::newRow("new library") << false << "initial project save failed: \"";
+    QTest::newRow("migration") << true << "legacy XML migration write failed: \"";
+}
+
+void TestProjectController::unwritableLibraryFileAtStart()
+{
+    QFETCH(bool, legacy);
+    QFETCH(QString, logged);
+
+    ControllerHome home;
+    QDir().mkpath(home.dataPath(QString()));
+    // A dangling link counts as no library file, and writing through it fails
+    // because its target's folder is a regular file.
+    home.tree.file("blocker", 1);
+    QVERIFY(QFile::link(home.tree.path("blocker/library"), home.libraryPath()));
+    if (legacy)
+        writeLibrary(home.dataPath(LegacyName), {"/legacy"}, {}, true);
+    RecordingLogSink log;
+    home.controller.loadOrCreateProject();
+    QCOMPARE(log.messages(Category).size(), 1);
+    QVERIFY2(log.messages(Category).at(0).startsWith(logged), qPrintable(log.messages(Category).at(0)));
+    QCOMPARE(home.project()->smartFolders(), legacy ? QStringList{"/legacy"} : QStringList());
+    QCOMPARE(QFileInfo::exists(home.dataPath(LegacyName)), legacy);
+    QVERIFY(!QFileInfo::exists(home.dataPath(RetiredName)));
 }
 
 void TestProjectController::storedFolderListCleaned_data()
