@@ -1,31 +1,6 @@
-// Qt headers used across the code base, compiled once.
+// Headers of the widget floor.
 #pragma once
+#include "pch_gui.h"
 #ifdef __cplusplus
-#include <QtCore/QByteArray>
-#include <QtCore/QDateTime>
-#include <QtCore/QDebug>
-#include <QtCore/QDir>
-#include <QtCore/QElapsedTimer>
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
-#include <QtCore/QHash>
-#include <QtCore/QList>
-#include <QtCore/QMap>
-#include <QtCore/QMutex>
-#include <QtCore/QObject>
-#include <QtCore/QPointF>
-#include <QtCore/QRectF>
-#include <QtCore/QSet>
-#include <QtCore/QSharedPointer>
-#include <QtCore/QString>
-#include <QtCore/QStringList>
-#include <QtCore/QTextStream>
-#include <QtCore/QTimer>
-#include <QtCore/QVariant>
-#include <QtGui/QColor>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
-#include <functional>
-#include <memory>
 #endif
