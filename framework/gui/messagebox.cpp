@@ -44,9 +44,14 @@ int showMessageBox(int kind, const QString &text, const QString &informativeText
 {
     const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
     setMessageBoxTexts(*box, text, informativeText);
+    return presentMessageBox(*box);
+}
+
+int presentMessageBox(QMessageBox &box)
+{
     if (presenter())
-        return presenter()(*box);
-    return box->exec();
+        return presenter()(box);
+    return box.exec();
 }
 
 int messageBoxCritical(const QString &text, const QString &informativeText)

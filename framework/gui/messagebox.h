@@ -25,6 +25,9 @@ void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &in
 // Builds, shows and returns the standard button that closed the box.
 int showMessageBox(int kind, const QString &text, const QString &informativeText);
 int messageBoxCritical(const QString &text, const QString &informativeText);
+// Shows a box built by the caller through the installed presenter and
+// returns the standard button that closed it.
+int presentMessageBox(QMessageBox &box);
 
 // Shows a built box and returns its result; the default runs it modally.
 // Tests install one that records the box and answers at once.

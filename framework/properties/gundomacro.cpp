@@ -14,6 +14,7 @@
 GUndoMacro::GUndoMacro(QUndoStack *stack, const QString &text, bool bulk)
     : m_stack(stack)
     , m_bulk(bulk)
+    , m_exceptionsInFlight(std::uncaught_exceptions())
 {
     m_stack->beginMacro(text);
     if (m_bulk)
@@ -26,6 +27,8 @@ GUndoMacro::~GUndoMacro()
     // observer's exception then cannot leave it without its finish command
     // (which would unbalance the brackets of every later undo and redo), and
     // it is logged here because it must not leave a destructor.
+    if (std::uncaught_exceptions() > m_exceptionsInFlight)
+        m_rollBack = true;
     ChangeManager *manager = ChangeManager::instance();
     manager->beginUpdate();
     if (m_bulk)

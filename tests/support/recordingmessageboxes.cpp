@@ -6,7 +6,7 @@ RecordingMessageBoxes::RecordingMessageBoxes(int answer)
 {
     m_previous = setMessageBoxPresenter([this, answer](QMessageBox &box) {
         QPushButton *defaultButton = box.defaultButton();
-        m_shown.append({box.text(), box.informativeText(), box.standardButtons(),
+        m_shown.append({box.windowTitle(), box.text(), box.informativeText(), box.standardButtons(),
                         defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton});
         return answer;
     });

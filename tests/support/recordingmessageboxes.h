@@ -12,6 +12,7 @@ class RecordingMessageBoxes
 public:
     struct Shown
     {
+        QString title;
         QString text;
         QString informativeText;
         QMessageBox::StandardButtons buttons;

@@ -1,1 +1,3 @@
 hlm_test(app crashlogdirectory LIBS hlm_framework_app)
+hlm_test(app gapplication LIBS hlm_framework_app)
+hlm_test(app documenttype LIBS hlm_framework_app)

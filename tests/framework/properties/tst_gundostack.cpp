@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // An item that reports its destruction.
@@ -63,6 +65,8 @@ private Q_SLOTS:
     void emptyBulkMacroStaysOnStack();
     void rolledBackMacroLeavesNoTrace_data();
     void rolledBackMacroLeavesNoTrace();
+    void macroLeftByExceptionIsRolledBack_data();
+    void macroLeftByExceptionIsRolledBack();
     void sharedMacroEndsWithLastReference();
     void undoAndDiscardDropsTopAndRedo();
     void observerFailureWhileMacroClosesIsLogged();
@@ -176,6 +180,50 @@ void TestGUndoStack::rolledBackMacroLeavesNoTrace()
     QVERIFY(!f.stack()->canRedo());
     f.value->assignValue(7);
     QCOMPARE(counter.changes(f.value), bulk ? 2 : 3); // bulk: the rollback was delivered once
+}
+
+void TestGUndoStack::macroLeftByExceptionIsRolledBack_data()
+{
+    QTest::addColumn<bool>("bulk");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("bulk macro") << true << false;
+    QTest::newRow("plain macro") << false << false;
+    QTest::newRow("shared macro released by the exception") << true << true;
+}
+
+// An edit that fails half-way must not stay on the stack as a done step.
+void TestGUndoStack::macroLeftByExceptionIsRolledBack()
+{
+    QFETCH(bool, bulk);
+    QFETCH(bool, shared);
+    Fixture f;
+    f.value->setValue(1, QStringLiteral("before"));
+    try {
+        std::optional<GUndoMacro> scoped;
+        QSharedPointer<GUndoMacro> held;
+        if (shared)
+            held = makeSharedUndoMacro(f.stack(), QStringLiteral("failing"), bulk);
+        else
+            scoped.emplace(f.stack(), QStringLiteral("failing"), bulk);
+        f.value->setValue(2, QStringLiteral("edit"));
+        f.other->setValue(2, QStringLiteral("edit"));
+        throw std::runtime_error("reader failed half-way");
+    } catch (const std::runtime_error &) {
+    }
+    QCOMPARE(f.value->value(), 1);
+    QCOMPARE(f.other->value(), 0);
+    QCOMPARE(f.stack()->count(), 1);
+    QVERIFY(!f.stack()->canRedo());
+
+    // A macro that merely lives while an exception is handled elsewhere is kept.
+    try {
+        throw std::runtime_error("unrelated");
+    } catch (const std::runtime_error &) {
+        GUndoMacro macro(f.stack(), QStringLiteral("inside a handler"), bulk);
+        f.value->setValue(3, QStringLiteral("edit"));
+    }
+    QCOMPARE(f.value->value(), 3);
+    QCOMPARE(f.stack()->count(), 2);
 }
 
 void TestGUndoStack::sharedMacroEndsWithLastReference()

@@ -1,0 +1,64 @@
+#include "framework/app/documenttype.h"
+
+#include "framework/gui/gmainwindow.h"
+
+GMainWindow *DocumentType::createWindow() const
+{
+    QObject *object = windowClass.newInstance();
+    auto *window = qobject_cast<GMainWindow *>(object);
+    if (!window)
+        delete object;
+    return window;
+}
+
+QString DocumentType::windowClassName() const
+{
+    return QString::fromLatin1(windowClass.className());
+}
+
+QList<DocumentType *> &documentTypeRegistry()
+{
+    static auto *registry = new QList<DocumentType *>;
+    return *registry;
+}
+
+void registerDocumentType(const QString &documentId, const QString &description, const QString &suffix,
+                          const QString &iconFile, bool canOpen, bool canSave, const QMetaObject &windowClass)
+{
+    documentTypeRegistry().append(
+        new DocumentType{documentId, description, suffix, iconFile, canOpen, canSave, windowClass});
+}
+
+DocumentType *findDocumentType(const QString &path)
+{
+    const QString upperPath = path.toUpper();
+    for (DocumentType *type : std::as_const(documentTypeRegistry())) {
+        if (upperPath.endsWith(type->suffix.toUpper()))
+            return type;
+    }
+    return nullptr;
+}
+
+DocumentType *defaultDocumentType()
+{
+    const QList<DocumentType *> &registry = documentTypeRegistry();
+    return registry.isEmpty() ? nullptr : registry.first();
+}
+
+DocumentFilters openFileFilters()
+{
+    DocumentFilters filters;
+    for (const DocumentType *type : std::as_const(documentTypeRegistry())) {
+        if (!type->canOpen)
+            continue;
+        filters.suffixes.append(type->suffix);
+        filters.descriptions.insert(type->suffix, type->description);
+    }
+    return filters;
+}
+
+bool isDocumentWindowFor(const GMainWindow *window, const QString &path)
+{
+    const DocumentType *type = findDocumentType(path);
+    return type && type->windowClassName() == QLatin1String(window->metaObject()->className());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMetaObject>
+#include <QString>
+#include <QStringList>
+
+class GMainWindow;
+
+// A kind of document the application edits, and the window class that edits
+// it. This program registers none: its library file is opened by the program
+// itself, so every lookup finds nothing.
+class DocumentType
+{
+public:
+    QString documentId;
+    QString description;
+    // With its leading dot.
+    QString suffix;
+    QString iconFile;
+    bool canOpen = false;
+    bool canSave = false;
+    QMetaObject windowClass;
+
+    // A new, hidden window of the window class, owned by the caller; null when
+    // the class has no invokable default constructor or is no GMainWindow.
+    GMainWindow *createWindow() const;
+    QString windowClassName() const;
+};
+
+// Suffixes in registration order, and the description of each.
+struct DocumentFilters
+{
+    QStringList suffixes;
+    QHash<QString, QString> descriptions;
+};
+
+// The process-wide list, in registration order; never shrinks. GUI thread only.
+QList<DocumentType *> &documentTypeRegistry();
+void registerDocumentType(const QString &documentId, const QString &description, const QString &suffix,
+                          const QString &iconFile, bool canOpen, bool canSave, const QMetaObject &windowClass);
+// The first type whose suffix ends the path, ignoring case; null when none.
+DocumentType *findDocumentType(const QString &path);
+// The first registered type, or null.
+DocumentType *defaultDocumentType();
+DocumentFilters openFileFilters();
+// The file's document type names the window's class.
+bool isDocumentWindowFor(const GMainWindow *window, const QString &path);

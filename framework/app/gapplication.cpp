@@ -1,0 +1,439 @@
+#include "framework/app/gapplication.h"
+
+#include "framework/app/applicationservices.h"
+#include "framework/app/applicationversion.h"
+#include "framework/app/documenttype.h"
+#include "framework/core/error.h"
+#include "framework/core/glogstream.h"
+#include "framework/core/gsettings.h"
+#include "framework/gui/messagebox.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QIcon>
+#include <QMessageBox>
+#include <QNetworkProxyFactory>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cstdlib>
+#include <exception>
+
+namespace {
+
+const QString reportCrashOption = QStringLiteral("--report-crash");
+
+void logCaught(const QString &text)
+{
+    gCritical("GApplication") << text.toUtf8().constData();
+}
+
+QString &resourcesDirectoryPath()
+{
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+// Windows report to the application object through the window base's seam.
+class GApplication::WindowList : public DocumentWindowRegistry
+{
+public:
+    explicit WindowList(GApplication *application)
+        : m_application(application)
+    {
+    }
+    void registerWindow(GMainWindow *window) override { m_application->registerWindow(window); }
+    void unregisterWindow(GMainWindow *window) override { m_application->unregisterWindow(window); }
+
+private:
+    GApplication *m_application;
+};
+
+GApplicationAddons::GApplicationAddons(const QString &shortId)
+    : m_shortId(shortId)
+{
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+}
+
+GApplicationAddons::~GApplicationAddons() = default;
+
+GApplication::GApplication(int &argc, char **argv, const char *applicationName, const char *organizationName,
+                           const QString &shortId, bool singleWindow)
+    : QApplication(argc, argv)
+    , GApplicationAddons(shortId)
+    , m_singleWindow(singleWindow)
+    , m_windowList(std::make_unique<WindowList>(this))
+{
+    setApplicationName(QString::fromUtf8(applicationName));
+    setApplicationVersion(QString::fromLatin1(Hemloom::ApplicationVersion));
+    setApplicationDisplayName(QString::fromUtf8(applicationName));
+    setOrganizationName(QString::fromUtf8(organizationName));
+    setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    setWindowIcon(QIcon(QStringLiteral(":/full@2x.png")));
+    connect(this, &GApplication::criticalError, this, &GApplication::displayCriticalError);
+
+    // The crash handler starts the program this way after a crash: show the
+    // report and end before anything else exists.
+    if (arguments().contains(reportCrashOption)) {
+        ApplicationServices::instance().showPendingCrashReport();
+        std::exit(1);
+    }
+
+    m_updater = ApplicationServices::instance().createUpdater();
+    const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty())
+        QDir::setCurrent(documents.first());
+    // The process ends by the window list's rules, not Qt's.
+    setQuitOnLastWindowClosed(false);
+    GMainWindow::setRegistry(m_windowList.get());
+    m_firstStart = GSettings().isFirstStart();
+}
+
+GApplication::~GApplication()
+{
+    if (GMainWindow::setRegistry(nullptr) != m_windowList.get())
+        gWarning("GApplication") << "another window registry was installed meanwhile";
+    QStringList openFiles = m_openFileList;
+    openFiles.removeAll(QString());
+    GSettings().setOpenFileList(openFiles);
+}
+
+void GApplication::registerWindow(GMainWindow *window)
+{
+    m_windows.append(window);
+    updateWindowMenu();
+    m_openFileList.clear();
+    m_quitOnLastWindow = true;
+}
+
+void GApplication::unregisterWindow(GMainWindow *window)
+{
+    m_windows.removeAll(window);
+    if (m_windows.isEmpty() && m_openFileList.isEmpty())
+        m_openFileList = QStringList{window->currentFileName()};
+    if (m_quitOnLastWindow && m_windows.isEmpty())
+        QCoreApplication::quit();
+}
+
+bool GApplication::closeAllWindowsAndQuit()
+{
+    m_quitting = true;
+    m_openFileList.clear();
+    for (const GMainWindow *window : std::as_const(m_windows)) {
+        if (!window->currentFileName().isEmpty())
+            m_openFileList.append(window->currentFileName());
+    }
+    const QList<QPointer<GMainWindow>> snapshot(m_windows.cbegin(), m_windows.cend());
+    for (const QPointer<GMainWindow> &window : snapshot) {
+        if (window && !window->closeWindow()) {
+            m_quitting = false;
+            return false;
+        }
+    }
+    m_quitOnLastWindow = true;
+    if (m_windows.isEmpty())
+        QCoreApplication::quit();
+    return true;
+}
+
+void GApplication::deleteKeptWidgets()
+{
+    m_quitOnLastWindow = false;
+    const QList<QPointer<GMainWindow>> snapshot(m_windows.cbegin(), m_windows.cend());
+    for (const QPointer<GMainWindow> &window : snapshot)
+        delete window.data();
+    m_windows.clear();
+}
+
+void GApplication::activateMainWindows()
+{
+    if (m_startupPending)
+        return;
+    bool found = false;
+    for (QWidget *widget : topLevelWidgets()) {
+        if (auto *window = qobject_cast<GMainWindow *>(widget)) {
+            window->showRaiseActivateWindow();
+            found = true;
+        }
+    }
+    if (!found)
+        newDocument();
+}
+
+void GApplication::openFile(const QString &path)
+{
+    const QString file = QDir::fromNativeSeparators(path);
+    if (m_startupPending) {
+        m_queuedFiles.append(file);
+        return;
+    }
+    if (QWidget *modal = activeModalWidget()) {
+        holdUntilModalCloses(file, modal);
+        return;
+    }
+
+    GMainWindow *candidate = nullptr;
+    GMainWindow *active = activeMainWindow();
+    if (active && !active->isInUse() && isDocumentWindowFor(active, file))
+        candidate = active;
+
+    const QList<QPointer<GMainWindow>> snapshot(m_windows.cbegin(), m_windows.cend());
+    for (const QPointer<GMainWindow> &window : snapshot) {
+        if (window && window->currentFileName() == file) {
+            window->show();
+            window->showRaiseActivateWindow();
+            if (candidate && candidate != window)
+                candidate->closeWindow();
+            return;
+        }
+    }
+
+    if (!candidate) {
+        for (GMainWindow *window : std::as_const(m_windows)) {
+            if (!window->isInUse() && isDocumentWindowFor(window, file)) {
+                candidate = window;
+                break;
+            }
+        }
+    }
+    bool created = false;
+    if (!candidate) {
+        DocumentType *type = findDocumentType(file);
+        if (!type)
+            type = defaultDocumentType();
+        if (!type)
+            return;
+        candidate = type->createWindow();
+        if (!candidate)
+            return;
+        created = true;
+    }
+
+    candidate->raise();
+    emit fileOpenRequest();
+    if (candidate->loadFile(file)) {
+        candidate->setCurrentFile(file);
+        candidate->restoreWindowSettings(QString());
+        candidate->show();
+        candidate->raise();
+    } else if (created) {
+        candidate->closeWindow();
+    } else {
+        candidate->restoreWindowSettings(QString());
+    }
+}
+
+void GApplication::queueOpenFile(const QString &path)
+{
+    m_queuedFiles.append(path);
+}
+
+void GApplication::openQueuedFiles()
+{
+    m_startupPending = false;
+    const QStringList files = m_queuedFiles;
+    for (const QString &file : files)
+        openFile(file);
+}
+
+void GApplication::holdUntilModalCloses(const QString &path, QWidget *modal)
+{
+    m_heldFiles.append(path);
+    for (const QPointer<QWidget> &watched : std::as_const(m_watchedModals)) {
+        if (watched == modal)
+            return;
+    }
+    m_watchedModals.append(modal);
+    modal->installEventFilter(this);
+    connect(modal, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &GApplication::openHeldFiles); });
+}
+
+bool GApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide) {
+        for (qsizetype i = 0; i < m_watchedModals.size(); ++i) {
+            if (m_watchedModals.at(i) != watched)
+                continue;
+            watched->removeEventFilter(this);
+            disconnect(watched, &QObject::destroyed, this, nullptr);
+            m_watchedModals.removeAt(i);
+            // Once the dialog's own event loop has returned.
+            QTimer::singleShot(0, this, &GApplication::openHeldFiles);
+            break;
+        }
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+void GApplication::openHeldFiles()
+{
+    m_watchedModals.removeAll(nullptr);
+    // A file meets another modal dialog (or the same one shown again) and
+    // waits on for that one.
+    const QStringList files = std::exchange(m_heldFiles, {});
+    for (const QString &file : files)
+        openFile(file);
+}
+
+void GApplication::reportFirstStart()
+{
+    if (m_firstStart)
+        ApplicationServices::instance().submitFirstStart();
+}
+
+void GApplication::newDocument()
+{
+    DocumentType *type = findDocumentType(QString());
+    if (!type)
+        type = defaultDocumentType();
+    if (!type)
+        return;
+    if (GMainWindow *window = type->createWindow())
+        window->show();
+}
+
+void GApplication::openDocument()
+{
+    const QString recent = GSettings().recentFileList().value(0);
+    const QString start = recent.isEmpty() ? QString() : QFileInfo(recent).absoluteFilePath();
+    const DocumentFilters filters = openFileFilters();
+    QStringList nameFilters;
+    for (const QString &suffix : filters.suffixes)
+        nameFilters.append(QStringLiteral("%1 (*%2)").arg(filters.descriptions.value(suffix), suffix));
+    const QString chosen = QFileDialog::getOpenFileName(activeMainWindow(), tr("Open file"), start,
+                                                        nameFilters.join(QStringLiteral(";;")));
+    if (!chosen.isEmpty())
+        openFile(chosen);
+}
+
+void GApplication::emitSyncSettings()
+{
+    emit syncSettings();
+}
+
+void GApplication::delayedLaunchAsync()
+{
+    QTimer::singleShot(0, this, [this] { launchAsync(); });
+}
+
+void GApplication::launchAsync()
+{
+    GSettings().checkFirstStart();
+    ApplicationServices::instance().submitStartEvent();
+    ApplicationServices::instance().showPendingCrashReport();
+}
+
+void GApplication::launchAsyncNetworkTasks()
+{
+    if (GSettings().autoUpdatesEnabled() && m_updater)
+        m_updater->checkForUpdatesInBackground();
+    ApplicationServices::instance().startStatisticsNetwork();
+}
+
+void GApplication::recentFileListRefreshed()
+{
+}
+
+void GApplication::updateWindowMenu()
+{
+    // The Window menu comes with the application actions; a single-window
+    // application has none.
+}
+
+void GApplication::createApplicationLevelMenuBar()
+{
+}
+
+bool GApplication::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Close:
+        closeAllWindowsAndQuit();
+        event->setAccepted(false);
+        return true;
+    case QEvent::ApplicationPaletteChange:
+        emit paletteChanged();
+        break;
+    case QEvent::FileOpen:
+        m_queuedFiles.clear();
+        openFile(static_cast<QFileOpenEvent *>(event)->file());
+        return true;
+    case QEvent::ApplicationActivate:
+        emit activate();
+        break;
+    default:
+        break;
+    }
+    return QApplication::event(event);
+}
+
+QString GApplication::caughtMessage(const QString &format, const QString &what) const
+{
+    const QString address = supportEmailAddress();
+    // The failure's text is shown as text: a file name must not turn into markup.
+    return format.arg(what.toHtmlEscaped()) + tr("Please report to") + QLatin1Char(' ')
+        + QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address);
+}
+
+bool GApplication::notify(QObject *receiver, QEvent *event)
+{
+    // Undo macros left by the exception have rolled back their commands by
+    // the time it arrives here, so no half-done edit stays recorded as done.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Error &error) {
+        logCaught(QStringLiteral("Caught unhandled error: ") + error.text());
+        emit criticalError(caughtMessage(tr("Caught unhandled error:<br/>%1<br/>"), error.text()));
+    } catch (const std::exception &exception) {
+        const QString what = QString::fromUtf8(exception.what());
+        logCaught(QStringLiteral("Caught unhandled exception: ") + what);
+        emit criticalError(caughtMessage(tr("Caught unhandled exception:<br/>%1<br/>"), what));
+    } catch (...) {
+        logCaught(tr("Caught unhandled exception of unknown type. Please report to") + QLatin1Char(' ')
+                  + supportEmailAddress());
+    }
+    return false;
+}
+
+void GApplication::displayCriticalError(const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, tr("Critical Exception"), message, QMessageBox::Ok);
+    box.setTextFormat(Qt::RichText);
+    presentMessageBox(box);
+}
+
+GMainWindow *activeMainWindow()
+{
+    return qobject_cast<GMainWindow *>(QApplication::activeWindow());
+}
+
+QPixmap applicationPixmap()
+{
+    return QPixmap(QStringLiteral(":/full@2x.png"));
+}
+
+QDir resourcesDirectory()
+{
+    QString &path = resourcesDirectoryPath();
+    if (path.isEmpty())
+        path = QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../resources")).canonicalPath();
+    return QDir(path);
+}
+
+void setResourcesDirectory(const QString &path)
+{
+    resourcesDirectoryPath() = path;
+}
+
+bool isUnitTestRun()
+{
+    return QCoreApplication::applicationName().endsWith(QLatin1String("unit_tests"));
+}
+
+QString supportEmailAddress()
+{
+    return QStringLiteral("support@hemloom.example");
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "framework/gui/gmainwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class ApplicationUpdater;
+
+// The application's shell services, built before the rest of the application
+// object.
+class GApplicationAddons
+{
+public:
+    explicit GApplicationAddons(const QString &shortId);
+    virtual ~GApplicationAddons();
+
+    // The short product id ("hlm").
+    QString shortId() const { return m_shortId; }
+    // The usage statistics offer their consent text only while this is set.
+    bool statisticsSupported() const { return m_statisticsSupported; }
+    void setStatisticsSupported(bool supported) { m_statisticsSupported = supported; }
+    bool crashReportShown() const { return m_crashReportShown; }
+    void setCrashReportShown(bool shown) { m_crashReportShown = shown; }
+
+private:
+    bool m_crashReportShown = false;
+    QString m_shortId;
+    bool m_statisticsSupported = true;
+};
+
+// The one application object of the interactive program, base of the
+// program's own. It keeps the open document windows and decides when the
+// process quits, opens files from anywhere (holding them back while start-up
+// runs or a modal dialog is open), runs the launch steps from the event loop,
+// and turns exceptions that escape event handlers into a message instead of
+// the end of the process.
+class GApplication : public QApplication, public GApplicationAddons
+{
+    Q_OBJECT
+
+public:
+    // Ends the process with code 1 when the arguments hold "--report-crash",
+    // after the pending crash report has been shown.
+    GApplication(int &argc, char **argv, const char *applicationName, const char *organizationName,
+                 const QString &shortId, bool singleWindow);
+    ~GApplication() override;
+
+    static GApplication *instance() { return qobject_cast<GApplication *>(QCoreApplication::instance()); }
+
+    bool isFirstStart() const { return m_firstStart; }
+    bool isQuitting() const { return m_quitting; }
+    bool isStartupPending() const { return m_startupPending; }
+    int windowCount() const { return m_windows.size(); }
+    GMainWindow *lastWindow() const { return m_windows.isEmpty() ? nullptr : m_windows.last(); }
+    QList<GMainWindow *> windows() const { return m_windows; }
+    QStringList queuedFiles() const { return m_queuedFiles; }
+    QStringList openFileList() const { return m_openFileList; }
+    QSharedPointer<ApplicationUpdater> updater() const { return m_updater; }
+
+    void registerWindow(GMainWindow *window);
+    void unregisterWindow(GMainWindow *window);
+    // Removes every window without quitting.
+    void deleteKeptWidgets();
+    // A second start of the program: bring the windows forward, or open a
+    // new document when there is none.
+    void activateMainWindows();
+    // Ends start-up: files sent meanwhile are opened in arrival order.
+    void openQueuedFiles();
+    // Posts the first-start usage event when this is the first start.
+    void reportFirstStart();
+
+    bool event(QEvent *event) override;
+    bool notify(QObject *receiver, QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void activate();
+    void fileOpenRequest();
+    void syncSettings();
+    void paletteChanged();
+    void criticalError(const QString &message);
+
+public Q_SLOTS:
+    void openFile(const QString &path);
+    void queueOpenFile(const QString &path);
+    // True when every window closed; a refusal cancels the quit.
+    bool closeAllWindowsAndQuit();
+    virtual void newDocument();
+    virtual void openDocument();
+    virtual void showFeedbackDialog() = 0;
+    void emitSyncSettings();
+    // Runs launchAsync from the first pass of the event loop.
+    void delayedLaunchAsync();
+    virtual void launchAsync();
+    virtual void launchAsyncNetworkTasks();
+    void recentFileListRefreshed();
+    void updateWindowMenu();
+    virtual void showPreferences() = 0;
+    virtual void updateCheck() = 0;
+    void createApplicationLevelMenuBar();
+    // A modal critical box without parent.
+    static void displayCriticalError(const QString &message);
+
+private:
+    class WindowList;
+
+    void openHeldFiles();
+    void holdUntilModalCloses(const QString &path, QWidget *modal);
+    QString caughtMessage(const QString &format, const QString &what) const;
+
+    QStringList m_queuedFiles;
+    QSharedPointer<ApplicationUpdater> m_updater;
+    bool m_singleWindow;
+    bool m_startupPending = true;
+    bool m_quitOnLastWindow = false;
+    QList<GMainWindow *> m_windows;
+    QStringList m_openFileList;
+    bool m_firstStart = true;
+    bool m_quitting = false;
+    // Files that arrived while a modal dialog ran, opened once it closes.
+    QStringList m_heldFiles;
+    QList<QPointer<QWidget>> m_watchedModals;
+    std::unique_ptr<WindowList> m_windowList;
+};
+
+// The active window when it is a document window, else null.
+GMainWindow *activeMainWindow();
+QPixmap applicationPixmap();
+// "<folder of the executable>/../resources", canonical, unless replaced.
+QDir resourcesDirectory();
+void setResourcesDirectory(const QString &path);
+// The application name ends with "unit_tests".
+bool isUnitTestRun();
+// The address users are asked to report unexpected failures to.
+QString supportEmailAddress();

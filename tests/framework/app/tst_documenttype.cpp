@@ -1,0 +1,91 @@
+#include "framework/app/documenttype.h"
+#include "framework/gui/gmainwindow.h"
+
+#include <QtTest>
+
+namespace {
+
+class EditorWindow : public GMainWindow
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE EditorWindow() = default;
+    bool loadFile(const QString &) override { return true; }
+};
+
+// No invokable default constructor: the registry cannot build it.
+class FixedWindow : public GMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit FixedWindow(int) {}
+    bool loadFile(const QString &) override { return true; }
+};
+
+} // namespace
+
+class TestDocumentType : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void lookupIgnoresCaseAndKeepsOrder_data();
+    void lookupIgnoresCaseAndKeepsOrder();
+    void openFiltersListOpenableTypes();
+    void windowsAreCreatedOnlyForDefaultConstructibleClasses();
+};
+
+void TestDocumentType::initTestCase()
+{
+    QVERIFY(!defaultDocumentType());
+    QVERIFY(!findDocumentType(QStringLiteral("design.abc")));
+    registerDocumentType(QStringLiteral("lower"), QStringLiteral("Lower"), QStringLiteral(".abc"), QString(), true,
+                         false, EditorWindow::staticMetaObject);
+    registerDocumentType(QStringLiteral("upper"), QStringLiteral("Upper"), QStringLiteral(".ABC"), QString(), false,
+                         false, EditorWindow::staticMetaObject);
+    registerDocumentType(QStringLiteral("fixed"), QStringLiteral("Fixed"), QStringLiteral(".fix"), QString(), true,
+                         false, FixedWindow::staticMetaObject);
+}
+
+void TestDocumentType::lookupIgnoresCaseAndKeepsOrder_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("documentId");
+    QTest::newRow("mixed case finds the first of two spellings") << QStringLiteral("design.Abc") << QStringLiteral("lower");
+    QTest::newRow("upper case too") << QStringLiteral("DESIGN.ABC") << QStringLiteral("lower");
+    QTest::newRow("suffix must end the path") << QStringLiteral("design.abc.bak") << QString();
+    QTest::newRow("empty path") << QString() << QString();
+}
+
+void TestDocumentType::lookupIgnoresCaseAndKeepsOrder()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, documentId);
+    const DocumentType *type = findDocumentType(path);
+    QCOMPARE(type ? type->documentId : QString(), documentId);
+    QCOMPARE(defaultDocumentType()->documentId, QStringLiteral("lower"));
+}
+
+void TestDocumentType::openFiltersListOpenableTypes()
+{
+    const DocumentFilters filters = openFileFilters();
+    QCOMPARE(filters.suffixes, (QStringList{QStringLiteral(".abc"), QStringLiteral(".fix")}));
+    QCOMPARE(filters.descriptions.value(QStringLiteral(".fix")), QStringLiteral("Fixed"));
+}
+
+void TestDocumentType::windowsAreCreatedOnlyForDefaultConstructibleClasses()
+{
+    std::unique_ptr<GMainWindow> editor(findDocumentType(QStringLiteral("a.abc"))->createWindow());
+    QVERIFY(qobject_cast<EditorWindow *>(editor.get()));
+    QVERIFY(!editor->isVisible());
+    QVERIFY(isDocumentWindowFor(editor.get(), QStringLiteral("b.ABC")));
+    QVERIFY(!isDocumentWindowFor(editor.get(), QStringLiteral("b.fix")));
+    QVERIFY(!isDocumentWindowFor(editor.get(), QStringLiteral("b.txt")));
+    QVERIFY(!findDocumentType(QStringLiteral("a.fix"))->createWindow());
+}
+
+QTEST_MAIN(TestDocumentType)
+#include "tst_documenttype.moc"
