@@ -117,7 +117,8 @@ void reapplyTheme()
                                                  : lightPalette(ColorSchemeSource::platformPalette()));
     updateThemeColors();
     if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
-        application->setStyleSheet(QString());
+        // Setting the new text repolishes every widget once; emptying the sheet
+        // first would rebuild the style twice over.
         application->setStyleSheet(theme.applicationSheet ? theme.applicationSheet() : QString());
     }
     // A provider may register or clear sheets while the rebuild runs.
