@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QToolBar>
 
 class QAction;
 class QMainWindow;
 class QSize;
-class QToolBar;
 class QWidget;
 
 // The main window's tool bar: fixed in place, text under 24-pixel icons,
@@ -34,6 +35,7 @@ public:
     static QString iconTextFor(const QString &text);
 
 private:
-    QToolBar *m_toolBar;
+    // Guarded: a parent window destroyed first has deleted it already.
+    QPointer<QToolBar> m_toolBar;
     bool m_addedToWindow = false;
 };

@@ -20,6 +20,7 @@ private slots:
     void iconText();
     void toolBarIsFixedAndShowsNoToolTips();
     void treeViewHintOnlyWhileEmpty();
+    void windowDestroyedBeforeTheToolBar();
 };
 
 void tst_GToolBar::iconText_data()
@@ -90,6 +91,16 @@ void tst_GToolBar::treeViewHintOnlyWhileEmpty()
     QVERIFY(paintedPixels(view) > 0);
     model.appendRow(new QStandardItem());
     QCOMPARE(paintedPixels(view), 0);
+}
+
+void tst_GToolBar::windowDestroyedBeforeTheToolBar()
+{
+    auto window = std::make_unique<QMainWindow>();
+    GToolBar bar(QStringLiteral("Toolbar"), window.get());
+    bar.addToMainWindow(window.get());
+    window.reset();
+    // The window took its tool bar along; the wrapper must not delete it again.
+    QVERIFY(!bar.toolBar());
 }
 
 QTEST_MAIN(tst_GToolBar)
