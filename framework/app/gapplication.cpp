@@ -402,7 +402,7 @@ void GApplication::displayCriticalError(const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, tr("Critical Exception"), message, QMessageBox::Ok);
     box.setTextFormat(Qt::RichText);
-    presentMessageBox(box);
+    execMessageBox(box);
 }
 
 GMainWindow *activeMainWindow()

@@ -23,3 +23,8 @@ void eatWheelEvents(QObject *target)
 {
     target->installEventFilter(new EventEater(target, true, false));
 }
+
+void eatShortcutOverrides(QObject *target)
+{
+    target->installEventFilter(new EventEater(target, false, true));
+}

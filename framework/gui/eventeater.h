@@ -21,3 +21,5 @@ private:
 
 // Installs an EventEater for wheel events only on the target.
 void eatWheelEvents(QObject *target);
+// Installs an EventEater for shortcut-override events only on the target.
+void eatShortcutOverrides(QObject *target);

@@ -1,7 +1,10 @@
 #include "framework/gui/messagebox.h"
 
+#include "framework/gui/gsvgpixmap.h"
+
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -13,10 +16,28 @@ MessageBoxPresenter &presenter()
 
 } // namespace
 
+QString messageBoxIconPath(int kind)
+{
+    switch (kind) {
+    case MessageBoxKind::Critical:
+        return QStringLiteral(":vlm_icons/messagebox/critical.svg");
+    case MessageBoxKind::Warning:
+        return QStringLiteral(":vlm_icons/messagebox/warning.svg");
+    case MessageBoxKind::Information:
+        return QStringLiteral(":vlm_icons/messagebox/info.svg");
+    case MessageBoxKind::Question:
+        return QStringLiteral(":vlm_icons/messagebox/question.svg");
+    default:
+        return QString();
+    }
+}
+
 std::unique_ptr<QMessageBox> createMessageBox(int kind)
 {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
+    if (const QString icon = messageBoxIconPath(kind); !icon.isEmpty())
+        box->setIconPixmap(GSvgPixmap(icon));
     switch (kind) {
     case MessageBoxKind::Critical:
     case MessageBoxKind::Warning:
@@ -44,10 +65,10 @@ int showMessageBox(int kind, const QString &text, const QString &informativeText
 {
     const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
     setMessageBoxTexts(*box, text, informativeText);
-    return presentMessageBox(*box);
+    return execMessageBox(*box);
 }
 
-int presentMessageBox(QMessageBox &box)
+int execMessageBox(QMessageBox &box)
 {
     if (presenter())
         return presenter()(box);
@@ -57,6 +78,44 @@ int presentMessageBox(QMessageBox &box)
 int messageBoxCritical(const QString &text, const QString &informativeText)
 {
     return showMessageBox(MessageBoxKind::Critical, text, informativeText);
+}
+
+int messageBoxWarning(const QString &text, const QString &informativeText)
+{
+    return showMessageBox(MessageBoxKind::Warning, text, informativeText);
+}
+
+int messageBoxInformation(const QString &text, const QString &informativeText)
+{
+    return showMessageBox(MessageBoxKind::Information, text, informativeText);
+}
+
+int messageBoxQuestion(const QString &text, const QString &informativeText)
+{
+    return showMessageBox(MessageBoxKind::Question, text, informativeText);
+}
+
+void setMessageBoxButtons(QMessageBox &box, QMessageBox::StandardButtons buttons,
+                          QMessageBox::StandardButton defaultButton)
+{
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(defaultButton);
+}
+
+QPushButton *addMessageBoxButton(QMessageBox &box, const QString &text, QMessageBox::ButtonRole role)
+{
+    return box.addButton(text, role);
+}
+
+void setMessageBoxDetailedText(QMessageBox &box, const QString &text)
+{
+    box.setDetailedText(text);
+}
+
+QMessageBox::ButtonRole messageBoxClickedRole(const QMessageBox &box)
+{
+    QAbstractButton *clicked = box.clickedButton();
+    return clicked ? box.buttonRole(clicked) : QMessageBox::InvalidRole;
 }
 
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter replacement)

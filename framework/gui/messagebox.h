@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
-class QMessageBox;
+class QPushButton;
 
 // The program's modal messages. A box has the application's active window as
 // parent (none when no window is active), fixed buttons per kind, and an
@@ -17,17 +18,32 @@ constexpr int Information = 2;
 constexpr int Question = 3;
 } // namespace MessageBoxKind
 
-// A box of the kind: Ok for critical, warning and information; Yes and No
-// with No as default for a question. Other kinds get no buttons.
+// The icon files of the four kinds.
+QString messageBoxIconPath(int kind);
+
+// A box of the kind with its icon: Ok for critical, warning and information;
+// Yes and No with No as default for a question. Other kinds get no icon and
+// no buttons.
 std::unique_ptr<QMessageBox> createMessageBox(int kind);
 // Sets the text and the informative text (with its line feed).
 void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &informativeText);
 // Builds, shows and returns the standard button that closed the box.
 int showMessageBox(int kind, const QString &text, const QString &informativeText);
 int messageBoxCritical(const QString &text, const QString &informativeText);
-// Shows a box built by the caller through the installed presenter and
-// returns the standard button that closed it.
-int presentMessageBox(QMessageBox &box);
+int messageBoxWarning(const QString &text, const QString &informativeText);
+int messageBoxInformation(const QString &text, const QString &informativeText);
+// Returns QMessageBox::Yes or QMessageBox::No.
+int messageBoxQuestion(const QString &text, const QString &informativeText);
+
+// Small wrappers for callers that build their own box.
+void setMessageBoxButtons(QMessageBox &box, QMessageBox::StandardButtons buttons,
+                          QMessageBox::StandardButton defaultButton);
+QPushButton *addMessageBoxButton(QMessageBox &box, const QString &text, QMessageBox::ButtonRole role);
+void setMessageBoxDetailedText(QMessageBox &box, const QString &text);
+// Shows the box (through the presenter) and returns its result.
+int execMessageBox(QMessageBox &box);
+// The role of the clicked button; InvalidRole when none was clicked.
+QMessageBox::ButtonRole messageBoxClickedRole(const QMessageBox &box);
 
 // Shows a built box and returns its result; the default runs it modally.
 // Tests install one that records the box and answers at once.

@@ -14,6 +14,7 @@ private slots:
     void tabMovesFocusControlTabInsertsTab();
     void deletePreviousWord_data();
     void deletePreviousWord();
+    void focusedPropertyDrivesTheStyleSheet();
 };
 
 void tst_GResizingTextEdit::heightFollowsTheLines()
@@ -95,6 +96,32 @@ void tst_GResizingTextEdit::deletePreviousWord()
 
     edit.deletePreviousWord();
     QCOMPARE(edit.toPlainText(), expected);
+}
+
+void tst_GResizingTextEdit::focusedPropertyDrivesTheStyleSheet()
+{
+    QWidget window;
+    auto *edit = new GResizingTextEdit(&window);
+    auto *other = new GResizingTextEdit(&window);
+    other->move(0, 100);
+    // The editor has no meta-object of its own: sheets select it as a QTextEdit.
+    window.setStyleSheet(QStringLiteral("QTextEdit { background: #0000ff; }"
+                                        "QTextEdit[focused=\"true\"] { background: #ff0000; }"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    if (!QTest::qWaitForWindowActive(&window))
+        QSKIP("the platform does not activate windows");
+    auto background = [](GResizingTextEdit *e) { return e->grab().toImage().pixelColor(e->width() / 2, e->height() / 2).name(); };
+
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(edit->property("focused"), QVariant(true));
+    QCOMPARE(background(edit), QStringLiteral("#ff0000"));
+
+    other->setFocus();
+    QTRY_VERIFY(other->hasFocus());
+    QCOMPARE(edit->property("focused"), QVariant(false));
+    QCOMPARE(background(edit), QStringLiteral("#0000ff"));
 }
 
 QTEST_MAIN(tst_GResizingTextEdit)

@@ -16,6 +16,10 @@ private Q_SLOTS:
     void informativeTextEndsWithLineFeed();
     void criticalShowsOkBoxAndReturnsTheAnswer();
     void parentIsTheActiveWindow();
+    void kindsCarryTheirIcons_data();
+    void kindsCarryTheirIcons();
+    void questionAnswersYesOrNo();
+    void ownButtonsReportTheClickedRole();
 };
 
 void TestMessageBox::buttonsPerKind_data()
@@ -86,6 +90,59 @@ void TestMessageBox::parentIsTheActiveWindow()
     if (QApplication::activeWindow() != &window)
         QSKIP("the platform does not activate windows");
     QCOMPARE(createMessageBox(MessageBoxKind::Critical)->parentWidget(), &window);
+}
+
+void TestMessageBox::kindsCarryTheirIcons_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("hasIcon");
+    QTest::newRow("critical") << MessageBoxKind::Critical << true;
+    QTest::newRow("warning") << MessageBoxKind::Warning << true;
+    QTest::newRow("information") << MessageBoxKind::Information << true;
+    QTest::newRow("question") << MessageBoxKind::Question << true;
+    QTest::newRow("unknown kind") << 7 << false;
+}
+
+void TestMessageBox::kindsCarryTheirIcons()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, hasIcon);
+    const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
+    const QPixmap icon = box->iconPixmap();
+    QCOMPARE(!icon.isNull(), hasIcon);
+    if (!hasIcon)
+        return;
+    QVERIFY(QFile::exists(messageBoxIconPath(kind)));
+    QCOMPARE(icon.deviceIndependentSize().toSize(), QSize(32, 32));
+    // Drawn, not an empty square: the centre of the artwork is opaque.
+    QCOMPARE(qAlpha(icon.toImage().pixel(icon.width() / 2, icon.height() / 2)), 255);
+}
+
+void TestMessageBox::questionAnswersYesOrNo()
+{
+    RecordingMessageBoxes boxes(QMessageBox::Yes);
+    QCOMPARE(messageBoxQuestion(QStringLiteral("Remove the folder?"), QString()), int(QMessageBox::Yes));
+    QCOMPARE(boxes.shown().first().buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(boxes.shown().first().defaultButton, QMessageBox::No);
+    QCOMPARE(boxes.shown().first().informativeText, QStringLiteral("\n"));
+}
+
+void TestMessageBox::ownButtonsReportTheClickedRole()
+{
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Warning);
+    setMessageBoxButtons(*box, QMessageBox::Cancel, QMessageBox::Cancel);
+    QPushButton *keep = addMessageBoxButton(*box, QStringLiteral("Keep both"), QMessageBox::AcceptRole);
+    setMessageBoxDetailedText(*box, QStringLiteral("a.pes\nb.pes"));
+    QCOMPARE(box->detailedText(), QStringLiteral("a.pes\nb.pes"));
+    QCOMPARE(messageBoxClickedRole(*box), QMessageBox::InvalidRole);
+
+    const MessageBoxPresenter previous = setMessageBoxPresenter([keep](QMessageBox &shown) {
+        keep->click();
+        return shown.result();
+    });
+    execMessageBox(*box);
+    setMessageBoxPresenter(previous);
+    QCOMPARE(messageBoxClickedRole(*box), QMessageBox::AcceptRole);
 }
 
 QTEST_MAIN(TestMessageBox)

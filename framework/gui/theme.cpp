@@ -1,0 +1,170 @@
+#include "framework/gui/theme.h"
+
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/widgethelpers.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace {
+
+struct ThemedStyleSheet
+{
+    QPointer<QWidget> widget;
+    StyleSheetProvider provider;
+    QMetaObject::Connection dropOnDestroy;
+};
+
+struct ThemeState
+{
+    bool installed = false;
+    bool rebuilding = false;
+    StyleSheetProvider applicationSheet;
+    QHash<QWidget *, ThemedStyleSheet> sheets;
+};
+
+ThemeState &state()
+{
+    static ThemeState theme;
+    return theme;
+}
+
+QPalette lightPalette(QPalette palette)
+{
+    palette.setColor(QPalette::ToolTipBase, palette.color(QPalette::Base));
+    return palette;
+}
+
+QString shade(const QColor &window, int factor)
+{
+    return window.darker(factor).name();
+}
+
+} // namespace
+
+QPalette darkPalette()
+{
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(50, 50, 50));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setBrush(QPalette::Disabled, QPalette::WindowText, QBrush(QColor(127, 127, 127)));
+    palette.setColor(QPalette::Base, QColor(20, 20, 20));
+    palette.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
+    palette.setColor(QPalette::ToolTipBase, palette.color(QPalette::Base));
+    palette.setColor(QPalette::ToolTipText, QColor(200, 200, 200));
+    palette.setColor(QPalette::Light, QColor(34, 34, 34));
+    palette.setColor(QPalette::Midlight, QColor(49, 49, 49));
+    palette.setColor(QPalette::Button, QColor(64, 64, 64));
+    palette.setColor(QPalette::Mid, QColor(89, 89, 89));
+    palette.setColor(QPalette::Dark, QColor(114, 114, 114));
+    palette.setColor(QPalette::Shadow, QColor(200, 200, 200));
+    const QColor highlight = palette.color(QPalette::Highlight);
+    const double luminance = 0.2126 * highlight.redF() + 0.7152 * highlight.greenF() + 0.0722 * highlight.blueF();
+    palette.setColor(QPalette::HighlightedText, float(luminance) > 0.5f ? Qt::black : Qt::white);
+    palette.setColor(QPalette::Link, QColor(42, 130, 218));
+    // Text roles come from the platform, which here supplies no dark palette:
+    // dark text from a light platform palette would be unreadable on the dark
+    // base, so it turns light. A platform's own light text stays.
+    if (palette.color(QPalette::Text).lightness() < 128) {
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::BrightText}) {
+            palette.setColor(role, Qt::white);
+            palette.setBrush(QPalette::Disabled, role, QBrush(QColor(127, 127, 127)));
+        }
+        palette.setColor(QPalette::PlaceholderText, QColor(127, 127, 127));
+    }
+    return palette;
+}
+
+void updateThemeColors()
+{
+    ThemeColors::isDark = isDarkColorScheme();
+    ThemeColors::window = QApplication::palette().color(QPalette::Window);
+    const bool dark = ThemeColors::isDark;
+    ThemeColors::faint = shade(ThemeColors::window, dark ? 80 : 102);
+    ThemeColors::soft = shade(ThemeColors::window, dark ? 70 : 105);
+    ThemeColors::medium = shade(ThemeColors::window, dark ? 50 : 115);
+    ThemeColors::strong = shade(ThemeColors::window, dark ? 40 : 150);
+}
+
+void installApplicationStyle(QApplication *application, const StyleSheetProvider &provider)
+{
+    ThemeState &theme = state();
+    if (theme.installed)
+        return;
+    theme.installed = true;
+    theme.rebuilding = true;
+    QApplication::setPalette(isDarkColorScheme() ? darkPalette() : lightPalette(QApplication::palette()));
+    theme.rebuilding = false;
+    updateThemeColors();
+    theme.applicationSheet = provider;
+    application->setStyleSheet(provider());
+    QObject::connect(&ColorSchemeSource::instance(), &ColorSchemeSource::colorSchemeChanged, application,
+                     &reapplyTheme, Qt::DirectConnection);
+}
+
+void reapplyTheme()
+{
+    ThemeState &theme = state();
+    if (theme.rebuilding || isDarkColorScheme() == ThemeColors::isDark)
+        return;
+    theme.rebuilding = true;
+    // Nothing on this platform hands us the other scheme's palette, so the
+    // theme sets it: the fixed dark one, or the platform's own.
+    QApplication::setPalette(isDarkColorScheme() ? darkPalette()
+                                                 : lightPalette(ColorSchemeSource::platformPalette()));
+    updateThemeColors();
+    if (auto *application = qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        // Setting the new text repolishes every widget once; emptying the sheet
+        // first would rebuild the style twice over.
+        application->setStyleSheet(theme.applicationSheet ? theme.applicationSheet() : QString());
+    }
+    // A provider may register or clear sheets while the rebuild runs.
+    const QList<QWidget *> widgets = theme.sheets.keys();
+    for (QWidget *key : widgets) {
+        const auto entry = theme.sheets.constFind(key);
+        if (entry == theme.sheets.constEnd())
+            continue;
+        if (entry->widget) {
+            const StyleSheetProvider provider = entry->provider;
+            entry->widget->setStyleSheet(provider());
+        } else {
+            theme.sheets.remove(key);
+        }
+    }
+    theme.rebuilding = false;
+}
+
+void setThemedStyleSheet(QWidget *widget, const StyleSheetProvider &provider, bool alwaysKeep)
+{
+    static const QRegularExpression hexColor(QStringLiteral("#[0-9a-f]"));
+    const QString sheet = provider();
+    widget->setStyleSheet(sheet);
+    if (!alwaysKeep && !sheet.contains(hexColor))
+        return;
+    ThemedStyleSheet &entry = state().sheets[widget];
+    entry.widget = widget;
+    entry.provider = provider;
+    if (!entry.dropOnDestroy) {
+        // A widget that is gone must never have its provider called again.
+        entry.dropOnDestroy = QObject::connect(widget, &QObject::destroyed, [widget] { state().sheets.remove(widget); });
+    }
+}
+
+bool clearThemedStyleSheet(QWidget *widget)
+{
+    widget->setStyleSheet(QString());
+    const auto entry = state().sheets.find(widget);
+    if (entry == state().sheets.end())
+        return false;
+    QObject::disconnect(entry->dropOnDestroy);
+    state().sheets.erase(entry);
+    return true;
+}
+
+int themedStyleSheetCount()
+{
+    return int(state().sheets.size());
+}

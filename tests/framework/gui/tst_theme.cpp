@@ -1,0 +1,242 @@
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
+
+#include <QApplication>
+#include <QtTest>
+
+// The theme is installed once per process: this test installs it in the
+// light scheme and then switches schemes through the override.
+class tst_Theme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void lightInstallOnlyGivesTooltipsTheBaseColour();
+    void secondInstallChangesNothing();
+    void schemeSwitchRebuildsEverythingOnce();
+    void paletteChangeWithinTheSchemeRebuildsNothing();
+    void destroyedWidgetsProviderIsNeverCalled();
+    void registration_data();
+    void registration();
+    void laterUnqualifiedSheetKeepsTheEarlierProvider();
+    void clearingAWidgetThatWasNeverRegistered();
+    void darkPaletteRoles();
+    void highlightedTextFollowsLuminance_data();
+    void highlightedTextFollowsLuminance();
+
+private:
+    int m_applicationSheetBuilds = 0;
+    QPalette m_platformPalette;
+};
+
+void tst_Theme::initTestCase()
+{
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    m_platformPalette = QApplication::palette();
+    installApplicationStyle(qApp, [this] {
+        ++m_applicationSheetBuilds;
+        return toolTipStyleSheet();
+    });
+    QCOMPARE(m_applicationSheetBuilds, 1);
+}
+
+void tst_Theme::cleanup()
+{
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+}
+
+void tst_Theme::lightInstallOnlyGivesTooltipsTheBaseColour()
+{
+    const QPalette palette = QApplication::palette();
+    QCOMPARE(palette.color(QPalette::ToolTipBase), m_platformPalette.color(QPalette::Base));
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text,
+                                           QPalette::Button, QPalette::Highlight, QPalette::ToolTipText})
+        QCOMPARE(palette.color(role), m_platformPalette.color(role));
+    QVERIFY(!ThemeColors::isDark);
+    QCOMPARE(ThemeColors::strong, palette.color(QPalette::Window).darker(150).name());
+    QVERIFY(qApp->styleSheet().contains(ThemeColors::strong));
+}
+
+void tst_Theme::secondInstallChangesNothing()
+{
+    const QString sheet = qApp->styleSheet();
+    installApplicationStyle(qApp, [] { return QStringLiteral("QWidget { color: #123456; }"); });
+    QCOMPARE(qApp->styleSheet(), sheet);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    QVERIFY(!qApp->styleSheet().contains(QStringLiteral("#123456")));
+}
+
+void tst_Theme::schemeSwitchRebuildsEverythingOnce()
+{
+    QWidget first, second;
+    int firstBuilds = 0, secondBuilds = 0;
+    setThemedStyleSheet(&first, [&firstBuilds] {
+        ++firstBuilds;
+        return QStringLiteral("QWidget { background: %1; }").arg(ThemeColors::soft);
+    });
+    setThemedStyleSheet(&second, [&secondBuilds] {
+        ++secondBuilds;
+        return QStringLiteral("QWidget { color: palette(text); }");
+    }, true);
+    const int applicationBuilds = m_applicationSheetBuilds;
+
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    QCOMPARE(firstBuilds, 2);
+    QCOMPARE(secondBuilds, 2);
+    QCOMPARE(m_applicationSheetBuilds, applicationBuilds + 1);
+    QVERIFY(ThemeColors::isDark);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(50, 50, 50));
+    QCOMPARE(ThemeColors::window, QColor(50, 50, 50));
+    QCOMPARE(ThemeColors::soft, QColor(50, 50, 50).darker(70).name());
+    QCOMPARE(first.styleSheet(), QStringLiteral("QWidget { background: %1; }").arg(ThemeColors::soft));
+
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QCOMPARE(firstBuilds, 3);
+    QCOMPARE(m_applicationSheetBuilds, applicationBuilds + 2);
+    QVERIFY(!ThemeColors::isDark);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), m_platformPalette.color(QPalette::Window));
+    QCOMPARE(QApplication::palette().color(QPalette::ToolTipBase), m_platformPalette.color(QPalette::Base));
+}
+
+void tst_Theme::paletteChangeWithinTheSchemeRebuildsNothing()
+{
+    QWidget widget;
+    int builds = 0;
+    setThemedStyleSheet(&widget, [&builds] {
+        ++builds;
+        return QStringLiteral("QWidget { border: 1px solid #e0e0e0; }");
+    });
+    const int applicationBuilds = m_applicationSheetBuilds;
+    const QString strong = ThemeColors::strong;
+
+    QPalette changed = QApplication::palette();
+    changed.setColor(QPalette::Window, QColor(200, 220, 240));
+    QApplication::setPalette(changed);
+    reapplyTheme();
+    QCOMPARE(builds, 1);
+    QCOMPARE(m_applicationSheetBuilds, applicationBuilds);
+    QCOMPARE(ThemeColors::strong, strong);
+
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QCOMPARE(QApplication::palette().color(QPalette::Window), m_platformPalette.color(QPalette::Window));
+}
+
+void tst_Theme::destroyedWidgetsProviderIsNeverCalled()
+{
+    const int registered = themedStyleSheetCount();
+    bool calledAfterDestruction = false;
+    bool destroyed = false;
+    {
+        QWidget widget;
+        setThemedStyleSheet(&widget, [&] {
+            calledAfterDestruction = destroyed;
+            return QStringLiteral("QWidget { color: #0f0f0f; }");
+        });
+        QCOMPARE(themedStyleSheetCount(), registered + 1);
+    }
+    destroyed = true;
+    QCOMPARE(themedStyleSheetCount(), registered);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    QVERIFY(!calledAfterDestruction);
+}
+
+void tst_Theme::registration_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("alwaysKeep");
+    QTest::addColumn<bool>("registered");
+
+    QTest::newRow("lower-case hex colour") << "QLabel { color: #e0e0e0; }" << false << true;
+    QTest::newRow("palette reference") << "QLabel { color: palette(text); }" << false << false;
+    QTest::newRow("rgba value") << "QLabel { color: rgba(0, 0, 0, 0.04); }" << false << false;
+    QTest::newRow("upper-case hex digits") << "QLabel { color: #E0E0E0; }" << false << false;
+    QTest::newRow("kept on request") << "QLabel { color: palette(text); }" << true << true;
+}
+
+void tst_Theme::registration()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, alwaysKeep);
+    QFETCH(bool, registered);
+
+    QWidget widget;
+    setThemedStyleSheet(&widget, [sheet] { return sheet; }, alwaysKeep);
+    QCOMPARE(widget.styleSheet(), sheet);
+    QCOMPARE(clearThemedStyleSheet(&widget), registered);
+    QVERIFY(widget.styleSheet().isEmpty());
+}
+
+void tst_Theme::laterUnqualifiedSheetKeepsTheEarlierProvider()
+{
+    QWidget widget;
+    setThemedStyleSheet(&widget, [] { return QStringLiteral("QWidget { color: #0f0f0f; }"); });
+    setThemedStyleSheet(&widget, [] { return QStringLiteral("QWidget { color: palette(text); }"); });
+    QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: palette(text); }"));
+
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: #0f0f0f; }"));
+
+    setThemedStyleSheet(&widget, [] { return QStringLiteral("QWidget { color: #f7f7f7; }"); });
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: #f7f7f7; }"));
+}
+
+void tst_Theme::clearingAWidgetThatWasNeverRegistered()
+{
+    QWidget widget;
+    widget.setStyleSheet(QStringLiteral("QWidget { color: red; }"));
+    QVERIFY(!clearThemedStyleSheet(&widget));
+    QVERIFY(widget.styleSheet().isEmpty());
+}
+
+void tst_Theme::darkPaletteRoles()
+{
+    const QPalette dark = darkPalette();
+    QCOMPARE(dark.color(QPalette::Window), QColor(50, 50, 50));
+    QCOMPARE(dark.color(QPalette::WindowText), QColor(Qt::white));
+    QCOMPARE(dark.color(QPalette::Disabled, QPalette::WindowText), QColor(127, 127, 127));
+    QCOMPARE(dark.color(QPalette::Base), QColor(20, 20, 20));
+    QCOMPARE(dark.color(QPalette::ToolTipBase), QColor(20, 20, 20));
+    QCOMPARE(dark.color(QPalette::Light), QColor(34, 34, 34));
+    QCOMPARE(dark.color(QPalette::Dark), QColor(114, 114, 114));
+    QCOMPARE(dark.color(QPalette::Shadow), QColor(200, 200, 200));
+    QCOMPARE(dark.color(QPalette::Link), QColor(42, 130, 218));
+    // Roles outside the fixed set keep the application's, except dark text,
+    // which would vanish on the dark base.
+    QCOMPARE(dark.color(QPalette::Highlight), QApplication::palette().color(QPalette::Highlight));
+    QVERIFY(QApplication::palette().color(QPalette::Text).lightness() < 128);
+    QCOMPARE(dark.color(QPalette::Text), QColor(Qt::white));
+    QCOMPARE(dark.color(QPalette::ButtonText), QColor(Qt::white));
+}
+
+void tst_Theme::highlightedTextFollowsLuminance_data()
+{
+    QTest::addColumn<QColor>("highlight");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light highlight") << QColor(255, 255, 0) << QColor(Qt::black);
+    QTest::newRow("dark highlight") << QColor(0, 0, 160) << QColor(Qt::white);
+    // Green alone at 0.7152 is above 0.5; red alone at 0.2126 is below.
+    QTest::newRow("pure green") << QColor(0, 255, 0) << QColor(Qt::black);
+    QTest::newRow("pure red") << QColor(255, 0, 0) << QColor(Qt::white);
+}
+
+void tst_Theme::highlightedTextFollowsLuminance()
+{
+    QFETCH(QColor, highlight);
+    QFETCH(QColor, text);
+    const QPalette saved = QApplication::palette();
+    QPalette withHighlight = saved;
+    withHighlight.setColor(QPalette::Highlight, highlight);
+    QApplication::setPalette(withHighlight);
+    const QColor result = darkPalette().color(QPalette::HighlightedText);
+    QApplication::setPalette(saved);
+    QCOMPARE(result, text);
+}
+
+QTEST_MAIN(tst_Theme)
+#include "tst_theme.moc"
