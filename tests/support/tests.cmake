@@ -9,6 +9,14 @@ add_library(hlm_designsamples STATIC
 target_link_libraries(hlm_designsamples PUBLIC hlm_qt)
 target_precompile_headers(hlm_designsamples REUSE_FROM hlm_pch)
 
+# The plain HUS section decoder that the library's fast one is checked
+# against, by the tests and by the fuzzer.
+add_library(hlm_husreference STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/referencehusdecompressor.cpp
+)
+target_link_libraries(hlm_husreference PUBLIC hlm_embroidery)
+target_precompile_headers(hlm_husreference REUSE_FROM hlm_pch)
+
 add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/childprocess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileaccessrestriction.cpp
