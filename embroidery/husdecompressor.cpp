@@ -44,14 +44,14 @@ QByteArray HusDecompressor::decompressHusSection(QByteArrayView compressed, int 
 
 // ---- bit input --------------------------------------------------------------
 
-quint32 HusDecompressor::peekBitsNearEnd() const
+quint64 HusDecompressor::peekWordNearEnd(qint64 bitPosition) const
 {
     const qint64 inputBytes = m_inputBits >> 3;
-    const qint64 byte = m_bitPosition >> 3;
-    quint32 word = 0;
-    for (int i = 0; i < 4; ++i)
+    const qint64 byte = bitPosition >> 3;
+    quint64 word = 0;
+    for (int i = 0; i < 8; ++i)
         word = (word << 8) | (byte + i < inputBytes ? m_input[byte + i] : 0u);
-    return (word << (m_bitPosition & 7)) >> 16;
+    return word << (bitPosition & 7);
 }
 
 void HusDecompressor::inputEnded()
@@ -247,19 +247,13 @@ void HusDecompressor::completeOutput(qint64 end)
     m_completed = end;
 }
 
-void HusDecompressor::copyMatch(int length, int distance)
+void HusDecompressor::outputCheckpoint()
 {
-    // The dictionary is the last window of output: a distance reaches back
-    // modulo the window, and before the first byte it finds zeros.
-    qint64 from = m_total - 1 - (distance & m_windowMask);
-    char *to = m_out + m_total;
-    m_total += length;
-    for (; from < 0 && length > 0; ++from, --length)
-        *to++ = 0;
-    const char *source = m_out + from;
-    // Overlapping copies repeat what they have just written, byte by byte.
-    while (length-- > 0)
-        *to++ = *source++;
+    while (m_total >= m_nextWindowEnd) {
+        completeOutput(m_nextWindowEnd);
+        m_nextWindowEnd += m_windowSize;
+    }
+    reserveOutput();
 }
 
 // ---- the stream -------------------------------------------------------------
@@ -274,6 +268,7 @@ void HusDecompressor::decompress()
     m_blockRemaining = 0;
     m_bitPosition = 0;
     try {
+        reserveOutput();
         expand();
     } catch (...) {
         // Only completed windows count as written.
@@ -285,41 +280,90 @@ void HusDecompressor::decompress()
 
 void HusDecompressor::expand()
 {
+    // The state of the loop lives in locals: output bytes are chars, which
+    // may alias anything, so fields would be reloaded after every byte.
+    qint64 bitPosition = m_bitPosition;
+    const qint64 inputBits = m_inputBits;
+    char *out = m_out;
+    qint64 total = m_total;
+    // The next point where a window completes or the output needs room.
+    qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+    int blockRemaining = m_blockRemaining;
+    const int windowMask = m_windowMask;
+
     for (;;) {
-        if (m_blockRemaining == 0) {
+        if (blockRemaining == 0) {
+            m_bitPosition = bitPosition;
             m_blockRemaining = getBits(16);
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
+            bitPosition = m_bitPosition;
+            blockRemaining = m_blockRemaining;
         }
-        m_blockRemaining = (m_blockRemaining - 1) & 0xFFFF;
+        blockRemaining = (blockRemaining - 1) & 0xFFFF;
 
-        reserveOutput();
-        quint32 bits = peekBits();
+        // 16 bits of symbol code and, for a match, 16 of distance code and
+        // 13 extra bits: all within one 64-bit look.
+        quint64 word = peekWord(bitPosition);
+        quint32 bits = quint32(word >> 48);
         int symbol = m_symbolTable[bits >> (16 - kSymbolTableBits)];
         if (symbol > kEndSymbol)
             symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
-        dropBits(ucharBufferBig[symbol]);
+        int used = ucharBufferBig[symbol];
+        bitPosition += used;
+        if (bitPosition > inputBits)
+            inputEnded();
 
         if (symbol < 256) {
-            m_out[m_total++] = char(symbol);
+            out[total++] = char(symbol);
         } else if (symbol == kEndSymbol) {
-            if (m_total > m_completed)
-                completeOutput(m_total);
+            m_total = total;
+            if (total > m_completed)
+                completeOutput(total);
             return;
         } else {
-            bits = peekBits();
+            word <<= used;
+            bits = quint32(word >> 48);
             int distanceBits = m_shortTable[bits >> (16 - kShortTableBits)];
             if (distanceBits > kDistanceCodeCount - 1)
                 distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
-            dropBits(ucharBuffer[distanceBits]);
+            used = ucharBuffer[distanceBits];
+            bitPosition += used;
+            if (bitPosition > inputBits)
+                inputEnded();
             // Distance 0 is the byte just written.
-            const int distance = distanceBits == 0 ? 0 : (1 << (distanceBits - 1)) + getBits(distanceBits - 1);
-            copyMatch(symbol - 253, distance);
+            int distance = 0;
+            if (distanceBits > 0) {
+                word <<= used;
+                const int extraBits = distanceBits - 1;
+                distance = (1 << extraBits) + int(extraBits == 0 ? 0 : word >> (64 - extraBits));
+                bitPosition += extraBits;
+                if (bitPosition > inputBits)
+                    inputEnded();
+            }
+            // The dictionary is the last window of output: a distance reaches
+            // back modulo the window, and before the first byte finds zeros.
+            int length = symbol - 253;
+            qint64 from = total - 1 - (distance & windowMask);
+            char *to = out + total;
+            total += length;
+            for (; from < 0 && length > 0; ++from, --length)
+                *to++ = 0;
+            const char *source = out + from;
+            if (to - source >= length) {
+                std::memcpy(to, source, size_t(length));
+            } else {
+                // Overlapping: the copy repeats what it has just written.
+                while (length-- > 0)
+                    *to++ = *source++;
+            }
         }
-        while (m_total >= m_nextWindowEnd) {
-            completeOutput(m_nextWindowEnd);
-            m_nextWindowEnd += m_windowSize;
+        if (total >= checkpoint) {
+            m_total = total;
+            outputCheckpoint();
+            out = m_out;
+            checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
         }
     }
 }

@@ -47,9 +47,12 @@ private:
     static constexpr int kTreeNodeLimit = 1021;
     static constexpr int kLongestMatch = 256;
 
-    // The 16 bits from the bit position on; zeros past the input's end.
-    quint32 peekBits() const;
-    quint32 peekBitsNearEnd() const;
+    // At least 57 bits from the bit position on, most significant first;
+    // zeros past the input's end.
+    quint64 peekWord(qint64 bitPosition) const;
+    quint64 peekWordNearEnd(qint64 bitPosition) const;
+    // The 16 bits from the bit position on.
+    quint32 peekBits() const { return quint32(peekWord(m_bitPosition) >> 48); }
     // Moves the bit position; bits past the input's end are an error.
     void dropBits(int n);
     [[noreturn]] static void inputEnded();
@@ -66,7 +69,8 @@ private:
     void reserveOutput();
     // Counts the output up to `end` as written: the expected-length check.
     void completeOutput(qint64 end);
-    void copyMatch(int length, int distance);
+    // Completes the windows the output has filled and makes room for more.
+    void outputCheckpoint();
 
     const uchar *m_input;
     qint64 m_inputBits;
@@ -92,14 +96,14 @@ private:
     int m_expectedLength;
 };
 
-inline quint32 HusDecompressor::peekBits() const
+inline quint64 HusDecompressor::peekWord(qint64 bitPosition) const
 {
-    const qint64 byte = m_bitPosition >> 3;
-    if (byte + 4 > (m_inputBits >> 3))
-        return peekBitsNearEnd();
-    quint32 word;
+    const qint64 byte = bitPosition >> 3;
+    if (byte + 8 > (m_inputBits >> 3))
+        return peekWordNearEnd(bitPosition);
+    quint64 word;
     std::memcpy(&word, m_input + byte, sizeof word);
-    return (qFromBigEndian(word) << (m_bitPosition & 7)) >> 16;
+    return qFromBigEndian(word) << (bitPosition & 7);
 }
 
 inline int HusDecompressor::getBits(int n)
