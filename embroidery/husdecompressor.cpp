@@ -282,7 +282,6 @@ void HusDecompressor::expand()
 {
     // The state of the loop lives in locals: output bytes are chars, which
     // may alias anything, so fields would be reloaded after every byte.
-    qint64 bitPosition = m_bitPosition;
     const qint64 inputBits = m_inputBits;
     char *out = m_out;
     qint64 total = m_total;
@@ -291,28 +290,47 @@ void HusDecompressor::expand()
     int blockRemaining = m_blockRemaining;
     const int windowMask = m_windowMask;
 
+    // The next bits of input, most significant first, in a register:
+    // `available` of them are valid (enough for the 45 bits one symbol may
+    // need). The bit position follows from how many were used since the
+    // window was loaded; the input ends where `available` falls below
+    // `inputFloor`. (No lambda or reference to these: output bytes are chars
+    // that may alias any local whose address is taken.)
+    quint64 bitWindow = 0;
+    int available = 0;
+    int loadedAvailable = 0;
+    qint64 loadedPosition = m_bitPosition;
+    qint64 inputFloor = 0;
+
     for (;;) {
         if (blockRemaining == 0) {
-            m_bitPosition = bitPosition;
+            m_bitPosition = loadedPosition + (loadedAvailable - available);
             m_blockRemaining = getBits(16);
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
-            bitPosition = m_bitPosition;
             blockRemaining = m_blockRemaining;
+            loadedPosition = m_bitPosition;
+            available = loadedAvailable = 0;
         }
         blockRemaining = (blockRemaining - 1) & 0xFFFF;
 
         // 16 bits of symbol code and, for a match, 16 of distance code and
-        // 13 extra bits: all within one 64-bit look.
-        quint64 word = peekWord(bitPosition);
-        quint32 bits = quint32(word >> 48);
+        // 13 extra bits.
+        if (available < 45) {
+            loadedPosition += loadedAvailable - available;
+            bitWindow = peekWord(loadedPosition);
+            available = loadedAvailable = 64 - int(loadedPosition & 7);
+            inputFloor = qint64(available) - (inputBits - loadedPosition);
+        }
+        quint32 bits = quint32(bitWindow >> 48);
         int symbol = m_symbolTable[bits >> (16 - kSymbolTableBits)];
         if (symbol > kEndSymbol)
             symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
         int used = ucharBufferBig[symbol];
-        bitPosition += used;
-        if (bitPosition > inputBits)
+        bitWindow <<= used;
+        available -= used;
+        if (available < inputFloor)
             inputEnded();
 
         if (symbol < 256) {
@@ -323,23 +341,23 @@ void HusDecompressor::expand()
                 completeOutput(total);
             return;
         } else {
-            word <<= used;
-            bits = quint32(word >> 48);
+            bits = quint32(bitWindow >> 48);
             int distanceBits = m_shortTable[bits >> (16 - kShortTableBits)];
             if (distanceBits > kDistanceCodeCount - 1)
                 distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
             used = ucharBuffer[distanceBits];
-            bitPosition += used;
-            if (bitPosition > inputBits)
+            bitWindow <<= used;
+            available -= used;
+            if (available < inputFloor)
                 inputEnded();
             // Distance 0 is the byte just written.
             int distance = 0;
             if (distanceBits > 0) {
-                word <<= used;
                 const int extraBits = distanceBits - 1;
-                distance = (1 << extraBits) + int(extraBits == 0 ? 0 : word >> (64 - extraBits));
-                bitPosition += extraBits;
-                if (bitPosition > inputBits)
+                distance = (1 << extraBits) + int(extraBits == 0 ? 0 : bitWindow >> (64 - extraBits));
+                bitWindow <<= extraBits;
+                available -= extraBits;
+                if (available < inputFloor)
                     inputEnded();
             }
             // The dictionary is the last window of output: a distance reaches
@@ -350,13 +368,19 @@ void HusDecompressor::expand()
             total += length;
             for (; from < 0 && length > 0; ++from, --length)
                 *to++ = 0;
+            // An overlapping copy repeats the bytes between source and
+            // target; each pass doubles what can be copied at once.
             const char *source = out + from;
-            if (to - source >= length) {
-                std::memcpy(to, source, size_t(length));
-            } else {
-                // Overlapping: the copy repeats what it has just written.
-                while (length-- > 0)
+            if (length <= 16 && to - source >= length) {
+                // Short and apart: a call to memcpy would cost more.
+                for (; length > 0; --length)
                     *to++ = *source++;
+            }
+            while (length > 0) {
+                const int chunk = int(qMin<qint64>(length, to - source));
+                std::memcpy(to, source, size_t(chunk));
+                to += chunk;
+                length -= chunk;
             }
         }
         if (total >= checkpoint) {
