@@ -17,7 +17,6 @@
 #include "framework/core/glogstream.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace Embroidery {
 
@@ -69,7 +68,10 @@ GLogStream failure(const char *category, const QString &path)
 
 QString EmbroideryIO::lowerSuffix(const QString &path)
 {
-    return QFileInfo(path).suffix().toLower();
+    // Runs for every design read: string scans instead of a QFileInfo.
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= nameStart ? path.sliced(dot + 1).toLower() : QString();
 }
 
 QSharedPointer<IReader> EmbroideryIO::createReader(const QString &path)
