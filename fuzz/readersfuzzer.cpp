@@ -74,7 +74,7 @@ void compareOnSections(const QByteArray &bytes)
     const qint32 commands = int32At(bytes, 0x14);
     const qint32 xs = int32At(bytes, 0x18);
     const qint32 ys = int32At(bytes, 0x1C);
-    if (stitchCount < 0 || stitchCount > (1 << 20) || commands < 0 || xs < commands || ys < xs || ys > bytes.size())
+    if (stitchCount < 0 || stitchCount > (1 << 16) || commands < 0 || xs < commands || ys < xs || ys > bytes.size())
         return;
     const int limit = qMax(1, stitchCount + 1);
     compareDecoders(bytes.mid(commands, xs - commands), limit);
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (suffix == QLatin1String("hus") || suffix == QLatin1String("vip"))
         compareOnSections(bytes);
     // The output is bounded so that tables of one constant symbol, which
-    // take no bits, cannot make gigabytes.
-    compareDecoders(bytes, (data[0] & 0x80) ? int(bytes.size()) * 4 + 1 : 1 << 20);
+    // take no bits, cannot make megabytes for every input.
+    compareDecoders(bytes, (data[0] & 0x80) ? int(bytes.size()) * 4 + 1 : 1 << 16);
     return 0;
 }
