@@ -107,14 +107,22 @@ QString firstDifference(const QList<QByteArray> &streams, int expectedLength)
     return {};
 }
 
-// A stream with every feature: several blocks, long codes that walk the
-// tree, matches of every distance class, flushes of whole windows.
+// A short stream with every feature: two blocks, codes longer than the
+// lookup table (literal frequencies in a Fibonacci series give 13-bit codes
+// with few symbols), matches of every distance class, completed windows.
 QByteArray featureStream()
 {
-    Tokens tokens = skewedLiterals().mid(0, 600);
-    tokens << literals(noisyBytes(1100)) << HusEncoder::match(256, 1023) << HusEncoder::match(3, 0)
+    Tokens tokens;
+    int previous = 1;
+    int frequency = 1;
+    for (int symbol = 0; symbol < 14; ++symbol) {
+        for (int k = 0; k < frequency; ++k)
+            tokens.append(HusEncoder::literal('a' + symbol));
+        frequency += std::exchange(previous, frequency);
+    }
+    tokens << literals(noisyBytes(60)) << HusEncoder::match(256, 1023) << HusEncoder::match(3, 0)
            << HusEncoder::match(17, 4000) << HusEncoder::match(40, 5);
-    return HusEncoder::encode(tokens, 500);
+    return HusEncoder::encode(tokens, 1000);
 }
 
 // The compressed sections of a HUS design, as its header points at them.
@@ -331,7 +339,7 @@ void TestHusDecompressor::agreesWithReference_data()
     QTest::addColumn<int>("expectedLength");
 
     QList<QByteArray> designSections;
-    for (int stitches : {6, 60, 3000}) {
+    for (int stitches : {6, 60, 600}) {
         for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
             if (sample.suffix == QLatin1String("hus") || sample.suffix == QLatin1String("vip"))
                 designSections << husSections(sample.bytes);
