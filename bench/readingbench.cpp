@@ -1,12 +1,16 @@
-// Reading speed per design format, beside MD5 over the same bytes: the
-// previews read and hash every design, so hashing is the yardstick. Reads
-// every design below the folder given on the command line, or a generated
-// set when none is given. Target: reading at least half as fast as hashing,
-// per format, on one thread.
+// Reading speed per design format, beside MD5 over the same files: the
+// previews read and hash every design, so hashing is the yardstick. Designs
+// are read by path as the program reads them (open, read, parse, look for
+// colour side files); MD5 opens and reads the same files. Reads every design
+// below the folder given on the command line, or a generated set when none is
+// given: designs of all sizes and a folder of small ones (1 to 50 KB, the bulk
+// of real collections). Target: reading at least half as fast as hashing, per
+// format, on one thread.
 
 #include "embroidery/embroideryio.h"
 #include "framework/core/glogserver.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/temporarytree.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -29,7 +33,7 @@ namespace {
 struct Design
 {
     QString path;
-    QByteArray bytes;
+    qint64 size;
 };
 
 using Work = std::function<void(const Design &)>;
@@ -74,44 +78,50 @@ double secondsPerPass(const QList<Design> &designs, int threads, const Work &wor
     return seconds / double(passes);
 }
 
-QMap<QString, QList<Design>> designsInFolder(const QString &folder)
+using DesignsByFormat = QMap<QString, QList<Design>>;
+
+DesignsByFormat designsInFolder(const QString &folder)
 {
-    QMap<QString, QList<Design>> byFormat;
+    DesignsByFormat byFormat;
     QDirIterator it(folder, EmbroideryIO::supportedFilePatterns(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            byFormat[EmbroideryIO::lowerSuffix(path)].append({path, file.readAll()});
+        byFormat[EmbroideryIO::lowerSuffix(path)].append({path, it.fileInfo().size()});
     }
     return byFormat;
 }
 
-QMap<QString, QList<Design>> generatedDesigns()
+// Writes the generated designs below the tree: "all-sizes" from a small
+// motif to a large fill, "small" with every design between 1 and 50 KB.
+void writeGeneratedDesigns(TemporaryTree &tree)
 {
-    QMap<QString, QList<Design>> byFormat;
-    // Sizes from a small motif to a large fill, as a collection holds them.
+    int written = 0;
     for (int stitches = 300; stitches <= 40000; stitches = stitches * 5 / 4) {
         for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
-            const QString path = QStringLiteral("/nonexistent-hemloom-bench/%1.%2").arg(stitches).arg(sample.suffix);
-            byFormat[sample.suffix].append({path, sample.bytes});
+            tree.file(QStringLiteral("all-sizes/%1-%2.%3").arg(stitches).arg(written++).arg(sample.suffix),
+                      sample.bytes);
         }
     }
-    return byFormat;
+    for (int stitches = 100; stitches <= 40000; stitches = stitches * 9 / 8) {
+        for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
+            if (sample.bytes.size() >= 1024 && sample.bytes.size() <= 50 * 1024) {
+                tree.file(QStringLiteral("small/%1-%2.%3").arg(stitches).arg(written++).arg(sample.suffix),
+                          sample.bytes);
+            }
+        }
+    }
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QByteArray fileBytes(const QString &path)
 {
-    // Designs that fail to read are counted, not logged.
-    GLogServer::setLevelMask(GLogServer::Fatal);
-    const bool fromFolder = argc > 1;
-    const QMap<QString, QList<Design>> byFormat =
-        fromFolder ? designsInFolder(QString::fromLocal8Bit(argv[1])) : generatedDesigns();
-    const int cores = int(qMax(1u, std::thread::hardware_concurrency()));
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
-    std::printf("Designs from %s; %d cores\n", fromFolder ? argv[1] : "the generated set", cores);
+// One table: per format the designs, bytes and failures, reading and hashing
+// speeds. Returns whether every format met the target.
+bool measure(const DesignsByFormat &byFormat, int cores)
+{
     std::printf("%-6s %7s %11s %7s | %10s %8s | %10s %8s | %9s %9s | %7s\n", "format", "designs", "bytes", "failed",
                 "1T des/s", "1T MB/s", "NT des/s", "NT MB/s", "md5 1T", "md5 NT", "1T/md5");
     bool allMet = true;
@@ -120,12 +130,12 @@ int main(int argc, char **argv)
         qint64 bytes = 0;
         int failed = 0;
         for (const Design &design : designs) {
-            bytes += design.bytes.size();
-            failed += EmbroideryIO::readByteArray(design.path, design.bytes) ? 0 : 1;
+            bytes += design.size;
+            failed += EmbroideryIO::readFile(design.path) ? 0 : 1;
         }
-        const Work read = [](const Design &design) { EmbroideryIO::readByteArray(design.path, design.bytes); };
+        const Work read = [](const Design &design) { EmbroideryIO::readFile(design.path); };
         const Work hash = [](const Design &design) {
-            QCryptographicHash::hash(design.bytes, QCryptographicHash::Md5);
+            QCryptographicHash::hash(fileBytes(design.path), QCryptographicHash::Md5);
         };
         const double read1 = secondsPerPass(designs, 1, read);
         const double readN = secondsPerPass(designs, cores, read);
@@ -138,6 +148,28 @@ int main(int argc, char **argv)
                     qPrintable(it.key()), qlonglong(designs.size()), qlonglong(bytes), failed,
                     double(designs.size()) / read1, mb / read1, double(designs.size()) / readN, mb / readN,
                     mb / hash1, mb / hashN, ratio, ratio >= 0.5 ? "" : " *");
+    }
+    return allMet;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Designs that fail to read are counted, not logged.
+    GLogServer::setLevelMask(GLogServer::Fatal);
+    const int cores = int(qMax(1u, std::thread::hardware_concurrency()));
+    bool allMet = true;
+    if (argc > 1) {
+        std::printf("Designs below %s; %d cores\n", argv[1], cores);
+        allMet = measure(designsInFolder(QString::fromLocal8Bit(argv[1])), cores);
+    } else {
+        TemporaryTree tree;
+        writeGeneratedDesigns(tree);
+        std::printf("Generated designs of all sizes; %d cores\n", cores);
+        allMet = measure(designsInFolder(tree.path(QStringLiteral("all-sizes"))), cores);
+        std::printf("\nGenerated small designs (1 to 50 KB); %d cores\n", cores);
+        allMet = measure(designsInFolder(tree.path(QStringLiteral("small"))), cores) && allMet;
     }
     std::printf("1T: one thread, in its CPU time; NT: all cores, wall time. 1T/md5 is the one-thread reading\n"
                 "speed over the one-thread MD5 speed; the target is 0.5%s\n",

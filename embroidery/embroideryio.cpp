@@ -18,7 +18,6 @@
 #include "interop/designsuffixes.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <iterator>
 #include <string_view>
@@ -86,7 +85,10 @@ GLogStream failure(const char *category, const QString &path)
 
 QString EmbroideryIO::lowerSuffix(const QString &path)
 {
-    return QFileInfo(path).suffix().toLower();
+    // Runs for every design read: string scans instead of a QFileInfo.
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= nameStart ? path.sliced(dot + 1).toLower() : QString();
 }
 
 QSharedPointer<IReader> EmbroideryIO::createReader(const QString &path)

@@ -2,16 +2,11 @@
 
 #include "embroidery/ioexception.h"
 
-#include <cstring>
+#include <algorithm>
 
 using Embroidery::IOException;
 
 namespace {
-
-// A valid stream pads its last byte; the bit reader still looks 16 bits
-// beyond the last bit it uses, that is at most two bytes past the end. More
-// than that means the stream was cut off.
-constexpr int kLookAheadBytes = 2;
 
 [[noreturn]] void boundsError(const char *array, int index, int limit, const char *routine)
 {
@@ -24,55 +19,49 @@ constexpr int kLookAheadBytes = 2;
 
 } // namespace
 
-HusDecompressor::HusDecompressor(const QByteArray &input, QByteArray *output, int inputLength, int windowBits,
+HusDecompressor::HusDecompressor(QByteArrayView input, QByteArray *output, int inputLength, int windowBits,
                                  int expectedLength)
-    : m_inputData(input.left(qMax(0, inputLength)))
-    , m_input(&m_inputData, QIODevice::ReadOnly)
-    , m_output(output, QIODevice::WriteOnly)
+    : m_input(reinterpret_cast<const uchar *>(input.data()))
+    , m_inputBits(8 * qBound(qint64(0), qint64(inputLength), qint64(input.size())))
+    , m_output(output)
     , m_windowSize(1 << windowBits)
     , m_windowMask(m_windowSize - 1)
-    , m_window(new quint8[size_t(m_windowSize) + 2]())
     , m_expectedLength(expectedLength)
 {
     Q_ASSERT(windowBits > 0 && windowBits < 16);
-    // A stream almost always fills its expected length: one allocation.
-    if (expectedLength > 0)
-        output->reserve(expectedLength);
+    m_nextWindowEnd = m_windowSize;
 }
 
 HusDecompressor::~HusDecompressor() = default;
 
-QByteArray HusDecompressor::decompressHusSection(const QByteArray &compressed, int compressedLength,
-                                                 int expectedLength)
+QByteArray HusDecompressor::decompressHusSection(QByteArrayView compressed, int compressedLength, int expectedLength)
 {
     QByteArray output;
-    {
-        HusDecompressor decompressor(compressed, &output, compressedLength, 10, expectedLength);
-        decompressor.decompress();
-    }
+    HusDecompressor decompressor(compressed, &output, compressedLength, 10, expectedLength);
+    decompressor.decompress();
     return output;
 }
 
 // ---- bit input --------------------------------------------------------------
 
-// The next chunk of input, returning its first byte; past the end, zeros
-// for the bit reader's look-ahead only.
-int HusDecompressor::refillChunk()
+quint64 HusDecompressor::peekWordNearEnd(qint64 bitPosition) const
 {
-    const qint64 got = m_input.read(reinterpret_cast<char *>(m_chunk), kChunkSize);
-    if (got <= 0) {
-        if (++m_emptyRefills > kLookAheadBytes)
-            throw IOException(QStringLiteral("Unexpected end of compressed data"));
-        return 0;
-    }
-    m_chunkPosition = 1;
-    m_chunkLeft = int(got) - 1;
-    return m_chunk[0];
+    const qint64 inputBytes = m_inputBits >> 3;
+    const qint64 byte = bitPosition >> 3;
+    quint64 word = 0;
+    for (int i = 0; i < 8; ++i)
+        word = (word << 8) | (byte + i < inputBytes ? m_input[byte + i] : 0u);
+    return word << (bitPosition & 7);
+}
+
+void HusDecompressor::inputEnded()
+{
+    throw IOException(QStringLiteral("Unexpected end of compressed data"));
 }
 
 // ---- code tables ------------------------------------------------------------
 
-int HusDecompressor::walkTree(int value, int maxSymbol, int firstBit, const char *routine) const
+int HusDecompressor::walkTree(int value, quint32 bits, int maxSymbol, int firstBit, const char *routine) const
 {
     // A code is at most 16 bits, so a walk that needs more bits than the
     // table leaves over is going round stale nodes of another alphabet.
@@ -84,7 +73,7 @@ int HusDecompressor::walkTree(int value, int maxSymbol, int firstBit, const char
                                   .arg(QLatin1String(routine)));
         }
         Q_ASSERT(value < kTreeNodeLimit);
-        value = mTreeBuffer[(m_bitBuffer >> bit) & 1][value];
+        value = mTreeBuffer[(bits >> bit) & 1][value];
     }
     return value;
 }
@@ -100,13 +89,14 @@ void HusDecompressor::loadBuffers(int nn, int nbit, int special)
     }
     int i = 0;
     while (i < n) {
-        int length = m_bitBuffer >> 13;
+        const quint32 bits = peekBits();
+        int length = int(bits >> 13);
         if (length == 7) {
             // Lengths from 7 on continue in unary: one more per further 1-bit.
-            for (unsigned mask = 1u << 12; mask & m_bitBuffer; mask >>= 1)
+            for (quint32 mask = 1u << 12; mask & bits; mask >>= 1)
                 ++length;
         }
-        fillBits(length < 7 ? 3 : length - 3);
+        dropBits(length < 7 ? 3 : length - 3);
         if (i >= nn)
             boundsError("ucharBuffer", i, nn, "loadBuffers");
         ucharBuffer[i++] = quint8(length);
@@ -134,10 +124,11 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     }
     int i = 0;
     while (i < n) {
-        int c = m_shortTable[m_bitBuffer >> 8];
+        const quint32 bits = peekBits();
+        int c = m_shortTable[bits >> 8];
         if (c > kLengthCodeCount - 1)
-            c = walkTree(c, kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
-        fillBits(ucharBuffer[c]);
+            c = walkTree(c, bits, kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
+        dropBits(ucharBuffer[c]);
         if (c <= 2) {
             int zeros = c == 0 ? 1 : c == 1 ? getBits(4) + 3 : getBits(9) + 20;
             for (; zeros > 0; --zeros) {
@@ -209,8 +200,7 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         if (len <= tableBits) {
             if (next > tableSize)
                 boundsError("buffer", next - 1, tableSize, "initTrees");
-            for (int i = code; i < next; ++i)
-                table[i] = quint16(ch);
+            std::fill(table + code, table + next, quint16(ch));
         } else {
             const int index = code >> jut;
             if (index >= tableSize)
@@ -234,16 +224,36 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
 
 // ---- output -----------------------------------------------------------------
 
-void HusDecompressor::flushWindow()
+void HusDecompressor::reserveOutput()
 {
-    m_totalWritten += m_windowPosition;
-    if (m_expectedLength > 0 && m_expectedLength < m_totalWritten) {
+    if (m_outCapacity - m_total >= kLongestMatch)
+        return;
+    // Most streams fill their expected length and stop: one allocation then.
+    qint64 capacity = qMax<qint64>(2 * m_outCapacity, 4096);
+    if (m_expectedLength > 0 && m_outCapacity == 0)
+        capacity = qint64(m_expectedLength) + kLongestMatch;
+    capacity = qMax(capacity, m_total + kLongestMatch);
+    m_output->resize(capacity);
+    m_out = m_output->data();
+    m_outCapacity = capacity;
+}
+
+void HusDecompressor::completeOutput(qint64 end)
+{
+    if (m_expectedLength > 0 && m_expectedLength < end) {
         throw IOException(
             QStringLiteral("HusDecompressor: decompressed output exceeds expected length %1").arg(m_expectedLength));
     }
-    if (m_output.write(reinterpret_cast<const char *>(m_window.get()), m_windowPosition) != m_windowPosition)
-        throw IOException(QStringLiteral("Failed to write decompressed data"));
-    m_windowPosition = 0;
+    m_completed = end;
+}
+
+void HusDecompressor::outputCheckpoint()
+{
+    while (m_total >= m_nextWindowEnd) {
+        completeOutput(m_nextWindowEnd);
+        m_nextWindowEnd += m_windowSize;
+    }
+    reserveOutput();
 }
 
 // ---- the stream -------------------------------------------------------------
@@ -256,46 +266,128 @@ void HusDecompressor::decompress()
     std::memset(ucharBuffer, 0, sizeof ucharBuffer);
     std::memset(mTreeBuffer, 0, sizeof mTreeBuffer);
     m_blockRemaining = 0;
-    m_bitBuffer = 0;
-    m_pendingByte = 0;
-    m_pendingCount = 0;
-    fillBits(16);
+    m_bitPosition = 0;
+    try {
+        reserveOutput();
+        expand();
+    } catch (...) {
+        // Only completed windows count as written.
+        m_output->resize(m_completed);
+        throw;
+    }
+    m_output->resize(m_total);
+}
+
+void HusDecompressor::expand()
+{
+    // The state of the loop lives in locals: output bytes are chars, which
+    // may alias anything, so fields would be reloaded after every byte.
+    const qint64 inputBits = m_inputBits;
+    char *out = m_out;
+    qint64 total = m_total;
+    // The next point where a window completes or the output needs room.
+    qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+    int blockRemaining = m_blockRemaining;
+    const int windowMask = m_windowMask;
+
+    // The next bits of input, most significant first, in a register:
+    // `available` of them are valid (enough for the 45 bits one symbol may
+    // need). The bit position follows from how many were used since the
+    // window was loaded; the input ends where `available` falls below
+    // `inputFloor`. (No lambda or reference to these: output bytes are chars
+    // that may alias any local whose address is taken.)
+    quint64 bitWindow = 0;
+    int available = 0;
+    int loadedAvailable = 0;
+    qint64 loadedPosition = m_bitPosition;
+    qint64 inputFloor = 0;
 
     for (;;) {
-        if (m_blockRemaining == 0) {
+        if (blockRemaining == 0) {
+            m_bitPosition = loadedPosition + (loadedAvailable - available);
             m_blockRemaining = getBits(16);
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
+            blockRemaining = m_blockRemaining;
+            loadedPosition = m_bitPosition;
+            available = loadedAvailable = 0;
         }
-        m_blockRemaining = (m_blockRemaining - 1) & 0xFFFF;
+        blockRemaining = (blockRemaining - 1) & 0xFFFF;
 
-        int symbol = m_symbolTable[m_bitBuffer >> (16 - kSymbolTableBits)];
+        // 16 bits of symbol code and, for a match, 16 of distance code and
+        // 13 extra bits.
+        if (available < 45) {
+            loadedPosition += loadedAvailable - available;
+            bitWindow = peekWord(loadedPosition);
+            available = loadedAvailable = 64 - int(loadedPosition & 7);
+            inputFloor = qint64(available) - (inputBits - loadedPosition);
+        }
+        quint32 bits = quint32(bitWindow >> 48);
+        int symbol = m_symbolTable[bits >> (16 - kSymbolTableBits)];
         if (symbol > kEndSymbol)
-            symbol = walkTree(symbol, kEndSymbol, 15 - kSymbolTableBits, "decompress");
-        fillBits(ucharBufferBig[symbol]);
+            symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
+        int used = ucharBufferBig[symbol];
+        bitWindow <<= used;
+        available -= used;
+        if (available < inputFloor)
+            inputEnded();
 
         if (symbol < 256) {
-            putByte(quint8(symbol));
-            continue;
-        }
-        if (symbol == kEndSymbol) {
-            if (m_windowPosition > 0)
-                flushWindow();
+            out[total++] = char(symbol);
+        } else if (symbol == kEndSymbol) {
+            m_total = total;
+            if (total > m_completed)
+                completeOutput(total);
             return;
+        } else {
+            bits = quint32(bitWindow >> 48);
+            int distanceBits = m_shortTable[bits >> (16 - kShortTableBits)];
+            if (distanceBits > kDistanceCodeCount - 1)
+                distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
+            used = ucharBuffer[distanceBits];
+            bitWindow <<= used;
+            available -= used;
+            if (available < inputFloor)
+                inputEnded();
+            // Distance 0 is the byte just written.
+            int distance = 0;
+            if (distanceBits > 0) {
+                const int extraBits = distanceBits - 1;
+                distance = (1 << extraBits) + int(extraBits == 0 ? 0 : bitWindow >> (64 - extraBits));
+                bitWindow <<= extraBits;
+                available -= extraBits;
+                if (available < inputFloor)
+                    inputEnded();
+            }
+            // The dictionary is the last window of output: a distance reaches
+            // back modulo the window, and before the first byte finds zeros.
+            int length = symbol - 253;
+            qint64 from = total - 1 - (distance & windowMask);
+            char *to = out + total;
+            total += length;
+            for (; from < 0 && length > 0; ++from, --length)
+                *to++ = 0;
+            // An overlapping copy repeats the bytes between source and
+            // target; each pass doubles what can be copied at once.
+            const char *source = out + from;
+            if (length <= 16 && to - source >= length) {
+                // Short and apart: a call to memcpy would cost more.
+                for (; length > 0; --length)
+                    *to++ = *source++;
+            }
+            while (length > 0) {
+                const int chunk = int(qMin<qint64>(length, to - source));
+                std::memcpy(to, source, size_t(chunk));
+                to += chunk;
+                length -= chunk;
+            }
         }
-
-        int length = symbol - 253;
-        int distanceBits = m_shortTable[m_bitBuffer >> (16 - kShortTableBits)];
-        if (distanceBits > kDistanceCodeCount - 1)
-            distanceBits = walkTree(distanceBits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
-        fillBits(ucharBuffer[distanceBits]);
-        // Distance 0 is the byte just written.
-        const int distance = distanceBits == 0 ? 0 : (1 << (distanceBits - 1)) + getBits(distanceBits - 1);
-        int from = (m_windowPosition - distance - 1) & m_windowMask;
-        for (; length > 0; --length) {
-            putByte(m_window[from]);
-            from = (from + 1) & m_windowMask;
+        if (total >= checkpoint) {
+            m_total = total;
+            outputCheckpoint();
+            out = m_out;
+            checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
         }
     }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "embroidery/qbytearraywrapper.h"
-
 #include <QByteArray>
-#include <QString>
+#include <QByteArrayView>
+#include <QtEndian>
 
-#include <memory>
+#include <cstring>
 
 // Expands one compressed section of a HUS or VIP design: block-wise
 // static-Huffman LZ77 with a 1024-byte window. Literals and match lengths
@@ -13,12 +12,20 @@
 // as bit lengths (15 symbols), and the code lengths of the big alphabet are
 // themselves Huffman-coded (19 symbols). Every malformed table or stream
 // throws Embroidery::IOException naming the routine where it went wrong.
+//
+// Speed: the bits are read straight from the input at a bit position (one
+// load per symbol, no byte-by-byte refill), codes of up to 12 bits resolve in
+// one table lookup, and the output goes directly into the output array, whose
+// last window of bytes serves as the dictionary. Output still counts as
+// written one window (1024 bytes) at a time: the expected-length check runs
+// at those points, and after an error the output holds exactly the windows
+// completed before it.
 class HusDecompressor
 {
 public:
-    // expectedLength limits the output; 0 or less means no limit.
-    HusDecompressor(const QByteArray &input, QByteArray *output, int inputLength, int windowBits,
-                    int expectedLength);
+    // expectedLength limits the output; 0 or less means no limit. The input
+    // bytes must outlive the decompressor.
+    HusDecompressor(QByteArrayView input, QByteArray *output, int inputLength, int windowBits, int expectedLength);
     ~HusDecompressor();
 
     HusDecompressor(const HusDecompressor &) = delete;
@@ -28,8 +35,7 @@ public:
     void decompress();
 
     // The readers' entry point: one section with a 1024-byte window.
-    static QByteArray decompressHusSection(const QByteArray &compressed, int compressedLength,
-                                           int expectedLength);
+    static QByteArray decompressHusSection(QByteArrayView compressed, int compressedLength, int expectedLength);
 
 private:
     static constexpr int kSymbolCount = 511;     // literals, match lengths, end
@@ -39,31 +45,46 @@ private:
     static constexpr int kSymbolTableBits = 12;
     static constexpr int kShortTableBits = 8;
     static constexpr int kTreeNodeLimit = 1021;
-    static constexpr int kChunkSize = 512;
+    static constexpr int kLongestMatch = 256;
 
-    // The bit reader and the window run once or more per output byte: their
-    // common paths are inline, the rare ones (refill, flush) are not.
-    void fillBits(int n);
+    // At least 57 bits from the bit position on, most significant first;
+    // zeros past the input's end.
+    quint64 peekWord(qint64 bitPosition) const;
+    quint64 peekWordNearEnd(qint64 bitPosition) const;
+    // The 16 bits from the bit position on.
+    quint32 peekBits() const { return quint32(peekWord(m_bitPosition) >> 48); }
+    // Moves the bit position; bits past the input's end are an error.
+    void dropBits(int n);
+    [[noreturn]] static void inputEnded();
     int getBits(int n);
-    int nextInputByte();
-    int refillChunk();
     void loadBuffers(int nn, int nbit, int special);
     void anotherInterestingTreeRoutine();
     void initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize);
-    // Follows tree nodes below a table entry, one bit at a time from firstBit
-    // downwards, until the value is a symbol no larger than maxSymbol.
-    int walkTree(int value, int maxSymbol, int firstBit, const char *routine) const;
-    void putByte(quint8 byte);
-    void flushWindow();
+    // Follows tree nodes below a table entry, one bit of `bits` at a time
+    // from firstBit downwards, until the value is a symbol no larger than
+    // maxSymbol.
+    int walkTree(int value, quint32 bits, int maxSymbol, int firstBit, const char *routine) const;
+    void expand();
+    // Room for one more symbol's output (a longest match).
+    void reserveOutput();
+    // Counts the output up to `end` as written: the expected-length check.
+    void completeOutput(qint64 end);
+    // Completes the windows the output has filled and makes room for more.
+    void outputCheckpoint();
 
-    QByteArray m_inputData;
-    QByteArrayWrapper m_input;
-    QByteArrayWrapper m_output;
+    const uchar *m_input;
+    qint64 m_inputBits;
+    qint64 m_bitPosition = 0;
+
+    QByteArray *m_output;
+    char *m_out = nullptr;
+    qint64 m_outCapacity = 0;
+    qint64 m_total = 0;
+    qint64 m_completed = 0;   // output counted as written
+    qint64 m_nextWindowEnd;   // where the current window of output completes
 
     int m_windowSize;
     int m_windowMask;
-    std::unique_ptr<quint8[]> m_window;
-    int m_windowPosition = 0;
 
     quint16 m_symbolTable[1 << kSymbolTableBits];
     quint16 m_shortTable[1 << kShortTableBits];
@@ -72,50 +93,31 @@ private:
     quint16 mTreeBuffer[2][kTreeNodeLimit];
 
     int m_blockRemaining = 0;
-    quint16 m_bitBuffer = 0;
-    quint8 m_pendingByte = 0;
-    int m_pendingCount = 0;
-
-    quint8 m_chunk[kChunkSize];
-    int m_chunkPosition = 0;
-    int m_chunkLeft = 0;
-    int m_emptyRefills = 0;
-
     int m_expectedLength;
-    qint64 m_totalWritten = 0;
 };
 
-inline int HusDecompressor::nextInputByte()
+inline quint64 HusDecompressor::peekWord(qint64 bitPosition) const
 {
-    if (m_chunkLeft == 0)
-        return refillChunk();
-    --m_chunkLeft;
-    return m_chunk[m_chunkPosition++];
-}
-
-inline void HusDecompressor::fillBits(int n)
-{
-    while (n > m_pendingCount) {
-        n -= m_pendingCount;
-        m_bitBuffer = quint16((m_bitBuffer << m_pendingCount) + (m_pendingByte >> (8 - m_pendingCount)));
-        m_pendingByte = quint8(nextInputByte());
-        m_pendingCount = 8;
-    }
-    m_pendingCount -= n;
-    m_bitBuffer = quint16((m_bitBuffer << n) + (m_pendingByte >> (8 - n)));
-    m_pendingByte = quint8(m_pendingByte << n);
+    const qint64 byte = bitPosition >> 3;
+    if (byte + 8 > (m_inputBits >> 3))
+        return peekWordNearEnd(bitPosition);
+    quint64 word;
+    std::memcpy(&word, m_input + byte, sizeof word);
+    return qFromBigEndian(word) << (bitPosition & 7);
 }
 
 inline int HusDecompressor::getBits(int n)
 {
-    const int value = m_bitBuffer >> (16 - n);
-    fillBits(n);
+    const int value = int(peekBits() >> (16 - n));
+    dropBits(n);
     return value;
 }
 
-inline void HusDecompressor::putByte(quint8 byte)
+inline void HusDecompressor::dropBits(int n)
 {
-    m_window[m_windowPosition++] = byte;
-    if (m_windowPosition == m_windowSize)
-        flushWindow();
+    m_bitPosition += n;
+    // Peeking may look past the end (a valid stream pads only its last byte),
+    // but a bit used from there means the stream was cut off.
+    if (m_bitPosition > m_inputBits)
+        inputEnded();
 }

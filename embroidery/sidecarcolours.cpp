@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QTextStream>
 
+#include <sys/stat.h>
+
 namespace Embroidery {
 
 namespace {
@@ -24,6 +26,15 @@ bool isPlausibleCount(qint64 count)
 bool namesFolder(const QString &path)
 {
     return path.contains(QLatin1Char('/'));
+}
+
+// Most designs have no side file: asking whether one exists is a single
+// system call on the encoded name, where opening it through QFile costs
+// several allocations and an error text each time.
+bool exists(const QByteArray &nativePath)
+{
+    struct stat status;
+    return ::stat(nativePath.constData(), &status) == 0;
 }
 
 } // namespace
@@ -110,8 +121,13 @@ void loadSidecarColours(const QSharedPointer<EmbPattern> &pattern, const QString
     if (!pattern->threads().isEmpty() && !pattern->missingColors())
         return;
 
-    const QFileInfo design(path);
-    const QString base = design.path() + QLatin1Char('/') + design.completeBaseName();
+    // The design's folder and its name up to the last dot.
+    const qsizetype nameStart = path.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype lastDot = path.lastIndexOf(QLatin1Char('.'));
+    const QString base = path.left(lastDot >= nameStart ? lastDot : path.size());
+    QByteArray candidate = QFile::encodeName(base);
+    const qsizetype baseLength = candidate.size();
+    candidate.reserve(baseLength + 4);
     using Reader = QList<QSharedPointer<EmbThread>> (*)(const QString &);
     static constexpr struct
     {
@@ -124,6 +140,10 @@ void loadSidecarColours(const QSharedPointer<EmbPattern> &pattern, const QString
         {".inf", readInfColours},
     };
     for (const auto &side : sideFiles) {
+        candidate.resize(baseLength);
+        candidate.append(side.extension);
+        if (!exists(candidate))
+            continue;
         const QList<QSharedPointer<EmbThread>> threads = side.read(base + QLatin1String(side.extension));
         if (!threads.isEmpty()) {
             pattern->setThreads(threads);

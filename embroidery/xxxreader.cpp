@@ -7,6 +7,8 @@ namespace {
 constexpr int ColorCountOffset = 0x27;
 constexpr int StitchEndOffset = 0xFC;
 constexpr int StitchStart = 0x100;
+// The closing record's four bytes and two more.
+constexpr int TableAfterClosingRecord = 6;
 
 } // namespace
 
@@ -27,29 +29,63 @@ void XxxReader::parse()
     seek(StitchStart);
 
     const qint64 end = (stitchEnd >= StitchStart && stitchEnd <= size()) ? stitchEnd : size();
+    qint64 closingRecord = -1;
     while (pos() < end) {
-        if (!readXxxRecord())
+        const qint64 recordStart = pos();
+        const Record record = readXxxRecord();
+        if (record == Record::Closing)
+            closingRecord = recordStart;
+        if (record != Record::Decoded)
             break;
     }
     m_pattern->addEnd();
 
-    if (stitchEnd >= 0 && stitchEnd + 6 <= size())
-        readXxxColors(stitchEnd + 6, colorCount);
+    // The records may have stopped at the header's offset or at a 0x18 end
+    // code: the closing record then follows further on.
+    if (closingRecord < 0)
+        closingRecord = findClosingRecord(pos());
+    qint64 table = -1;
+    if (closingRecord >= 0)
+        table = closingRecord + TableAfterClosingRecord;
+    else if (stitchEnd >= 0)
+        table = stitchEnd + 6;
+    if (table >= 0 && table <= size())
+        readXxxColors(table, colorCount);
 }
 
-bool XxxReader::readXxxRecord()
+qint64 XxxReader::findClosingRecord(qint64 from)
+{
+    seek(int(from));
+    const QByteArrayView rest = readRest();
+    qsizetype i = 0;
+    while (i + 1 < rest.size()) {
+        const auto first = quint8(rest[i]);
+        if (first == 0x7D || first == 0x7E) {
+            i += 5;
+        } else if (first == 0x7F) {
+            if (quint8(rest[i + 1]) == 0x7F)
+                return from + i;
+            i += 4;
+        } else {
+            i += 2;
+        }
+    }
+    return -1;
+}
+
+XxxReader::Record XxxReader::readXxxRecord()
 {
     const int first = readInt8();
     if (first == 0x7D || first == 0x7E) {
         const int x = toInt16(readInt16LE());
         const int y = toInt16(readInt16LE());
         m_pattern->addJumpRelative(x, -y);
-        return true;
+        return Record::Decoded;
     }
     if (first != 0x7F) {
         const int second = readInt8();
         m_pattern->addStitchRelative(toInt8(first), -toInt8(second));
-        return true;
+        return Record::Decoded;
     }
 
     const int control = readInt8();
@@ -63,10 +99,12 @@ bool XxxReader::readXxxRecord()
             m_pattern->addJumpRelative(x, -y);
     } else if (control == 0x08 || (control >= 0x0A && control <= 0x17)) {
         m_pattern->addColorChange();
-    } else if (control == 0x18 || control == 0x7F) {
-        return false;
+    } else if (control == 0x18) {
+        return Record::EndCode;
+    } else if (control == 0x7F) {
+        return Record::Closing;
     }
-    return true;
+    return Record::Decoded;
 }
 
 void XxxReader::readXxxColors(qint64 tableOffset, int count)

@@ -83,6 +83,7 @@ void TestEmbroideryIO::unknownSuffix_data()
     QTest::newRow("no dot") << "design" << "";
     QTest::newRow("text file") << "design.txt" << "txt";
     QTest::newRow("suffix after a known one") << "/designs/rose.pes.bak" << "bak";
+    QTest::newRow("dot only in the folder") << "/designs.pes/rose" << "";
 }
 
 void TestEmbroideryIO::unknownSuffix()

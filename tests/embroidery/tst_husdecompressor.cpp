@@ -1,6 +1,8 @@
 #include "embroidery/husdecompressor.h"
 #include "embroidery/ioexception.h"
+#include "tests/support/designsamples.h"
 #include "tests/support/husencoder.h"
+#include "tests/support/referencehusdecompressor.h"
 
 #include <QtTest>
 
@@ -20,11 +22,11 @@ Tokens literals(const QByteArray &bytes)
     return tokens;
 }
 
-// 1024 bytes that repeat no 3-byte sequence soon, so nothing matches by accident.
-QByteArray noisyBytes(int count)
+// Bytes that repeat no 3-byte sequence soon, so nothing matches by accident.
+QByteArray noisyBytes(int count, quint32 seed = 12345)
 {
     QByteArray bytes;
-    quint32 state = 12345;
+    quint32 state = seed;
     for (int i = 0; i < count; ++i) {
         state = state * 1103515245u + 12345u;
         bytes.append(char(state >> 24));
@@ -65,6 +67,74 @@ void constantTables(HusBitWriter &out, int blockSymbols, int symbol)
     out.putBits(9, quint32(symbol));
 }
 
+// What a decoder makes of a stream: its output (after an error, what it
+// had written) and its error message.
+struct Outcome
+{
+    QByteArray output;
+    QString error;
+};
+
+template<typename Decompressor>
+Outcome decode(const QByteArray &stream, int expectedLength)
+{
+    Outcome outcome;
+    try {
+        Decompressor decompressor(stream, &outcome.output, int(stream.size()), 10, expectedLength);
+        decompressor.decompress();
+    } catch (const IOException &e) {
+        outcome.error = e.message();
+    }
+    return outcome;
+}
+
+// The first differing stream (output or error) between the fast decoder and
+// the reference; empty when they agree on all.
+QString firstDifference(const QList<QByteArray> &streams, int expectedLength)
+{
+    for (const QByteArray &stream : streams) {
+        const Outcome fast = decode<HusDecompressor>(stream, expectedLength);
+        const Outcome reference = decode<ReferenceHusDecompressor>(stream, expectedLength);
+        if (fast.output != reference.output || fast.error != reference.error) {
+            return QStringLiteral("stream %1: %2 bytes \"%3\" against %4 bytes \"%5\"")
+                .arg(QString::fromLatin1(stream.toHex()))
+                .arg(fast.output.size())
+                .arg(fast.error)
+                .arg(reference.output.size())
+                .arg(reference.error);
+        }
+    }
+    return {};
+}
+
+// A short stream with every feature: two blocks, codes longer than the
+// lookup table (literal frequencies in a Fibonacci series give 13-bit codes
+// with few symbols), matches of every distance class, completed windows.
+QByteArray featureStream()
+{
+    Tokens tokens;
+    int previous = 1;
+    int frequency = 1;
+    for (int symbol = 0; symbol < 14; ++symbol) {
+        for (int k = 0; k < frequency; ++k)
+            tokens.append(HusEncoder::literal('a' + symbol));
+        frequency += std::exchange(previous, frequency);
+    }
+    tokens << literals(noisyBytes(60)) << HusEncoder::match(256, 1023) << HusEncoder::match(3, 0)
+           << HusEncoder::match(17, 4000) << HusEncoder::match(40, 5);
+    return HusEncoder::encode(tokens, 1000);
+}
+
+// The compressed sections of a HUS design, as its header points at them.
+QList<QByteArray> husSections(const QByteArray &file)
+{
+    const auto at = [&](int offset) { return qFromLittleEndian<qint32>(file.constData() + offset); };
+    const int commands = at(0x14);
+    const int xs = at(0x18);
+    const int ys = at(0x1C);
+    return {file.mid(commands, xs - commands), file.mid(xs, ys - xs), file.mid(ys)};
+}
+
 } // namespace
 
 class TestHusDecompressor : public QObject
@@ -80,6 +150,8 @@ private Q_SLOTS:
     void expectedLengthStopsAtTheCrossingFlush();
     void damagedStreams_data();
     void damagedStreams();
+    void agreesWithReference_data();
+    void agreesWithReference();
 };
 
 void TestHusDecompressor::roundTrip_data()
@@ -259,6 +331,53 @@ void TestHusDecompressor::damagedStreams()
     QFETCH(QByteArray, stream);
     QFETCH(QString, message);
     QCOMPARE(failure(stream), message);
+}
+
+void TestHusDecompressor::agreesWithReference_data()
+{
+    QTest::addColumn<QList<QByteArray>>("streams");
+    QTest::addColumn<int>("expectedLength");
+
+    QList<QByteArray> designSections;
+    for (int stitches : {6, 60, 600}) {
+        for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
+            if (sample.suffix == QLatin1String("hus") || sample.suffix == QLatin1String("vip"))
+                designSections << husSections(sample.bytes);
+        }
+    }
+    QTest::newRow("sections of the sample designs") << designSections << 0;
+
+    const QByteArray stream = featureStream();
+    QTest::newRow("every feature, no limit") << QList<QByteArray>{stream} << 0;
+    QTest::newRow("every feature, limit crossed in the middle") << QList<QByteArray>{stream} << 1500;
+
+    QList<QByteArray> cut;
+    for (qsizetype length = 0; length <= stream.size(); ++length)
+        cut << stream.left(length);
+    QTest::newRow("every cut of the stream") << cut << 0;
+
+    // One flipped bit damages a table, a code or a distance, wherever it is.
+    QList<QByteArray> flipped;
+    for (qsizetype bit = 0; bit < 8 * stream.size(); ++bit) {
+        QByteArray damaged = stream;
+        damaged[bit / 8] = char(damaged[bit / 8] ^ (0x80 >> (bit % 8)));
+        flipped << damaged;
+    }
+    QTest::newRow("every bit flipped in turn") << flipped << 0;
+    QTest::newRow("every bit flipped in turn, with a limit") << flipped << 2000;
+
+    // Random bytes: mostly early table errors, sometimes a long constant run.
+    QList<QByteArray> noise;
+    for (int seed = 0; seed < 300; ++seed)
+        noise << noisyBytes(8 + seed % 100, quint32(seed));
+    QTest::newRow("noise") << noise << 100000;
+}
+
+void TestHusDecompressor::agreesWithReference()
+{
+    QFETCH(QList<QByteArray>, streams);
+    QFETCH(int, expectedLength);
+    QCOMPARE(firstDifference(streams, expectedLength), QString());
 }
 
 QTEST_GUILESS_MAIN(TestHusDecompressor)

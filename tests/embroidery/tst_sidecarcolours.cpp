@@ -64,7 +64,8 @@ private Q_SLOTS:
     void firstSideFileWithColoursWins();
     void designColoursStand();
     void missingColoursFlagLetsSideFileReplaceThreads();
-    void completeBaseNameKeepsInnerDots();
+    void sideFileNamedAfterTheDesign_data();
+    void sideFileNamedAfterTheDesign();
     void bareFileNameLooksNowhere();
 };
 
@@ -214,13 +215,26 @@ void TestSidecarColours::missingColoursFlagLetsSideFileReplaceThreads()
     QVERIFY(pattern->missingColors());
 }
 
-void TestSidecarColours::completeBaseNameKeepsInnerDots()
+void TestSidecarColours::sideFileNamedAfterTheDesign_data()
 {
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<QString>("winner");
+    QTest::newRow("inner dots stay in the name") << "rose.large.pes" << "rose.large.edr";
+    QTest::newRow("dot in the folder, none in the name") << "v1.2/rose" << "v1.2/rose.edr";
+    QTest::newRow("name beyond ASCII") << QString::fromUtf8("ros\u00e9 \u82b1.pes") << QString::fromUtf8("ros\u00e9 \u82b1.edr");
+}
+
+void TestSidecarColours::sideFileNamedAfterTheDesign()
+{
+    QFETCH(QString, design);
+    QFETCH(QString, winner);
+    QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("v1.2")));
     write(QStringLiteral("rose.edr"), QByteArray::fromHex("01020300"));
-    write(QStringLiteral("rose.large.edr"), QByteArray::fromHex("04050600"));
+    write(QStringLiteral("v1.2.edr"), QByteArray::fromHex("01020300"));
+    write(winner, QByteArray::fromHex("04050600"));
     auto pattern = EmbPattern::create();
-    loadSidecarColours(pattern, m_dir->filePath(QStringLiteral("rose.large.pes")));
-    QCOMPARE(describe(pattern->threads()), QStringList{"#040506@rose.large.edr"});
+    loadSidecarColours(pattern, m_dir->filePath(design));
+    QCOMPARE(describe(pattern->threads()), QStringList{"#040506@" + QFileInfo(winner).fileName()});
 }
 
 void TestSidecarColours::bareFileNameLooksNowhere()

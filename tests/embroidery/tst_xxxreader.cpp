@@ -27,6 +27,19 @@ QByteArray xxx(const QByteArray &records, const Colors &colors = {}, int k = -1,
     return w;
 }
 
+// An XXX file as the commercial writers leave it: the records, the closing
+// 0x7F 0x7F record, two more bytes, then the colour table; the header's
+// stitch-end offset C is whatever the writer put there.
+QByteArray xxxWithClosingRecord(const QByteArray &records, const Colors &colors, qint32 stitchEnd)
+{
+    ByteWriter w;
+    w.padTo(0x27).u16le(colors.size()).padTo(0xFC).i32le(stitchEnd).bytes(records);
+    w.bytes({0x7F, 0x7F, 0x00, 0x00, 0x00, 0x00});
+    for (quint32 c : colors)
+        w.u32be(c);
+    return w;
+}
+
 } // namespace
 
 class TestXxxReader : public QObject
@@ -38,6 +51,8 @@ private Q_SLOTS:
     void records();
     void stitchEndAndColorTable_data();
     void stitchEndAndColorTable();
+    void tableAfterClosingRecord_data();
+    void tableAfterClosingRecord();
     void truncatedData_data();
     void truncatedData();
 };
@@ -103,6 +118,39 @@ void TestXxxReader::stitchEndAndColorTable()
     QCOMPARE(threadColors(*pattern), colors);
     for (const auto &thread : pattern->threads())
         QVERIFY(thread->description().isEmpty() && thread->catalogNumber().isEmpty() && thread->brand().isEmpty());
+}
+
+void TestXxxReader::tableAfterClosingRecord_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("points");
+    const Colors colors{0x00FF0000, 0x000000FF};
+    const QByteArray twoStitches = bytesOf({0x01, 0x00, 0x02, 0x00});
+    QTest::newRow("stitch end 0") << xxxWithClosingRecord(twoStitches, colors, 0) << "S1,0 S3,0 E3,0";
+    QTest::newRow("stitch end inside the stitch data")
+        << xxxWithClosingRecord(twoStitches, colors, 0x102) << "S1,0 E1,0";
+    QTest::newRow("stitch end at the closing record")
+        << xxxWithClosingRecord(twoStitches, colors, 0x104) << "S1,0 S3,0 E3,0";
+    QTest::newRow("stitch end past the file")
+        << xxxWithClosingRecord(twoStitches, colors, 0x7FFFFFF0) << "S1,0 S3,0 E3,0";
+    QTest::newRow("stitch end pointing into the header")
+        << xxxWithClosingRecord(twoStitches, colors, 0x20) << "S1,0 S3,0 E3,0";
+    QTest::newRow("0x18 end code before the closing record")
+        << xxxWithClosingRecord(bytesOf({0x01, 0x00, 0x7F, 0x18, 0x00, 0x00}), colors, 0) << "S1,0 E1,0";
+    QTest::newRow("long jump operands 0x7F 0x7F are not the closing record")
+        << xxxWithClosingRecord(bytesOf({0x01, 0x00, 0x7D, 0x7F, 0x7F, 0x01, 0x00}), colors, 0x102) << "S1,0 E1,0";
+    // Without a closing record the header's offset still locates the table.
+    QTest::newRow("no closing record: table at the stitch end")
+        << xxx(bytesOf({0x01, 0x00, 0x7F, 0x18, 0x00, 0x00}), colors) << "S1,0 E1,0";
+}
+
+void TestXxxReader::tableAfterClosingRecord()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, points);
+    const auto pattern = readWith<XxxReader>(bytes);
+    QCOMPARE(pointsText(*pattern), points);
+    QCOMPARE(threadColors(*pattern), (QStringList{"#ff0000", "#0000ff"}));
 }
 
 void TestXxxReader::truncatedData_data()

@@ -8,6 +8,13 @@ hlm_library(hlm_designsamples
 )
 target_link_libraries(hlm_designsamples PUBLIC Qt6::Core Qt6::Gui)
 
+# The plain HUS section decoder that the library's fast one is checked
+# against, by the tests and by the fuzzer.
+hlm_library(hlm_husreference
+  ${CMAKE_CURRENT_LIST_DIR}/referencehusdecompressor.cpp
+)
+target_link_libraries(hlm_husreference PUBLIC Qt6::Core hlm_embroidery)
+
 # What every test may use; headless, so that tests of the lower layers do not
 # link the widgets.
 add_library(hlm_testsupport STATIC
