@@ -31,3 +31,10 @@ add_library(hlm_testsupport_library STATIC
 )
 target_link_libraries(hlm_testsupport_library PUBLIC hlm_testsupport hlm_library)
 target_precompile_headers(hlm_testsupport_library REUSE_FROM hlm_test_pch)
+
+# A client of the render helper's socket, for the helper's tests and benchmark.
+add_library(hlm_testsupport_render STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/renderclient.cpp
+)
+target_link_libraries(hlm_testsupport_render PUBLIC hlm_qt Qt6::Network)
+target_precompile_headers(hlm_testsupport_render REUSE_FROM hlm_pch)
