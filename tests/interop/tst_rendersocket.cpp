@@ -197,7 +197,7 @@ void TestRenderSocket::peerOfAnotherUserIsRefused()
     if (child == 0) {
         const int client = socket(AF_UNIX, SOCK_STREAM, 0);
         const bool ok = setgid(65534) == 0 && setuid(65534) == 0
-            && connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+            && ::connect(client, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
         _exit(ok ? 0 : 1);
     }
     // The connection waits in the backlog, so the child need not outlive it.
