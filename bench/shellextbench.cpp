@@ -10,6 +10,7 @@
 #include "runtimes.h"
 #include "shellext/designbitmap.h"
 #include "shellext/renderhelperclient.h"
+#include "shellext/shellextsettings.h"
 #include "tests/support/designsamples.h"
 #include "interop/rendersocket.h"
 

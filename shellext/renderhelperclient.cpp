@@ -89,7 +89,8 @@ TokenIdentity machineTokenIdentity(int peerSocket)
             return identity;
         uid = credentials.uid;
     }
-    identity.sid = "S-1-22-1-" + std::to_string(uid);
+    identity.sid = "S-1-22-1-";
+    identity.sid += std::to_string(uid);
     identity.integrityLevel = mediumIntegrityLevel;
     identity.appContainer = false;
     return identity;
@@ -123,9 +124,8 @@ bool helperHasEnded(pid_t pid)
 // blocked signals or changed signal handlers.
 pid_t startRenderHelper(const std::string &path, const std::string &socketName, int &error)
 {
-    std::string folder = path.substr(0, path.find_last_of('/') + 1);
-    if (folder.empty())
-        folder = ".";
+    const std::size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);

@@ -72,6 +72,9 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", path("config"));
         environment.insert("XDG_RUNTIME_DIR", path("run"));
+        // In a sanitizer build a finding must not pass for the exit code 1
+        // of "no bitmap".
+        environment.insert("ASAN_OPTIONS", "exitcode=86");
         host.setProcessEnvironment(environment);
         host.start(SHELLEXT_HOST, QStringList{modulePath()} + arguments);
         if (!host.waitForFinished(30000))
