@@ -1,0 +1,1 @@
+hlm_test(previews previewrenderer LIBS hlm_previews)
