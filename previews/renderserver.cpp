@@ -2,7 +2,7 @@
 
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
-#include "library/globalsettings.h"
+#include "interop/previewfiles.h"
 #include "previews/diskwriter.h"
 #include "previews/previewfoldersize.h"
 #include "previews/quarantinelist.h"
@@ -303,7 +303,8 @@ void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngS
         m_previewsFolderBytes = previewFolderSize(m_previewsFolder);
     if (m_previewsFolderBytes >= previewsFolderBudget)
         return;
-    const QString path = previewFilePathForFolder(m_previewsFolder, result.contentHash);
+    const QString path = m_previewsFolder
+                       + QString::fromStdString(Interop::previewFileName(result.contentHash.toHex().toStdString()));
     if (QFile::exists(path))
         return;
     m_diskWriter->enqueue(path, result.image);
