@@ -76,6 +76,7 @@ private slots:
     void nothingStoredOverBudget();
     void shutdownSignals_data();
     void shutdownSignals();
+    void versionMismatchEndsTheHelper();
     void secondHelperExitsSilently();
     void refusedPipeNames_data();
     void refusedPipeNames();
@@ -246,6 +247,16 @@ void TestRenderHelper::shutdownSignals()
     QCOMPARE(helper->exitCode(), 0);
     QVERIFY(logText().contains(QLatin1String("shutdown requested")));
     QVERIFY(!QFile::exists(socketPath()));
+}
+
+void TestRenderHelper::versionMismatchEndsTheHelper()
+{
+    auto helper = startHelper();
+    QCOMPARE(RenderClient::exchange(socketPath(), QByteArray(1, '\2')), QByteArray("\x01\x04\0\0\0\0", 6));
+    QVERIFY(helper->waitForFinished(10000));
+    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper->exitCode(), 0);
+    QVERIFY(logText().contains(QLatin1String("version mismatch: request version 2, helper version 1, exiting")));
 }
 
 void TestRenderHelper::secondHelperExitsSilently()

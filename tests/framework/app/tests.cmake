@@ -1,1 +1,2 @@
 hlm_test(app crashlogdirectory LIBS hlm_framework_app)
+hlm_test(app preinitializeapplication LIBS hlm_framework_app hlm_testsupport)
