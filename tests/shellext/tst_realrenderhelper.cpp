@@ -99,7 +99,20 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     const QImage thumbnail = QImage(root.filePath("thumbnail.png")).convertToFormat(QImage::Format_ARGB32);
     const int border = (std::max(expected.width(), expected.height()) + 10) / 20;
     QCOMPARE(thumbnail.size(), expected.size() + QSize(2 * border, 2 * border));
-    QCOMPARE(thumbnail.copy(border, border, expected.width(), expected.height()), expected);
+    // The same pixels, but for the rounding of colours under partial
+    // alpha on the way through the premultiplied form.
+    int largestDifference = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = thumbnail.pixel(border + x, border + y);
+            QCOMPARE(qAlpha(got), qAlpha(want));
+            if (qAlpha(want) > 0)
+                largestDifference = std::max({largestDifference, std::abs(qRed(got) - qRed(want)),
+                                              std::abs(qGreen(got) - qGreen(want)), std::abs(qBlue(got) - qBlue(want))});
+        }
+    }
+    QVERIFY2(largestDifference <= 2, qPrintable(QString::number(largestDifference)));
     QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
 
     // The helper stored its render under the design's digest.
