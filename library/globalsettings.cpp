@@ -1,5 +1,7 @@
 #include "library/globalsettings.h"
 
+#include "interop/previewfiles.h"
+
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -15,6 +17,11 @@ const QString StartCountKey = QStringLiteral("onboarding/startCount");
 const QString LastBackupPathKey = QStringLiteral("lastBackupPath");
 const QString LastImportPathKey = QStringLiteral("lastImportPath");
 const QString LastCatalogPdfPathKey = QStringLiteral("lastCatalogPdfPath");
+
+QLatin1String latin1(std::string_view text)
+{
+    return QLatin1String(text.data(), qsizetype(text.size()));
+}
 
 QString documentsFolder()
 {
@@ -137,7 +144,10 @@ void GlobalSettings::setLastCatalogPdfPath(const QString &path)
 
 QString GlobalSettings::previewFilePath(const QByteArray &digest)
 {
-    return previewFilePathForFolder(applicationDataPath() + QStringLiteral("/previews/"), digest);
+    // The folder and file names are the ones the file-manager extension reads.
+    return previewFilePathForFolder(applicationDataPath() + QLatin1Char('/') + latin1(Interop::previewsFolderName)
+                                        + QLatin1Char('/'),
+                                    digest);
 }
 
 QString previewFilePathForFolder(const QString &folder, const QByteArray &digest)
@@ -146,7 +156,7 @@ QString previewFilePathForFolder(const QString &folder, const QByteArray &digest
     // such designs would share.
     if (digest.isEmpty())
         return folder;
-    return folder + QString::fromUtf8(digest.toHex()) + QStringLiteral(".png");
+    return folder + QString::fromUtf8(digest.toHex()) + latin1(Interop::previewFileSuffix);
 }
 
 bool isUsablePdfPath(const QFileInfo &info)

@@ -70,6 +70,11 @@ void GSettingsBase::sync()
     m_settings->sync();
 }
 
+QString GSettingsBase::fileName() const
+{
+    return m_settings->fileName();
+}
+
 QStringList GSettingsBase::allKeys() const
 {
     QStringList keys = m_settings->allKeys();

@@ -27,6 +27,8 @@ public:
     virtual void beginGroup(const QString &name);
     virtual void endGroup();
     virtual void sync();
+    // The file behind the store, for locks kept beside it.
+    QString fileName() const;
     // Keys below the open group, sorted case-sensitively.
     virtual QStringList allKeys() const;
     // Removes every key below the open group that is not in keep.

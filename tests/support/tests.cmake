@@ -47,3 +47,9 @@ add_library(hlm_testsupport_library STATIC
 )
 target_link_libraries(hlm_testsupport_library PUBLIC hlm_testsupport hlm_library)
 hlm_finish_later(hlm_testsupport_library test)
+
+# A client of the render helper's socket, for the helper's tests and benchmark.
+add_library(hlm_testsupport_render STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/renderclient.cpp
+)
+target_link_libraries(hlm_testsupport_render PUBLIC hlm_base Qt6::Core Qt6::Network)

@@ -1,0 +1,135 @@
+#include "interop/renderprotocol.h"
+
+#include <array>
+
+namespace Interop {
+
+namespace {
+
+std::uint32_t readU32(std::span<const std::uint8_t> bytes, std::size_t offset)
+{
+    return std::uint32_t(bytes[offset]) | std::uint32_t(bytes[offset + 1]) << 8
+        | std::uint32_t(bytes[offset + 2]) << 16 | std::uint32_t(bytes[offset + 3]) << 24;
+}
+
+void appendU32(std::vector<std::uint8_t> &out, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        out.push_back(std::uint8_t(value >> (8 * i)));
+}
+
+} // namespace
+
+std::string_view renderReplyStatusName(std::uint8_t status)
+{
+    static constexpr std::array<std::string_view, 4> names = {"ok", "unsupported", "failed", "quarantined"};
+    return status < names.size() ? names[status] : std::string_view();
+}
+
+std::u16string RenderRequest::name() const
+{
+    std::u16string text;
+    text.reserve(nameLength);
+    for (std::size_t i = 0; i + 1 < nameBytes.size(); i += 2)
+        text += char16_t(nameBytes[i] | nameBytes[i + 1] << 8);
+    return text;
+}
+
+RenderParse parseRenderRequest(std::span<const std::uint8_t> received, RenderRequest &request)
+{
+    if (received.empty())
+        return RenderParse::NeedMore;
+    if (received[0] != renderProtocolVersion)
+        return RenderParse::VersionMismatch;
+    if (received.size() < 5)
+        return RenderParse::NeedMore;
+    const std::uint32_t nameLength = readU32(received, 1);
+    if (nameLength > maxRenderNameUnits)
+        return RenderParse::Oversize;
+    const std::size_t dataOffset = renderRequestFixedBytes + 2 * std::size_t(nameLength);
+    if (received.size() < dataOffset)
+        return RenderParse::NeedMore;
+    const std::uint32_t dataLength = readU32(received, dataOffset - 4);
+    if (dataLength > maxRenderDataBytes)
+        return RenderParse::Oversize;
+    if (received.size() - dataOffset < dataLength)
+        return RenderParse::NeedMore;
+
+    request.version = received[0];
+    request.nameLength = nameLength;
+    request.nameBytes = received.subspan(5, 2 * std::size_t(nameLength));
+    request.dataLength = dataLength;
+    request.dataOffset = dataOffset;
+    request.data = received.subspan(dataOffset, dataLength);
+    return RenderParse::Complete;
+}
+
+std::optional<std::vector<std::uint8_t>> encodeRenderRequest(std::u16string_view name,
+                                                             std::span<const std::uint8_t> data)
+{
+    if (name.size() > maxRenderNameUnits || data.size() > maxRenderDataBytes)
+        return std::nullopt;
+    std::vector<std::uint8_t> request;
+    request.reserve(renderRequestFixedBytes + 2 * name.size() + data.size());
+    request.push_back(renderProtocolVersion);
+    appendU32(request, std::uint32_t(name.size()));
+    for (char16_t unit : name) {
+        request.push_back(std::uint8_t(unit));
+        request.push_back(std::uint8_t(unit >> 8));
+    }
+    appendU32(request, std::uint32_t(data.size()));
+    request.insert(request.end(), data.begin(), data.end());
+    return request;
+}
+
+RenderParse parseRenderReply(std::span<const std::uint8_t> received, RenderReply &reply)
+{
+    // The status of a reply in another version is still worth reporting, so
+    // a mismatch waits for the second byte.
+    if (received.size() < 2)
+        return RenderParse::NeedMore;
+    if (received[0] != renderProtocolVersion) {
+        reply.version = received[0];
+        reply.status = received[1];
+        return RenderParse::VersionMismatch;
+    }
+    if (received.size() < renderReplyHeaderBytes)
+        return RenderParse::NeedMore;
+    const std::uint32_t pngLength = readU32(received, 2);
+    if (pngLength > maxRenderPngBytes)
+        return RenderParse::Oversize;
+    if (received.size() - renderReplyHeaderBytes < pngLength)
+        return RenderParse::NeedMore;
+
+    reply.version = received[0];
+    reply.status = received[1];
+    reply.pngLength = pngLength;
+    reply.png = received.subspan(renderReplyHeaderBytes, pngLength);
+    return RenderParse::Complete;
+}
+
+bool writeRenderReplyHeader(std::span<std::uint8_t> buffer, std::uint8_t status, std::uint32_t pngLength)
+{
+    if (buffer.size() < renderReplyHeaderBytes || pngLength > maxRenderPngBytes)
+        return false;
+    buffer[0] = renderProtocolVersion;
+    buffer[1] = status;
+    for (int i = 0; i < 4; ++i)
+        buffer[2 + i] = std::uint8_t(pngLength >> (8 * i));
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> encodeRenderReply(RenderReplyStatus status,
+                                                           std::span<const std::uint8_t> png)
+{
+    if (status != RenderReplyStatus::Ok)
+        png = {};
+    if (png.size() > maxRenderPngBytes)
+        return std::nullopt;
+    std::vector<std::uint8_t> reply(renderReplyHeaderBytes);
+    writeRenderReplyHeader(reply, std::uint8_t(status), std::uint32_t(png.size()));
+    reply.insert(reply.end(), png.begin(), png.end());
+    return reply;
+}
+
+} // namespace Interop

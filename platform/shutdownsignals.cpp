@@ -1,0 +1,87 @@
+#include "platform/shutdownsignals.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace Platform {
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int number)
+{
+    const int savedErrno = errno;
+    const char byte = char(number);
+    // A full pipe already holds enough to wake the reader.
+    [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
+    errno = savedErrno;
+}
+
+// The pipe lives for the whole process; its outcome holds for every later
+// install, as a failed set-up is not retried.
+int makeSignalPipe()
+{
+    static const int error = [] {
+        if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return errno;
+        return 0;
+    }();
+    return error;
+}
+
+} // namespace
+
+ShutdownSignals::ShutdownSignals(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ShutdownSignals::~ShutdownSignals()
+{
+    if (!m_notifier)
+        return;
+    struct sigaction action{};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+}
+
+bool ShutdownSignals::install()
+{
+    m_errorCode = makeSignalPipe();
+    if (m_errorCode != 0)
+        return false;
+
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (sigaction(SIGTERM, &action, nullptr) != 0 || sigaction(SIGHUP, &action, nullptr) != 0) {
+        m_errorCode = errno;
+        return false;
+    }
+
+    delete m_notifier;
+    m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ShutdownSignals::readPipe);
+    return true;
+}
+
+void ShutdownSignals::readPipe()
+{
+    char bytes[16];
+    ssize_t count;
+    while ((count = read(signalPipe[0], bytes, sizeof bytes)) > 0) {
+        for (ssize_t i = 0; i < count; ++i)
+            emit messageReceived(bytes[i] == SIGHUP ? ShutdownMessage::EndSession : ShutdownMessage::Close);
+    }
+}
+
+} // namespace Platform

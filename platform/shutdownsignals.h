@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+namespace Platform {
+
+// What the session tells a background process that should end: a close
+// request (an uninstaller, a service manager) or the end of the session.
+enum class ShutdownMessage {
+    Close,
+    QueryEndSession,
+    EndSession,
+    EndSessionCancelled,
+};
+
+// Delivers SIGTERM (as Close) and SIGHUP (as EndSession) to the event loop
+// of the thread that installed it, through a self-pipe: the signal handler
+// only writes a byte, everything else runs as an ordinary slot.
+class ShutdownSignals : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ShutdownSignals(QObject *parent = nullptr);
+    ~ShutdownSignals() override;
+
+    // Installs the handlers. The pipe is made once per process: when that
+    // fails, every later install fails too. False with errorCode() set
+    // (an errno value) when the signals cannot be caught.
+    bool install();
+    int errorCode() const { return m_errorCode; }
+
+signals:
+    void messageReceived(Platform::ShutdownMessage message);
+
+private:
+    void readPipe();
+
+    QSocketNotifier *m_notifier = nullptr;
+    int m_errorCode = 0;
+};
+
+} // namespace Platform

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPointF>
+#include <QSharedPointer>
+
+class QPainter;
+
+namespace Embroidery {
+class EmbPattern;
+}
+
+// Draws a design as its preview picture: every stitch a thick, round-capped
+// line whose colour runs from a lit start to a shaded end under a fixed light
+// from the upper left, so the picture reads as thread rather than wire.
+// Knows nothing of files, caches or threads; one instance per render.
+class PreviewRenderer
+{
+public:
+    PreviewRenderer();
+    virtual ~PreviewRenderer();
+
+    // The design scaled so that its longer side is `size` pixels (401 where
+    // the double product lands a hair above), transparent elsewhere. Null
+    // for a null pattern or a picture that cannot be sized.
+    QImage render(const QSharedPointer<Embroidery::EmbPattern> &pattern, double size);
+
+protected:
+    struct Vector3
+    {
+        float x = 0;
+        float y = 0;
+        float z = 0;
+    };
+
+    static Vector3 normalised(const Vector3 &v);
+
+    void drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern) const;
+    // The colour ramp of one stitch from p1 to p2, in pattern units.
+    QLinearGradient segmentGradient(const QPointF &p1, const QPointF &p2, const QColor &color) const;
+    // The thread colour as lit on a surface with this normal.
+    QColor shade(const QColor &color, const Vector3 &normal) const;
+
+private:
+    const QColor lightColor;
+    const QColor ambientColor;
+    const Vector3 lightDirection;
+    const float lightIntensity;
+};

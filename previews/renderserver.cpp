@@ -1,0 +1,369 @@
+#include "previews/renderserver.h"
+
+#include "interop/renderprotocol.h"
+#include "interop/rendersocket.h"
+#include "interop/previewfiles.h"
+#include "previews/diskwriter.h"
+#include "previews/previewfoldersize.h"
+#include "previews/quarantinelist.h"
+#include "previews/rendersupport.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QRunnable>
+#include <QThread>
+
+#include <cstdlib>
+#include <span>
+
+namespace {
+
+std::span<const std::uint8_t> bytesOf(const QByteArray &data)
+{
+    return {reinterpret_cast<const std::uint8_t *>(data.constData()), std::size_t(data.size())};
+}
+
+QString statusName(int status)
+{
+    return QString::fromLatin1(Interop::renderReplyStatusName(std::uint8_t(status)));
+}
+
+} // namespace
+
+ShutdownReaction reactToShutdownMessage(Platform::ShutdownMessage message)
+{
+    switch (message) {
+    case Platform::ShutdownMessage::Close:
+    case Platform::ShutdownMessage::EndSession:
+        return {true, false};
+    case Platform::ShutdownMessage::QueryEndSession:
+        return {false, true};
+    case Platform::ShutdownMessage::EndSessionCancelled:
+        break;
+    }
+    return {};
+}
+
+RenderServer::RenderServer(const QString &previewsFolder, const QString &logFilePath, QObject *parent)
+    : QObject(parent)
+    , renderer(&PreviewRender::render)
+    , exitHandler([](int exitCode) { std::_Exit(exitCode); })
+    , m_previewsFolder(previewsFolder)
+    , m_renderLog(logFilePath)
+    , m_server(new QLocalServer(this))
+    , m_diskWriter(new DiskWriter)
+{
+    m_pool.setMaxThreadCount(2);
+    m_diskWriter->start();
+
+    connect(m_server, &QLocalServer::newConnection, this, &RenderServer::onNewConnection);
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(idleLimitMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, &RenderServer::onIdleTimeout);
+    m_watchdogTimer.setInterval(1000);
+    connect(&m_watchdogTimer, &QTimer::timeout, this, &RenderServer::checkWatchdog);
+    m_watchdogTimer.start();
+}
+
+RenderServer::~RenderServer()
+{
+    delete m_shutdownWatch;
+    m_shutdownWatch = nullptr;
+    m_pool.waitForDone();
+
+    QElapsedTimer drain;
+    drain.start();
+    while (m_diskWriter->pendingCount() > 0 && drain.elapsed() < 2000)
+        QThread::msleep(10);
+    m_diskWriter->stop();
+    m_diskWriter->wait();
+    delete m_diskWriter;
+}
+
+QString RenderServer::defaultPipeName()
+{
+    return QString::fromStdString(Interop::defaultRenderSocketName());
+}
+
+bool RenderServer::isValidPipeName(const QString &name)
+{
+    return Interop::isValidRenderSocketName(name.toStdString());
+}
+
+bool RenderServer::listen(const QString &pipeName)
+{
+    const std::string name = pipeName.toStdString();
+    const QString lockPath = QString::fromStdString(Interop::renderLockFilePath(name));
+    const QString socketPath = QString::fromStdString(Interop::renderSocketPath(name));
+    if (lockPath.isEmpty() || socketPath.isEmpty()) {
+        log(QStringLiteral("listen failed: %1").arg(QStringLiteral("no private socket folder for the name")));
+        return false;
+    }
+
+    m_lockFile = std::make_unique<QLockFile>(lockPath);
+    m_lockFile->setStaleLockTime(0);
+    if (!m_lockFile->tryLock(0)) {
+        m_lockFile.reset();
+        return false;
+    }
+
+    // Holding the lock, no other helper serves this name: a socket file left
+    // there belongs to a helper that ended without cleaning up.
+    QLocalServer::removeServer(socketPath);
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_server->listen(socketPath)) {
+        log(QStringLiteral("listen failed: %1").arg(m_server->errorString()));
+        m_lockFile.reset();
+        return false;
+    }
+
+    log(QStringLiteral("start pid=%1").arg(QCoreApplication::applicationPid()));
+    if (!createShutdownWatch())
+        log(QStringLiteral("no shutdown window (error %1): an uninstall waits for the idle exit")
+                .arg(m_shutdownWatch ? m_shutdownWatch->errorCode() : 0));
+    m_idleTimer.start(idleLimitMs);
+    return true;
+}
+
+bool RenderServer::createShutdownWatch()
+{
+    auto *watch = new Platform::ShutdownSignals(this);
+    m_shutdownWatch = watch;
+    if (!watch->install())
+        return false;
+    connect(watch, &Platform::ShutdownSignals::messageReceived, this, &RenderServer::onShutdownMessage);
+    return true;
+}
+
+void RenderServer::onShutdownMessage(Platform::ShutdownMessage message)
+{
+    if (reactToShutdownMessage(message).shutdown)
+        onShutdownRequested();
+}
+
+void RenderServer::onShutdownRequested()
+{
+    if (!m_server->isListening())
+        return;
+    log(QStringLiteral("shutdown requested"));
+    stop();
+}
+
+void RenderServer::stop()
+{
+    m_idleTimer.stop();
+    m_server->close();
+    m_lockFile.reset();
+    emit exitRequested(0);
+}
+
+bool RenderServer::hasPending() const
+{
+    return !m_requestBuffers.isEmpty() || !m_awaitingReply.isEmpty() || !m_jobs.isEmpty();
+}
+
+void RenderServer::checkIdle()
+{
+    if (hasPending())
+        return;
+    if (m_exitWhenIdle)
+        stop();
+    else
+        m_idleTimer.start(idleLimitMs);
+}
+
+void RenderServer::onIdleTimeout()
+{
+    if (hasPending()) {
+        m_idleTimer.start(idleLimitMs);
+        return;
+    }
+    log(QStringLiteral("idle exit"));
+    stop();
+}
+
+void RenderServer::onNewConnection()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // Only the user's own processes are served; anyone else is closed
+        // without a reply, before a byte of theirs is read.
+        if (!Interop::peerIsSameUser(int(socket->socketDescriptor()))) {
+            log(QStringLiteral("refused: client of another user"));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        m_requestBuffers.insert(socket, QByteArray());
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onSocketDisconnected(socket); });
+        m_idleTimer.stop();
+        readRequest(socket);
+    }
+}
+
+void RenderServer::readRequest(QLocalSocket *socket)
+{
+    const auto entry = m_requestBuffers.find(socket);
+    if (entry == m_requestBuffers.end())
+        return;
+    entry->append(socket->readAll());
+    const QByteArray &buffer = *entry;
+
+    Interop::RenderRequest request;
+    switch (Interop::parseRenderRequest(bytesOf(buffer), request)) {
+    case Interop::RenderParse::NeedMore:
+        return;
+    case Interop::RenderParse::VersionMismatch:
+        log(QStringLiteral("version mismatch: request version %1, helper version %2, exiting")
+                .arg(quint8(buffer.at(0)))
+                .arg(Interop::renderProtocolVersion));
+        m_exitWhenIdle = true;
+        writeReply(socket, int(Interop::RenderReplyStatus::VersionMismatch));
+        return;
+    case Interop::RenderParse::Oversize:
+        log(QStringLiteral("refused: oversize request"));
+        writeReply(socket, int(Interop::RenderReplyStatus::Unsupported));
+        return;
+    case Interop::RenderParse::Complete:
+        break;
+    }
+
+    const QString fileName = lastPathComponent(QString::fromStdU16String(request.name()));
+    if (!isSupportedDesignSuffix(fileName)) {
+        log(QStringLiteral("refused: unsupported suffix %1").arg(describeDesignForLog(fileName, QByteArray())));
+        writeReply(socket, int(Interop::RenderReplyStatus::Unsupported));
+        return;
+    }
+    const QByteArray data(reinterpret_cast<const char *>(request.data.data()), qsizetype(request.data.size()));
+    m_requestBuffers.erase(entry);
+    m_awaitingReply.insert(socket);
+    startJob(socket, fileName, data);
+}
+
+void RenderServer::startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data)
+{
+    const int jobId = ++m_lastJobId;
+    Job job;
+    job.contentHash = QCryptographicHash::hash(data, QCryptographicHash::Md5);
+    job.fileName = fileName;
+    job.byteCount = data.size();
+    m_jobs.insert(jobId, job);
+
+    // The pool thread uses only its own copies and reports back through
+    // queued calls; the socket may be gone by the time the render ends.
+    QPointer<QLocalSocket> weakSocket(socket);
+    m_pool.start(QRunnable::create([this, jobId, weakSocket, render = renderer, fileName, data] {
+        QMetaObject::invokeMethod(this, [this, jobId] { markJobStarted(jobId); }, Qt::QueuedConnection);
+        const PreviewRender::Result result = render(fileName, data);
+        const QByteArray png = result.status == PreviewRender::Ok ? encodePng(result.image) : QByteArray();
+        QMetaObject::invokeMethod(
+            this, [this, jobId, weakSocket, result, png] { finishJob(jobId, weakSocket, result, png); },
+            Qt::QueuedConnection);
+    }));
+}
+
+void RenderServer::markJobStarted(int jobId)
+{
+    const auto job = m_jobs.find(jobId);
+    if (job != m_jobs.end())
+        job->started.start();
+}
+
+void RenderServer::finishJob(int jobId, QPointer<QLocalSocket> socket, const PreviewRender::Result &result,
+                             const QByteArray &png)
+{
+    const Job job = m_jobs.take(jobId);
+
+    int status = int(Interop::RenderReplyStatus::Failed);
+    if (result.status == PreviewRender::Unsupported)
+        status = int(Interop::RenderReplyStatus::Unsupported);
+    else if (result.status == PreviewRender::Quarantined)
+        status = int(Interop::RenderReplyStatus::Quarantined);
+    else if (result.status == PreviewRender::Ok && !png.isEmpty() && png.size() <= qsizetype(Interop::maxRenderPngBytes))
+        status = int(Interop::RenderReplyStatus::Ok);
+
+    const bool ok = status == int(Interop::RenderReplyStatus::Ok);
+    if (!ok)
+        log(QStringLiteral("render %1: %2").arg(statusName(status), describeDesignForLog(job.fileName, job.contentHash)));
+    if (socket)
+        writeReply(socket, status, ok ? png : QByteArray());
+    if (ok && result.hasOwnColors)
+        storePreview(result, png.size());
+    checkIdle();
+}
+
+void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngSize)
+{
+    if (m_previewsFolderBytes < 0)
+        m_previewsFolderBytes = previewFolderSize(m_previewsFolder);
+    if (m_previewsFolderBytes >= previewsFolderBudget)
+        return;
+    const QString path = m_previewsFolder
+                       + QString::fromStdString(Interop::previewFileName(result.contentHash.toHex().toStdString()));
+    if (QFile::exists(path))
+        return;
+    m_diskWriter->enqueue(path, result.image);
+    m_previewsFolderBytes += pngSize;
+}
+
+void RenderServer::writeReply(QLocalSocket *socket, int status, const QByteArray &png)
+{
+    std::uint8_t header[Interop::renderReplyHeaderBytes];
+    if (Interop::writeRenderReplyHeader(header, std::uint8_t(status), std::uint32_t(png.size())))
+        socket->write(reinterpret_cast<const char *>(header), sizeof header);
+    if (!png.isEmpty())
+        socket->write(png);
+    m_requestBuffers.remove(socket);
+    socket->disconnectFromServer();
+}
+
+void RenderServer::onSocketDisconnected(QLocalSocket *socket)
+{
+    m_requestBuffers.remove(socket);
+    m_awaitingReply.remove(socket);
+    socket->deleteLater();
+    checkIdle();
+}
+
+void RenderServer::checkWatchdog()
+{
+    const Job *longest = nullptr;
+    qint64 longestMs = 0;
+    for (const Job &job : std::as_const(m_jobs)) {
+        if (!job.started.isValid())
+            continue;
+        const qint64 elapsed = job.started.elapsed();
+        if (elapsed > renderLimitMs && (!longest || elapsed > longestMs)) {
+            longest = &job;
+            longestMs = elapsed;
+        }
+    }
+    if (!longest)
+        return;
+
+    const QString design = describeDesignForLog(longest->fileName, longest->contentHash);
+    log(QStringLiteral("watchdog: render of %1 exceeded %2 ms, quarantining and exiting").arg(design).arg(renderLimitMs));
+
+    QuarantineList &quarantine = QuarantineList::instance();
+    quarantine.reload();
+    QuarantineList::Entry entry;
+    entry.hash = QString::fromLatin1(longest->contentHash.toHex());
+    entry.path = longest->fileName;
+    entry.size = longest->byteCount;
+    entry.mtime = QDateTime::currentSecsSinceEpoch();
+    if (!quarantine.add(entry))
+        log(QStringLiteral("quarantine write failed for %1").arg(design));
+
+    exitHandler(3);
+    m_watchdogTimer.stop();
+}
+
+void RenderServer::log(const QString &text)
+{
+    m_renderLog.append(text);
+}

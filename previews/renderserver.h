@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/shutdownsignals.h"
+#include "previews/previewrender.h"
+#include "previews/renderlog.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class DiskWriter;
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+// The render helper: serves previews to other processes of the same user
+// over a local socket, one request and one reply per connection. Renders run
+// on at most two pool threads; everything else lives on the thread that
+// built the server. New previews go to the shared previews folder while it
+// stays under its budget. The helper ends itself when idle, on a shutdown
+// request, after a protocol version mismatch, and - through the watchdog -
+// when a render hangs.
+class RenderServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Renderer = std::function<PreviewRender::Result(const QString &fileName, const QByteArray &data)>;
+    using ExitHandler = std::function<void(int exitCode)>;
+
+    struct Job
+    {
+        QElapsedTimer started; // invalid while the job waits for a pool thread
+        QByteArray contentHash;
+        QString fileName;
+        qint64 byteCount = 0;
+    };
+
+    RenderServer(const QString &previewsFolder, const QString &logFilePath, QObject *parent = nullptr);
+    ~RenderServer() override;
+
+    // "hemloom-render-" and the user's identity text.
+    static QString defaultPipeName();
+    // The default name, or the default name, "-" and ASCII letters or digits.
+    static bool isValidPipeName(const QString &name);
+
+    // Takes the name's lock file and listens on its socket in the user's
+    // private socket folder. False when another helper holds the name
+    // (silently) or listening fails (logged).
+    bool listen(const QString &pipeName);
+    // Stops taking connections, releases the name and asks for exit code 0.
+    void stop();
+    void onShutdownRequested();
+    void onShutdownMessage(Platform::ShutdownMessage message);
+    void onIdleTimeout();
+    void checkWatchdog();
+    void checkIdle();
+
+    // Replaceable so that tests can run the server with another renderer,
+    // without ending the process, and with short limits. The program keeps
+    // the defaults.
+    Renderer renderer;
+    ExitHandler exitHandler;
+    int renderLimitMs = 15000;
+    int idleLimitMs = 60000;
+    qint64 previewsFolderBudget = 262144000;
+
+signals:
+    void exitRequested(int exitCode);
+
+private:
+    void onNewConnection();
+    void readRequest(QLocalSocket *socket);
+    void onSocketDisconnected(QLocalSocket *socket);
+    void startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data);
+    void markJobStarted(int jobId);
+    void finishJob(int jobId, QPointer<QLocalSocket> socket, const PreviewRender::Result &result,
+                   const QByteArray &png);
+    void storePreview(const PreviewRender::Result &result, qint64 pngSize);
+    void writeReply(QLocalSocket *socket, int status, const QByteArray &png = QByteArray());
+    bool hasPending() const;
+    void log(const QString &text);
+    bool createShutdownWatch();
+
+    QString m_previewsFolder;
+    RenderLog m_renderLog;
+    QLocalServer *m_server;
+    DiskWriter *m_diskWriter;
+    QThreadPool m_pool;
+    QTimer m_idleTimer;
+    QTimer m_watchdogTimer;
+    QHash<QLocalSocket *, QByteArray> m_requestBuffers;
+    QSet<QLocalSocket *> m_awaitingReply;
+    QHash<int, Job> m_jobs;
+    int m_lastJobId = 0;
+    bool m_exitWhenIdle = false;
+    qint64 m_previewsFolderBytes = -1;
+    std::unique_ptr<QLockFile> m_lockFile;
+    Platform::ShutdownSignals *m_shutdownWatch = nullptr;
+};
+
+// How the helper answers what the session tells it: whether the message asks
+// it to shut down, and the answer to a query whether the session may end.
+struct ShutdownReaction
+{
+    bool shutdown = false;
+    bool sessionMayEnd = false;
+};
+ShutdownReaction reactToShutdownMessage(Platform::ShutdownMessage message);

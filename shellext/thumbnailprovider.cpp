@@ -1,0 +1,60 @@
+#include "shellext/thumbnailprovider.h"
+
+#include "shellext/designbitmap.h"
+#include "shellext/module.h"
+
+namespace ShellExt {
+
+ThumbnailProvider::ThumbnailProvider()
+{
+    ++objectCount();
+}
+
+ThumbnailProvider::~ThumbnailProvider()
+{
+    --objectCount();
+}
+
+Com::HRESULT ThumbnailProvider::QueryInterface(Com::REFIID riid, void **ppv)
+{
+    static const InterfaceEntry<ThumbnailProvider> table[] = {
+        {&Com::IID_IInitializeWithStream,
+         [](ThumbnailProvider *o) -> void * { return static_cast<Com::IInitializeWithStream *>(o); }},
+        {&Com::IID_IThumbnailProvider,
+         [](ThumbnailProvider *o) -> void * { return static_cast<Com::IThumbnailProvider *>(o); }},
+    };
+    return searchInterfaces(this, table, riid, ppv);
+}
+
+Com::ULONG ThumbnailProvider::AddRef()
+{
+    return ++m_references;
+}
+
+Com::ULONG ThumbnailProvider::Release()
+{
+    const Com::ULONG left = --m_references;
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+Com::HRESULT ThumbnailProvider::Initialize(Com::IStream *stream, Com::DWORD)
+{
+    return readDesignStream(m_streamData, stream);
+}
+
+Com::HRESULT ThumbnailProvider::GetThumbnail(std::uint32_t, Com::HBITMAP *phbmp, Com::WTS_ALPHATYPE *pdwAlpha)
+{
+    if (!phbmp || !pdwAlpha)
+        return Com::E_POINTER;
+    *phbmp = nullptr;
+    if (Com::HBITMAP bitmap = renderDesignBitmap(m_streamData, false)) {
+        *phbmp = padThumbnail(bitmap);
+        Com::deleteBitmap(bitmap);
+    }
+    *pdwAlpha = Com::WTSAT_ARGB;
+    return *phbmp ? Com::S_OK : Com::E_FAIL;
+}
+
+} // namespace ShellExt

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shellext/comtypes.h"
+#include "shellext/streamdata.h"
+
+#include <atomic>
+
+namespace ShellExt {
+
+// The thumbnail object: takes the design stream once, then hands out its
+// preview with a transparent border, at the preview's own size.
+class ThumbnailProvider final : public Com::IInitializeWithStream, public Com::IThumbnailProvider
+{
+public:
+    ThumbnailProvider();
+
+    Com::HRESULT QueryInterface(Com::REFIID riid, void **ppv) override;
+    Com::ULONG AddRef() override;
+    Com::ULONG Release() override;
+
+    Com::HRESULT Initialize(Com::IStream *stream, Com::DWORD mode) override;
+    Com::HRESULT GetThumbnail(std::uint32_t cx, Com::HBITMAP *phbmp, Com::WTS_ALPHATYPE *pdwAlpha) override;
+
+private:
+    ~ThumbnailProvider();
+
+    std::atomic<Com::ULONG> m_references{1};
+    StreamData m_streamData;
+};
+
+} // namespace ShellExt

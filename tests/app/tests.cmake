@@ -1,0 +1,12 @@
+hlm_test(app programmode LIBS hlm_app)
+
+add_executable(hlm_renderhelper_hanghost ${CMAKE_CURRENT_LIST_DIR}/renderhelperhanghost.cpp)
+target_link_libraries(hlm_renderhelper_hanghost PRIVATE hlm_app)
+hlm_finish_later(hlm_renderhelper_hanghost library)
+set_target_properties(hlm_renderhelper_hanghost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+
+hlm_test(app renderhelper LIBS hlm_previews hlm_testsupport_render)
+add_dependencies(tst_app_renderhelper hemloomZidididaz hlm_renderhelper_hanghost)
+target_compile_definitions(tst_app_renderhelper PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  HLM_HANG_HOST_PATH="$<TARGET_FILE:hlm_renderhelper_hanghost>")

@@ -1,0 +1,376 @@
+#include "framework/core/gsettingsbase.h"
+#include "framework/core/organization.h"
+#include "interop/rendersocket.h"
+#include "previews/previewrender.h"
+#include "previews/quarantinelist.h"
+#include "previews/renderserver.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/renderclient.h"
+#include "tests/support/temporarytree.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QSettings>
+#include <QtTest>
+
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QByteArray sampleDesign(const QString &suffix)
+{
+    for (const DesignSamples::Sample &s : DesignSamples::allFormats())
+        if (s.suffix == suffix)
+            return s.bytes;
+    qFatal("no sample design for %s", qPrintable(suffix));
+}
+
+QString md5Hex(const QByteArray &bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// Connects as `uid` (file access stays root's, so the private folder and
+// the socket file let it through: only the peer check can refuse it) and
+// reports through the exit code: 0 closed without a byte, 1 got a reply,
+// 2 could not connect, 77 could not take the identity.
+int connectAsOtherUser(const QByteArray &socketPath, const QByteArray &request, uid_t uid)
+{
+    if (seteuid(uid) != 0)
+        return 77;
+    setfsuid(0);
+    if (int(setfsuid(-1)) != 0)
+        return 77;
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+        return 2;
+    [[maybe_unused]] const ssize_t sent = write(fd, request.constData(), size_t(request.size()));
+    char byte;
+    const ssize_t got = read(fd, &byte, 1);
+    return got <= 0 ? 0 : 1; // end of stream, or reset for the unread request
+}
+
+} // namespace
+
+class TestRenderHelper : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void servesRealDesignAndStoresIt();
+    void quarantinedDesign();
+    void nothingStoredOverBudget();
+    void shutdownSignals_data();
+    void shutdownSignals();
+    void versionMismatchEndsTheHelper();
+    void secondHelperExitsSilently();
+    void refusedPipeNames_data();
+    void refusedPipeNames();
+    void hangingRenderIsQuarantinedAndNextHelperTakesOver();
+    void clientOfAnotherUserIsRefused();
+    void flushSettingsEmptiesStore();
+    void interactiveStartSaysNotBuilt_data();
+    void interactiveStartSaysNotBuilt();
+
+private:
+    std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments);
+    std::unique_ptr<QProcess> startHelper(const QString &program = QStringLiteral(HLM_PROGRAM_PATH));
+    QString socketPath() const;
+    QString previewsFolder() const { return m_tree->path("appdata/previews"); }
+    QString logText() const;
+    void addToQuarantine(const QByteArray &design);
+    static void endWith(QProcess &process, int signal);
+
+    std::unique_ptr<TemporaryTree> m_tree;
+    QString m_pipeName;
+    int m_serial = 0;
+};
+
+void TestRenderHelper::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+}
+
+void TestRenderHelper::init()
+{
+    m_tree = std::make_unique<TemporaryTree>();
+    m_tree->folder("run").folder("config").folder("data").folder("tmp").folder("appdata/previews");
+    // The test computes socket paths with the same environment as its helpers.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_tree->path("run")));
+    QSettings ini(m_tree->path("settings.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("applicationDataPath"), m_tree->path("appdata"));
+    ini.sync();
+    // This process reads and writes the helpers' store directly.
+    GSettingsBase::setIniFile(m_tree->path("settings.ini"));
+    QuarantineList::instance().reload();
+    m_pipeName = RenderServer::defaultPipeName() + QStringLiteral("-0123abcd") + QString::number(++m_serial);
+}
+
+void TestRenderHelper::cleanup()
+{
+    GSettingsBase::setIniFile(QString());
+    m_tree.reset();
+}
+
+std::unique_ptr<QProcess> TestRenderHelper::start(const QString &program, const QStringList &arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tree->path("run"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tree->path("config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_tree->path("data"));
+    environment.insert(QStringLiteral("TMPDIR"), m_tree->path("tmp"));
+    environment.insert(QStringLiteral("VLM_TEST_SETTINGS_INI"), m_tree->path("settings.ini"));
+    process->setProcessEnvironment(environment);
+    process->start(program, arguments);
+    if (!process->waitForStarted())
+        qFatal("cannot start %s", qPrintable(program));
+    return process;
+}
+
+std::unique_ptr<QProcess> TestRenderHelper::startHelper(const QString &program)
+{
+    const int startsBefore = logText().count(QLatin1String("start pid="));
+    auto helper = start(program, {QStringLiteral("--render-server"), m_pipeName});
+    // Listening is logged after the socket exists.
+    QDeadlineTimer deadline(10000);
+    while (logText().count(QLatin1String("start pid=")) == startsBefore && !deadline.hasExpired()
+           && helper->state() == QProcess::Running)
+        QTest::qWait(10);
+    return helper;
+}
+
+QString TestRenderHelper::socketPath() const
+{
+    return QString::fromStdString(Interop::renderSocketPath(m_pipeName.toStdString()));
+}
+
+QString TestRenderHelper::logText() const
+{
+    QFile file(m_tree->path("appdata/render-server.log"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestRenderHelper::addToQuarantine(const QByteArray &design)
+{
+    QuarantineList::Entry entry;
+    entry.hash = md5Hex(design);
+    entry.path = QStringLiteral("/designs/poison.pes");
+    entry.size = design.size();
+    QVERIFY(QuarantineList::instance().add(entry));
+}
+
+void TestRenderHelper::endWith(QProcess &process, int signal)
+{
+    ::kill(pid_t(process.processId()), signal);
+    QVERIFY(process.waitForFinished(10000));
+}
+
+void TestRenderHelper::servesRealDesignAndStoresIt()
+{
+    const QByteArray design = sampleDesign(QStringLiteral("pes"));
+    auto helper = startHelper();
+    QVERIFY(helper->state() == QProcess::Running);
+
+    const QByteArray reply = RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("Rose.PES"), design));
+    QCOMPARE(replyStatus(reply), 0);
+    QImage served;
+    QVERIFY(served.loadFromData(replyPng(reply), "png"));
+    const PreviewRender::Result local = PreviewRender::render(QStringLiteral("rose.pes"), design);
+    QCOMPARE(local.status, int(PreviewRender::Ok));
+    QVERIFY(local.hasOwnColors);
+    QCOMPARE(served.convertToFormat(QImage::Format_ARGB32), local.image.convertToFormat(QImage::Format_ARGB32));
+
+    const QString stored = previewsFolder() + QLatin1Char('/') + md5Hex(design) + QStringLiteral(".png");
+    QTRY_VERIFY(QFile::exists(stored));
+    endWith(*helper, SIGTERM);
+    QImage fromDisk;
+    QVERIFY(fromDisk.load(stored, "png"));
+    QCOMPARE(fromDisk.convertToFormat(QImage::Format_ARGB32), local.image.convertToFormat(QImage::Format_ARGB32));
+    QVERIFY(!logText().contains(QLatin1String("Rose")));
+}
+
+void TestRenderHelper::quarantinedDesign()
+{
+    const QByteArray design = sampleDesign(QStringLiteral("jef"));
+    addToQuarantine(design);
+    auto helper = startHelper();
+    const QByteArray reply = RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("x.jef"), design));
+    QCOMPARE(reply, QByteArray("\x01\x03\0\0\0\0", 6));
+    QVERIFY(logText().contains("render quarantined: .jef " + md5Hex(design).left(8)));
+    endWith(*helper, SIGTERM);
+}
+
+void TestRenderHelper::nothingStoredOverBudget()
+{
+    // A sparse file: the folder's size without writing a quarter gigabyte.
+    QFile filler(previewsFolder() + QStringLiteral("/filler.png"));
+    QVERIFY(filler.open(QIODevice::WriteOnly) && filler.resize(262144000));
+    filler.close();
+
+    auto helper = startHelper();
+    const QByteArray design = sampleDesign(QStringLiteral("pes"));
+    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.pes"), design))), 0);
+    endWith(*helper, SIGTERM); // the helper drains its disk queue on the way out
+    QCOMPARE(QDir(previewsFolder()).entryList(QDir::Files), QStringList{QStringLiteral("filler.png")});
+}
+
+void TestRenderHelper::shutdownSignals_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("close request") << int(SIGTERM);
+    QTest::newRow("end of session") << int(SIGHUP);
+}
+
+void TestRenderHelper::shutdownSignals()
+{
+    QFETCH(int, signal);
+    auto helper = startHelper();
+    QVERIFY(helper->state() == QProcess::Running);
+    endWith(*helper, signal);
+    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper->exitCode(), 0);
+    QVERIFY(logText().contains(QLatin1String("shutdown requested")));
+    QVERIFY(!QFile::exists(socketPath()));
+}
+
+void TestRenderHelper::versionMismatchEndsTheHelper()
+{
+    auto helper = startHelper();
+    QCOMPARE(RenderClient::exchange(socketPath(), QByteArray(1, '\2')), QByteArray("\x01\x04\0\0\0\0", 6));
+    QVERIFY(helper->waitForFinished(10000));
+    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper->exitCode(), 0);
+    QVERIFY(logText().contains(QLatin1String("version mismatch: request version 2, helper version 1, exiting")));
+}
+
+void TestRenderHelper::secondHelperExitsSilently()
+{
+    auto first = startHelper();
+    const QString before = logText();
+    auto second = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(logText(), before);
+    QVERIFY(first->state() == QProcess::Running);
+    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), sampleDesign("dst")))), 0);
+    endWith(*first, SIGTERM);
+}
+
+void TestRenderHelper::refusedPipeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    const QString own = RenderServer::defaultPipeName();
+    QTest::newRow("another user's identity") << QStringLiteral("hemloom-render-S-1-22-1-4242");
+    QTest::newRow("dash alone") << own + QLatin1Char('-');
+    QTest::newRow("underscore") << own + QStringLiteral("-abc_1");
+    QTest::newRow("non-ASCII letter") << own + QStringLiteral("-ab\u00e9");
+    QTest::newRow("path separator") << own + QStringLiteral("-a/../b");
+    QTest::newRow("unrelated") << QStringLiteral("render");
+}
+
+void TestRenderHelper::refusedPipeNames()
+{
+    QFETCH(QString, name);
+    auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), name});
+    QVERIFY(helper->waitForFinished(10000));
+    QCOMPARE(helper->exitCode(), 0);
+    QVERIFY(!QFile::exists(m_tree->path("appdata/render-server.log")));
+}
+
+void TestRenderHelper::hangingRenderIsQuarantinedAndNextHelperTakesOver()
+{
+    const QByteArray design = sampleDesign(QStringLiteral("pes"));
+    auto hung = startHelper(QStringLiteral(HLM_HANG_HOST_PATH));
+    RenderClient client(socketPath());
+    QTRY_VERIFY(client.connected());
+    client.send(RenderClient::request(QStringLiteral("hang.pes"), design));
+    QVERIFY(hung->waitForFinished(10000));
+    QCOMPARE(hung->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(hung->exitCode(), 3);
+    QVERIFY(logText().contains("watchdog: render of .pes " + md5Hex(design).left(8) + " exceeded 300 ms"));
+    QTRY_VERIFY(client.closed());
+    QVERIFY(client.received().isEmpty());
+
+    // The dead helper's lock file and socket are still there; the next one
+    // takes both over and finds the design in the shared quarantine.
+    auto next = startHelper();
+    QCOMPARE(logText().count(QLatin1String("start pid=")), 2);
+    const QByteArray reply = RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("hang.pes"), design));
+    QCOMPARE(replyStatus(reply), 3);
+    endWith(*next, SIGTERM);
+    QCOMPARE(next->exitCode(), 0);
+}
+
+void TestRenderHelper::clientOfAnotherUserIsRefused()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to take another user's identity in a child process");
+    auto helper = startHelper();
+    const QByteArray path = QFile::encodeName(socketPath());
+    const QByteArray request = RenderClient::request(QStringLiteral("a.pes"), sampleDesign("pes"));
+    const ChildResult child = runInChild([&] { std::_Exit(connectAsOtherUser(path, request, 65534)); });
+    if (child.exitCode == 77)
+        QSKIP("cannot take another user's identity here");
+    QCOMPARE(child.exitCode, 0);
+    QTRY_VERIFY(logText().contains(QLatin1String("refused: client of another user")));
+
+    // The helper goes on serving its own user.
+    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), request)), 0);
+    endWith(*helper, SIGTERM);
+}
+
+void TestRenderHelper::flushSettingsEmptiesStore()
+{
+    const QString store = m_tree->path("config/Hemloom/hemloomZidididaz.conf");
+    {
+        QSettings native(store, QSettings::IniFormat);
+        native.setValue(QStringLiteral("firstStart"), false);
+        native.setValue(QStringLiteral("diagnostics/renderInProgress"), true);
+    }
+    auto flush = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--flushsettings")});
+    QVERIFY(flush->waitForFinished(10000));
+    QCOMPARE(flush->exitCode(), 0);
+    QCOMPARE(flush->readAllStandardOutput(), QByteArray("Flushing all settings\n"));
+    QSettings native(store, QSettings::IniFormat);
+    QCOMPARE(native.allKeys(), QStringList());
+    // The helpers' test store is not the flush's business.
+    QSettings ini(m_tree->path("settings.ini"), QSettings::IniFormat);
+    QVERIFY(ini.contains(QStringLiteral("applicationDataPath")));
+}
+
+void TestRenderHelper::interactiveStartSaysNotBuilt_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no arguments") << QStringList();
+    QTest::newRow("flush with an extra argument") << QStringList{"--flushsettings", "now"};
+}
+
+void TestRenderHelper::interactiveStartSaysNotBuilt()
+{
+    QFETCH(QStringList, arguments);
+    auto program = start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
+    QVERIFY(program->waitForFinished(10000));
+    QVERIFY(program->exitCode() != 0);
+    QVERIFY(program->readAllStandardError().contains("window is not built yet"));
+    QVERIFY(program->readAllStandardOutput().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestRenderHelper)
+#include "tst_renderhelper.moc"

@@ -1,0 +1,6 @@
+hlm_test(interop md5 LIBS hlm_interop)
+hlm_test(interop designsuffixes LIBS hlm_interop)
+hlm_test(interop renderprotocol LIBS hlm_interop)
+hlm_test(interop rendersocket LIBS hlm_interop)
+hlm_test(interop previewfiles LIBS hlm_interop)
+hlm_test(interop classids LIBS hlm_interop)

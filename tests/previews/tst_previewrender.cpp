@@ -1,0 +1,146 @@
+#include "framework/core/organization.h"
+#include "previews/previewrender.h"
+#include "previews/quarantinelist.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QCryptographicHash>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray sample(const QString &suffix)
+{
+    for (const DesignSamples::Sample &s : DesignSamples::allFormats())
+        if (s.suffix == suffix)
+            return s.bytes;
+    qFatal("no sample design for %s", qPrintable(suffix));
+}
+
+QByteArray md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
+} // namespace
+
+class TestPreviewRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyFormatRenders_data();
+    void everyFormatRenders();
+    void refusedInputs_data();
+    void refusedInputs();
+    void quarantinedDesignIsNotRead();
+    void colourSideFilesAreNeverLookedUp_data();
+    void colourSideFilesAreNeverLookedUp();
+
+private:
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+};
+
+void TestPreviewRender::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    m_sandbox = std::make_unique<SettingsSandbox>();
+}
+
+void TestPreviewRender::cleanupTestCase()
+{
+    m_sandbox.reset();
+}
+
+void TestPreviewRender::everyFormatRenders_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("bytes");
+    const QList<DesignSamples::Sample> samples = DesignSamples::allFormats();
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        QTest::addRow("%s #%d", qPrintable(samples[i].suffix), int(i)) << samples[i].suffix << samples[i].bytes;
+}
+
+void TestPreviewRender::everyFormatRenders()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, bytes);
+    const PreviewRender::Result result = PreviewRender::render(QStringLiteral("design.") + suffix.toUpper(), bytes);
+    QCOMPARE(result.status, int(PreviewRender::Ok));
+    QCOMPARE(result.contentHash, md5(bytes));
+    QVERIFY(!result.image.isNull());
+    QVERIFY(std::max(result.image.width(), result.image.height()) >= 400);
+    QVERIFY(std::max(result.image.width(), result.image.height()) <= 401);
+}
+
+void TestPreviewRender::refusedInputs_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::newRow("not a design suffix") << "notes.txt" << sample("pes") << int(PreviewRender::Unsupported);
+    QTest::newRow("no suffix") << "rose" << sample("pes") << int(PreviewRender::Unsupported);
+    QTest::newRow("bytes the reader rejects") << "rose.pes" << QByteArray("#PES0001 broken") << int(PreviewRender::Failed);
+    QTest::newRow("empty file") << "rose.jef" << QByteArray() << int(PreviewRender::Failed);
+}
+
+void TestPreviewRender::refusedInputs()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    const PreviewRender::Result result = PreviewRender::render(name, bytes);
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.contentHash, md5(bytes));
+    QVERIFY(result.image.isNull());
+    QVERIFY(!result.hasOwnColors);
+}
+
+void TestPreviewRender::quarantinedDesignIsNotRead()
+{
+    const QByteArray bytes = sample("dst");
+    QuarantineList::Entry entry;
+    entry.hash = QString::fromLatin1(md5(bytes).toHex()).toUpper();
+    entry.path = QStringLiteral("hang.dst");
+    entry.size = bytes.size();
+    QVERIFY(QuarantineList::instance().add(entry));
+
+    // Quarantine wins over every other outcome, also over an unknown suffix.
+    for (const QString &name : {QStringLiteral("rose.dst"), QStringLiteral("rose.txt")}) {
+        const PreviewRender::Result result = PreviewRender::render(name, bytes);
+        QCOMPARE(result.status, int(PreviewRender::Quarantined));
+        QCOMPARE(result.contentHash, md5(bytes));
+        QVERIFY(result.image.isNull());
+    }
+}
+
+void TestPreviewRender::colourSideFilesAreNeverLookedUp_data()
+{
+    QTest::addColumn<bool>("fullPath");
+    QTest::newRow("bare name, side file in the working folder") << false;
+    QTest::newRow("path, side file beside it") << true;
+}
+
+void TestPreviewRender::colourSideFilesAreNeverLookedUp()
+{
+    QFETCH(bool, fullPath);
+    // An EXP design names no colours; a side file would give it some.
+    TemporaryTree tree;
+    tree.file("rose.edr", QByteArray::fromHex("ff800000"));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(tree.root());
+    const PreviewRender::Result result =
+        PreviewRender::render(fullPath ? tree.path("rose.exp") : QStringLiteral("rose.exp"), sample("exp"));
+    QDir::setCurrent(previous);
+    QCOMPARE(result.status, int(PreviewRender::Ok));
+    QVERIFY(!result.hasOwnColors);
+}
+
+QTEST_GUILESS_MAIN(TestPreviewRender)
+#include "tst_previewrender.moc"

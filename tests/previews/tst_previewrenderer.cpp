@@ -1,0 +1,269 @@
+#include "previews/previewrenderer.h"
+
+#include "embroidery/embpattern.h"
+#include "embroidery/embroideryio.h"
+#include "embroidery/pointflag.h"
+#include "tests/support/designsamples.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using Embroidery::EmbPattern;
+using Embroidery::EmbThread;
+
+namespace {
+
+// A pattern from points in the reader tests' notation, absolute positions:
+// "S10,0" a stitch, "J5,5" a jump, "C0,0" a colour change. Every colour
+// block gets the next of the given colours.
+QSharedPointer<EmbPattern> patternOf(const QString &points, const QList<QRgb> &colors = {qRgb(200, 100, 50)})
+{
+    auto pattern = EmbPattern::create();
+    for (QRgb color : colors)
+        pattern->addThread(QSharedPointer<EmbThread>::create(color, QString(), QString(), QString(), QString()));
+    const QStringList tokens = points.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &token : tokens) {
+        const QStringList xy = token.mid(1).split(QLatin1Char(','));
+        const float x = xy.at(0).toFloat();
+        const float y = xy.at(1).toFloat();
+        switch (token.at(0).toLatin1()) {
+        case 'S': pattern->addAbsolute(x, y, Embroidery::Stitch); break;
+        case 'J': pattern->addAbsolute(x, y, Embroidery::Jump); break;
+        case 'C': pattern->addAbsolute(x, y, Embroidery::ColorChange); break;
+        default: qFatal("unknown point token");
+        }
+    }
+    return pattern;
+}
+
+// Opens the renderer's per-stitch steps to the tests.
+class OpenRenderer : public PreviewRenderer
+{
+public:
+    using PreviewRenderer::segmentGradient;
+};
+
+QRgb rgbAt(const QGradientStops &stops, qreal position)
+{
+    for (const QGradientStop &stop : stops) {
+        if (stop.first == position)
+            return stop.second.rgba();
+    }
+    return 0;
+}
+
+bool isDrawn(const QImage &image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) == 255;
+}
+
+// Whether two colours differ by at most `tolerance` in every channel.
+bool near(QRgb a, QRgb b, int tolerance)
+{
+    return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance && qAlpha(a) == qAlpha(b);
+}
+
+} // namespace
+
+class TestPreviewRenderer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nullPatternGivesNullImage();
+    void imageSize_data();
+    void imageSize();
+    void emptyPatternIsTransparent();
+    void stitchColours_data();
+    void stitchColours();
+    void pixelsFollowTheScaleWithoutFlip();
+    void stitchRunsFromLitStartToShadedEnd();
+    void drawingStartsInsideTheFirstPixel();
+    void laterStitchesPaintOverEarlierOnes();
+    void zeroLengthStitchIsADot();
+    void everyFormatRendersToItsBoundingBox_data();
+    void everyFormatRendersToItsBoundingBox();
+};
+
+void TestPreviewRenderer::nullPatternGivesNullImage()
+{
+    QVERIFY(PreviewRenderer().render(QSharedPointer<EmbPattern>(), 400.0).isNull());
+}
+
+void TestPreviewRenderer::imageSize_data()
+{
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1000 x 500 units give 400 x 200") << "J0,0 S1000,500" << QSize(400, 200);
+    QTest::newRow("taller than wide") << "J0,0 S500,1000" << QSize(200, 400);
+    QTest::newRow("extent 150 gives 400") << "J0,0 S150,75" << QSize(400, 200);
+    QTest::newRow("extent 151 lands above 400") << "J0,0 S151,10" << QSize(401, 27);
+    QTest::newRow("extent 156 lands above 400") << "J0,0 S10,156" << QSize(26, 401);
+    QTest::newRow("extent 166 lands above 400") << "J0,0 S166,166" << QSize(401, 401);
+    QTest::newRow("extent 3 gives 400") << "J0,0 S3,1" << QSize(400, 134);
+    QTest::newRow("box away from the origin") << "J2000,3000 S3000,3500" << QSize(400, 200);
+    QTest::newRow("horizontal line keeps one pixel of height") << "J0,7 S300,7" << QSize(400, 1);
+    QTest::newRow("vertical line keeps one pixel of width") << "J7,0 S7,300" << QSize(1, 400);
+    QTest::newRow("stitches on one point give one pixel") << "J5,5 S5,5 S5,5" << QSize(1, 1);
+}
+
+void TestPreviewRenderer::imageSize()
+{
+    QFETCH(QString, points);
+    QFETCH(QSize, size);
+    const QImage image = PreviewRenderer().render(patternOf(points), 400.0);
+    QCOMPARE(image.size(), size);
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
+    bool anyDrawn = false;
+    for (int y = 0; y < image.height() && !anyDrawn; ++y) {
+        for (int x = 0; x < image.width() && !anyDrawn; ++x)
+            anyDrawn = isDrawn(image, x, y);
+    }
+    QVERIFY(anyDrawn);
+}
+
+void TestPreviewRenderer::emptyPatternIsTransparent()
+{
+    const QImage image = PreviewRenderer().render(EmbPattern::create(), 400.0);
+    QCOMPARE(image.size(), QSize(400, 400));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixel(x, y), QRgb(0));
+    }
+}
+
+void TestPreviewRenderer::stitchColours_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::addColumn<QRgb>("thread");
+    QTest::addColumn<QRgb>("start");
+    QTest::addColumn<QRgb>("end");
+    const QRgb rust = qRgb(200, 100, 50);
+    QTest::newRow("rightwards: lit start, shaded end")
+        << QPointF(0, 0) << QPointF(10, 0) << rust << qRgb(255, 132, 66) << qRgb(140, 70, 35);
+    QTest::newRow("leftwards: shaded start, lit end")
+        << QPointF(10, 0) << QPointF(0, 0) << rust << qRgb(140, 70, 35) << qRgb(255, 132, 66);
+    QTest::newRow("downwards as rightwards")
+        << QPointF(0, 0) << QPointF(0, 10) << rust << qRgb(255, 132, 66) << qRgb(140, 70, 35);
+    QTest::newRow("diagonal faces the light more")
+        << QPointF(0, 0) << QPointF(10, 10) << rust << qRgb(255, 148, 74) << qRgb(140, 70, 35);
+    QTest::newRow("white is capped and shaded to ambient")
+        << QPointF(0, 0) << QPointF(10, 0) << qRgb(255, 255, 255) << qRgb(255, 255, 255) << qRgb(179, 179, 179);
+    QTest::newRow("black stays black")
+        << QPointF(0, 0) << QPointF(10, 0) << qRgb(0, 0, 0) << qRgb(0, 0, 0) << qRgb(0, 0, 0);
+    QTest::newRow("zero-length stitch is lit head-on")
+        << QPointF(3, 3) << QPointF(3, 3) << rust << qRgb(255, 151, 75) << qRgb(255, 151, 75);
+}
+
+void TestPreviewRenderer::stitchColours()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    QFETCH(QRgb, thread);
+    QFETCH(QRgb, start);
+    QFETCH(QRgb, end);
+    const QLinearGradient gradient = OpenRenderer().segmentGradient(from, to, QColor::fromRgb(thread));
+    QCOMPARE(gradient.start(), from);
+    QCOMPARE(gradient.finalStop(), to);
+    QCOMPARE(gradient.stops().size(), 2);
+    QCOMPARE(rgbAt(gradient.stops(), 0.0), start);
+    QCOMPARE(rgbAt(gradient.stops(), 1.0), end);
+}
+
+void TestPreviewRenderer::pixelsFollowTheScaleWithoutFlip()
+{
+    // 1000 x 500 units at scale 0.4: the stitch along y = 250 lies on image
+    // row 100 and its pen is 1.6 pixels wide; the one along y = 25 near the
+    // top stays near the top.
+    const QImage image = PreviewRenderer().render(patternOf("J0,0 J0,25 S1000,25 J0,250 S1000,250 J0,500"), 400.0);
+    QCOMPARE(image.size(), QSize(400, 200));
+    const int x = 200;
+    QVERIFY(!isDrawn(image, x, 8));
+    QVERIFY(isDrawn(image, x, 9));
+    QVERIFY(isDrawn(image, x, 10));
+    QVERIFY(!isDrawn(image, x, 11));
+    QVERIFY(!isDrawn(image, x, 98));
+    QVERIFY(isDrawn(image, x, 99));
+    QVERIFY(isDrawn(image, x, 100));
+    QVERIFY(!isDrawn(image, x, 101));
+    QVERIFY(!isDrawn(image, x, 189));
+    QVERIFY(!isDrawn(image, x, 190));
+}
+
+void TestPreviewRenderer::stitchRunsFromLitStartToShadedEnd()
+{
+    const QImage image = PreviewRenderer().render(patternOf("J0,0 S1000,0 J0,500"), 400.0);
+    // The ends of a 400-pixel stitch take its two end colours, with the
+    // rounding of the gradient's colour table.
+    QVERIFY(near(image.pixel(0, 0), qRgb(255, 132, 66), 1));
+    QVERIFY(near(image.pixel(399, 0), qRgb(140, 70, 35), 1));
+    const QRgb middle = image.pixel(200, 0);
+    QVERIFY(qRed(middle) < 255 && qRed(middle) > 140);
+}
+
+void TestPreviewRenderer::drawingStartsInsideTheFirstPixel()
+{
+    // The box starts at (1001.3, 2000.7) units, (400.52, 800.28) pixels: the
+    // whole-pixel shift leaves the stitch at row 0.28, so its 1.6-pixel pen
+    // covers row 0 and the last column.
+    const QImage image = PreviewRenderer().render(patternOf("J1001.3,2000.7 S2001.3,2000.7 J2001.3,2500.7"), 400.0);
+    QCOMPARE(image.size(), QSize(400, 200));
+    QVERIFY(isDrawn(image, 0, 0));
+    QVERIFY(isDrawn(image, 399, 0));
+    QVERIFY(!isDrawn(image, 200, 2));
+}
+
+void TestPreviewRenderer::laterStitchesPaintOverEarlierOnes()
+{
+    const QRgb red = qRgb(200, 0, 0);
+    const QRgb blue = qRgb(0, 0, 200);
+    const QImage image = PreviewRenderer().render(
+        patternOf("J0,500 S1000,500 C0,0 J500,0 S500,1000", {red, blue}), 400.0);
+    const QRgb crossing = image.pixel(200, 200);
+    QCOMPARE(qRed(crossing), 0);
+    QVERIFY(qBlue(crossing) > 0);
+    QVERIFY(qRed(image.pixel(100, 200)) > 0);
+}
+
+void TestPreviewRenderer::zeroLengthStitchIsADot()
+{
+    // 100 x 100 units at scale 4: the dot at (50, 50) is 16 pixels wide.
+    const QImage image = PreviewRenderer().render(patternOf("J0,0 J100,100 J50,50 S50,50"), 400.0);
+    QCOMPARE(image.size(), QSize(400, 400));
+    QCOMPARE(image.pixel(200, 200), qRgb(255, 151, 75));
+    QVERIFY(isDrawn(image, 206, 200));
+    QVERIFY(!isDrawn(image, 210, 200));
+    QVERIFY(!isDrawn(image, 200, 190));
+}
+
+void TestPreviewRenderer::everyFormatRendersToItsBoundingBox_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("bytes");
+    const QList<DesignSamples::Sample> samples = DesignSamples::allFormats();
+    for (const DesignSamples::Sample &sample : samples)
+        QTest::newRow(qPrintable(sample.suffix)) << QStringLiteral("sample.") + sample.suffix << sample.bytes;
+}
+
+void TestPreviewRenderer::everyFormatRendersToItsBoundingBox()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, bytes);
+    const QSharedPointer<EmbPattern> pattern = Embroidery::EmbroideryIO::readByteArray(fileName, bytes);
+    QVERIFY(pattern);
+    const QRectF box = pattern->boundingRect();
+    QVERIFY(box.width() > 0 && box.height() > 0);
+    const double scale = 400.0 / std::max(box.width(), box.height());
+
+    const QImage image = PreviewRenderer().render(pattern, 400.0);
+    QCOMPARE(image.width(), int(std::ceil(box.width() * scale)));
+    QCOMPARE(image.height(), int(std::ceil(box.height() * scale)));
+    QVERIFY(std::max(image.width(), image.height()) >= 400);
+    QVERIFY(std::max(image.width(), image.height()) <= 401);
+}
+
+QTEST_GUILESS_MAIN(TestPreviewRenderer)
+#include "tst_previewrenderer.moc"

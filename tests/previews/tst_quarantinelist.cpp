@@ -1,0 +1,242 @@
+#include "previews/quarantinelist.h"
+
+#include "framework/core/gsettingsbase.h"
+#include "tests/previews/renderchildprocess.h"
+
+#include <QCryptographicHash>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <thread>
+
+namespace {
+
+const QString QuarantineKey = QStringLiteral("diagnostics/quarantine");
+
+QByteArray digestOf(const QByteArray &designBytes)
+{
+    return QCryptographicHash::hash(designBytes, QCryptographicHash::Md5);
+}
+
+QuarantineList::Entry entryOf(const QByteArray &digest, const QString &path)
+{
+    QuarantineList::Entry entry;
+    entry.hash = QString::fromLatin1(digest.toHex());
+    entry.path = path;
+    entry.size = 1234;
+    entry.mtime = 1700000000;
+    return entry;
+}
+
+// Counts the writes that reach the store.
+class CountingList : public QuarantineList
+{
+public:
+    int writes = 0;
+
+protected:
+    void writeStoredList(const QVariantList &list) override
+    {
+        ++writes;
+        QuarantineList::writeStoredList(list);
+    }
+};
+
+} // namespace
+
+class TestQuarantineList : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void addStoresTheHashInLowerCase();
+    void addReplacesAnEntryInPlace();
+    void updatePathWritesOnlyAChange_data();
+    void updatePathWritesOnlyAChange();
+    void storedValuesLoad_data();
+    void storedValuesLoad();
+    void refusedWriteIsReportedButRemembered();
+    void entriesOfAnotherProcessAppearOnReload();
+    void concurrentProcessesLoseNoEntry();
+
+private:
+    QVariantList stored() const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_ini;
+};
+
+void TestQuarantineList::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_ini = m_dir->filePath(QStringLiteral("settings.ini"));
+    GSettingsBase::setIniFile(m_ini);
+}
+
+void TestQuarantineList::cleanup()
+{
+    GSettingsBase::setIniFile(QString());
+    m_dir.reset();
+}
+
+QVariantList TestQuarantineList::stored() const
+{
+    return QSettings(m_ini, QSettings::IniFormat).value(QuarantineKey).toList();
+}
+
+void TestQuarantineList::addStoresTheHashInLowerCase()
+{
+    const QByteArray digest = digestOf("design bytes");
+    QuarantineList list;
+    QVERIFY(!list.containsHash(digest));
+    QuarantineList::Entry entry = entryOf(digest, QStringLiteral("/designs/rose.pes"));
+    entry.hash = entry.hash.toUpper();
+    QVERIFY(list.add(entry));
+
+    QVERIFY(list.containsHash(digest));
+    QCOMPARE(stored().size(), 1);
+    const QVariantMap map = stored().first().toMap();
+    QCOMPARE(map.value(QStringLiteral("hash")).toString(), QString::fromLatin1(digest.toHex()));
+    QCOMPARE(map.value(QStringLiteral("path")).toString(), QStringLiteral("/designs/rose.pes"));
+    QCOMPARE(map.value(QStringLiteral("size")).toLongLong(), 1234);
+    QCOMPARE(map.value(QStringLiteral("mtime")).toLongLong(), 1700000000);
+
+    // A restart finds it.
+    QVERIFY(QuarantineList().containsHash(digest));
+}
+
+void TestQuarantineList::addReplacesAnEntryInPlace()
+{
+    QuarantineList list;
+    QVERIFY(list.add(entryOf(digestOf("first"), QStringLiteral("/a/first.pes"))));
+    QVERIFY(list.add(entryOf(digestOf("second"), QStringLiteral("/a/second.pes"))));
+    QuarantineList::Entry moved = entryOf(digestOf("first"), QStringLiteral("/b/first.pes"));
+    moved.size = 99;
+    moved.mtime = 42;
+    QVERIFY(list.add(moved));
+
+    const QList<QuarantineList::Entry> entries = list.entries();
+    QCOMPARE(entries.size(), 2);
+    QCOMPARE(entries.at(0).path, QStringLiteral("/b/first.pes"));
+    QCOMPARE(entries.at(0).size, 99);
+    QCOMPARE(entries.at(0).mtime, 42);
+    QCOMPARE(entries.at(1).path, QStringLiteral("/a/second.pes"));
+    QCOMPARE(stored().size(), 2);
+}
+
+void TestQuarantineList::updatePathWritesOnlyAChange_data()
+{
+    QTest::addColumn<QByteArray>("digest");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<QString>("storedPath");
+    QTest::newRow("moved design") << digestOf("design") << "/new/rose.pes" << 1 << "/new/rose.pes";
+    QTest::newRow("same path") << digestOf("design") << "/old/rose.pes" << 0 << "/old/rose.pes";
+    QTest::newRow("digest not quarantined") << digestOf("other") << "/new/rose.pes" << 0 << "/old/rose.pes";
+}
+
+void TestQuarantineList::updatePathWritesOnlyAChange()
+{
+    QFETCH(QByteArray, digest);
+    QFETCH(QString, path);
+    QFETCH(int, writes);
+    QFETCH(QString, storedPath);
+    QVERIFY(QuarantineList().add(entryOf(digestOf("design"), QStringLiteral("/old/rose.pes"))));
+
+    CountingList list;
+    list.updatePath(digest, path);
+    QCOMPARE(list.writes, writes);
+    QCOMPARE(stored().first().toMap().value(QStringLiteral("path")).toString(), storedPath);
+}
+
+void TestQuarantineList::storedValuesLoad_data()
+{
+    const QString upper = QString::fromLatin1(digestOf("design").toHex()).toUpper();
+    QVariantMap upperEntry{{QStringLiteral("hash"), upper}, {QStringLiteral("path"), QStringLiteral("/d/x.dst")}};
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("absent key") << QVariant() << 0 << false;
+    QTest::newRow("not a list") << QVariant(QStringLiteral("garbage")) << 0 << false;
+    QTest::newRow("upper-case hash is lowered") << QVariant(QVariantList{upperEntry}) << 1 << true;
+    QTest::newRow("element that is not a map")
+        << QVariant(QVariantList{QStringLiteral("garbage"), upperEntry}) << 2 << true;
+}
+
+void TestQuarantineList::storedValuesLoad()
+{
+    QFETCH(QVariant, value);
+    QFETCH(int, entries);
+    QFETCH(bool, found);
+    if (value.isValid()) {
+        QSettings settings(m_ini, QSettings::IniFormat);
+        settings.setValue(QuarantineKey, value);
+    }
+    QuarantineList list;
+    QCOMPARE(list.entries().size(), entries);
+    QCOMPARE(list.containsHash(digestOf("design")), found);
+    QVERIFY(!list.containsHash(digestOf("other")));
+}
+
+void TestQuarantineList::refusedWriteIsReportedButRemembered()
+{
+    // A regular file where the store's folder should be: nothing can be
+    // written below it.
+    QFile blocker(m_dir->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    GSettingsBase::setIniFile(m_dir->filePath(QStringLiteral("blocker/settings.ini")));
+
+    QuarantineList list;
+    const QByteArray digest = digestOf("poison");
+    QVERIFY(!list.add(entryOf(digest, QStringLiteral("/d/poison.pes"))));
+    QVERIFY(list.containsHash(digest));
+    QVERIFY(!QuarantineList().containsHash(digest));
+}
+
+void TestQuarantineList::entriesOfAnotherProcessAppearOnReload()
+{
+    QuarantineList list;
+    const ChildResult child = runRenderChild(m_ini, {QStringLiteral("quarantine-add"), QStringLiteral("ab"), QStringLiteral("1")});
+    QCOMPARE(child.exitCode, 0);
+    const QByteArray digest = QByteArray::fromHex("ab000000000000000000000000000000");
+    QVERIFY(!list.containsHash(digest));
+    list.reload();
+    QVERIFY(list.containsHash(digest));
+
+    // A later process sees it from its start.
+    const ChildResult next = runRenderChild(m_ini, {QStringLiteral("quarantine-has"), QString::fromLatin1(digest.toHex())});
+    QCOMPARE(next.exitCode, 0);
+}
+
+void TestQuarantineList::concurrentProcessesLoseNoEntry()
+{
+    const int perProcess = 25;
+    ChildResult first;
+    ChildResult second;
+    std::thread a([&] {
+        first = runRenderChild(m_ini, {QStringLiteral("quarantine-add"), QStringLiteral("aa"), QString::number(perProcess)});
+    });
+    std::thread b([&] {
+        second = runRenderChild(m_ini, {QStringLiteral("quarantine-add"), QStringLiteral("bb"), QString::number(perProcess)});
+    });
+    a.join();
+    b.join();
+    QCOMPARE(first.exitCode, 0);
+    QCOMPARE(second.exitCode, 0);
+
+    QuarantineList list;
+    QCOMPARE(list.entries().size(), 2 * perProcess);
+    for (int i = 0; i < perProcess; ++i) {
+        const QByteArray suffix = QByteArray::number(i).rightJustified(30, '0');
+        QVERIFY(list.containsHash(QByteArray::fromHex("aa" + suffix)));
+        QVERIFY(list.containsHash(QByteArray::fromHex("bb" + suffix)));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestQuarantineList)
+#include "tst_quarantinelist.moc"

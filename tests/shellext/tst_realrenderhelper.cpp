@@ -1,0 +1,143 @@
+#include "interop/md5.h"
+#include "interop/rendersocket.h"
+#include "previews/previewrender.h"
+#include "tests/support/designsamples.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+QByteArray samplePes()
+{
+    for (const DesignSamples::Sample &sample : DesignSamples::allFormats())
+        if (sample.suffix == QLatin1String("pes"))
+            return sample.bytes;
+    return {};
+}
+
+// The process serving a render socket, from the socket's peer credentials.
+pid_t serverOf(const std::string &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0;
+    close(fd);
+    return ok ? credentials.pid : 0;
+}
+
+} // namespace
+
+class TestRealRenderHelper : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void uncachedDesignIsRenderedThenServedFromThePreviews();
+
+private:
+    int runHost(const QStringList &arguments, QByteArray *output);
+
+    QTemporaryDir m_root;
+};
+
+int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *output)
+{
+    QProcess host;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", m_root.path() + "/config");
+    environment.insert("XDG_RUNTIME_DIR", m_root.path() + "/run");
+    environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
+    environment.insert("TMPDIR", m_root.path() + "/tmp");
+    environment.remove("VLM_TEST_SETTINGS_INI");
+    host.setProcessEnvironment(environment);
+    host.start(SHELLEXT_HOST, QStringList{m_root.path() + "/app/hemloomShellExt.so"} + arguments);
+    if (!host.waitForFinished(30000))
+        return -1;
+    *output = host.readAllStandardOutput() + host.readAllStandardError();
+    return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -2;
+}
+
+void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
+{
+    QDir root(m_root.path());
+    for (const char *folder : {"app", "run", "tmp", "xdgdata", "data/previews"})
+        QVERIFY(root.mkpath(folder));
+    QVERIFY(QFile::copy(SHELLEXT_MODULE, root.filePath("app/hemloomShellExt.so")));
+    QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
+    {
+        QSettings settings(root.filePath("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
+        settings.setValue("applicationDataPath", root.filePath("data"));
+    }
+    const QByteArray design = samplePes();
+    QVERIFY(!design.isEmpty());
+    QFile designFile(root.filePath("Rose.PES"));
+    QVERIFY(designFile.open(QIODevice::WriteOnly));
+    designFile.write(design);
+    designFile.close();
+
+    QByteArray output;
+    QCOMPARE(runHost({"thumbnail", root.filePath("Rose.PES"), root.filePath("thumbnail.png")}, &output), 0);
+    const QImage expected = PreviewRender::render("rose.pes", design).image.convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!expected.isNull());
+    const QImage thumbnail = QImage(root.filePath("thumbnail.png")).convertToFormat(QImage::Format_ARGB32);
+    const int border = (std::max(expected.width(), expected.height()) + 10) / 20;
+    QCOMPARE(thumbnail.size(), expected.size() + QSize(2 * border, 2 * border));
+    // The same pixels, but for the rounding of colours under partial
+    // alpha on the way through the premultiplied form.
+    int largestDifference = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb want = expected.pixel(x, y);
+            const QRgb got = thumbnail.pixel(border + x, border + y);
+            QCOMPARE(qAlpha(got), qAlpha(want));
+            if (qAlpha(want) > 0)
+                largestDifference = std::max({largestDifference, std::abs(qRed(got) - qRed(want)),
+                                              std::abs(qGreen(got) - qGreen(want)), std::abs(qBlue(got) - qBlue(want))});
+        }
+    }
+    QVERIFY2(largestDifference <= 2, qPrintable(QString::number(largestDifference)));
+    QCOMPARE(thumbnail.pixelColor(0, 0).alpha(), 0);
+
+    // The helper stored its render under the design's digest.
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t *>(design.constData()),
+                                              std::size_t(design.size()));
+    const QString stored = root.filePath("data/previews/" + QString::fromStdString(Interop::Md5::hexDigest(bytes)) + ".png");
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stored), 10000);
+
+    // With the helper stopped and gone, the preview comes from that file.
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath("run")));
+    const std::string socketPath =
+        Interop::renderSocketPath(Interop::renderSocketName(root.filePath("app/hemloomZidididaz").toStdString()));
+    const pid_t helper = serverOf(socketPath);
+    QVERIFY(helper > 0);
+    QVERIFY(::kill(helper, SIGTERM) == 0);
+    // Its socket stops answering (the process itself may linger as a
+    // zombie where nothing reaps orphans).
+    QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
+    QVERIFY(QFile::remove(root.filePath("app/hemloomZidididaz")));
+
+    QCOMPARE(runHost({"preview", root.filePath("Rose.PES"), root.filePath("preview.png"), "600", "500"}, &output), 0);
+    const QImage pane(root.filePath("preview.png"));
+    QCOMPARE(pane.size(), QSize(600, 500));
+    QVERIFY2(!output.contains("render helper"), output);
+}
+
+QTEST_GUILESS_MAIN(TestRealRenderHelper)
+#include "tst_realrenderhelper.moc"

@@ -1,0 +1,256 @@
+#include "fakerenderserver.h"
+#include "shellext/renderhelperclient.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+namespace {
+
+std::vector<std::uint8_t> toBytes(const QByteArray &data)
+{
+    return {data.begin(), data.end()};
+}
+
+std::vector<std::uint8_t> pngOf(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(QColor(10, 200, 30));
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return toBytes(data);
+}
+
+std::vector<std::uint8_t> replyOf(std::initializer_list<int> header, const std::vector<std::uint8_t> &rest = {})
+{
+    std::vector<std::uint8_t> out;
+    for (int value : header)
+        out.push_back(std::uint8_t(value));
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+ShellExt::StreamData design(std::u16string name = u"rose.pes")
+{
+    ShellExt::StreamData data;
+    data.name = std::move(name);
+    data.bytes = {'#', 'P', 'E', 'S', '0', '0', '0', '1'};
+    data.initialized = true;
+    return data;
+}
+
+ShellExt::TokenIdentity lowIntegrity(int)
+{
+    return {"S-1-22-1-0", 0x1000, false};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<std::uint8_t>)
+
+class TestRenderHelperClient : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cachedPreview_data();
+    void cachedPreview();
+    void replyFromTheHelper_data();
+    void replyFromTheHelper();
+    void nameOverTheLimitIsNotSent();
+    void helperThatCannotStart();
+    void helperThatExitsWithoutServing();
+    void sandboxedHostStartsNothing();
+    void serverOfAnotherUserGetsNothing();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_runtime;
+    const std::string m_helper = "/nonexistent/folder/hemloomZidididaz";
+    std::string m_name;
+};
+
+void TestRenderHelperClient::init()
+{
+    m_runtime = std::make_unique<QTemporaryDir>();
+    setenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()).constData(), 1);
+    m_name = Interop::renderSocketName(m_helper);
+    ShellExt::setTokenIdentityQuery(nullptr);
+}
+
+void TestRenderHelperClient::cachedPreview_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("content");
+    QTest::addColumn<bool>("found");
+    const std::vector<std::uint8_t> png = pngOf(3, 2);
+    QTest::newRow("complete PNG") << png << true;
+    QTest::newRow("empty file") << std::vector<std::uint8_t>{} << false;
+    QTest::newRow("PNG without its IEND trailer") << std::vector<std::uint8_t>(png.begin(), png.end() - 1) << false;
+    QTest::newRow("not a PNG") << std::vector<std::uint8_t>(40, 'x') << false;
+    // Made sparse by the test: the limit is checked before anything is read.
+    QTest::newRow("one byte over 16 MiB") << std::vector<std::uint8_t>{0xff} << false;
+}
+
+void TestRenderHelperClient::cachedPreview()
+{
+    QFETCH(std::vector<std::uint8_t>, content);
+    QFETCH(bool, found);
+    QTemporaryDir previews;
+    const std::string digest = ShellExt::contentDigest(design().bytes);
+    const QString path = previews.path() + "/" + QString::fromStdString(digest) + ".png";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    if (QByteArray(QTest::currentDataTag()) == "one byte over 16 MiB") {
+        QVERIFY(file.resize(16 * 1024 * 1024 + 1));
+    } else {
+        file.write(reinterpret_cast<const char *>(content.data()), qint64(content.size()));
+    }
+    file.close();
+
+    const auto cached = ShellExt::lookupCachedPreview(previews.path().toStdString() + "/", digest);
+    QCOMPARE(cached.has_value(), found);
+    if (found)
+        QCOMPARE(*cached, content);
+    QVERIFY(!ShellExt::lookupCachedPreview(previews.path().toStdString() + "/", "0123").has_value());
+}
+
+void TestRenderHelperClient::replyFromTheHelper_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("reply");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("pngBytes");
+    const std::vector<std::uint8_t> png = pngOf(4, 4);
+    const int size = int(png.size());
+    QTest::newRow("ok with a PNG") << replyOf({1, 0, size & 0xff, size >> 8, 0, 0}, png) << true << 0 << "" << size;
+    QTest::newRow("quarantined without PNG") << replyOf({1, 3, 0, 0, 0, 0}) << true << 3 << "" << 0;
+    QTest::newRow("bytes after the reply are ignored")
+        << replyOf({1, 0, 2, 0, 0, 0}, {7, 7, 7, 7}) << true << 0 << "" << 2;
+    QTest::newRow("another protocol version") << replyOf({2, 4}) << false << 4
+                                              << "render helper speaks another protocol version" << 0;
+    QTest::newRow("PNG over 16 MiB") << replyOf({1, 0, 1, 0, 0, 1}) << false << 255
+                                     << "response exceeds the protocol limits" << 0;
+    QTest::newRow("stops before the announced PNG") << replyOf({1, 0, 10, 0, 0, 0}, {1, 2, 3}) << false << 255
+                                                    << "incomplete response from the render helper" << 0;
+    QTest::newRow("stops inside the header") << replyOf({1, 0, 10}) << false << 255
+                                             << "incomplete response from the render helper" << 0;
+    QTest::newRow("closes without a byte") << std::vector<std::uint8_t>{} << false << 255
+                                           << "incomplete response from the render helper" << 0;
+}
+
+void TestRenderHelperClient::replyFromTheHelper()
+{
+    QFETCH(std::vector<std::uint8_t>, reply);
+    QFETCH(bool, complete);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(int, pngBytes);
+    const ShellExt::StreamData data = design(u"C:\\designs\\rose.PES");
+    FakeRenderServer server(m_name, reply);
+    QVERIFY(server.listening());
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(m_helper, m_name, data, {});
+    server.wait();
+    QCOMPARE(server.received(), *Interop::encodeRenderRequest(u"C:\\designs\\rose.PES", data.bytes));
+    QCOMPARE(answer.complete, complete);
+    QCOMPARE(int(answer.status), status);
+    QCOMPARE(QString::fromUtf8(answer.message), message);
+    QCOMPARE(int(answer.png.size()), pngBytes);
+    QCOMPARE(answer.errorCode, 0u);
+    if (pngBytes > 0)
+        QCOMPARE(answer.png, std::vector<std::uint8_t>(reply.begin() + 6, reply.begin() + 6 + pngBytes));
+}
+
+void TestRenderHelperClient::nameOverTheLimitIsNotSent()
+{
+    for (const int length : {260, 261}) {
+        FakeRenderServer server(m_name, replyOf({1, 1, 0, 0, 0, 0}));
+        const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(
+            m_helper, m_name, design(std::u16string(length - 4, u'n') + u".pes"), {});
+        server.wait();
+        const std::vector<std::uint8_t> &received = server.received();
+        if (length == 260) {
+            QVERIFY(answer.complete);
+            QCOMPARE(received.size(), 9 + 2 * 260 + design().bytes.size());
+        } else {
+            QCOMPARE(QString::fromUtf8(answer.message), QString("request exceeds the protocol limits"));
+            QVERIFY(received.empty());
+        }
+    }
+}
+
+void TestRenderHelperClient::helperThatCannotStart()
+{
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(m_helper, m_name, design(), {});
+    QCOMPARE(QString::fromUtf8(answer.message), QString("could not start the render helper"));
+    QCOMPARE(answer.errorCode, std::uint32_t(ENOENT));
+    QCOMPARE(int(answer.status), 255);
+}
+
+void TestRenderHelperClient::helperThatExitsWithoutServing()
+{
+    // Connecting keeps trying for at most 5 s; an ended helper cuts that
+    // short, and it is collected, not left behind as a zombie.
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper("/bin/true", m_name, design(), {});
+    QCOMPARE(QString::fromUtf8(answer.message), QString("render helper exited without serving"));
+    QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
+    QCOMPARE(errno, ECHILD);
+}
+
+void TestRenderHelperClient::sandboxedHostStartsNothing()
+{
+    ShellExt::setTokenIdentityQuery(&lowIntegrity);
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper("/bin/true", m_name, design(), {});
+    ShellExt::setTokenIdentityQuery(nullptr);
+    QVERIFY(QString::fromUtf8(answer.message).startsWith("host is sandboxed"));
+    QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
+}
+
+void TestRenderHelperClient::serverOfAnotherUserGetsNothing()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to listen as another user");
+    // The socket is bound here; the child of another user listens on it, so
+    // the connection's peer is that user.
+    const std::string path = Interop::renderSocketPath(m_name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    QVERIFY(bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+    int ready[2];
+    QVERIFY(pipe(ready) == 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0 || listen(server, 4) != 0)
+            _exit(1);
+        (void)!write(ready[1], "r", 1);
+        const int connection = accept(server, nullptr, nullptr);
+        std::uint8_t byte;
+        // Report whether any byte of the request arrived.
+        const ssize_t got = recv(connection, &byte, 1, 0);
+        _exit(got > 0 ? 2 : 0);
+    }
+    char signal;
+    QCOMPARE(read(ready[0], &signal, 1), ssize_t(1));
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(m_helper, m_name, design(), {});
+    int status = 0;
+    waitpid(child, &status, 0);
+    close(server);
+    close(ready[0]);
+    close(ready[1]);
+    QCOMPARE(QString::fromUtf8(answer.message),
+             QString("pipe server is not trusted (other user, lower integrity or AppContainer)"));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+QTEST_APPLESS_MAIN(TestRenderHelperClient)
+#include "tst_renderhelperclient.moc"
