@@ -1,5 +1,35 @@
-# Shared build helpers: every static library and every test compiles with the
-# same Qt set-up, so one precompiled header serves them all.
+# Shared build helpers.
+#
+# Floors: every library declares the Qt modules it uses itself (on top of
+# hlm_base, which carries only the include path and the warnings), so a lower
+# layer cannot reach a higher one by accident. Headless libraries also get a
+# guard that makes any Qt Widgets header a compile error.
+#
+# Precompiled headers: three flavours (Qt Core; Core and Gui; Widgets), each
+# built once and reused by every library of that floor, and the same three
+# with QtTest for the tests. The flavour is chosen once all targets exist,
+# from what each one links.
+
+# Without debug information and at -O2 unless asked otherwise: the debug
+# information made most of the build's time and of the headers' size.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# A faster linker and a compiler cache when the machine has them.
+find_program(HLM_MOLD mold)
+if(HLM_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+find_program(HLM_CCACHE ccache)
+if(HLM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  # The sloppiness lets ccache cache files built with a precompiled header.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${HLM_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
 
 # Fuzzing build (clang only, in a build folder of its own): every target gets
 # coverage instrumentation and the address and undefined-behaviour checks,
@@ -15,25 +45,24 @@ if(HLM_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-add_library(hlm_qt INTERFACE)
-target_link_libraries(hlm_qt INTERFACE
-  Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Xml Qt6::Svg
-  Qt6::PrintSupport Qt6::Concurrent Qt6::DBus)
-target_compile_options(hlm_qt INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror=invalid-pch)
-target_include_directories(hlm_qt INTERFACE ${PROJECT_SOURCE_DIR})
+add_library(hlm_base INTERFACE)
+target_compile_options(hlm_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror=invalid-pch)
+target_include_directories(hlm_base INTERFACE ${PROJECT_SOURCE_DIR})
 
-# The precompiled header is built once, by an object library that every
-# library target reuses; tests reuse a second one that adds QtTest
-# (tests/CMakeLists.txt, since QtTest's definitions name the folder).
-add_library(hlm_pch OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
-target_link_libraries(hlm_pch PUBLIC hlm_qt)
-target_precompile_headers(hlm_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch.h)
+# Runs hlm_finish_target once every target exists (the arguments of a
+# deferred call would otherwise be read only when it runs).
+function(hlm_finish_later target kind)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL hlm_finish_target [[${target}]] [[${kind}]])")
+endfunction()
 
 # hlm_library(<target> <sources...>): one static library per source folder.
+# Link the Qt modules and the hlm_ libraries it uses in the folder's
+# CMakeLists.txt.
 function(hlm_library target)
   add_library(${target} STATIC ${ARGN})
-  target_link_libraries(${target} PUBLIC hlm_qt)
-  target_precompile_headers(${target} REUSE_FROM hlm_pch)
+  target_link_libraries(${target} PUBLIC hlm_base)
+  hlm_finish_later(${target} library)
 endfunction()
 
 # hlm_plain_library(<target> <sources...>): a static library in plain C++ that
@@ -49,8 +78,8 @@ endfunction()
 # registered with CTest as "<folder>.<name>". The source defaults to
 # tst_<name>.cpp beside the calling tests.cmake. XDG_CONFIG_HOME keeps any
 # settings store a test opens inside the build folder, never the user's own.
-# Every test is defined in the one tests/ folder (through include) so that all
-# share one precompiled header.
+# A test's moc output is made by one moc call per file instead of automoc,
+# which would add a generator step and a compiled file to every executable.
 function(hlm_test folder name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT T_SOURCES)
@@ -60,19 +89,133 @@ function(hlm_test folder name)
   endif()
   set(target tst_${folder}_${name})
   add_executable(${target} ${T_SOURCES})
-  target_link_libraries(${target} PRIVATE hlm_testsupport ${T_LIBS} Qt6::Test)
-  target_precompile_headers(${target} REUSE_FROM hlm_test_pch)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  # Tests may use threads and loopback servers whatever layer they test.
+  target_link_libraries(${target} PRIVATE hlm_base hlm_testsupport ${T_LIBS} Qt6::Test Qt6::Concurrent Qt6::Network)
+  hlm_moc_sources(${target} ${T_SOURCES})
   add_test(NAME ${folder}.${name} COMMAND ${target})
   set_tests_properties(${folder}.${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
+  hlm_finish_later(${target} test)
+endfunction()
+
+# Runs moc for a target's own files: "x.moc" for a source that includes it,
+# moc_x.cpp for a header with Q_OBJECT.
+function(hlm_moc_sources target)
+  set(mocdir ${CMAKE_CURRENT_BINARY_DIR}/moc/${target})
+  foreach(source ${ARGN})
+    get_filename_component(base ${source} NAME_WE)
+    file(READ ${source} text)
+    if(source MATCHES "\\.cpp$" AND text MATCHES "#include \"${base}\\.moc\"")
+      qt6_generate_moc(${source} ${mocdir}/${base}.moc TARGET ${target})
+      target_sources(${target} PRIVATE ${mocdir}/${base}.moc)
+      target_include_directories(${target} PRIVATE ${mocdir})
+    elseif(source MATCHES "\\.h$" AND text MATCHES "Q_OBJECT")
+      qt6_wrap_cpp(generated ${source} TARGET ${target})
+      target_sources(${target} PRIVATE ${generated})
+    endif()
+  endforeach()
 endfunction()
 
 # hlm_bench(<name> <sources...> LIBS libs...): a benchmark program, not a test.
 function(hlm_bench name)
   cmake_parse_arguments(B "" "" "LIBS" ${ARGN})
   add_executable(bench_${name} ${B_UNPARSED_ARGUMENTS})
-  target_link_libraries(bench_${name} PRIVATE ${B_LIBS})
-  target_precompile_headers(bench_${name} REUSE_FROM hlm_pch)
+  target_link_libraries(bench_${name} PRIVATE hlm_base ${B_LIBS})
   set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  hlm_finish_later(bench_${name} library)
+endfunction()
+
+# The highest Qt floor a target reaches through what it links: widgets, gui,
+# core, or none.
+function(hlm_qt_floor target out)
+  set(seen "")
+  set(pending ${target})
+  set(floor none)
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current STREQUAL "Qt6::Widgets")
+      set(floor widgets)
+      break()
+    elseif(current STREQUAL "Qt6::Gui")
+      set(floor gui)
+    elseif(current STREQUAL "Qt6::Core" AND floor STREQUAL "none")
+      set(floor core)
+    endif()
+    get_target_property(type ${current} TYPE)
+    if(NOT current MATCHES "^Qt6::")
+      if(NOT type STREQUAL "INTERFACE_LIBRARY")
+        get_target_property(direct ${current} LINK_LIBRARIES)
+        if(direct)
+          list(APPEND pending ${direct})
+        endif()
+      endif()
+      get_target_property(interface ${current} INTERFACE_LINK_LIBRARIES)
+      if(interface)
+        list(APPEND pending ${interface})
+      endif()
+    endif()
+  endwhile()
+  set(${out} ${floor} PARENT_SCOPE)
+endfunction()
+
+# The precompiled header of a flavour, made on first use. The tests' ones are
+# made in tests/ (hlm_make_test_pchs): QtTest's definitions name the folder of
+# the target, and a header is only used where they match.
+function(hlm_pch_target kind floor out)
+  set(pch hlm_pch_${kind}_${floor})
+  if(NOT TARGET ${pch})
+    hlm_make_pch(${kind} ${floor})
+  endif()
+  set(${out} ${pch} PARENT_SCOPE)
+endfunction()
+
+function(hlm_make_test_pchs)
+  hlm_make_pch(test gui)
+  hlm_make_pch(test widgets)
+endfunction()
+
+function(hlm_make_pch kind floor)
+  set(pch hlm_pch_${kind}_${floor})
+  set(modules Qt6::Core)
+  if(floor STREQUAL "gui")
+    list(APPEND modules Qt6::Gui)
+  elseif(floor STREQUAL "widgets")
+    list(APPEND modules Qt6::Gui Qt6::Widgets)
+  endif()
+  set(headers ${PROJECT_SOURCE_DIR}/cmake/pch_${floor}.h)
+  if(kind STREQUAL "test")
+    # The same modules as every test links (hlm_test): QtTest's headers
+    # depend on which of them are present.
+    list(APPEND modules Qt6::Test Qt6::Concurrent Qt6::Network)
+    list(APPEND headers <QtTest>)
+  endif()
+  add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
+  set_target_properties(${pch} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${pch} PUBLIC hlm_base ${modules})
+  target_precompile_headers(${pch} PRIVATE ${headers})
+  if(kind STREQUAL "library" AND NOT floor STREQUAL "widgets")
+    target_include_directories(${pch} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/headless)
+  endif()
+endfunction()
+
+# Picks the target's precompiled header by its floor; a library below the
+# widget floor gets the guard against widget headers.
+function(hlm_finish_target target kind)
+  hlm_qt_floor(${target} floor)
+  if(floor STREQUAL "none")
+    return()
+  endif()
+  if(kind STREQUAL "library" AND NOT floor STREQUAL "widgets")
+    target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/headless)
+  endif()
+  if(kind STREQUAL "test" AND floor STREQUAL "widgets" AND NOT target MATCHES "^hlm_")
+    target_link_libraries(${target} PRIVATE hlm_testsupport_gui)
+  endif()
+  hlm_pch_target(${kind} ${floor} pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()

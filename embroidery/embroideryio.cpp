@@ -15,9 +15,13 @@
 #include "embroidery/vp3reader.h"
 #include "embroidery/xxxreader.h"
 #include "framework/core/glogstream.h"
+#include "interop/designsuffixes.h"
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <iterator>
+#include <string_view>
 
 namespace Embroidery {
 
@@ -41,7 +45,8 @@ struct ReaderEntry
     QSharedPointer<IReader> (*create)();
 };
 
-// Looked up in this order; the suffixes match supportedFilePatterns().
+// The one list of readers: supportedFilePatterns() is made from it, and it
+// must name the same formats as the list the file-manager extension uses.
 constexpr ReaderEntry readerTable[] = {
     {"pes", &makeReader<PesReader>},
     {"pec", &makeReader<PecReader>},
@@ -57,6 +62,18 @@ constexpr ReaderEntry readerTable[] = {
     {"shv", &makeReader<ShvReader>},
     {"emd", &makeReader<EmdReader>},
 };
+
+constexpr bool readersMatchDesignSuffixes()
+{
+    if (std::size(readerTable) != Interop::designSuffixes.size())
+        return false;
+    for (std::size_t i = 0; i < std::size(readerTable); ++i) {
+        if (std::string_view(readerTable[i].suffix) != Interop::designSuffixes[i])
+            return false;
+    }
+    return true;
+}
+static_assert(readersMatchDesignSuffixes(), "every design suffix needs its reader, in the same order");
 
 // The start of the warning for a design that could not be read; the caller
 // adds the reason.
@@ -84,12 +101,11 @@ QSharedPointer<IReader> EmbroideryIO::createReader(const QString &path)
 
 QStringList EmbroideryIO::supportedFilePatterns()
 {
-    return {
-        QStringLiteral("*.pes"), QStringLiteral("*.pec"), QStringLiteral("*.dst"), QStringLiteral("*.xxx"),
-        QStringLiteral("*.exp"), QStringLiteral("*.sew"), QStringLiteral("*.jef"), QStringLiteral("*.hus"),
-        QStringLiteral("*.vp3"), QStringLiteral("*.vip"), QStringLiteral("*.pcs"), QStringLiteral("*.shv"),
-        QStringLiteral("*.emd"),
-    };
+    QStringList patterns;
+    patterns.reserve(qsizetype(std::size(readerTable)));
+    for (const ReaderEntry &entry : readerTable)
+        patterns.append(QStringLiteral("*.") + QLatin1String(entry.suffix));
+    return patterns;
 }
 
 QSharedPointer<EmbPattern> EmbroideryIO::readByteArray(const QString &path, QByteArray bytes)

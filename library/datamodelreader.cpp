@@ -1,7 +1,7 @@
 #include "library/datamodelreader.h"
 
 #include "framework/core/error.h"
-#include "framework/properties/changemanager.h"
+#include "framework/properties/changebracket.h"
 #include "framework/core/errordoesnotexist.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyfilereadvisitor.h"
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHash>
 #include <QObject>
+#include <QScopeGuard>
 
 const QVersionNumber projectFormatVersion(1, 1);
 
@@ -127,26 +128,18 @@ void DataModelReader::readXmlDocument(Project *project, QFile &file, const QStri
 void DataModelReader::readBody(Project *project, const std::function<void()> &read)
 {
     m_project = project;
-    ChangeManager *changes = ChangeManager::instance();
-    try {
-        project->clear();
-        changes->beginUpdate();
-    } catch (...) {
-        m_project = nullptr;
-        throw;
-    }
+    const auto forgetProject = qScopeGuard([this] { m_project = nullptr; });
+    project->clear();
+    const ChangeBracket bracket;
     try {
         read();
         project->threadPool()->rebuildIndex();
         project->checkThreadReferences();
     } catch (...) {
+        // A body that fails part-way leaves an empty library, never half of one.
         project->clear();
-        changes->endUpdate();
-        m_project = nullptr;
         throw;
     }
-    changes->endUpdate();
-    m_project = nullptr;
 }
 
 Property *DataModelReader::createItem(const QString &itemTag, PropertyList *list)

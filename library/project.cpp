@@ -1,7 +1,7 @@
 #include "library/project.h"
 
 #include "framework/core/error.h"
-#include "framework/properties/changemanager.h"
+#include "framework/properties/changebracket.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyserializer.h"
 #include "library/datamodelreader.h"
@@ -125,17 +125,11 @@ void Project::checkThreadReferences() const
 
 void Project::pruneThreadPool()
 {
-    ChangeManager::instance()->beginUpdate();
-    try {
-        QSet<int> used;
-        for (int i = 0; i < m_files->count(); ++i) {
-            for (const int id : m_files->sharedAt(i)->threadIds())
-                used.insert(id);
-        }
-        m_threadPool->retainThreads(used);
-    } catch (...) {
-        ChangeManager::instance()->endUpdate();
-        throw;
+    const ChangeBracket bracket;
+    QSet<int> used;
+    for (int i = 0; i < m_files->count(); ++i) {
+        for (const int id : m_files->sharedAt(i)->threadIds())
+            used.insert(id);
     }
-    ChangeManager::instance()->endUpdate();
+    m_threadPool->retainThreads(used);
 }

@@ -5,7 +5,7 @@
 #include "framework/core/error.h"
 #include "framework/core/filetools.h"
 #include "framework/core/glogstream.h"
-#include "framework/gui/messagebox.h"
+#include "framework/core/criticalmessage.h"
 #include "library/file.h"
 #include "library/pathhelpers.h"
 #include "library/project.h"
@@ -571,5 +571,5 @@ void ProjectSynchronizer::applyRelocation(const RelocationPlan &plan)
 
 void ProjectSynchronizer::showImporterError(const QString &text) const
 {
-    messageBoxCritical(tr("Importer error:"), text);
+    showCriticalMessage(tr("Importer error:"), text);
 }

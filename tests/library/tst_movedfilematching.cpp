@@ -3,7 +3,7 @@
 #include "library/projectsynchronizer.h"
 #include "tests/support/fileaccessrestriction.h"
 #include "tests/support/libraryfixture.h"
-#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingcriticalmessages.h"
 #include "tests/support/recordingprogresslistener.h"
 #include "tests/support/temporarytree.h"
 
@@ -463,14 +463,14 @@ void TestMovedFileMatching::applyRelocationCountsAndReportsErrors()
     LibraryFixture second;
     second.addRecord(tree.path(QStringLiteral("old/a.pes")));
     second.addRecord(tree.path(QStringLiteral("old/x.pes")));
-    RecordingMessageBoxes boxes;
+    RecordingCriticalMessages messages;
     RecordingProgressListener failing;
     failing.failAtStep(1, QStringLiteral("no more room"));
     ProjectSynchronizer applier(second.project, &failing, false);
     applier.applyRelocation(plan);
-    QCOMPARE(boxes.shown().size(), 1);
-    QCOMPARE(boxes.shown().first().text, QStringLiteral("Importer error:"));
-    QCOMPARE(boxes.shown().first().informativeText, QStringLiteral("no more room\n"));
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().text, QStringLiteral("Importer error:"));
+    QCOMPARE(messages.shown().first().informativeText, QStringLiteral("no more room"));
     QCOMPARE(second.paths(), pathList(tree, {"new/a.pes"}));
 }
 

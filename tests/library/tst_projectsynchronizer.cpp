@@ -6,7 +6,7 @@
 #include "tests/support/fileaccessrestriction.h"
 #include "tests/support/libraryfixture.h"
 #include "tests/support/recordinglogsink.h"
-#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingcriticalmessages.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/recordingprogresslistener.h"
 #include "tests/support/temporarytree.h"
@@ -368,16 +368,16 @@ void TestProjectSynchronizer::errorDuringApplyIsShownAndEarlierEditsStay()
     library.addRecord(tree.path(QStringLiteral("lib/gone.pes")));
 
     RecordingMetricsSink metrics;
-    RecordingMessageBoxes boxes;
+    RecordingCriticalMessages messages;
     RecordingProgressListener listener;
     ProjectSynchronizer synchronizer(library.project, &listener, false);
     synchronizer.scanSmartFolders(DesignPatterns);
     listener.failAtStep(int(listener.steps.size()) + 2, QStringLiteral("disk on fire"));
     synchronizer.applyScanResult(true);
 
-    QCOMPARE(boxes.shown().size(), 1);
-    QCOMPARE(boxes.shown().first().text, QStringLiteral("Importer error:"));
-    QCOMPARE(boxes.shown().first().informativeText, QStringLiteral("disk on fire\n"));
+    QCOMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().text, QStringLiteral("Importer error:"));
+    QCOMPARE(messages.shown().first().informativeText, QStringLiteral("disk on fire"));
     QCOMPARE(synchronizer.removedCount(), 1);
     QVERIFY(library.paths().isEmpty());
     QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm project info")).size(), 1);

@@ -1,4 +1,5 @@
 hlm_test(properties changemanager LIBS hlm_framework_properties)
+hlm_test(properties changebracket LIBS hlm_framework_properties)
 hlm_test(properties property LIBS hlm_framework_properties)
 hlm_test(properties genericundocommand LIBS hlm_framework_properties)
 hlm_test(properties gundostack LIBS hlm_framework_properties)

@@ -1,4 +1,4 @@
-// Qt headers used across the code base, compiled once.
+// Qt Core headers that most files use, compiled once per floor.
 #pragma once
 #ifdef __cplusplus
 #include <QtCore/QByteArray>
@@ -22,10 +22,6 @@
 #include <QtCore/QTextStream>
 #include <QtCore/QTimer>
 #include <QtCore/QVariant>
-#include <QtGui/QColor>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
-#include <QtWidgets/QWidget>
 #include <functional>
 #include <memory>
 #endif
