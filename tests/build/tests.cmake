@@ -17,4 +17,5 @@ hlm_floor_probe(embroidery_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_e
 hlm_floor_probe(embroidery_long <QtWidgets/QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_embroidery)
 hlm_floor_probe(library_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_library)
 hlm_floor_probe(library_long <QtWidgets/QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_library)
+hlm_floor_probe(previews_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_previews)
 hlm_floor_probe(gui_accepts <QtWidgets/QWidget> "widgetinclude.cpp.o" Qt6::Widgets hlm_framework_gui)
