@@ -140,7 +140,9 @@ void PropertyTextReadVisitor::readList(PropertyList *list)
             tag = list->defaultItemTag();
         std::unique_ptr<Property> item(m_factory->createItem(tag, list));
         item->accept(this);
-        list->append(item.release());
+        // A refused item stays ours (and is freed) until the list has taken it.
+        list->append(item.get());
+        item.release();
     }
     m_source->leaveLevel();
 }
