@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QHash>
 #include <QObject>
+#include <QXmlStreamReader>
 
 const QVersionNumber projectFormatVersion(1, 1);
 
@@ -29,6 +30,27 @@ const QString BaseDirectory = QStringLiteral("/");
 QString notValidMessage(const QString &path)
 {
     return QObject::tr("'%1' is not a valid hemloomZidididaz project file").arg(path);
+}
+
+// Far deeper than any library file (a record's thread colour is five
+// levels down); a deeper file is refused before a document is built, whose
+// building and upgrading recurse once per level.
+constexpr int MaximumXmlDepth = 64;
+
+// Whether the elements nest deeper than the limit. Malformed XML is left to
+// the document parser, which reports it with its line.
+bool nestsTooDeep(QIODevice &device)
+{
+    QXmlStreamReader reader(&device);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaximumXmlDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
 }
 
 QDomElement textElement(QDomDocument &document, const QString &name, const QString &text)
@@ -105,7 +127,10 @@ void DataModelReader::readXmlStream(Project *project, PropertyFileSourceXmlStrea
 
 void DataModelReader::readXmlDocument(Project *project, QFile &file, const QString &path)
 {
-    Q_UNUSED(path);
+    file.seek(0);
+    if (nestsTooDeep(file))
+        throw Error(QObject::tr("'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file")
+                        .arg(path, QString::number(MaximumXmlDepth)));
     file.seek(0);
     QDomDocument document;
     QString message;

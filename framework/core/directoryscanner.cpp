@@ -1,12 +1,15 @@
 #include "framework/core/directoryscanner.h"
 
 #include "framework/core/filetools.h"
+#include "framework/core/folderidentity.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/iabortcheck.h"
 #include "framework/core/iprogresslistener.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,15 +36,31 @@ bool anyMatches(const QList<QRegularExpression> &patterns, const QString &text)
 // Records a folder as entered; false when it was entered before, which only
 // happens when a link leads back to it. A folder that cannot be resolved
 // (it does not exist) is never skipped.
-bool enterOnce(const QString &folderPath, QSet<QString> &entered)
+bool enterOnce(const QString &folderPath, QSet<FolderIdentity> &entered)
 {
-    const QString canonical = QFileInfo(folderPath).canonicalFilePath();
-    if (canonical.isEmpty())
+    const std::optional<FolderIdentity> identity = FolderIdentity::of(folderPath);
+    if (!identity)
         return true;
-    if (entered.contains(canonical))
+    if (entered.contains(*identity))
         return false;
-    entered.insert(canonical);
+    entered.insert(*identity);
     return true;
+}
+
+// Names that are not valid UTF-8 cannot be represented in a QString: the
+// listing turns them into replacement characters, and the decoded name then
+// names no entry at all. True when the folder holds such a name.
+bool holdsUndecodableNames(const QString &folderPath, const QFileInfoList &entries)
+{
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (!name.contains(QChar::ReplacementCharacter))
+            continue;
+        struct stat status{};
+        if (::lstat(QFile::encodeName(folderPath + QLatin1Char('/') + name).constData(), &status) != 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -100,7 +119,7 @@ void DirectoryScanner::setProgressReceiver(IProgressListener *listener)
 
 QList<QFileInfo> DirectoryScanner::scan(const QString &folderPath, QStringList *unlistableFolders) const
 {
-    QSet<QString> entered;
+    QSet<FolderIdentity> entered;
     QList<QFileInfo> result;
     scanFolder(folderPath, entered, result, unlistableFolders);
     return result;
@@ -140,7 +159,7 @@ QList<QFileInfo> DirectoryScanner::subfolders(const QDir &dir) const
 
 QStringList DirectoryScanner::subfoldersRecursive(const QString &folderPath)
 {
-    QSet<QString> entered;
+    QSet<FolderIdentity> entered;
     enterOnce(folderPath, entered);
     QStringList result;
     collectSubfolders(folderPath, entered, result);
@@ -218,7 +237,7 @@ bool DirectoryScanner::isEnterable(const QFileInfo &entry) const
     return name != QLatin1String(".") && name != QLatin1String("..") && !m_excludedNames.contains(name);
 }
 
-void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result,
+void DirectoryScanner::scanFolder(const QString &folderPath, QSet<FolderIdentity> &entered, QList<QFileInfo> &result,
                                   QStringList *unlistableFolders) const
 {
     if (m_abortCheck && m_abortCheck->abortState() != 0)
@@ -234,6 +253,13 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &ente
     // could not open; only the second needs a closer look.
     if (entries.isEmpty() && unlistableFolders && isUnlistableFolder(folderPath))
         unlistableFolders->append(folderPath);
+    // Entries whose names cannot be decoded are skipped, but not silently.
+    if (holdsUndecodableNames(folderPath, entries)) {
+        gWarning("DirectoryScanner") << "Names in" << folderPath
+                                     << "are not valid UTF-8; those entries are skipped";
+        if (unlistableFolders)
+            unlistableFolders->append(folderPath);
+    }
     QList<QFileInfo> folders;
     for (const QFileInfo &entry : entries) {
         if (isListedFile(entry))
@@ -254,7 +280,8 @@ bool DirectoryScanner::isUnlistableFolder(const QString &folderPath)
     return bool(error);
 }
 
-void DirectoryScanner::collectSubfolders(const QString &folderPath, QSet<QString> &entered, QStringList &result)
+void DirectoryScanner::collectSubfolders(const QString &folderPath, QSet<FolderIdentity> &entered,
+                                         QStringList &result)
 {
     const QDir dir(folderPath);
     const QStringList names = dir.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name);

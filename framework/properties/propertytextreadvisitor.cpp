@@ -53,6 +53,8 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
     } detach{m_source};
     m_source->next();
     root->accept(this);
+    // Refuses anything after the root.
+    m_source->next();
 }
 
 // A member whose value has the wrong shape is refused where it stands:
