@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
-#include <sys/stat.h>
+#include <QStringDecoder>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -47,20 +49,29 @@ bool enterOnce(const QString &folderPath, QSet<FolderIdentity> &entered)
     return true;
 }
 
-// Names that are not valid UTF-8 cannot be represented in a QString: the
-// listing turns them into replacement characters, and the decoded name then
-// names no entry at all. True when the folder holds such a name.
-bool holdsUndecodableNames(const QString &folderPath, const QFileInfoList &entries)
+// Names that are not valid UTF-8 cannot be represented in a QString, and the
+// folder listing leaves them out without a word. True when the folder holds
+// such a name; only names with bytes beyond ASCII need the check.
+bool holdsUndecodableNames(const QString &folderPath)
 {
-    for (const QFileInfo &entry : entries) {
-        const QString name = entry.fileName();
-        if (!name.contains(QChar::ReplacementCharacter))
+    DIR *dir = ::opendir(QFile::encodeName(folderPath).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; }))
             continue;
-        struct stat status{};
-        if (::lstat(QFile::encodeName(folderPath + QLatin1Char('/') + name).constData(), &status) != 0)
-            return true;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder(name); // decoded only to learn whether it can be
+        Q_UNUSED(decoded);
+        if (decoder.hasError()) {
+            found = true;
+            break;
+        }
     }
-    return false;
+    ::closedir(dir);
+    return found;
 }
 
 } // namespace
@@ -254,7 +265,7 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<FolderIdentity
     if (entries.isEmpty() && unlistableFolders && isUnlistableFolder(folderPath))
         unlistableFolders->append(folderPath);
     // Entries whose names cannot be decoded are skipped, but not silently.
-    if (holdsUndecodableNames(folderPath, entries)) {
+    if (holdsUndecodableNames(folderPath)) {
         gWarning("DirectoryScanner") << "Names in" << folderPath
                                      << "are not valid UTF-8; those entries are skipped";
         if (unlistableFolders)
