@@ -386,6 +386,8 @@ bool FileTools::removeDirectory(const QString &folderPath)
 {
     // "link/" and "link/." name the link itself here.
     const QByteArray native = QFile::encodeName(Platform::entryPath(folderPath));
+    if (native.isEmpty())
+        return true; // names nothing, so nothing is there
     const qsizetype slash = native.lastIndexOf('/');
     const QByteArray parentPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
     const QByteArray name = slash < 0 ? native : native.mid(slash + 1);
