@@ -1,6 +1,7 @@
 // Folder listing speed: DirectoryScanner over a generated tree of 100,000
 // files in 5,000 folders, without and with a progress listener, against a
-// plain QDirIterator walk of the same tree in the same run.
+// plain QDirIterator walk of the same tree in the same run; then chains of
+// nested folders of growing depth, where the time per folder must stay flat.
 
 #include "framework/core/directoryscanner.h"
 #include "framework/core/emptyprogresslistener.h"
@@ -77,6 +78,19 @@ int main(int argc, char **argv)
             baseline = timing.medianMs;
         std::printf("%-42s %10.1f %10.1f %8lld %8.2fx\n", row.name, timing.bestMs, timing.medianMs,
                     static_cast<long long>(files), timing.medianMs / baseline);
+        std::fflush(stdout);
+    }
+
+    std::printf("\n%-12s %10s %14s\n", "depth", "median ms", "us per folder");
+    for (const int depth : {250, 500, 1000, 1500}) {
+        TemporaryTree deep;
+        QString relative;
+        for (int level = 0; level < depth; ++level)
+            relative += QStringLiteral("d/");
+        deep.file(relative + QStringLiteral("bottom.pes"));
+        const QString deepRoot = deep.root();
+        const RunTimes timing = timeRuns(Runs, [&deepRoot] { DirectoryScanner().scan(deepRoot); });
+        std::printf("%-12d %10.1f %14.1f\n", depth, timing.medianMs, timing.medianMs * 1000 / depth);
         std::fflush(stdout);
     }
     return 0;

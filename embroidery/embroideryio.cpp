@@ -15,9 +15,11 @@
 #include "embroidery/vp3reader.h"
 #include "embroidery/xxxreader.h"
 #include "framework/core/glogstream.h"
+#include "framework/core/regularfile.h"
 #include "interop/designsuffixes.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <iterator>
 #include <string_view>
@@ -130,10 +132,10 @@ QSharedPointer<EmbPattern> EmbroideryIO::readByteArray(const QString &path, QByt
 
 QSharedPointer<EmbPattern> EmbroideryIO::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<RegularFile> file = RegularFile::read(path);
+    if (!file)
         throw IOException(QStringLiteral("Failed to open file: ") + path);
-    return readByteArray(path, file.readAll());
+    return readByteArray(path, file->bytes);
 }
 
 } // namespace Embroidery

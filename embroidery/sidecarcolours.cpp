@@ -1,6 +1,7 @@
 #include "embroidery/sidecarcolours.h"
 
 #include "embroidery/embpattern.h"
+#include "framework/core/regularfile.h"
 
 #include <QDataStream>
 #include <QFile>
@@ -15,6 +16,9 @@ namespace {
 
 // More colours than any design needs: such a file is not a colour list.
 constexpr int maxSidecarColours = 1024;
+// Far more than 1024 colours take in any of the text or record forms; only
+// this much of a side file is ever read.
+constexpr qint64 maxSidecarBytes = 1024 * 1024;
 
 bool isPlausibleCount(qint64 count)
 {
@@ -50,14 +54,14 @@ QSharedPointer<EmbThread> makeSidecarThread(int red, int green, int blue, const 
 QList<QSharedPointer<EmbThread>> readRawRgbColours(const QString &path)
 {
     QList<QSharedPointer<EmbThread>> threads;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // The size decides: a file too large for a colour list is never read.
+    const std::optional<RegularFile> file = RegularFile::read(path, maxSidecarColours * 4);
+    if (!file)
         return threads;
-    // The size decides before anything is read, so a huge file costs nothing.
-    const qint64 count = file.size() / 4;
+    const qint64 count = file->size / 4;
     if (!isPlausibleCount(count))
         return threads;
-    const QByteArray bytes = file.read(count * 4);
+    const QByteArray bytes = file->bytes.left(count * 4);
     for (qsizetype i = 0; i + 3 < bytes.size(); i += 4) {
         threads.append(makeSidecarThread(quint8(bytes[i]), quint8(bytes[i + 1]), quint8(bytes[i + 2]), path));
     }
@@ -67,10 +71,10 @@ QList<QSharedPointer<EmbThread>> readRawRgbColours(const QString &path)
 QList<QSharedPointer<EmbThread>> readColColours(const QString &path)
 {
     QList<QSharedPointer<EmbThread>> threads;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const std::optional<RegularFile> file = RegularFile::read(path, maxSidecarBytes);
+    if (!file)
         return threads;
-    QTextStream in(&file);
+    QTextStream in(file->bytes);
     bool ok = false;
     const int count = in.readLine().trimmed().toInt(&ok, 10);
     if (!ok || !isPlausibleCount(count))
@@ -89,10 +93,10 @@ QList<QSharedPointer<EmbThread>> readColColours(const QString &path)
 QList<QSharedPointer<EmbThread>> readInfColours(const QString &path)
 {
     QList<QSharedPointer<EmbThread>> threads;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<RegularFile> file = RegularFile::read(path, maxSidecarBytes);
+    if (!file)
         return threads;
-    QDataStream in(&file);
+    QDataStream in(file->bytes);
     in.setByteOrder(QDataStream::BigEndian);
     quint32 ignored = 0;
     qint32 count = 0;

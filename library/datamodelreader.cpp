@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QObject>
 #include <QScopeGuard>
+#include <QXmlStreamReader>
 
 const QVersionNumber projectFormatVersion(1, 1);
 
@@ -30,6 +31,27 @@ const QString BaseDirectory = QStringLiteral("/");
 QString notValidMessage(const QString &path)
 {
     return QObject::tr("'%1' is not a valid hemloomZidididaz project file").arg(path);
+}
+
+// Far deeper than any library file (a record's thread colour is five
+// levels down); a deeper file is refused before a document is built, whose
+// building and upgrading recurse once per level.
+constexpr int MaximumXmlDepth = 64;
+
+// Whether the elements nest deeper than the limit. Malformed XML is left to
+// the document parser, which reports it with its line.
+bool nestsTooDeep(QIODevice &device)
+{
+    QXmlStreamReader reader(&device);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > MaximumXmlDepth)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
 }
 
 QDomElement textElement(QDomDocument &document, const QString &name, const QString &text)
@@ -110,7 +132,10 @@ void DataModelReader::readXmlStream(Project *project, PropertyFileSourceXmlStrea
 
 void DataModelReader::readXmlDocument(Project *project, QIODevice &file, const QString &path)
 {
-    Q_UNUSED(path);
+    file.seek(0);
+    if (nestsTooDeep(file))
+        throw Error(QObject::tr("'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file")
+                        .arg(path, QString::number(MaximumXmlDepth)));
     file.seek(0);
     QDomDocument document;
     QString message;

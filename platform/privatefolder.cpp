@@ -1,5 +1,7 @@
 #include "platform/privatefolder.h"
 
+#include "platform/entrypath.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -15,7 +17,8 @@ bool ensurePrivateFolder(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QByteArray native = QFile::encodeName(path);
+    // "link/" would let the checks below look at the link's target.
+    const QByteArray native = QFile::encodeName(entryPath(path));
     if (mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
     // Check the folder through a descriptor, so that what is checked is what

@@ -1,12 +1,17 @@
 #include "framework/core/directoryscanner.h"
 
 #include "framework/core/filetools.h"
+#include "framework/core/folderidentity.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/iabortcheck.h"
 #include "framework/core/iprogresslistener.h"
 
 #include <QCoreApplication>
 #include <QFile>
+
+#include <QStringDecoder>
+
+#include <dirent.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -33,15 +38,40 @@ bool anyMatches(const QList<QRegularExpression> &patterns, const QString &text)
 // Records a folder as entered; false when it was entered before, which only
 // happens when a link leads back to it. A folder that cannot be resolved
 // (it does not exist) is never skipped.
-bool enterOnce(const QString &folderPath, QSet<QString> &entered)
+bool enterOnce(const QString &folderPath, QSet<FolderIdentity> &entered)
 {
-    const QString canonical = QFileInfo(folderPath).canonicalFilePath();
-    if (canonical.isEmpty())
+    const std::optional<FolderIdentity> identity = FolderIdentity::of(folderPath);
+    if (!identity)
         return true;
-    if (entered.contains(canonical))
+    if (entered.contains(*identity))
         return false;
-    entered.insert(canonical);
+    entered.insert(*identity);
     return true;
+}
+
+// Names that are not valid UTF-8 cannot be represented in a QString, and the
+// folder listing leaves them out without a word. True when the folder holds
+// such a name; only names with bytes beyond ASCII need the check.
+bool holdsUndecodableNames(const QString &folderPath)
+{
+    DIR *dir = ::opendir(QFile::encodeName(folderPath).constData());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; }))
+            continue;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = decoder(name); // decoded only to learn whether it can be
+        Q_UNUSED(decoded);
+        if (decoder.hasError()) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
 }
 
 } // namespace
@@ -100,7 +130,7 @@ void DirectoryScanner::setProgressReceiver(IProgressListener *listener)
 
 QList<QFileInfo> DirectoryScanner::scan(const QString &folderPath, QStringList *unlistableFolders) const
 {
-    QSet<QString> entered;
+    QSet<FolderIdentity> entered;
     QList<QFileInfo> result;
     scanFolder(folderPath, entered, result, unlistableFolders);
     return result;
@@ -140,7 +170,7 @@ QList<QFileInfo> DirectoryScanner::subfolders(const QDir &dir) const
 
 QStringList DirectoryScanner::subfoldersRecursive(const QString &folderPath)
 {
-    QSet<QString> entered;
+    QSet<FolderIdentity> entered;
     enterOnce(folderPath, entered);
     QStringList result;
     collectSubfolders(folderPath, entered, result);
@@ -218,7 +248,7 @@ bool DirectoryScanner::isEnterable(const QFileInfo &entry) const
     return name != QLatin1String(".") && name != QLatin1String("..") && !m_excludedNames.contains(name);
 }
 
-void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result,
+void DirectoryScanner::scanFolder(const QString &folderPath, QSet<FolderIdentity> &entered, QList<QFileInfo> &result,
                                   QStringList *unlistableFolders) const
 {
     if (m_abortCheck && m_abortCheck->abortState() != 0)
@@ -234,6 +264,13 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<QString> &ente
     // could not open; only the second needs a closer look.
     if (entries.isEmpty() && unlistableFolders && isUnlistableFolder(folderPath))
         unlistableFolders->append(folderPath);
+    // Entries whose names cannot be decoded are skipped, but not silently.
+    if (holdsUndecodableNames(folderPath)) {
+        gWarning("DirectoryScanner") << "Names in" << folderPath
+                                     << "are not valid UTF-8; those entries are skipped";
+        if (unlistableFolders)
+            unlistableFolders->append(folderPath);
+    }
     QList<QFileInfo> folders;
     for (const QFileInfo &entry : entries) {
         if (isListedFile(entry))
@@ -254,7 +291,8 @@ bool DirectoryScanner::isUnlistableFolder(const QString &folderPath)
     return bool(error);
 }
 
-void DirectoryScanner::collectSubfolders(const QString &folderPath, QSet<QString> &entered, QStringList &result)
+void DirectoryScanner::collectSubfolders(const QString &folderPath, QSet<FolderIdentity> &entered,
+                                         QStringList &result)
 {
     const QDir dir(folderPath);
     const QStringList names = dir.entryList(QDir::AllDirs | QDir::NoDotAndDotDot, QDir::Name);

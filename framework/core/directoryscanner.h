@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+struct FolderIdentity;
 class IAbortCheck;
 class IProgressListener;
 
@@ -41,7 +42,8 @@ public:
     // through a link is not listed twice. Folders that exist but could not be
     // listed (no permission, a failing share) yield nothing; they are added
     // to `unlistableFolders` when it is given, so that callers can tell them
-    // from empty ones.
+    // from empty ones. So are folders holding names that are not valid UTF-8,
+    // whose entries are skipped with a warning naming the folder.
     QList<QFileInfo> scan(const QString &folderPath, QStringList *unlistableFolders = nullptr) const;
     QStringList scanFilePaths(const QString &folderPath, QStringList *unlistableFolders = nullptr) const;
     // The files directly in one folder that pass the patterns.
@@ -63,11 +65,11 @@ private:
     QFileInfoList listing(const QDir &dir) const;
     bool isListedFile(const QFileInfo &entry) const;
     bool isEnterable(const QFileInfo &entry) const;
-    void scanFolder(const QString &folderPath, QSet<QString> &entered, QList<QFileInfo> &result,
+    void scanFolder(const QString &folderPath, QSet<FolderIdentity> &entered, QList<QFileInfo> &result,
                     QStringList *unlistableFolders) const;
     // True for an existing folder that cannot be opened for listing.
     static bool isUnlistableFolder(const QString &folderPath);
-    static void collectSubfolders(const QString &folderPath, QSet<QString> &entered, QStringList &result);
+    static void collectSubfolders(const QString &folderPath, QSet<FolderIdentity> &entered, QStringList &result);
 
     QList<QRegularExpression> m_includePatterns;
     QStringList m_excludedNames;

@@ -2,6 +2,8 @@
 
 #include "framework/core/directoryscanner.h"
 #include "framework/core/error.h"
+#include "framework/core/folderidentity.h"
+#include "platform/entrypath.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +12,14 @@
 #include <QHash>
 #include <QSaveFile>
 #include <QSet>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -23,21 +33,231 @@ namespace {
     throwFileError(QT_TRANSLATE_NOOP("FileTools", "Failed to write %1: %2"), path, file);
 }
 
-// Truncates and writes the file in place.
+[[noreturn]] void throwSystemWriteError(const QString &path, int error)
+{
+    throw Error(QCoreApplication::translate("FileTools", "Failed to write %1: %2")
+                    .arg(path, QString::fromLocal8Bit(std::strerror(error))),
+                QString(), -1);
+}
+
+// A write that stops part-way (file too large, disk full) returns what it
+// wrote without an error; writing the rest then fails with the system's
+// reason, which is what the message must name.
+void writeAll(QFileDevice &file, const QByteArray &data, const QString &path)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 count = file.write(data.constData() + done, data.size() - done);
+        if (count <= 0)
+            throwWriteError(path, file);
+        done += count;
+    }
+}
+
+// Truncates and writes the file in place. Unbuffered, so that every failure
+// shows in write() with its reason rather than at close.
 void writeInPlace(const QString &path, const QByteArray &data, bool textMode)
 {
     FileTools::makeParentPath(path);
     QFile file(path);
-    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate;
+    QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered;
     if (textMode)
         mode |= QIODevice::Text;
     if (!file.open(mode))
         throwWriteError(path, file);
-    if (file.write(data) != data.size())
-        throwWriteError(path, file);
+    writeAll(file, data, path);
     file.close();
     if (file.error() != QFileDevice::NoError)
         throwWriteError(path, file);
+}
+
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    int get() const { return m_fd; }
+    bool isValid() const { return m_fd >= 0; }
+
+private:
+    int m_fd;
+};
+
+// The names in an opened folder, "." and ".." left out; false when it cannot
+// be listed. Reads through a duplicate, so the caller's descriptor stays.
+bool listNames(int folderFd, QList<QByteArray> &names)
+{
+    const int listFd = ::dup(folderFd);
+    if (listFd < 0)
+        return false;
+    DIR *dir = ::fdopendir(listFd);
+    if (!dir) {
+        ::close(listFd);
+        return false;
+    }
+    ::rewinddir(dir);
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+            names.append(QByteArray(name));
+    }
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    return complete;
+}
+
+std::function<void(const QString &)> &removalHook()
+{
+    static std::function<void(const QString &)> hook;
+    return hook;
+}
+
+void callRemovalHook(const QString &path)
+{
+    if (const auto &hook = removalHook())
+        hook(path);
+}
+
+bool removeEntryAt(int parentFd, const QByteArray &name, const QString &path);
+
+bool removeContentsAt(int folderFd, const QString &folderPath)
+{
+    QList<QByteArray> names;
+    if (!listNames(folderFd, names))
+        return false;
+    for (const QByteArray &name : std::as_const(names)) {
+        if (!removeEntryAt(folderFd, name, folderPath + QLatin1Char('/') + QFile::decodeName(name)))
+            return false;
+    }
+    return true;
+}
+
+// Everything happens relative to the descriptor of the parent that was
+// opened without following links: an entry swapped for a link at any moment
+// is removed as a link, and nothing behind it is reached.
+bool removeEntryAt(int parentFd, const QByteArray &name, const QString &path)
+{
+    callRemovalHook(path);
+    const Descriptor folder(
+        ::openat(parentFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!folder.isValid()) {
+        if (errno == ENOENT)
+            return true;
+        if (errno != ENOTDIR && errno != ELOOP)
+            return false;
+        // No folder (or a link): it goes itself.
+        return ::unlinkat(parentFd, name.constData(), 0) == 0 || errno == ENOENT;
+    }
+    if (!removeContentsAt(folder.get(), path))
+        return false;
+    callRemovalHook(path);
+    if (::unlinkat(parentFd, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+        return true;
+    // Replaced by something that is no folder since it was emptied.
+    return errno == ENOTDIR && ::unlinkat(parentFd, name.constData(), 0) == 0;
+}
+
+// The destination file, created without following a link: a link standing
+// in its place is removed first, and an existing entry is written only when
+// it is a regular file.
+void writeNewFileAt(int folderFd, const QByteArray &name, const QByteArray &data, const QString &path)
+{
+    struct stat status{};
+    if (::fstatat(folderFd, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode)
+        && ::unlinkat(folderFd, name.constData(), 0) != 0)
+        throwSystemWriteError(path, errno);
+    int fd = ::openat(folderFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        fd = ::openat(folderFd, name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) {
+            const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+            if (!regular || ::ftruncate(fd, 0) != 0) {
+                const int error = regular ? errno : EEXIST;
+                ::close(fd);
+                throwSystemWriteError(path, error);
+            }
+        }
+    }
+    if (fd < 0)
+        throwSystemWriteError(path, errno);
+    const Descriptor file(fd);
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t count = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            throwSystemWriteError(path, errno);
+        }
+        done += count;
+    }
+}
+
+// Opens (creating what is missing) each folder of the relative path below
+// the root, never entering a link.
+int openDestinationFolder(int rootFd, const QList<QByteArray> &folders, const QString &path)
+{
+    int fd = ::dup(rootFd);
+    for (const QByteArray &folder : folders) {
+        if (fd < 0)
+            break;
+        const Descriptor parent(fd);
+        if (::mkdirat(parent.get(), folder.constData(), 0777) != 0 && errno != EEXIST)
+            throwSystemWriteError(path, errno);
+        fd = ::openat(parent.get(), folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    if (fd < 0)
+        throwSystemWriteError(path, errno);
+    return fd;
+}
+
+// Whether the name is the file's own name followed by the six letters or
+// digits of a temporary file beside it ("library.hlml.a1B2c3").
+bool isTemporaryNameOf(const QByteArray &name, const QByteArray &fileName)
+{
+    if (name.size() != fileName.size() + 7 || !name.startsWith(fileName) || name.at(fileName.size()) != '.')
+        return false;
+    for (qsizetype i = fileName.size() + 1; i < name.size(); ++i) {
+        const char c = name.at(i);
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// After the new file has replaced the old one: the folder is synced, so that
+// the replacement survives a power cut, and temporary files that an
+// interrupted save of the same file left behind are removed (only regular
+// files of this user).
+void finishReplacement(const QString &path)
+{
+    const QFileInfo info(path);
+    const Descriptor folder(::open(QFile::encodeName(info.absolutePath()).constData(),
+                                   O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isValid())
+        return;
+    ::fsync(folder.get());
+    const QByteArray fileName = QFile::encodeName(info.fileName());
+    QList<QByteArray> names;
+    listNames(folder.get(), names);
+    for (const QByteArray &name : std::as_const(names)) {
+        if (!isTemporaryNameOf(name, fileName))
+            continue;
+        struct stat status{};
+        if (::fstatat(folder.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == ::geteuid())
+            ::unlinkat(folder.get(), name.constData(), 0);
+    }
 }
 
 // The names that tell apart paths sharing one file name: every path grows by
@@ -106,10 +326,12 @@ void FileTools::writeFile(const QString &path, const QByteArray &data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throwWriteError(path, file);
     // Leaving without commit discards the temporary file.
-    if (file.write(data) != data.size() || file.error() != QFileDevice::NoError)
+    writeAll(file, data, path);
+    if (file.error() != QFileDevice::NoError)
         throwWriteError(path, file);
     if (!file.commit())
         throwWriteError(path, file);
+    finishReplacement(path);
 }
 
 void FileTools::writeFileDirect(const QString &path, const QByteArray &data, bool textMode)
@@ -128,10 +350,26 @@ void FileTools::copyDirectory(const QString &sourceFolder, const QString &destin
     // the source is not copied into itself again and again.
     QStringList sourceFiles;
     collectTreeFiles(sourceFolder, sourceFiles);
+    if (sourceFiles.isEmpty())
+        return;
     const QDir source(sourceFolder);
     const QDir destination(destinationFolder);
-    for (const QString &file : std::as_const(sourceFiles))
-        copyFile(file, destination.absoluteFilePath(source.relativeFilePath(file)));
+    // The destination folder itself is taken as named; below it, files are
+    // created without following links and links to folders are never
+    // entered, so nothing outside it is written.
+    QDir().mkpath(destinationFolder);
+    const Descriptor root(::open(QFile::encodeName(destinationFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!root.isValid())
+        throwSystemWriteError(destinationFolder, errno);
+    for (const QString &file : std::as_const(sourceFiles)) {
+        const QString relative = source.relativeFilePath(file);
+        const QString target = destination.absoluteFilePath(relative);
+        const QByteArray content = readFile(file);
+        QList<QByteArray> parts = QFile::encodeName(relative).split('/');
+        const QByteArray name = parts.takeLast();
+        const Descriptor folder(openDestinationFolder(root.get(), parts, target));
+        writeNewFileAt(folder.get(), name, content, target);
+    }
 }
 
 void FileTools::deleteFiles(const QStringList &paths)
@@ -146,33 +384,30 @@ void FileTools::deleteFiles(const QStringList &paths)
 
 bool FileTools::removeDirectory(const QString &folderPath)
 {
-    const QFileInfo folder(folderPath);
-    if (folder.isSymLink())
-        return QFile::remove(folderPath);
-    if (!folder.exists())
-        return true;
+    // "link/" and "link/." name the link itself here.
+    const QByteArray native = QFile::encodeName(Platform::entryPath(folderPath));
+    if (native.isEmpty())
+        return true; // names nothing, so nothing is there
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray parentPath = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : native.left(slash);
+    const QByteArray name = slash < 0 ? native : native.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..")
+        return false;
+    const Descriptor parent(::open(parentPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.isValid())
+        return errno == ENOENT || errno == ENOTDIR;
+    struct stat status{};
+    if (::fstatat(parent.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT;
+    // A file is no folder to remove; a link goes itself.
+    if (!S_ISDIR(status.st_mode) && !S_ISLNK(status.st_mode))
+        return false;
+    return removeEntryAt(parent.get(), name, folderPath);
+}
 
-    DirectoryScanner scanner;
-    scanner.setIncludeHidden(true);
-    const QDir dir(folderPath);
-    const QList<QFileInfo> subfolders = scanner.subfolders(dir);
-    for (const QFileInfo &subfolder : subfolders) {
-        if (!removeDirectory(subfolder.absoluteFilePath()))
-            return false;
-    }
-    const QList<QFileInfo> files = scanner.files(dir);
-    for (const QFileInfo &file : files) {
-        if (!QFile::remove(file.absoluteFilePath()))
-            return false;
-    }
-    // Entries that are neither files nor folders (dangling links, pipes,
-    // sockets) would otherwise keep the folder from going.
-    const QFileInfoList others = dir.entryInfoList(QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &other : others) {
-        if (!QFile::remove(other.absoluteFilePath()))
-            return false;
-    }
-    return QDir().rmdir(folderPath);
+void FileTools::setRemovalHook(std::function<void(const QString &)> hook)
+{
+    removalHook() = std::move(hook);
 }
 
 void FileTools::touchFile(const QString &path)
@@ -220,16 +455,17 @@ QStringList FileTools::collectFiles(const QStringList &paths, const QStringList 
 {
     QStringList work = paths;
     QStringList result;
-    QSet<QString> expanded;
+    QSet<FolderIdentity> expanded;
     for (qsizetype i = 0; i < work.size(); ++i) {
         const QString entry = work.at(i);
         const QFileInfo info(entry);
         if (info.isDir()) {
             // A link back up the tree would make the list grow for ever.
-            const QString canonical = info.canonicalFilePath();
-            if (expanded.contains(canonical))
+            const std::optional<FolderIdentity> identity = FolderIdentity::of(entry);
+            if (identity && expanded.contains(*identity))
                 continue;
-            expanded.insert(canonical);
+            if (identity)
+                expanded.insert(*identity);
             const QStringList names = QDir(entry).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
             for (const QString &name : names)
                 work.append(entry + QLatin1Char('/') + name);

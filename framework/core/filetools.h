@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Whole-file and folder helpers. Failures are thrown as Error with a
 // translated message naming the path as the caller gave it.
 class FileTools
@@ -15,14 +17,18 @@ public:
     // Every caller reads in binary mode; text mode translates line ends.
     static QByteArray readFile(const QString &path, bool textMode = false);
     // Creates the file's folder, then replaces the file only once the whole
-    // content is written: a failure leaves the previous file as it was.
+    // content is written: a failure leaves the previous file as it was. The
+    // folder is synced after the replacement, and temporary files that an
+    // interrupted earlier write of the file left beside it are removed.
     static void writeFile(const QString &path, const QByteArray &data);
     // Truncates and writes in place; not atomic.
     static void writeFileDirect(const QString &path, const QByteArray &data, bool textMode = false);
     // Not atomic; the copy gets the current time as modification time.
     static void copyFile(const QString &sourcePath, const QString &destinationPath);
     // Copies every file below the source (hidden entries skipped) to the same
-    // relative place below the destination. Links to folders are not entered.
+    // relative place below the destination. Links to folders are not entered
+    // on either side; a link in the destination is replaced, never written
+    // through.
     static void copyDirectory(const QString &sourceFolder, const QString &destinationFolder);
     // Deletes in order; missing files are skipped, the first failure ends the run.
     static void deleteFiles(const QStringList &paths);
@@ -30,6 +36,10 @@ public:
     // there. Links are removed themselves, never followed, so nothing outside
     // the folder is touched.
     static bool removeDirectory(const QString &folderPath);
+    // For tests: called with an entry's path just before removeDirectory
+    // acts on it, and again for a folder once it is empty, before it goes,
+    // so a test can swap entries at those moments. Empty to remove.
+    static void setRemovalHook(std::function<void(const QString &)> hook);
     // Renews the modification time without changing the content.
     static void touchFile(const QString &path);
     static void touchFiles(const QStringList &paths);

@@ -1,9 +1,10 @@
 #include "framework/core/gcrashlogcollectorimpl.h"
 
 #include "framework/core/gcrashlogcollector.h"
+#include "framework/core/regularfile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QBuffer>
 #include <QFileInfo>
 
 GCrashLogCollectorImpl::~GCrashLogCollectorImpl() = default;
@@ -28,10 +29,14 @@ QStringList GCrashLogCollectorImplWin::collect(const QDateTime &since)
     for (const QFileInfo &dump : dumps) {
         if (dump.lastModified() < since)
             continue;
-        QFile file(dump.filePath());
-        if (!file.open(QIODevice::ReadOnly))
+        // A dump is a regular file; anything else named like one (a FIFO, a
+        // link to a device) would block or never end.
+        std::optional<RegularFile> file = RegularFile::read(dump.filePath());
+        if (!file)
             continue;
-        packed.append(compressToBase64(&file));
+        QBuffer buffer(&file->bytes);
+        buffer.open(QIODevice::ReadOnly);
+        packed.append(compressToBase64(&buffer));
     }
     return packed;
 }

@@ -80,7 +80,9 @@ void PropertyFileReadVisitor::readList(PropertyList *list)
             }
             std::unique_ptr<Property> item(m_factory->createItem(tag, list));
             item->accept(this);
-            list->append(item.release());
+            // A refused item stays ours (and is freed) until the list has taken it.
+            list->append(item.get());
+            item.release();
         }
     } catch (const Error &error) {
         throw Error(tr("Failed to read list '%1' from XML!\n(%2)").arg(list->defaultItemTag(), error.text()));

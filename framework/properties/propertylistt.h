@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <memory>
 #include <type_traits>
 
 class PropertyPresetCollection;
@@ -82,9 +83,14 @@ public:
         assignItems(untyped);
     }
 
-    // Undoable insertion of a collection, keeping one per preset type.
-    void addUnique(PropertyPresetCollection *collection, const QString &undoText)
-        requires std::is_same_v<T, PropertyPresetCollection>;
+    // Undoable insertion of a collection, keeping one per preset type. Only
+    // the list of preset collections has it (specialised below); a plain
+    // body rather than a constrained declaration, which not every compiler
+    // matches with the out-of-line specialisation.
+    void addUnique(PropertyPresetCollection *, const QString &)
+    {
+        static_assert(std::is_same_v<T, PropertyPresetCollection>, "addUnique is for lists of preset collections");
+    }
 
 protected:
     void requireItemType(Property *item) const

@@ -53,6 +53,8 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
     } detach{m_source};
     m_source->next();
     root->accept(this);
+    // Refuses anything after the root.
+    m_source->next();
 }
 
 // A member whose value has the wrong shape is refused where it stands:
@@ -140,7 +142,9 @@ void PropertyTextReadVisitor::readList(PropertyList *list)
             tag = list->defaultItemTag();
         std::unique_ptr<Property> item(m_factory->createItem(tag, list));
         item->accept(this);
-        list->append(item.release());
+        // A refused item stays ours (and is freed) until the list has taken it.
+        list->append(item.get());
+        item.release();
     }
     m_source->leaveLevel();
 }

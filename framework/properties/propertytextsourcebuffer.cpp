@@ -25,6 +25,53 @@ bool endsBareValue(char c)
     return isBlank(c) || c == ']' || c == '}';
 }
 
+// Offset of the first byte that is not part of well-formed UTF-8 (no
+// overlong forms, no surrogates, nothing above U+10FFFF); -1 when all is.
+// Read text must be exact: a replacement character would be saved back in
+// place of the stored bytes, and a path would no longer name its file.
+int firstInvalidUtf8(const char *data, int size)
+{
+    int i = 0;
+    while (i < size) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (c >= 0xC2 && c <= 0xDF) {
+            length = 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            length = 3;
+            if (c == 0xE0)
+                low = 0xA0;
+            else if (c == 0xED)
+                high = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            length = 4;
+            if (c == 0xF0)
+                low = 0x90;
+            else if (c == 0xF4)
+                high = 0x8F;
+        } else {
+            return i;
+        }
+        if (size - i < length)
+            return i;
+        const auto second = static_cast<unsigned char>(data[i + 1]);
+        if (second < low || second > high)
+            return i;
+        for (int k = 2; k < length; ++k) {
+            if ((static_cast<unsigned char>(data[i + k]) & 0xC0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return -1;
+}
+
 } // namespace
 
 PropertyTextSourceBuffer::PropertyTextSourceBuffer(const QByteArray &text)
@@ -80,10 +127,26 @@ bool PropertyTextSourceBuffer::readHeader(QByteArrayView &rootName, int &format,
     }
     if (schema < 0)
         fail(QStringLiteral("header is missing the schema field"));
+    checkUtf8();
 
     m_levels.clear();
     m_levels.append({DocumentLevel, false, {}});
     return true;
+}
+
+void PropertyTextSourceBuffer::checkUtf8()
+{
+    const int invalid = firstInvalidUtf8(m_data, m_size);
+    if (invalid < 0)
+        return;
+    // Reported where the bad byte stands.
+    for (; m_pos < invalid; ++m_pos) {
+        if (m_data[m_pos] == '\n') {
+            ++m_line;
+            m_lineStart = m_pos + 1;
+        }
+    }
+    fail(QStringLiteral("invalid UTF-8"));
 }
 
 int PropertyTextSourceBuffer::headerNumber(QByteArrayView text, const char *field)
@@ -195,6 +258,13 @@ bool PropertyTextSourceBuffer::next()
         readValue();
         return true;
     case DocumentLevel:
+        // One root object, then nothing but blanks.
+        if (m_rootRead) {
+            if (!atEnd())
+                fail(QStringLiteral("unexpected text after the root object"));
+            level.closed = true;
+            return false;
+        }
         if (atEntryEnd()) {
             level.closed = true;
             return false;

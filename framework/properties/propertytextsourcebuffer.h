@@ -53,6 +53,7 @@ private:
     void clearEntry();
     void markEntry();
     int headerNumber(QByteArrayView text, const char *field);
+    void checkUtf8();
     QString position(int line, int column) const;
     [[noreturn]] void fail(const QString &message);
 

@@ -4,11 +4,15 @@
 #include "embroidery/ioexception.h"
 #include "framework/core/glogserver.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/pecsection.h"
 #include "tests/support/recordinglogsink.h"
 
 #include <QtConcurrent>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Embroidery;
 
@@ -44,6 +48,8 @@ private Q_SLOTS:
     void readNormalisesThreadsToColourBlocks();
     void supportedFilePatterns();
     void readFile();
+    void readFileRefusesSpecialFiles_data();
+    void readFileRefusesSpecialFiles();
     void concurrentReadsShareNothing();
     void readsEachStitchFormat_data();
     void readsEachStitchFormat();
@@ -168,6 +174,40 @@ void TestEmbroideryIO::readFile()
     QCOMPARE(pattern->path(), present);
     QCOMPARE(pattern->pointCount(), 5);
     QCOMPARE(pattern->threads().size(), 2);
+}
+
+void TestEmbroideryIO::readFileRefusesSpecialFiles_data()
+{
+    QTest::addColumn<QString>("kind"); // "fifo", "folder", or the target of a link
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to /dev/zero") << "/dev/zero";
+    QTest::newRow("folder") << "folder";
+}
+
+// The child's alarm turns a read that blocks or never ends into a failure.
+void TestEmbroideryIO::readFileRefusesSpecialFiles()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.dst"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY(::symlink(QFile::encodeName(kind).constData(), native.constData()) == 0);
+    const ChildResult child = runInChild([&] {
+        ::alarm(20);
+        try {
+            EmbroideryIO::readFile(path);
+        } catch (const IOException &e) {
+            std::_Exit(e.message() == QStringLiteral("Failed to open file: ") + path ? 0 : 2);
+        }
+        std::_Exit(1);
+    });
+    QVERIFY(child.exitedNormally);
+    QCOMPARE(child.exitCode, 0);
 }
 
 void TestEmbroideryIO::concurrentReadsShareNothing()

@@ -1,8 +1,12 @@
 #include "embroidery/embpattern.h"
 #include "embroidery/sidecarcolours.h"
 #include "tests/support/bytewriter.h"
+#include "tests/support/childprocess.h"
 
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Embroidery;
 
@@ -67,6 +71,8 @@ private Q_SLOTS:
     void sideFileNamedAfterTheDesign_data();
     void sideFileNamedAfterTheDesign();
     void bareFileNameLooksNowhere();
+    void specialFilesAreNoSideFiles_data();
+    void specialFilesAreNoSideFiles();
 };
 
 void TestSidecarColours::init()
@@ -254,6 +260,40 @@ void TestSidecarColours::bareFileNameLooksNowhere()
     QVERIFY(bare->threads().isEmpty());
     QVERIFY(empty->threads().isEmpty());
     QCOMPARE(describe(relative->threads()), QStringList{"#010203@rose.edr"});
+}
+
+void TestSidecarColours::specialFilesAreNoSideFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind"); // "fifo", or the target of a link
+    QTest::newRow("FIFO as raw side file") << "rose.edr" << "fifo";
+    QTest::newRow("FIFO as text side file") << "rose.col" << "fifo";
+    QTest::newRow("FIFO as record side file") << "rose.inf" << "fifo";
+    QTest::newRow("link to /dev/zero as raw side file") << "rose.rgb" << "/dev/zero";
+    QTest::newRow("link to /dev/zero as text side file") << "rose.col" << "/dev/zero";
+    QTest::newRow("link to /dev/zero as record side file") << "rose.inf" << "/dev/zero";
+}
+
+// A FIFO blocks a reader for ever and /dev/zero never ends: the child's alarm
+// turns either into a failure instead of a hung test.
+void TestSidecarColours::specialFilesAreNoSideFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    const QByteArray native = QFile::encodeName(m_dir->filePath(name));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(native.constData(), 0600) == 0);
+    else
+        QVERIFY(::symlink(QFile::encodeName(kind).constData(), native.constData()) == 0);
+    const QString design = m_dir->filePath(QStringLiteral("rose.pes"));
+    const ChildResult child = runInChild([&] {
+        ::alarm(20);
+        auto pattern = EmbPattern::create();
+        loadSidecarColours(pattern, design);
+        std::_Exit(pattern->threads().isEmpty() ? 0 : 1);
+    });
+    QVERIFY(child.exitedNormally);
+    QCOMPARE(child.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestSidecarColours)

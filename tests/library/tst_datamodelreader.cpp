@@ -1,4 +1,5 @@
 #include "framework/core/errordoesnotexist.h"
+#include "framework/core/filetools.h"
 #include "library/datamodelbootstrap.h"
 #include "library/datamodelreader.h"
 #include "tests/support/changecounter.h"
@@ -129,6 +130,14 @@ void TestDataModelReader::refusedFileLeavesLibraryUnchanged_data()
         << xmlLibrary("1.1.0", "") << "'%1' uses project format 1.1.0; this build reads up to format 1.1.";
     QTest::newRow("broken old xml") << xmlLibrary("1.0", "<files><file></files>")
                                     << "XML parser error: Opening and ending tag mismatch. (line 2)";
+    // Deep enough to overflow the stack of a document parser.
+    const int depth = 80000;
+    QTest::newRow("old xml nested deep")
+        << xmlLibrary("1.0", "<files>" + QByteArray("<file>").repeated(depth) + QByteArray("</file>").repeated(depth)
+                                 + "</files>")
+        << "'%1' nests its elements more than 64 levels deep; it is no hemloomZidididaz project file";
+    QTest::newRow("invalid UTF-8 in text")
+        << TextHeader + "{smart_folders=[/d/Ros\xE9]}" << "project file error: invalid UTF-8 (at / 2:23)";
 }
 
 void TestDataModelReader::refusedFileLeavesLibraryUnchanged()
@@ -139,6 +148,7 @@ void TestDataModelReader::refusedFileLeavesLibraryUnchanged()
     const QSharedPointer<Project> project = makeSampleLibrary();
     project->addTag("undoable");
     QCOMPARE(loadError(*project, path), message.arg(path));
+    QCOMPARE(FileTools::readFile(path), bytes);
     const QSharedPointer<Project> expected = makeSampleLibrary();
     expected->addTag("undoable");
     QVERIFY(project->valueEquals(*expected));

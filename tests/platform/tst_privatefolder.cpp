@@ -34,6 +34,9 @@ void TestPrivateFolder::ensurePrivateFolder_data()
     QTest::newRow("own private folder is kept") << "private" << true;
     QTest::newRow("own open folder is closed") << "open" << true;
     QTest::newRow("symbolic link to a folder is refused") << "link" << false;
+    QTest::newRow("link named with a trailing slash is refused") << "link/" << false;
+    QTest::newRow("link named with a trailing dot is refused") << "link/." << false;
+    QTest::newRow("link named with two trailing slashes is refused") << "link//" << false;
     QTest::newRow("regular file is refused") << "file" << false;
     QTest::newRow("folder of another user is refused") << "foreign" << false;
     QTest::newRow("missing parent is refused") << "no parent" << false;
@@ -57,8 +60,10 @@ void TestPrivateFolder::ensurePrivateFolder()
             QSKIP("giving a folder to another user needs root");
         QCOMPARE(::chown(QFile::encodeName(path).constData(), geteuid() + 4242, getegid()), 0);
     }
-    if (setUp == QLatin1String("link"))
+    if (setUp.startsWith(QLatin1String("link"))) {
         tree.link(QStringLiteral("target"), tree.path(QStringLiteral("elsewhere")));
+        path += setUp.mid(4);
+    }
     if (setUp == QLatin1String("file"))
         tree.file(QStringLiteral("target"));
     if (setUp == QLatin1String("no parent"))

@@ -6,6 +6,9 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace {
@@ -52,6 +55,8 @@ private Q_SLOTS:
     void scanFilePathsKeepTheGivenForm();
     void linksAreEnteredButLoopsEnd();
     void unlistableFoldersAreReported();
+    void undecodableNamesAreReported();
+    void deepTreeIsListedWhole();
     void filesAndSubfoldersOfOneFolder();
     void subfoldersRecursiveIsPreOrder();
     void subfoldersRecursiveEndsOnLinkLoop();
@@ -273,6 +278,47 @@ void TestDirectoryScanner::unlistableFoldersAreReported()
     }
     QCOMPARE(relativeTo(tree, found), (QStringList{"a.pes", "open/b.pes"}));
     QCOMPARE(unlistable, QStringList{locked});
+}
+
+void TestDirectoryScanner::undecodableNamesAreReported()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("a.pes")).file(QStringLiteral("latin/good.pes"));
+    const QString latin = tree.path(QStringLiteral("latin"));
+    // "Rosé.pes" as Latin-1: no valid UTF-8.
+    const QByteArray badName = QFile::encodeName(latin) + "/Ros\xE9.pes";
+    const int fd = ::open(badName.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+
+    RecordingLogSink sink;
+    QStringList unlistable;
+    const QStringList found = DirectoryScanner().scanFilePaths(tree.root(), &unlistable);
+    QCOMPARE(relativeTo(tree, found), (QStringList{"a.pes", "latin/good.pes"}));
+    QCOMPARE(unlistable, QStringList{latin});
+    const QStringList warnings = sink.messages(QStringLiteral("DirectoryScanner"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(latin), qPrintable(warnings.first()));
+}
+
+// Deep enough that a per-folder cost growing with the depth (resolving the
+// whole path of every folder) makes the scan take minutes instead of a
+// moment; bench_folders measures the growth.
+void TestDirectoryScanner::deepTreeIsListedWhole()
+{
+    const int depth = 1000;
+    TemporaryTree tree;
+    QString relative;
+    for (int level = 0; level < depth; ++level)
+        relative += QStringLiteral("d/");
+    tree.file(QStringLiteral("top.pes")).file(relative + QStringLiteral("bottom.pes"));
+    // A link at the bottom back to the root ends the walk, not loops it.
+    tree.link(relative + QStringLiteral("back"), tree.root());
+    QStringList unlistable;
+    const QStringList found = DirectoryScanner().scanFilePaths(tree.root(), &unlistable);
+    QCOMPARE(relativeTo(tree, found), (QStringList{"top.pes", relative + QStringLiteral("bottom.pes")}));
+    QVERIFY(unlistable.isEmpty());
+    QCOMPARE(DirectoryScanner::subfoldersRecursive(tree.root()).size(), depth);
 }
 
 void TestDirectoryScanner::filesAndSubfoldersOfOneFolder()

@@ -69,10 +69,13 @@ private Q_SLOTS:
     void writeFileReplacesOnlyWhenComplete();
     void writeFailsWhenParentIsAFile_data();
     void writeFailsWhenParentIsAFile();
+    void writeFileRemovesLeftoverTemporaryFiles();
     void copyFile();
     void copyFileReportsWhichSideFailed();
     void copyDirectoryCopiesVisibleFilesOnly();
     void copyDirectoryIntoItselfEnds();
+    void copyDirectoryNeverWritesThroughDestinationLinks_data();
+    void copyDirectoryNeverWritesThroughDestinationLinks();
     void deleteFilesStopsAtFirstFailure();
     void deleteFilesReportsUndeletablePath();
     void removeDirectoryRemovesEverything();
@@ -80,6 +83,11 @@ private Q_SLOTS:
     void removeDirectoryOfALinkRemovesOnlyTheLink();
     void removeDirectoryOfMissingPathSucceeds();
     void removeDirectoryStopsAtUnremovableFile();
+    void removeDirectoryNeverFollowsASwappedInLink_data();
+    void removeDirectoryNeverFollowsASwappedInLink();
+    void removeDirectoryOfALinkInAnySpelling_data();
+    void removeDirectoryOfALinkInAnySpelling();
+    void removeDirectoryOfAFileRefuses();
     void touchFileKeepsContentAndRenewsTime();
     void commonFolderPrefix_data();
     void commonFolderPrefix();
@@ -167,7 +175,8 @@ void TestFileTools::writeFileReplacesOnlyWhenComplete()
     });
     QVERIFY(child.exitedNormally);
     QCOMPARE(child.exitCode, 0);
-    QVERIFY2(child.standardError.startsWith("Failed to write " + target.toUtf8() + ": "), child.standardError);
+    // The system's reason, not "Unknown error".
+    QCOMPARE(child.standardError, "Failed to write " + target.toUtf8() + ": File too large");
     if (atomic) {
         QCOMPARE(FileTools::readFile(target), old);
         QCOMPARE(filesBelow(tree.root()), QStringList{"lib.dat"});
@@ -192,6 +201,36 @@ void TestFileTools::writeFailsWhenParentIsAFile()
     });
     QVERIFY2(message.startsWith(QStringLiteral("Failed to write %1: ").arg(target)), qPrintable(message));
     QCOMPARE(FileTools::readFile(tree.path(QStringLiteral("plain"))), QByteArray("keep"));
+}
+
+void TestFileTools::writeFileRemovesLeftoverTemporaryFiles()
+{
+    TemporaryTree outside;
+    outside.file(QStringLiteral("kept.hlml"), QByteArray("outside"));
+    TemporaryTree tree;
+    tree.file(QStringLiteral("lib.hlml"), QByteArray("old"))
+        .file(QStringLiteral("lib.hlml.a1B2c3"), QByteArray("left by a killed save"))
+        .file(QStringLiteral("lib.hlml.ZZZZZZ"), QByteArray("another"))
+        .file(QStringLiteral("lib.hlml.abc"), QByteArray("other pattern"))
+        .file(QStringLiteral("lib.hlml.a1B2c3d"), QByteArray("other pattern"))
+        .file(QStringLiteral("lib.hlml.bak"), QByteArray("backup"))
+        .file(QStringLiteral("other.hlml.a1B2c3"), QByteArray("other file"))
+        .folder(QStringLiteral("lib.hlml.folder"))
+        .link(QStringLiteral("lib.hlml.linked"), outside.path(QStringLiteral("kept.hlml")));
+    QStringList expected{"lib.hlml", "lib.hlml.a1B2c3d", "lib.hlml.abc", "lib.hlml.bak", "lib.hlml.linked", "other.hlml.a1B2c3"};
+    if (geteuid() == 0) {
+        // Another user's file of the pattern is not ours to remove.
+        tree.file(QStringLiteral("lib.hlml.foreig"), QByteArray("someone else's"));
+        QCOMPARE(::chown(QFile::encodeName(tree.path(QStringLiteral("lib.hlml.foreig"))).constData(), 4242, 4242), 0);
+        expected << "lib.hlml.foreig";
+    }
+    FileTools::writeFile(tree.path(QStringLiteral("lib.hlml")), "new");
+    QCOMPARE(FileTools::readFile(tree.path(QStringLiteral("lib.hlml"))), QByteArray("new"));
+    expected.sort();
+    QCOMPARE(filesBelow(tree.root()), expected);
+    QVERIFY(QFileInfo(tree.path(QStringLiteral("lib.hlml.linked"))).isSymLink());
+    QVERIFY(QFileInfo(tree.path(QStringLiteral("lib.hlml.folder"))).isDir());
+    QCOMPARE(FileTools::readFile(outside.path(QStringLiteral("kept.hlml"))), QByteArray("outside"));
 }
 
 void TestFileTools::copyFile()
@@ -244,6 +283,42 @@ void TestFileTools::copyDirectoryIntoItselfEnds()
     tree.file(QStringLiteral("a.pes"), 1).file(QStringLiteral("sub/b.pes"), 2);
     FileTools::copyDirectory(tree.root(), tree.path(QStringLiteral("sub/copy")));
     QCOMPARE(filesBelow(tree.root()), (QStringList{"a.pes", "sub/b.pes", "sub/copy/a.pes", "sub/copy/sub/b.pes"}));
+}
+
+void TestFileTools::copyDirectoryNeverWritesThroughDestinationLinks_data()
+{
+    QTest::addColumn<QString>("link");   // planted in the destination before the copy
+    QTest::addColumn<QString>("target"); // relative to the outside tree
+    QTest::addColumn<bool>("copied");    // whether the copy still succeeds
+    QTest::newRow("link in place of a file") << "a.pes" << "victim.pes" << true;
+    QTest::newRow("link to a missing file") << "a.pes" << "created.pes" << true;
+    QTest::newRow("link in place of a folder") << "sub" << "folder" << false;
+}
+
+void TestFileTools::copyDirectoryNeverWritesThroughDestinationLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    QFETCH(bool, copied);
+    TemporaryTree outside;
+    outside.file(QStringLiteral("victim.pes"), QByteArray("outside")).folder(QStringLiteral("folder"));
+    TemporaryTree tree;
+    tree.file(QStringLiteral("src/a.pes"), 3).file(QStringLiteral("src/sub/b.pes"), 4);
+    tree.link(QStringLiteral("dst/") + link, outside.path(target));
+    const QString message = errorText([&] {
+        FileTools::copyDirectory(tree.path(QStringLiteral("src")), tree.path(QStringLiteral("dst")));
+    });
+    QCOMPARE(message.isEmpty(), copied);
+    if (copied) {
+        QCOMPARE(filesBelow(tree.path(QStringLiteral("dst"))), (QStringList{"a.pes", "sub/b.pes"}));
+        QVERIFY(!QFileInfo(tree.path(QStringLiteral("dst/a.pes"))).isSymLink());
+        QCOMPARE(FileTools::readFile(tree.path(QStringLiteral("dst/a.pes"))), TemporaryTree::patternBytes(3));
+    } else {
+        QVERIFY2(message.startsWith(QStringLiteral("Failed to write %1: ").arg(tree.path("dst/sub/b.pes"))),
+                 qPrintable(message));
+    }
+    QCOMPARE(filesBelow(outside.root()), QStringList{"victim.pes"});
+    QCOMPARE(FileTools::readFile(outside.path(QStringLiteral("victim.pes"))), QByteArray("outside"));
 }
 
 void TestFileTools::deleteFilesStopsAtFirstFailure()
@@ -324,6 +399,68 @@ void TestFileTools::removeDirectoryStopsAtUnremovableFile()
     setImmutable(stuck, false);
     QVERIFY(!removed);
     QCOMPARE(FileTools::readFile(stuck), TemporaryTree::patternBytes(3));
+}
+
+void TestFileTools::removeDirectoryNeverFollowsASwappedInLink_data()
+{
+    QTest::addColumn<int>("visit"); // the hook call for "lib/a" at which the swap happens
+    QTest::newRow("swapped before the folder is entered") << 1;
+    QTest::newRow("swapped once the folder is emptied") << 2;
+}
+
+// Another process replaces a subfolder with a link to a folder outside
+// between two steps of the removal; the hook makes that moment exact.
+void TestFileTools::removeDirectoryNeverFollowsASwappedInLink()
+{
+    QFETCH(int, visit);
+    TemporaryTree outside;
+    outside.file(QStringLiteral("keep/design.pes"), 5).folder(QStringLiteral("moved"));
+    TemporaryTree tree;
+    tree.file(QStringLiteral("lib/a/inner.pes"), 1).file(QStringLiteral("lib/b/other.pes"), 2);
+    const QString swapped = tree.path(QStringLiteral("lib/a"));
+    int visits = 0;
+    FileTools::setRemovalHook([&](const QString &path) {
+        if (path != swapped || ++visits != visit)
+            return;
+        QVERIFY(QFile::rename(swapped, outside.path(QStringLiteral("moved/a"))));
+        QVERIFY(QFile::link(outside.path(QStringLiteral("keep")), swapped));
+    });
+    const bool removed = FileTools::removeDirectory(tree.path(QStringLiteral("lib")));
+    FileTools::setRemovalHook({});
+    QCOMPARE(visits, visit);
+    QVERIFY(removed);
+    QVERIFY(!QFileInfo::exists(tree.path(QStringLiteral("lib"))));
+    QStringList expected{"keep/design.pes"};
+    if (visit == 1)
+        expected << "moved/a/inner.pes";
+    QCOMPARE(filesBelow(outside.root()), expected);
+}
+
+void TestFileTools::removeDirectoryOfALinkInAnySpelling_data()
+{
+    QTest::addColumn<QString>("spelling");
+    QTest::newRow("trailing slash") << "alias/";
+    QTest::newRow("trailing dot") << "alias/.";
+    QTest::newRow("two trailing slashes") << "alias//";
+    QTest::newRow("trailing dot and slash") << "alias/./";
+}
+
+void TestFileTools::removeDirectoryOfALinkInAnySpelling()
+{
+    QFETCH(QString, spelling);
+    TemporaryTree tree;
+    tree.file(QStringLiteral("real/a.pes")).link(QStringLiteral("alias"), QStringLiteral("real"));
+    QVERIFY(FileTools::removeDirectory(tree.path(spelling)));
+    QVERIFY(!QFileInfo(tree.path(QStringLiteral("alias"))).isSymLink());
+    QCOMPARE(filesBelow(tree.root()), QStringList{"real/a.pes"});
+}
+
+void TestFileTools::removeDirectoryOfAFileRefuses()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("design.pes"), 3);
+    QVERIFY(!FileTools::removeDirectory(tree.path(QStringLiteral("design.pes"))));
+    QCOMPARE(FileTools::readFile(tree.path(QStringLiteral("design.pes"))), TemporaryTree::patternBytes(3));
 }
 
 void TestFileTools::touchFileKeepsContentAndRenewsTime()

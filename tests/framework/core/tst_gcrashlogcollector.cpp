@@ -1,10 +1,14 @@
 #include "framework/core/gcrashlogcollector.h"
 #include "framework/core/gsettings.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
 #include <QThread>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 // The name a dump was written under: each test dump holds its own name.
@@ -28,6 +32,7 @@ private Q_SLOTS:
     void packedDumpUnpacksToItsBytes();
     void newCrashLogsHandsOutEachDumpOnce();
     void missingFolderOrNoFolderYieldsNothing();
+    void specialFilesNamedLikeDumpsAreSkipped();
 
 private:
     std::unique_ptr<SettingsSandbox> m_settings;
@@ -121,6 +126,25 @@ void TestGCrashLogCollector::missingFolderOrNoFolderYieldsNothing()
     const QStringList fromNoFolder = GCrashLogCollector(QString()).collect(longAgo);
     QDir::setCurrent(previous);
     QCOMPARE(fromNoFolder, QStringList());
+}
+
+// A FIFO would block the collector for ever, /dev/zero would never end: the
+// child's alarm turns either into a failure instead of a hung test.
+void TestGCrashLogCollector::specialFilesNamedLikeDumpsAreSkipped()
+{
+    // Early enough that the device's own time passes too.
+    const QDateTime since = QDateTime::fromSecsSinceEpoch(0);
+    TemporaryTree crashFolder;
+    crashFolder.file(QStringLiteral("real.dmp"), QByteArray("real.dmp"))
+        .link(QStringLiteral("zero.dmp"), QStringLiteral("/dev/zero"));
+    QVERIFY(::mkfifo(QFile::encodeName(crashFolder.path(QStringLiteral("pipe.dmp"))).constData(), 0600) == 0);
+    const ChildResult child = runInChild([&] {
+        ::alarm(20);
+        const QStringList names = unpackedNames(GCrashLogCollector(crashFolder.root()).collect(since));
+        std::_Exit(names == QStringList{"real.dmp"} ? 0 : 1);
+    });
+    QVERIFY(child.exitedNormally);
+    QCOMPARE(child.exitCode, 0);
 }
 
 QTEST_GUILESS_MAIN(TestGCrashLogCollector)

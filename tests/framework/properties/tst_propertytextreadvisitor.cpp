@@ -99,7 +99,11 @@ void TestPropertyTextReadVisitor::recordValues_data()
     for (int i = 0; i < 100; ++i)
         deep += "]}";
     QTest::newRow("unknown member nested deep skipped") << QByteArray("{deep=" + deep + " count=5}") << "/count=5";
-    QTest::newRow("text after the root ignored") << QByteArray("{count=1} ]]] {") << "/count=1";
+    QTest::newRow("blanks after the root") << QByteArray("{count=1}\n\n") << "/count=1";
+    QTest::newRow("text after the root") << QByteArray("{count=1} ]]] {")
+                                         << failure("unexpected text after the root object");
+    QTest::newRow("second root object") << QByteArray("{count=1}\n{count=2}")
+                                        << failure("unexpected text after the root object");
 }
 
 void TestPropertyTextReadVisitor::recordValues()

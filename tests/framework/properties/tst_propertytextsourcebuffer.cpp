@@ -71,7 +71,10 @@ QString walk(const QByteArray &body)
             return QStringLiteral("empty");
         if (source.kind() != PropertyTextSource::Object)
             return QStringLiteral("root is no object");
-        return u'{' + walkLevel(source) + u'}';
+        const QString walked = u'{' + walkLevel(source) + u'}';
+        if (source.next())
+            return QStringLiteral("second root");
+        return walked;
     } catch (const Error &error) {
         return error.text();
     }
@@ -174,7 +177,9 @@ void TestPropertyTextSourceBuffer::body_data()
                                       << "{l=[{file|name='x'} {name='y'} {file|} {}]}";
     QTest::newRow("lines ending in carriage return and line feed")
         << QByteArray("{\r\n\ta=1\r\n\tb\r\n}\r\n") << "{a='1' b}";
-    QTest::newRow("text after the root is not read") << QByteArray("{a=1} ]]] {") << "{a='1'}";
+    QTest::newRow("blanks after the root") << QByteArray("{a=1} \r\n\t\n") << "{a='1'}";
+    QTest::newRow("text of several bytes per character")
+        << QByteArray("{s=\"Ros\xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA7\xB5\"}") << QString::fromUtf8("{s='Ros\xC3\xA9 \xE2\x82\xAC \xF0\x9F\xA7\xB5'}");
     QTest::newRow("empty root") << QByteArray("{}") << "{}";
 
     QTest::newRow("blank before equals makes a bare name")
@@ -188,6 +193,20 @@ void TestPropertyTextSourceBuffer::body_data()
         << QByteArray("{s=\"a\nbc\" t=}") << failure("expected a value", "/t 3:7");
     QTest::newRow("end inside an object") << QByteArray("{a=1\n\tb={c=2") << failure("unexpected end of file inside an object", "/b/ 3:8");
     QTest::newRow("end inside a list") << QByteArray("{a=[1 2") << failure("unexpected end of file inside a list", "/a/ 2:8");
+    QTest::newRow("text after the root") << QByteArray("{a=1} ]]] {")
+                                         << failure("unexpected text after the root object", "/ 2:7");
+    QTest::newRow("second root object") << QByteArray("{a=1}\n{a=2}\n")
+                                        << failure("unexpected text after the root object", "/ 3:1");
+    QTest::newRow("zero byte after the root") << QByteArray("{a=1}\0", 6)
+                                              << failure("unexpected text after the root object", "/ 2:6");
+    QTest::newRow("lone continuation byte") << QByteArray("{s=\"a\x80\"}") << failure("invalid UTF-8", "/ 2:6");
+    QTest::newRow("Latin-1 byte in a bare value")
+        << QByteArray("{a=1\n\tp=/designs/Ros\xE9.pes}") << failure("invalid UTF-8", "/ 3:16");
+    QTest::newRow("overlong encoding") << QByteArray("{s=\"\xC0\xAF\"}") << failure("invalid UTF-8", "/ 2:5");
+    QTest::newRow("encoded surrogate") << QByteArray("{s=\"\xED\xA0\x80\"}") << failure("invalid UTF-8", "/ 2:5");
+    QTest::newRow("above the last code point")
+        << QByteArray("{s=\"\xF4\x90\x80\x80\"}") << failure("invalid UTF-8", "/ 2:5");
+    QTest::newRow("sequence cut by the end") << QByteArray("{s=\"\xE2\x82") << failure("invalid UTF-8", "/ 2:5");
     QTest::newRow("zero byte where an entry begins")
         << QByteArray("{a=1 \0 b=2}", 11) << failure("unexpected end of file inside an object", "/ 2:6");
 }

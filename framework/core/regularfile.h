@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Reading a file that comes from outside (a design, its colour side file, a
+// crash dump) only when the name stands for a regular file: a FIFO would
+// block the reader for ever and a device such as /dev/zero never ends. The
+// check is made on the opened descriptor, so what is checked is what is read.
+struct RegularFile
+{
+    // The size the system reported when the file was opened.
+    qint64 size = 0;
+    // At most `size` bytes, and at most the limit the caller gave.
+    QByteArray bytes;
+
+    // No limit: the whole file as large as it was when opened.
+    static constexpr qint64 WholeFile = -1;
+
+    // Opens without blocking, refuses anything but a regular file, then reads
+    // at most min(size, maxBytes) bytes. Empty when the file cannot be opened
+    // or read or is no regular file; `reason` then says why.
+    static std::optional<RegularFile> read(const QString &path, qint64 maxBytes = WholeFile, QString *reason = nullptr);
+};
