@@ -2,16 +2,22 @@
 
 #include "framework/app/applicationservices.h"
 #include "framework/app/applicationversion.h"
+#include "framework/app/crashhandler.h"
+#include "framework/app/dependencyregistry.h"
 #include "framework/app/documenttype.h"
+#include "framework/app/gurlprovider.h"
+#include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/grecentfileprovider.h"
 #include "framework/gui/messagebox.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
+#include <QMenu>
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
 #include <QStandardPaths>
@@ -52,9 +58,11 @@ private:
     GApplication *m_application;
 };
 
-GApplicationAddons::GApplicationAddons(const QString &shortId)
+GApplicationAddons::GApplicationAddons(const QString &applicationName, const QString &shortId)
     : m_shortId(shortId)
 {
+    m_urlProvider = DependencyRegistry::instance().resolve<GUrlProvider, QString>(
+        QStringLiteral("GApplication::UrlProvider"), applicationName);
     QNetworkProxyFactory::setUseSystemConfiguration(true);
 }
 
@@ -63,7 +71,7 @@ GApplicationAddons::~GApplicationAddons() = default;
 GApplication::GApplication(int &argc, char **argv, const char *applicationName, const char *organizationName,
                            const QString &shortId, bool singleWindow)
     : QApplication(argc, argv)
-    , GApplicationAddons(shortId)
+    , GApplicationAddons(QString::fromUtf8(applicationName), shortId)
     , m_singleWindow(singleWindow)
     , m_windowList(std::make_unique<WindowList>(this))
 {
@@ -72,6 +80,7 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
     setApplicationDisplayName(QString::fromUtf8(applicationName));
     setOrganizationName(QString::fromUtf8(organizationName));
     setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    loadTranslations(translationState(), this);
     setWindowIcon(QIcon(QStringLiteral(":/full@2x.png")));
     connect(this, &GApplication::criticalError, this, &GApplication::displayCriticalError);
 
@@ -82,6 +91,7 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
         std::exit(1);
     }
 
+    installCrashHandler();
     m_updater = ApplicationServices::instance().createUpdater();
     const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())
@@ -89,6 +99,14 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
     // The process ends by the window list's rules, not Qt's.
     setQuitOnLastWindowClosed(false);
     GMainWindow::setRegistry(m_windowList.get());
+    createApplicationActions();
+    if (!m_singleWindow) {
+        GRecentFileProvider *recentFiles = GRecentFileProvider::instance();
+        connect(recentFiles, &GRecentFileProvider::loadFile, this, &GApplication::openFile);
+        connect(recentFiles, &GRecentFileProvider::fileListRefreshed, this, &GApplication::recentFileListRefreshed);
+        m_windowMenu = std::make_unique<QMenu>(tr("&Window"));
+        connect(m_windowMenu.get(), &QMenu::aboutToShow, this, &GApplication::updateWindowMenu);
+    }
     m_firstStart = GSettings().isFirstStart();
 }
 
@@ -96,6 +114,7 @@ GApplication::~GApplication()
 {
     if (GMainWindow::setRegistry(nullptr) != m_windowList.get())
         gWarning("GApplication") << "another window registry was installed meanwhile";
+    m_windowMenu.reset();
     QStringList openFiles = m_openFileList;
     openFiles.removeAll(QString());
     GSettings().setOpenFileList(openFiles);
@@ -337,12 +356,6 @@ void GApplication::recentFileListRefreshed()
 {
 }
 
-void GApplication::updateWindowMenu()
-{
-    // The Window menu comes with the application actions; a single-window
-    // application has none.
-}
-
 void GApplication::createApplicationLevelMenuBar()
 {
 }
@@ -363,6 +376,9 @@ bool GApplication::event(QEvent *event)
         return true;
     case QEvent::ApplicationActivate:
         emit activate();
+        break;
+    case QEvent::LanguageChange:
+        retranslateApplicationActions();
         break;
     default:
         break;

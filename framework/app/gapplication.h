@@ -14,14 +14,21 @@
 #include <memory>
 
 class ApplicationUpdater;
+class GAction;
+class GUrlProvider;
+class QMenu;
 
 // The application's shell services, built before the rest of the application
 // object.
 class GApplicationAddons
 {
 public:
-    explicit GApplicationAddons(const QString &shortId);
+    // The web-address service comes from the service registry, else is built
+    // for the application name.
+    GApplicationAddons(const QString &applicationName, const QString &shortId);
     virtual ~GApplicationAddons();
+
+    QSharedPointer<GUrlProvider> urlProvider() const { return m_urlProvider; }
 
     // The short product id ("hlm").
     QString shortId() const { return m_shortId; }
@@ -32,6 +39,7 @@ public:
     void setCrashReportShown(bool shown) { m_crashReportShown = shown; }
 
 private:
+    QSharedPointer<GUrlProvider> m_urlProvider;
     bool m_crashReportShown = false;
     QString m_shortId;
     bool m_statisticsSupported = true;
@@ -65,6 +73,19 @@ public:
     QStringList queuedFiles() const { return m_queuedFiles; }
     QStringList openFileList() const { return m_openFileList; }
     QSharedPointer<ApplicationUpdater> updater() const { return m_updater; }
+
+    // The application-level actions, for windows to place in their menus and
+    // tool bars; a new list on every call.
+    virtual QList<QAction *> fileMenuActions();
+    virtual QList<QAction *> editMenuActions();
+    virtual QList<QAction *> helpMenuActions();
+    virtual QList<QAction *> windowMenuActions();
+    GAction *newAction() const { return m_newAction; }
+    GAction *openAction() const { return m_openAction; }
+    GAction *tutorialsAction() const { return m_tutorialsAction; }
+    GAction *feedbackAction() const { return m_feedbackAction; }
+    // Null in a single-window application.
+    QMenu *windowMenu() const { return m_windowMenu.get(); }
 
     void registerWindow(GMainWindow *window);
     void unregisterWindow(GMainWindow *window);
@@ -106,6 +127,11 @@ public Q_SLOTS:
     void updateWindowMenu();
     virtual void showPreferences() = 0;
     virtual void updateCheck() = 0;
+    virtual void showAbout();
+    virtual void showDocumentation();
+    virtual void showTutorials();
+    virtual void showLicenseAgreements();
+    virtual void showAcknowledgements();
     void createApplicationLevelMenuBar();
     // A modal critical box without parent.
     static void displayCriticalError(const QString &message);
@@ -116,11 +142,26 @@ private:
     void openHeldFiles();
     void holdUntilModalCloses(const QString &path, QWidget *modal);
     QString caughtMessage(const QString &format, const QString &what) const;
+    void createApplicationActions();
+    void retranslateApplicationActions();
 
     QStringList m_queuedFiles;
     QSharedPointer<ApplicationUpdater> m_updater;
     bool m_singleWindow;
     bool m_startupPending = true;
+    GAction *m_newAction = nullptr;
+    GAction *m_openAction = nullptr;
+    GAction *m_preferencesAction = nullptr;
+    GAction *m_exitAction = nullptr;
+    GAction *m_aboutAction = nullptr;
+    GAction *m_documentationAction = nullptr;
+    GAction *m_tutorialsAction = nullptr;
+    GAction *m_licenseAgreementsAction = nullptr;
+    GAction *m_acknowledgementsAction = nullptr;
+    GAction *m_feedbackAction = nullptr;
+    GAction *m_checkForUpdatesAction = nullptr;
+    QList<QAction *> m_windowMenuEntries;
+    std::unique_ptr<QMenu> m_windowMenu;
     bool m_quitOnLastWindow = false;
     QList<GMainWindow *> m_windows;
     QStringList m_openFileList;
@@ -132,6 +173,10 @@ private:
     std::unique_ptr<WindowList> m_windowList;
 };
 
+// Places the actions of GApplication::fileMenuActions in a window's menus:
+// About first in the Help menu, Quit last in the File menu after a separator
+// of its own, the others at the end of the File menu above Quit.
+void insertApplicationActions(QMenu *fileMenu, QMenu *helpMenu, const QList<QAction *> &actions);
 // The active window when it is a document window, else null.
 GMainWindow *activeMainWindow();
 QPixmap applicationPixmap();

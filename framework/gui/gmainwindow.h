@@ -32,6 +32,9 @@ public:
     static DocumentWindowRegistry *setRegistry(DocumentWindowRegistry *registry);
 
     QString currentFileName() const { return m_currentFile; }
+    // The kind of document the window edits, named in web addresses; empty
+    // when the window does not say.
+    virtual QString documentName() const { return QString(); }
     // Holds a file or unsaved changes, so it may not take another document.
     bool isInUse() const;
 

@@ -1,0 +1,312 @@
+#include "framework/app/gapplication.h"
+#include "framework/app/gurlprovider.h"
+#include "framework/app/translations.h"
+#include "framework/gui/gaction.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/settingssandbox.h"
+
+#include <QDesktopServices>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+class TestApplication : public GApplication
+{
+public:
+    TestApplication(int &argc, char **argv, bool singleWindow)
+        : GApplication(argc, argv, "appTest", "HemloomTest", QStringLiteral("hlm"), singleWindow)
+    {
+    }
+    void showFeedbackDialog() override { calls.append(QStringLiteral("feedback")); }
+    void showPreferences() override { calls.append(QStringLiteral("preferences")); }
+    void updateCheck() override { calls.append(QStringLiteral("update check")); }
+    void newDocument() override { calls.append(QStringLiteral("new")); }
+    void openDocument() override { calls.append(QStringLiteral("open")); }
+    QStringList calls;
+};
+
+class TestWindow : public GMainWindow
+{
+public:
+    bool loadFile(const QString &) override { return true; }
+};
+
+// Receives the addresses handed to the desktop.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    UrlRecorder()
+    {
+        for (const char *scheme : {"https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~UrlRecorder() override
+    {
+        for (const char *scheme : {"https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+// The eleven actions in creation order.
+QList<QAction *> allActions(TestApplication &app)
+{
+    return QList<QAction *>{app.newAction(), app.openAction()} + app.fileMenuActions() + app.helpMenuActions();
+}
+
+QStringList textsOf(const QList<QAction *> &actions)
+{
+    QStringList texts;
+    for (const QAction *action : actions)
+        texts.append(action->isSeparator() ? QStringLiteral("--") : action->text());
+    return texts;
+}
+
+} // namespace
+
+class TestApplicationActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    TestApplicationActions()
+    {
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        QDir(m_home.path()).mkpath(QStringLiteral("Documents"));
+        // The handler's dumps of this run go to a folder of the test.
+        qputenv("TMPDIR", QFile::encodeName(m_home.path()));
+    }
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void actionTable_data();
+    void actionTable();
+    void listsFollowSingleWindow_data();
+    void listsFollowSingleWindow();
+    void windowMenuListsWindows();
+    void helpActionsOpenTheirAddresses_data();
+    void helpActionsOpenTheirAddresses();
+    void menusFillFromTheLists();
+    void textsFollowLanguageSwitch();
+    void aboutBoxOpensUnlessCrashAskedExactly();
+
+private:
+    TestApplication &make(bool singleWindow);
+
+    QTemporaryDir m_home;
+    int m_argc = 1;
+    char m_name[8] = "apptest";
+    char *m_argv[2] = {m_name, nullptr};
+    std::optional<SettingsSandbox> m_settings;
+    std::optional<TestApplication> m_app;
+};
+
+void TestApplicationActions::init()
+{
+    m_settings.emplace();
+}
+
+void TestApplicationActions::cleanup()
+{
+    m_app.reset();
+    m_settings.reset();
+}
+
+TestApplication &TestApplicationActions::make(bool singleWindow)
+{
+    m_app.emplace(m_argc, m_argv, singleWindow);
+    return *m_app;
+}
+
+void TestApplicationActions::actionTable_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("objectName");
+    QTest::addColumn<bool>("hasIcon");
+    QTest::addColumn<QString>("call");
+    const QKeySequence none;
+    const int noRole = QAction::NoRole;
+    QTest::newRow("new") << 0 << "&New project" << "Create a new project" << QKeySequence(QKeySequence::New)
+                         << noRole << "" << true << "new";
+    QTest::newRow("open") << 1 << "&Open project..." << "Open an existing project"
+                          << QKeySequence(QKeySequence::Open) << noRole << "" << true << "open";
+    QTest::newRow("about") << 2 << "&About appTest" << "Show the application's About box" << none
+                           << int(QAction::AboutRole) << "" << false << "";
+    QTest::newRow("preferences") << 3 << "Preferences..." << "Preferences" << none << int(QAction::PreferencesRole)
+                                 << "" << false << "preferences";
+    QTest::newRow("exit") << 4 << "E&xit" << "Exit the application" << QKeySequence(QKeySequence::Quit)
+                          << int(QAction::QuitRole) << "" << false << "";
+    QTest::newRow("documentation") << 5 << "Documentation..." << "Documentation" << none << noRole
+                                   << "documentation" << false << "";
+    QTest::newRow("tutorials") << 6 << "Tutorials..." << "Tutorials" << none << noRole << "" << true << "";
+    QTest::newRow("license") << 7 << "License Agreements..." << "License Agreements" << none << noRole << ""
+                             << false << "";
+    QTest::newRow("acknowledgements") << 8 << "Acknowledgements..." << "Acknowledgements" << none << noRole << ""
+                                      << false << "";
+    QTest::newRow("feedback") << 9 << "Send feedback ..." << "Send feedback, feature requests, bug reports" << none
+                              << noRole << "feedback" << true << "feedback";
+    QTest::newRow("updates") << 10 << "Check for updates ..." << "Check for updates" << none << noRole << ""
+                             << false << "update check";
+}
+
+void TestApplicationActions::actionTable()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QString, statusTip);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(int, role);
+    QFETCH(QString, objectName);
+    QFETCH(bool, hasIcon);
+    QFETCH(QString, call);
+    TestApplication &app = make(true);
+    QAction *action = allActions(app).at(index);
+    QVERIFY(qobject_cast<GAction *>(action));
+    QCOMPARE(action->parent(), &app);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->statusTip(), statusTip);
+    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(int(action->menuRole()), role);
+    QCOMPARE(action->objectName(), objectName);
+    QCOMPARE(!action->icon().isNull(), hasIcon);
+    if (!call.isEmpty()) {
+        action->trigger();
+        QCOMPARE(app.calls, QStringList{call});
+    }
+    QCOMPARE(app.tutorialsAction(), allActions(app).at(6));
+    QCOMPARE(app.feedbackAction(), allActions(app).at(9));
+    QCOMPARE(app.feedbackAction()->iconText(), QStringLiteral("Feedback"));
+}
+
+void TestApplicationActions::listsFollowSingleWindow_data()
+{
+    QTest::addColumn<bool>("singleWindow");
+    QTest::newRow("single window") << true;
+    QTest::newRow("several windows") << false;
+}
+
+void TestApplicationActions::listsFollowSingleWindow()
+{
+    QFETCH(bool, singleWindow);
+    TestApplication &app = make(singleWindow);
+    QCOMPARE(textsOf(app.fileMenuActions()), (QStringList{"&About appTest", "Preferences...", "E&xit"}));
+    QCOMPARE(textsOf(app.helpMenuActions()),
+             (QStringList{"Documentation...", "Tutorials...", "License Agreements...", "Acknowledgements...",
+                          "Send feedback ...", "Check for updates ..."}));
+    const QStringList newAndOpen = singleWindow ? QStringList() : QStringList{"&New project", "&Open project..."};
+    QCOMPARE(textsOf(app.editMenuActions()), newAndOpen);
+    QCOMPARE(textsOf(app.windowMenuActions()), newAndOpen);
+    QCOMPARE(app.windowMenu() == nullptr, singleWindow);
+    if (!singleWindow)
+        QCOMPARE(app.windowMenu()->title(), QStringLiteral("&Window"));
+}
+
+void TestApplicationActions::windowMenuListsWindows()
+{
+    TestApplication &app = make(false);
+    auto *first = new TestWindow;
+    first->setCurrentFile(QStringLiteral("/designs/R&D.hlml"));
+    auto *second = new TestWindow;
+    QCOMPARE(textsOf(app.windowMenu()->actions()), (QStringList{"/designs/R&&D.hlml", "untitled document"}));
+
+    second->show();
+    QApplication::setActiveWindow(second);
+    QTRY_COMPARE(QApplication::activeWindow(), second);
+    // Shown twice: still one entry per window.
+    emit app.windowMenu()->aboutToShow();
+    emit app.windowMenu()->aboutToShow();
+    const QList<QAction *> entries = app.windowMenu()->actions();
+    QCOMPARE(textsOf(entries), (QStringList{"/designs/R&&D.hlml", "untitled document"}));
+    QVERIFY(!entries[0]->isChecked());
+    QVERIFY(entries[1]->isCheckable() && entries[1]->isChecked());
+
+    // A closed window's entry goes at the next showing.
+    delete first;
+    emit app.windowMenu()->aboutToShow();
+    QCOMPARE(textsOf(app.windowMenu()->actions()), QStringList{"untitled document"});
+    delete second;
+}
+
+void TestApplicationActions::helpActionsOpenTheirAddresses_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("documentation") << 0;
+    QTest::newRow("tutorials") << 1;
+    QTest::newRow("license agreements") << 2;
+    QTest::newRow("acknowledgements") << 3;
+}
+
+void TestApplicationActions::helpActionsOpenTheirAddresses()
+{
+    QFETCH(int, index);
+    TestApplication &app = make(true);
+    const QSharedPointer<GUrlProvider> provider = app.urlProvider();
+    QVERIFY(provider);
+    QCOMPARE(provider->applicationName(), QStringLiteral("appTest"));
+    const QList<QUrl> expected{provider->documentationUrl(), provider->tutorialsUrl(false, QString()),
+                               provider->licenseAgreementUrl(), provider->acknowledgementsUrl()};
+    UrlRecorder recorder;
+    app.helpMenuActions().at(index)->trigger();
+    QCOMPARE(recorder.urls, QList<QUrl>{expected.at(index)});
+}
+
+void TestApplicationActions::menusFillFromTheLists()
+{
+    TestApplication &app = make(false);
+    QMenuBar bar;
+    QMenu *file = bar.addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Import"));
+    QMenu *edit = bar.addMenu(QStringLiteral("&Edit"));
+    edit->addActions(app.editMenuActions());
+    QMenu *help = bar.addMenu(QStringLiteral("&Help"));
+    help->addActions(app.helpMenuActions());
+    insertApplicationActions(file, help, app.fileMenuActions());
+    bar.addMenu(app.windowMenu());
+
+    QCOMPARE(textsOf(file->actions()), (QStringList{"Import", "--", "Preferences...", "--", "E&xit"}));
+    QCOMPARE(textsOf(edit->actions()), (QStringList{"&New project", "&Open project..."}));
+    QCOMPARE(textsOf(help->actions()).first(), QStringLiteral("&About appTest"));
+    QCOMPARE(help->actions().size(), 7);
+    QCOMPARE(textsOf(bar.actions()), (QStringList{"&File", "&Edit", "&Help", "&Window"}));
+}
+
+void TestApplicationActions::textsFollowLanguageSwitch()
+{
+    TestApplication &app = make(false);
+    switchTranslations(translationState(), QStringLiteral("de"));
+    QCOMPARE(app.newAction()->text(), QStringLiteral("&Neues Projekt"));
+    QCOMPARE(app.fileMenuActions().first()->text(), QStringLiteral("Ü&ber appTest"));
+    QCOMPARE(app.windowMenu()->title(), QStringLiteral("&Fenster"));
+    installTranslations(translationState(), QString());
+    QCOMPARE(app.newAction()->text(), QStringLiteral("&New project"));
+}
+
+void TestApplicationActions::aboutBoxOpensUnlessCrashAskedExactly()
+{
+    TestApplication &app = make(true);
+    RecordingMessageBoxes boxes;
+    qputenv("vlm_trigger_crash", "TRUE");
+    app.fileMenuActions().first()->trigger();
+    qunsetenv("vlm_trigger_crash");
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().title, QStringLiteral("About appTest"));
+}
+
+QTEST_APPLESS_MAIN(TestApplicationActions)
+#include "tst_applicationactions.moc"
