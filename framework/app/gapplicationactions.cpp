@@ -127,7 +127,8 @@ void GApplication::showAbout()
 {
     // Lets the crash report be tried on purpose.
     if (qgetenv("vlm_trigger_crash") == "true") {
-        volatile int *nowhere = nullptr;
+        // Read back, so the compiler cannot see the null and drop the write.
+        volatile int *volatile nowhere = nullptr;
         *nowhere = 0;
     }
     QMessageBox about(QMessageBox::NoIcon, tr("About %1").arg(applicationName()),

@@ -28,7 +28,8 @@ public:
 
 [[gnu::noinline]] void writeToNull()
 {
-    volatile int *nowhere = nullptr;
+    // The pointer is read back, so the compiler cannot see that it is null.
+    volatile int *volatile nowhere = nullptr;
     *nowhere = 1;
 }
 

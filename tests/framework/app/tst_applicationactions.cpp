@@ -135,22 +135,22 @@ void TestApplicationActions::actionTable_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("statusTip");
-    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<int>("shortcut"); // a standard key
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("objectName");
     QTest::addColumn<bool>("hasIcon");
     QTest::addColumn<QString>("call");
-    const QKeySequence none;
+    const int none = QKeySequence::UnknownKey;
     const int noRole = QAction::NoRole;
-    QTest::newRow("new") << 0 << "&New project" << "Create a new project" << QKeySequence(QKeySequence::New)
+    QTest::newRow("new") << 0 << "&New project" << "Create a new project" << int(QKeySequence::New)
                          << noRole << "" << true << "new";
     QTest::newRow("open") << 1 << "&Open project..." << "Open an existing project"
-                          << QKeySequence(QKeySequence::Open) << noRole << "" << true << "open";
+                          << int(QKeySequence::Open) << noRole << "" << true << "open";
     QTest::newRow("about") << 2 << "&About appTest" << "Show the application's About box" << none
                            << int(QAction::AboutRole) << "" << false << "";
     QTest::newRow("preferences") << 3 << "Preferences..." << "Preferences" << none << int(QAction::PreferencesRole)
                                  << "" << false << "preferences";
-    QTest::newRow("exit") << 4 << "E&xit" << "Exit the application" << QKeySequence(QKeySequence::Quit)
+    QTest::newRow("exit") << 4 << "E&xit" << "Exit the application" << int(QKeySequence::Quit)
                           << int(QAction::QuitRole) << "" << false << "";
     QTest::newRow("documentation") << 5 << "Documentation..." << "Documentation" << none << noRole
                                    << "documentation" << false << "";
@@ -170,7 +170,7 @@ void TestApplicationActions::actionTable()
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QString, statusTip);
-    QFETCH(QKeySequence, shortcut);
+    QFETCH(int, shortcut);
     QFETCH(int, role);
     QFETCH(QString, objectName);
     QFETCH(bool, hasIcon);
@@ -181,7 +181,7 @@ void TestApplicationActions::actionTable()
     QCOMPARE(action->parent(), &app);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->statusTip(), statusTip);
-    QCOMPARE(action->shortcut(), shortcut);
+    QCOMPARE(action->shortcuts(), QKeySequence::keyBindings(QKeySequence::StandardKey(shortcut)));
     QCOMPARE(int(action->menuRole()), role);
     QCOMPARE(action->objectName(), objectName);
     QCOMPARE(!action->icon().isNull(), hasIcon);
