@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void menusFillFromTheLists();
     void textsFollowLanguageSwitch();
     void aboutBoxOpensUnlessCrashAskedExactly();
+    void crashFolderExistsAfterStart();
 
 private:
     TestApplication &make(bool singleWindow);
@@ -306,6 +308,16 @@ void TestApplicationActions::aboutBoxOpensUnlessCrashAskedExactly()
     qunsetenv("vlm_trigger_crash");
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().title, QStringLiteral("About appTest"));
+}
+
+void TestApplicationActions::crashFolderExistsAfterStart()
+{
+    const QString folder = m_home.path() + QStringLiteral("/hemloom-%1/apptest-crashlogs").arg(geteuid());
+    // Earlier starts of this run made it already.
+    QVERIFY(QDir(folder).removeRecursively());
+    make(true);
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
 }
 
 QTEST_APPLESS_MAIN(TestApplicationActions)
