@@ -214,6 +214,7 @@ void TestPreviewCache::pausedDesignsWithoutDigestAreNotRead()
 
     QList<QSharedPointer<IFile>> calls;
     RecordingListener listener(&calls);
+    QCOMPARE(cache.loadingImage().size(), QSize(400, 400));
     QCOMPARE(cache.preview(file, 0, nullptr), cache.loadingImage());
     QCOMPARE(cache.preview(file, 0, &listener), cache.loadingImage());
     QCOMPARE(cache.queue().pendingCount(), 0);

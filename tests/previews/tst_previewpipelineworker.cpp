@@ -272,6 +272,7 @@ void TestPreviewPipelineWorker::failures()
     DiskWriter writer;
     const Result result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
 
+    QCOMPARE(result.image->size(), QSize(400, 400));
     QCOMPARE(*result.image, errorTile());
     QVERIFY(queue.isFailed(failedKey == QLatin1String("path") ? pathKey : digest));
     QCOMPARE(queue.failedKeys().size(), 1);
