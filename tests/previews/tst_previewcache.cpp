@@ -56,6 +56,8 @@ private slots:
     void cleanup();
     void listenerIsCalledOnceAsTheKeyMovesToTheDigest();
     void entryOfAnotherSizeIsReplacedOnRequest();
+    void eachRegisteredDesignIsCalledBack();
+    void fillCountsOnlyDesignsStillMissing();
     void sweepReportsProgressAndFinishesOnce();
     void pausedDesignsWithoutDigestAreNotRead();
     void shutdownJoinsThreadsWithWorkQueued();
@@ -161,6 +163,46 @@ void TestPreviewCache::entryOfAnotherSizeIsReplacedOnRequest()
     QCOMPARE(longerSide(cache.preview(file, 200, &listener)), 200);
     QCoreApplication::processEvents();
     QCOMPARE(calls.size(), 1);
+}
+
+void TestPreviewCache::eachRegisteredDesignIsCalledBack()
+{
+    // Two records of one design (a copy in another folder): same digest.
+    const QByteArray bytes = dstDesign(90);
+    const QSharedPointer<File> original = design(QStringLiteral("a/rose.dst"), bytes);
+    const QSharedPointer<File> copy = design(QStringLiteral("b/rose.dst"), bytes);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    original->setContentHash(digest);
+    copy->setContentHash(digest);
+    PreviewCache cache;
+
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+    cache.preview(original, 400, &listener);
+    cache.preview(copy, 400, &listener);
+    cache.preview(original, 400, &listener);
+    QTRY_COMPARE(calls.size(), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls.size(), 2);
+    QVERIFY(calls.contains(original) && calls.contains(copy));
+}
+
+void TestPreviewCache::fillCountsOnlyDesignsStillMissing()
+{
+    PreviewCache::FillProgress fill;
+    fill.begin(4);
+    QVERIFY(!fill.markDone("early")); // before the sweeper's list
+    QVERIFY(!fill.setMissing(3, {"a"})); // a superseded sweep's list
+    QVERIFY(fill.setMissing(4, {"early", "a", "b"}));
+    QCOMPARE(fill.total, 2);
+    QVERIFY(!fill.markDone("early"));
+    QVERIFY(!fill.markDone("unrelated"));
+    QVERIFY(fill.markDone("a"));
+    QVERIFY(!fill.markDone("a"));
+    QCOMPARE(fill.done, 1);
+    fill.finish();
+    QVERIFY(!fill.markDone("b"));
+    QVERIFY(!fill.setMissing(4, {"b"}));
 }
 
 void TestPreviewCache::sweepReportsProgressAndFinishesOnce()
