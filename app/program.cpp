@@ -1,18 +1,20 @@
 #include "app/program.h"
 
+#include "app/hemloomapplication.h"
 #include "app/programmode.h"
 #include "framework/app/preinitializeapplication.h"
 #include "framework/core/glogserver.h"
+#include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/organization.h"
 #include "library/globalsettings.h"
+#include "platform/shutdownsignals.h"
 #include "previews/renderserver.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cstdio>
 
 namespace {
 
@@ -94,8 +96,16 @@ int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup)
 
 int runInteractive(int &argc, char **argv)
 {
-    std::fputs("hemloomZidididaz: the program's window is not built yet; "
-               "available are \"--flushsettings\" and \"--render-server [name]\".\n",
-               stderr);
-    return 1;
+    HemloomApplication application(argc, argv);
+    // A close request of the session closes the windows as the user would.
+    Platform::ShutdownSignals shutdownSignals;
+    if (!shutdownSignals.install())
+        gWarning("HemloomApplication") << "shutdown signals are not handled, error" << shutdownSignals.errorCode();
+    QObject::connect(&shutdownSignals, &Platform::ShutdownSignals::messageReceived, &application,
+                     [&application](Platform::ShutdownMessage message) {
+                         if (message == Platform::ShutdownMessage::Close
+                             || message == Platform::ShutdownMessage::EndSession)
+                             application.closeAllWindowsAndQuit();
+                     });
+    return application.exec();
 }
