@@ -60,6 +60,7 @@ private slots:
     void init();
     void cleanup();
     void secondStartHandsOverItsFiles();
+    void startsAtTheSameMomentMakeOneInstance();
     void killedInstanceDoesNotBlockTheNextStart();
     void recordedInstanceThatDoesNotServe_data();
     void recordedInstanceThatDoesNotServe();
@@ -198,6 +199,29 @@ void TestSingleInstance::secondStartHandsOverItsFiles()
     QCOMPARE(next->state(), QProcess::Running);
 }
 
+void TestSingleInstance::startsAtTheSameMomentMakeOneInstance()
+{
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 3; ++i)
+        starts.push_back(start());
+    const auto ended = [&starts] {
+        return std::count_if(starts.cbegin(), starts.cend(),
+                             [](const auto &process) { return process->state() == QProcess::NotRunning; });
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), 2, 10000);
+    QTest::qWait(200);
+    int running = 0;
+    for (const auto &process : starts) {
+        if (process->state() == QProcess::Running) {
+            ++running;
+        } else {
+            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(process->exitCode(), 0);
+        }
+    }
+    QCOMPARE(running, 1);
+}
+
 void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
 {
     auto first = startInstance();
@@ -242,7 +266,7 @@ void TestSingleInstance::recordedInstanceThatDoesNotServe()
     if (exitCode < 0) {
         QCOMPARE(program->state(), QProcess::Running);
     } else {
-        QVERIFY(program->waitForFinished(10000));
+        QVERIFY(program->state() == QProcess::NotRunning || program->waitForFinished(10000));
         QCOMPARE(program->exitCode(), exitCode);
         QVERIFY(!error.contains(NotBuiltText));
     }
