@@ -1,18 +1,24 @@
 #include "app/program.h"
 
+#include "app/instanceprotocol.h"
 #include "app/programmode.h"
+#include "app/singleapplication.h"
 #include "framework/app/preinitializeapplication.h"
 #include "framework/core/glogserver.h"
+#include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/organization.h"
 #include "library/globalsettings.h"
+#include "platform/shutdownsignals.h"
+#include "previews/rendercrashguard.h"
 #include "previews/renderserver.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include <cstdio>
 
 namespace {
 
@@ -31,6 +37,20 @@ void applyTestSettingsFile()
     const QString path = qEnvironmentVariable("VLM_TEST_SETTINGS_INI");
     if (!path.isEmpty())
         GSettingsBase::setIniFile(path);
+}
+
+// The files named on the command line, made absolute against the folder the
+// program was started in (the application object moves to another).
+QStringList fileArguments(int argc, char **argv)
+{
+    const QDir startFolder = QDir::current();
+    QStringList files;
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QFile::decodeName(argv[i]);
+        if (!argument.isEmpty() && !argument.startsWith(QLatin1Char('-')))
+            files.append(QDir::cleanPath(startFolder.absoluteFilePath(argument)));
+    }
+    return files;
 }
 
 } // namespace
@@ -94,8 +114,47 @@ int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup)
 
 int runInteractive(int &argc, char **argv)
 {
-    std::fputs("hemloomZidididaz: the program's window is not built yet; "
-               "available are \"--flushsettings\" and \"--render-server [name]\".\n",
-               stderr);
-    return 1;
+    const QStringList files = fileArguments(argc, argv);
+    SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
+    // Held back until start-up has finished, like files sent later.
+    for (const QString &file : files)
+        application.openFile(file);
+
+    QObject::connect(
+        &application, &SingleApplication::instanceStarted, &application,
+        [&application] {
+            gInfo("HemloomApplication") << "a second start asks the windows to come forward";
+            application.activateMainWindows();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(
+        &application, &SingleApplication::receivedMessage, &application,
+        [&application](quint32, const QByteArray &message) {
+            for (const QString &file : InstanceProtocol::decodeFileList(message)) {
+                gInfo("HemloomApplication") << "opening a file of a second start:" << file;
+                application.openFile(file);
+            }
+        },
+        Qt::QueuedConnection);
+    // A run that reaches an orderly end forgets earlier unexplained render crashes.
+    QObject::connect(
+        &application, &QCoreApplication::aboutToQuit, &application,
+        [] {
+            RenderCrashGuard::clearMarker();
+            if (RenderCrashGuard::unexplainedCrashCount() > 0)
+                RenderCrashGuard::resetUnexplainedCrashCount();
+        },
+        Qt::DirectConnection);
+
+    // A close request of the session closes the windows as the user would.
+    Platform::ShutdownSignals shutdownSignals;
+    if (!shutdownSignals.install())
+        gWarning("HemloomApplication") << "shutdown signals are not handled, error" << shutdownSignals.errorCode();
+    QObject::connect(&shutdownSignals, &Platform::ShutdownSignals::messageReceived, &application,
+                     [&application](Platform::ShutdownMessage message) {
+                         if (message == Platform::ShutdownMessage::Close
+                             || message == Platform::ShutdownMessage::EndSession)
+                             application.closeAllWindowsAndQuit();
+                     });
+    return application.exec();
 }

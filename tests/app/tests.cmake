@@ -10,3 +10,11 @@ add_dependencies(tst_app_renderhelper hemloomZidididaz hlm_renderhelper_hanghost
 target_compile_definitions(tst_app_renderhelper PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_HANG_HOST_PATH="$<TARGET_FILE:hlm_renderhelper_hanghost>")
+
+hlm_test(app instanceprotocol LIBS hlm_app)
+
+hlm_test(app singleinstance LIBS hlm_app hlm_testsupport)
+add_dependencies(tst_app_singleinstance hemloomZidididaz)
+target_compile_definitions(tst_app_singleinstance PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
+
+hlm_test(app hemloomapplication LIBS hlm_app hlm_testsupport_gui)

@@ -83,8 +83,8 @@ private slots:
     void hangingRenderIsQuarantinedAndNextHelperTakesOver();
     void clientOfAnotherUserIsRefused();
     void flushSettingsEmptiesStore();
-    void interactiveStartSaysNotBuilt_data();
-    void interactiveStartSaysNotBuilt();
+    void interactiveStartRunsWithoutWindow_data();
+    void interactiveStartRunsWithoutWindow();
 
 private:
     std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments);
@@ -355,20 +355,29 @@ void TestRenderHelper::flushSettingsEmptiesStore()
     QVERIFY(ini.contains(QStringLiteral("applicationDataPath")));
 }
 
-void TestRenderHelper::interactiveStartSaysNotBuilt_data()
+void TestRenderHelper::interactiveStartRunsWithoutWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("flush with an extra argument") << QStringList{"--flushsettings", "now"};
+    QTest::addColumn<int>("signal");
+    QTest::newRow("no arguments, close request") << QStringList() << SIGTERM;
+    QTest::newRow("flush with an extra argument, end of session") << QStringList{"--flushsettings", "now"} << SIGHUP;
 }
 
-void TestRenderHelper::interactiveStartSaysNotBuilt()
+// Until the main window exists, the interactive program runs its event loop
+// without one, says so, and ends cleanly when the session asks it to.
+void TestRenderHelper::interactiveStartRunsWithoutWindow()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(int, signal);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
-    QVERIFY(program->waitForFinished(10000));
-    QVERIFY(program->exitCode() != 0);
-    QVERIFY(program->readAllStandardError().contains("window is not built yet"));
+    QByteArray standardError;
+    QTRY_VERIFY_WITH_TIMEOUT((standardError += program->readAllStandardError()).contains("window is not built yet"),
+                             10000);
+    QCOMPARE(program->state(), QProcess::Running);
+    endWith(*program, signal);
+    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program->exitCode(), 0);
     QVERIFY(program->readAllStandardOutput().isEmpty());
 }
 

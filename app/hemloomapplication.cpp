@@ -1,0 +1,290 @@
+#include "app/hemloomapplication.h"
+
+#include "app/startupsteps.h"
+#include "framework/app/applicationservices.h"
+#include "framework/core/desktopinteraction.h"
+#include "framework/core/error.h"
+#include "framework/core/glogstream.h"
+#include "framework/core/organization.h"
+#include "framework/core/systeminquiry.h"
+#include "framework/gui/gsvgiconengine.h"
+#include "framework/gui/messagebox.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
+#include "library/globalsettings.h"
+#include "previews/quarantinelist.h"
+#include "previews/rendercrashguard.h"
+#include "tracking/metrics.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSet>
+#include <QSettings>
+#include <QTimer>
+
+#include <exception>
+
+namespace {
+
+const QString ApplicationDataPathKey = QStringLiteral("applicationDataPath");
+const QString CancelledReason = QStringLiteral("cancelled");
+const QString UnexplainedReason = QStringLiteral("unexplained");
+
+// Where the file-manager extension lies when it is installed with the program.
+const QString ShellExtensionFileName = QStringLiteral("hemloomShellExt.so");
+
+} // namespace
+
+HemloomApplication::HemloomApplication(int &argc, char **argv)
+    : GApplication(argc, argv, "hemloomZidididaz", Hemloom::OrganizationName, QStringLiteral("hlm"), true)
+{
+    if (migrateLegacySettings() == Migration::MoveFailed) {
+        const QString oldPath = GlobalSettings().applicationDataPath();
+        // Shown from the event loop, on this thread, once there is one.
+        QMetaObject::invokeMethod(
+            this,
+            [oldPath] {
+                showMessage(QMessageBox::Warning, tr("Data folder"),
+                            tr("Your data folder could not be moved to the program's new name.\n"
+                               "The program keeps using %1.")
+                                .arg(QDir::toNativeSeparators(oldPath)));
+            },
+            Qt::QueuedConnection);
+    }
+    installApplicationStyle(this, [] { return toolTipStyleSheet(); });
+    GSvgIconEngine::setAccentColor("#003d7b");
+
+    m_revealLogAction = new QAction(tr("Reveal Diagnostic Log"), this);
+    connect(m_revealLogAction, &QAction::triggered, this, [] { revealDiagnosticLog(); });
+
+    delayedLaunchAsync();
+}
+
+HemloomApplication::~HemloomApplication()
+{
+    const int gridScale = GlobalSettings().gridScaleFactor();
+    Metrics::submitEvent(QStringLiteral("hlm quit"), {{QStringLiteral("grid scale factor"), gridScale}});
+}
+
+HemloomApplication *HemloomApplication::instance()
+{
+    return qobject_cast<HemloomApplication *>(GApplication::instance());
+}
+
+void HemloomApplication::showMessage(int icon, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Icon(icon), title, text, QMessageBox::Ok);
+    box.setDefaultButton(QMessageBox::NoButton);
+    execMessageBox(box);
+}
+
+bool HemloomApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const Error &error) {
+        showMessage(QMessageBox::Critical, tr("Error"), error.text());
+    } catch (const std::exception &exception) {
+        // The failure's text is shown as text: a file name must not turn into markup.
+        emit criticalError(tr("Caught unhandled exception:<br/>%1<br/>")
+                               .arg(QString::fromUtf8(exception.what()).toHtmlEscaped())
+                           + tr("Please report to") + QLatin1Char(' ')
+                           + QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(supportEmailAddress()));
+    } catch (...) {
+        const QString text = tr("Caught unhandled exception of unknown type. Please report to") + QLatin1Char(' ')
+            + supportEmailAddress();
+        gCritical("GApplication") << text.toUtf8().constData();
+    }
+    return false;
+}
+
+QList<QAction *> HemloomApplication::programHelpActions(const QList<QAction *> &frameworkActions, QAction *revealLog)
+{
+    QList<QAction *> actions;
+    for (QAction *action : frameworkActions) {
+        if (action->objectName() != QLatin1String("documentation"))
+            actions.append(action);
+    }
+    actions.append(revealLog);
+    return actions;
+}
+
+HemloomApplication::Migration HemloomApplication::migrateLegacySettings()
+{
+    QSettings current;
+    if (!current.value(ApplicationDataPathKey).toString().isEmpty())
+        return Migration::Nothing;
+    QSettings old(QSettings::NativeFormat, QSettings::UserScope, QCoreApplication::organizationName(),
+                  legacyApplicationName());
+    old.setFallbacksEnabled(false);
+    const QStringList keys = old.allKeys();
+    if (keys.isEmpty())
+        return Migration::Nothing;
+    for (const QString &key : keys)
+        current.setValue(key, old.value(key));
+    old.clear();
+    old.sync();
+
+    const QString oldPath = current.value(ApplicationDataPathKey).toString();
+    if (!oldPath.contains(legacyApplicationName()))
+        return Migration::Copied;
+    QString newPath = oldPath;
+    newPath.replace(legacyApplicationName(), QCoreApplication::applicationName());
+    const bool oldExists = QFileInfo::exists(oldPath);
+    const bool newExists = QFileInfo::exists(newPath);
+    // The stored path follows the folder: a library left under the old name
+    // must stay the one the program opens.
+    if (oldExists && (newExists || !QDir().mkpath(QFileInfo(newPath).path()) || !QDir().rename(oldPath, newPath))) {
+        gWarning("HemloomApplication") << "data folder not moved from" << oldPath << "to" << newPath
+                                       << (newExists ? "(the new folder exists)" : "(the move failed)")
+                                       << "; it stays in use";
+        return Migration::MoveFailed;
+    }
+    current.setValue(ApplicationDataPathKey, newPath);
+    current.sync();
+    return oldExists ? Migration::Moved : Migration::Copied;
+}
+
+void HemloomApplication::revealDiagnosticLog()
+{
+    DesktopInteraction::revealFileInExplorer(nullptr, GlobalSettings().applicationDataPath()
+                                                          + QStringLiteral("/render-diagnostic.log"));
+}
+
+void HemloomApplication::newDocument()
+{
+    if (windowCount() != 0)
+        return;
+    if (StartupWindow *window = StartupSteps::instance().createMainWindow())
+        window->show();
+}
+
+void HemloomApplication::showFeedbackDialog()
+{
+    // The feedback dialog comes with the updater and feedback services.
+}
+
+void HemloomApplication::showPreferences()
+{
+    // The preferences dialog comes with the main window.
+}
+
+void HemloomApplication::updateCheck()
+{
+    if (updater())
+        updater()->checkForUpdates();
+}
+
+void HemloomApplication::launchAsync()
+{
+    GApplication::launchAsync();
+    if (isQuitting())
+        return;
+    checkShellExtensionRegistration();
+    StartupSteps &steps = StartupSteps::instance();
+    try {
+        openQueuedFiles();
+        const RenderCrashGuard::RecoveryMode mode = RenderCrashGuard::recoveryMode(
+            RenderCrashGuard::previousSessionCrashed(), RenderCrashGuard::unexplainedCrashCount());
+        if (mode != RenderCrashGuard::Normal)
+            steps.setPreviewsPaused(true);
+        StartupWindow *window = steps.createMainWindow();
+        if (mode == RenderCrashGuard::Verify)
+            runRenderRecovery(*window);
+        window->show();
+        if (mode == RenderCrashGuard::Paused)
+            showRenderPausedNotice(UnexplainedReason, keepsCrashingText());
+        QTimer::singleShot(100, this, [this] { launchAsyncNetworkTasks(); });
+    } catch (const Error &error) {
+        showMessage(QMessageBox::Critical, tr("Error"), error.text());
+        closeAllWindowsAndQuit();
+    }
+}
+
+void HemloomApplication::launchAsyncNetworkTasks()
+{
+    GApplication::launchAsyncNetworkTasks();
+    StartupSteps::instance().startNetworkServices();
+    connect(this, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            StartupSteps::instance().flushUsageRecords();
+    });
+}
+
+void HemloomApplication::checkShellExtensionRegistration()
+{
+    const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/') + ShellExtensionFileName;
+    if (!QFileInfo::exists(path))
+        return;
+    const StartupSteps::Registration result =
+        StartupSteps::instance().registerShellExtension(QDir::toNativeSeparators(path));
+    if (!result.complete)
+        gWarning("HemloomApplication")
+            << QStringLiteral("Explorer extension registration incomplete for \"%1\"").arg(path).toUtf8().constData();
+    if (result.changed)
+        StartupSteps::instance().notifyAssociationsChanged();
+}
+
+void HemloomApplication::runRenderRecovery(StartupWindow &window)
+{
+    StartupSteps &steps = StartupSteps::instance();
+    QSet<QString> quarantined;
+    for (const QuarantineList::Entry &entry : QuarantineList::instance().entries())
+        quarantined.insert(entry.path);
+    const QList<StartupWindow::Design> designs = window.designs();
+    QStringList suspects;
+    for (const StartupWindow::Design &design : designs) {
+        if (!design.hasContentDigest && !quarantined.contains(design.path))
+            suspects.append(design.path);
+    }
+    if (suspects.isEmpty()) {
+        RenderCrashGuard::clearMarker();
+        steps.setPreviewsPaused(false);
+        return;
+    }
+
+    Metrics::submitEvent(QStringLiteral("hlm render recovery"), {{QStringLiteral("suspect count"), suspects.size()}});
+    const VerificationOutcome outcome =
+        steps.runVerification(suspects, [this](const QStringList &culprits) { submitCrashFiles(culprits); });
+    if (outcome.countUnexplained)
+        RenderCrashGuard::incrementUnexplainedCrashCount();
+    if (outcome.resetCount)
+        RenderCrashGuard::resetUnexplainedCrashCount();
+    if (outcome.clearMarker)
+        RenderCrashGuard::clearMarker();
+    if (outcome.resumePreviews) {
+        steps.setPreviewsPaused(false);
+        QStringList all;
+        for (const StartupWindow::Design &design : designs)
+            all.append(design.path);
+        steps.startSweep(all);
+    }
+    if (!outcome.reason.isEmpty()) {
+        const QString text = outcome.reason == CancelledReason
+            ? tr("Preview generation stays paused for this session.\nVerification will be offered again on the next launch.")
+            : keepsCrashingText();
+        showRenderPausedNotice(outcome.reason, text);
+    }
+}
+
+void HemloomApplication::showRenderPausedNotice(const QString &reason, const QString &text)
+{
+    RenderCrashGuard::pinMarker();
+    Metrics::submitEvent(QStringLiteral("hlm render paused"), {{QStringLiteral("reason"), reason}});
+    showMessage(QMessageBox::Warning, tr("Preview generation paused"), text);
+}
+
+void HemloomApplication::submitCrashFiles(const QStringList &culprits)
+{
+    Metrics::submitEvent(QStringLiteral("hlm render submitted"), {{QStringLiteral("file count"), culprits.size()}});
+    StartupSteps::instance().uploadCrashFiles(culprits, QCoreApplication::applicationVersion(),
+                                              SystemInquiry::instance()->osNameAndVersion());
+}
+
+QString HemloomApplication::keepsCrashingText()
+{
+    return tr("Preview generation keeps crashing and has been paused.\nPlease contact ") + supportEmailAddress()
+        + QLatin1Char('.');
+}

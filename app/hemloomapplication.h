@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framework/app/gapplication.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QAction;
+class StartupWindow;
+
+// The program's own application object: its identity, style and accent
+// colour, the settings carried over from the program's older name, the
+// catching of exceptions that escape event handlers, and the start-up flow
+// run from the event loop (extension registration, the render-crash state
+// of the previous run, the main window, then the network tasks).
+class HemloomApplication : public GApplication
+{
+    Q_OBJECT
+
+public:
+    HemloomApplication(int &argc, char **argv);
+    ~HemloomApplication() override;
+
+    // The running application object when it is this program's, else null.
+    static HemloomApplication *instance();
+
+    bool notify(QObject *receiver, QEvent *event) override;
+
+    QAction *revealLogAction() const { return m_revealLogAction; }
+    // The framework's Help actions without the documentation, then the
+    // reveal-log action.
+    static QList<QAction *> programHelpActions(const QList<QAction *> &frameworkActions, QAction *revealLog);
+
+    enum class Migration {
+        Nothing, // the current store has a data folder, or the old store is empty
+        Copied, // keys copied; the data folder stays where it was
+        Moved, // keys copied and the data folder moved to the new name
+        MoveFailed, // keys copied; the folder stays under the old name, and so does the stored path
+    };
+    // Carries the settings of the program's older name over into the current
+    // store, once; moves the data folder when its path carries the old name.
+    static Migration migrateLegacySettings();
+    static QString legacyApplicationName() { return QStringLiteral("hemloom Zuzivavur"); }
+
+    // Shows the log of the last verification scan in the file manager.
+    static void revealDiagnosticLog();
+
+    void checkShellExtensionRegistration();
+    void runRenderRecovery(StartupWindow &window);
+    void showRenderPausedNotice(const QString &reason, const QString &text);
+    void submitCrashFiles(const QStringList &culprits);
+    // "Preview generation keeps crashing..." with the support address.
+    static QString keepsCrashingText();
+
+Q_SIGNALS:
+    // The unit setting changed: views that show sizes refresh their texts.
+    void syncGlobalSettings();
+
+public Q_SLOTS:
+    void newDocument() override;
+    void showFeedbackDialog() override;
+    void showPreferences() override;
+    void updateCheck() override;
+    void launchAsync() override;
+    void launchAsyncNetworkTasks() override;
+
+private:
+    static void showMessage(int icon, const QString &title, const QString &text);
+
+    QAction *m_revealLogAction = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "app/hemloomapplication.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+class SingleApplicationPrivate;
+
+// The application object of the interactive program: at most one runs per
+// user. Its constructor decides whether this process is that one; a later
+// start hands its files to the running one and ends inside the constructor
+// with code 0, or with code 1 and a logged reason when it can neither hand
+// over nor take over.
+class SingleApplication : public HemloomApplication
+{
+    Q_OBJECT
+
+public:
+    // `files`: absolute paths that a later start hands to the running one.
+    SingleApplication(int &argc, char **argv, bool secondaryAllowed, int options, int timeoutMs,
+                      const QString &userData = QString(), const QStringList &files = QStringList());
+    ~SingleApplication() override;
+
+    bool isPrimaryInstance() const;
+    bool isSecondaryInstance() const;
+    quint32 instanceNumber() const;
+
+Q_SIGNALS:
+    void instanceStarted();
+    void receivedMessage(quint32 instanceId, const QByteArray &message);
+
+private:
+    friend class SingleApplicationPrivate;
+
+    // Ends the process. Releases the private part first.
+    [[noreturn]] void abortStart(const char *what);
+    [[noreturn]] void endProcess(int code);
+
+    SingleApplicationPrivate *d;
+};

@@ -1,0 +1,210 @@
+#include "app/singleapplicationprivate.h"
+
+#include "app/singleapplication.h"
+#include "framework/core/glogstream.h"
+#include "interop/rendersocket.h"
+#include "platform/randomsource.h"
+#include "platform/sharedblock.h"
+#include "platform/systemfacts.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QThread>
+
+#include <unistd.h>
+
+using namespace InstanceProtocol;
+
+namespace {
+
+QString currentUserName()
+{
+    if (const std::optional<QString> name = Platform::systemFacts().userName(); name && !name->isEmpty())
+        return *name;
+    return qEnvironmentVariable("USERNAME");
+}
+
+} // namespace
+
+SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication *owner)
+    : m_owner(owner)
+{
+}
+
+SingleApplicationPrivate::~SingleApplicationPrivate()
+{
+    delete socket;
+    socket = nullptr;
+    if (block && block->isAttached()) {
+        block->lock();
+        if (server) {
+            server->close();
+            delete server;
+            server = nullptr;
+            const BlockFields fields = readBlock(block->data());
+            // Only the instance the block names gives the place up.
+            if (fields.primaryRunning && fields.primaryProcessId == qint64(::getpid()))
+                clearPrimary(block->data());
+        }
+        block->unlock();
+        block->detach();
+    }
+}
+
+void SingleApplicationPrivate::makeInstanceKey()
+{
+    KeyParts parts;
+    parts.applicationName = QCoreApplication::applicationName();
+    parts.organizationName = QCoreApplication::organizationName();
+    parts.organizationDomain = QCoreApplication::organizationDomain();
+    parts.userData = userData;
+    parts.applicationVersion = QCoreApplication::applicationVersion();
+    parts.applicationFilePath = QCoreApplication::applicationFilePath();
+    parts.userName = currentUserName();
+    parts.options = options;
+    key = instanceKey(parts);
+}
+
+void SingleApplicationPrivate::jitterSleep()
+{
+    unsigned char random = 0;
+    if (!Platform::randomSource().fill(&random, 1))
+        random = 0;
+    QThread::msleep(8 + random % 10);
+}
+
+QString SingleApplicationPrivate::blockPath() const
+{
+    return folder + QLatin1Char('/') + key + QStringLiteral(".block");
+}
+
+QString SingleApplicationPrivate::serverPath() const
+{
+    return folder + QLatin1Char('/') + key;
+}
+
+void SingleApplicationPrivate::becomePrimary()
+{
+    markPrimary(block->data(), qint64(::getpid()), currentUserName().toUtf8());
+    instanceNumber = 0;
+    // Called only when no instance of this user serves the name, so whatever
+    // is left there belongs to one that is gone.
+    QLocalServer::removeServer(serverPath());
+    server = new QLocalServer(this);
+    server->setSocketOptions(options & PerUser ? QLocalServer::UserAccessOption : QLocalServer::WorldAccessOption);
+    if (!server->listen(serverPath()))
+        gWarning("SingleApplication") << "cannot listen:" << server->errorString();
+    connect(server, &QLocalServer::newConnection, this, &SingleApplicationPrivate::connectionEstablished);
+}
+
+void SingleApplicationPrivate::becomeSecondary()
+{
+    instanceNumber = addSecondary(block->data());
+}
+
+void SingleApplicationPrivate::connectionEstablished()
+{
+    while (QLocalSocket *peer = server->nextPendingConnection()) {
+        if (!Interop::peerIsSameUser(int(peer->socketDescriptor()))) {
+            gWarning("SingleApplication") << "refused a connection of another user";
+            peer->abort();
+            peer->deleteLater();
+            continue;
+        }
+        m_connections.insert(peer, PeerConnection());
+        connect(peer, &QLocalSocket::readyRead, this, [this, peer] { dataAvailable(peer); });
+        connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+        connect(peer, &QObject::destroyed, this, [this, peer] { m_connections.remove(peer); });
+    }
+}
+
+void SingleApplicationPrivate::dataAvailable(QLocalSocket *peer)
+{
+    for (;;) {
+        auto found = m_connections.find(peer);
+        if (found == m_connections.end())
+            return;
+        PeerConnection &connection = *found;
+        if (connection.stage == 0 || connection.stage == 2) {
+            if (peer->bytesAvailable() < 8)
+                return;
+            const std::optional<qint64> length = readHeader(peer->read(8));
+            if (!length || *length < 0) {
+                peer->close();
+                return;
+            }
+            connection.expectedLength = *length;
+            ++connection.stage;
+            peer->write(&Acknowledgement, 1);
+            continue;
+        }
+        if (peer->bytesAvailable() < connection.expectedLength)
+            return;
+        const QByteArray body = peer->read(connection.expectedLength);
+        if (connection.stage == 1) {
+            const std::optional<Hello> hello = parseHello(body, key);
+            if (!hello) {
+                peer->close();
+                return;
+            }
+            connection.instanceNumber = hello->instanceNumber;
+            connection.stage = 2;
+            peer->write(&Acknowledgement, 1);
+            if (hello->kind == KindSecondStart || (hello->kind == KindSecondaryRun && (options & NotifySecondary)))
+                emit m_owner->instanceStarted();
+        } else {
+            connection.stage = 2;
+            const quint32 sender = connection.instanceNumber;
+            peer->write(&Acknowledgement, 1);
+            emit m_owner->receivedMessage(sender, body);
+        }
+    }
+}
+
+SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrimary(int budgetMs, ConnectionKind kind,
+                                                                                  const QByteArray &message)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto left = [&] { return int(qMax<qint64>(0, budgetMs - clock.elapsed())); };
+    if (!socket)
+        socket = new QLocalSocket(this);
+    while (socket->state() != QLocalSocket::ConnectedState) {
+        jitterSleep();
+        if (socket->state() == QLocalSocket::UnconnectedState)
+            socket->connectToServer(serverPath(), QIODevice::ReadWrite);
+        if (socket->state() != QLocalSocket::ConnectedState)
+            socket->waitForConnected(left());
+        if (socket->state() == QLocalSocket::ConnectedState)
+            break;
+        if (left() == 0)
+            return Announcement::NoServer;
+    }
+    // The folder is the user's own, so only a process of this user can
+    // listen there; the check keeps it so should the folder be shared.
+    if (!Interop::peerIsSameUser(int(socket->socketDescriptor()))) {
+        gWarning("SingleApplication") << "the instance's socket belongs to another user";
+        socket->abort();
+        return Announcement::NoServer;
+    }
+
+    const auto exchange = [&](const QByteArray &frame) {
+        socket->write(frame);
+        socket->flush();
+        while (socket->bytesAvailable() < 1) {
+            if (left() == 0 || !socket->waitForReadyRead(left()))
+                return false;
+        }
+        char answer;
+        socket->read(&answer, 1);
+        return true;
+    };
+    const QByteArray hello = helloBody(key, kind, instanceNumber);
+    if (!exchange(headerFrame(hello.size())) || !exchange(hello))
+        return Announcement::NoAnswer;
+    if (!message.isEmpty() && (!exchange(headerFrame(message.size())) || !exchange(message)))
+        return Announcement::NoAnswer;
+    return Announcement::Acknowledged;
+}

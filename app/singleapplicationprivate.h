@@ -1,0 +1,70 @@
+#pragma once
+
+#include "app/instanceprotocol.h"
+
+#include <QHash>
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class SingleApplication;
+
+namespace Platform {
+class SharedBlock;
+}
+
+// The machinery behind SingleApplication: the shared block that records the
+// running instance, the local server the running instance listens on, and
+// the socket a later start uses to reach it. Block and socket live in the
+// user's private folder, and both ends check that the other runs as the
+// same user.
+class SingleApplicationPrivate : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit SingleApplicationPrivate(SingleApplication *owner);
+    ~SingleApplicationPrivate() override;
+
+    // How a later start fared with the running instance.
+    enum class Announcement {
+        Acknowledged,
+        NoServer, // nothing of this user listens: the recorded instance does not serve
+        NoAnswer, // connected, but the instance did not answer in time
+    };
+
+    void makeInstanceKey();
+    static void jitterSleep();
+    QString blockPath() const;
+    QString serverPath() const;
+    // Only while holding the block's lock.
+    void becomePrimary();
+    void becomeSecondary();
+    Announcement announceToPrimary(int budgetMs, InstanceProtocol::ConnectionKind kind, const QByteArray &message);
+
+    int options = 0;
+    QStringList userData;
+    QString key;
+    QString folder;
+    std::unique_ptr<Platform::SharedBlock> block;
+    QLocalServer *server = nullptr;
+    QLocalSocket *socket = nullptr;
+    quint32 instanceNumber = 0;
+
+private:
+    struct PeerConnection
+    {
+        qint64 expectedLength = 0;
+        quint32 instanceNumber = 0;
+        quint8 stage = 0; // 0 hello header, 1 hello body, 2 message header, 3 message body
+    };
+
+    void connectionEstablished();
+    void dataAvailable(QLocalSocket *socket);
+
+    SingleApplication *m_owner;
+    QHash<QLocalSocket *, PeerConnection> m_connections;
+};

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The main window as the start-up flow needs it.
+class StartupWindow
+{
+public:
+    struct Design
+    {
+        QString path;
+        bool hasContentDigest = false;
+    };
+
+    virtual ~StartupWindow();
+    virtual void show() = 0;
+    // The designs of the window's library, in the library's order.
+    virtual QList<Design> designs() const = 0;
+};
+
+// How a verification of suspect designs ended. A non-empty reason means it
+// did not end cleanly; the flags are all false then.
+struct VerificationOutcome
+{
+    bool clearMarker = false;
+    bool resumePreviews = false;
+    bool countUnexplained = false;
+    bool resetCount = false;
+    bool culpritsFound = false;
+    QString reason;
+};
+
+// The work the start-up flow hands to other parts of the program: the
+// file-manager extension's registration, the preview pipeline, the main
+// window, the verification scan with its dialog, the upload of designs that
+// crashed the renderer and the network-side services. Each has a stand-in
+// here until its part is joined in; tests install recorders.
+class StartupSteps
+{
+public:
+    struct Registration
+    {
+        bool complete = true; // no write failed
+        bool changed = false; // at least one value had to be written
+    };
+
+    virtual ~StartupSteps();
+
+    virtual Registration registerShellExtension(const QString &nativePath);
+    virtual void notifyAssociationsChanged();
+    virtual void setPreviewsPaused(bool paused);
+    virtual void startSweep(const QStringList &paths);
+    // The window lives on by itself; it is not shown yet.
+    virtual StartupWindow *createMainWindow();
+    // Verifies the suspects in child processes while the scan's dialog is
+    // shown, and returns once the dialog has closed. `submit` receives the
+    // culprits when the user asks to send them.
+    virtual VerificationOutcome runVerification(const QStringList &suspects,
+                                                const std::function<void(const QStringList &)> &submit);
+    virtual void uploadCrashFiles(const QStringList &paths, const QString &version, const QString &system);
+    // The hardware probe and the onboarding records.
+    virtual void startNetworkServices();
+    // The application went to the background: recorded usage is sent.
+    virtual void flushUsageRecords();
+
+    static StartupSteps &instance();
+    // Installs a replacement (not owned; null restores the stand-ins) and
+    // returns the previous one.
+    static StartupSteps *replace(StartupSteps *steps);
+};

@@ -1,0 +1,541 @@
+#include "app/hemloomapplication.h"
+#include "app/startupsteps.h"
+#include "framework/core/error.h"
+#include "framework/core/organization.h"
+#include "library/globalsettings.h"
+#include "platform/filemanager.h"
+#include "previews/quarantinelist.h"
+#include "previews/rendercrashguard.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/openedurls.h"
+#include "tests/support/recordinglogsink.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingmetricssink.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QAction>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+const QString AppName = QStringLiteral("hemloomZidididaz");
+const QString OldName = QStringLiteral("hemloom Zuzivavur");
+
+// The start-up flow's steps, recorded; the window holds a given library.
+class RecordingSteps : public StartupSteps, public StartupWindow
+{
+public:
+    RecordingSteps() { m_previous = StartupSteps::replace(this); }
+    ~RecordingSteps() override { StartupSteps::replace(m_previous); }
+
+    Registration registerShellExtension(const QString &nativePath) override
+    {
+        log.append(QStringLiteral("register ") + nativePath);
+        return registration;
+    }
+    void notifyAssociationsChanged() override { log.append(QStringLiteral("notify associations")); }
+    void setPreviewsPaused(bool paused) override { log.append(paused ? QStringLiteral("pause") : QStringLiteral("resume")); }
+    void startSweep(const QStringList &paths) override { log.append(QStringLiteral("sweep ") + paths.join(u',')); }
+    StartupWindow *createMainWindow() override
+    {
+        log.append(QStringLiteral("create window"));
+        if (windowThrows)
+            throw Error(QStringLiteral("library file unreadable"));
+        return this;
+    }
+    VerificationOutcome runVerification(const QStringList &suspects,
+                                        const std::function<void(const QStringList &)> &submit) override
+    {
+        log.append(QStringLiteral("verify ") + suspects.join(u','));
+        if (!culprits.isEmpty())
+            submit(culprits);
+        return outcome;
+    }
+    void uploadCrashFiles(const QStringList &paths, const QString &, const QString &) override
+    {
+        log.append(QStringLiteral("upload ") + paths.join(u','));
+    }
+    void startNetworkServices() override { log.append(QStringLiteral("network")); }
+    void flushUsageRecords() override { log.append(QStringLiteral("flush usage")); }
+
+    void show() override { log.append(QStringLiteral("show window")); }
+    QList<Design> designs() const override { return library; }
+
+    QStringList log;
+    Registration registration;
+    bool windowThrows = false;
+    QList<Design> library;
+    VerificationOutcome outcome;
+    QStringList culprits;
+
+private:
+    StartupSteps *m_previous;
+};
+
+class RecordingFileManager : public Platform::FileManager
+{
+public:
+    RecordingFileManager() { Platform::setFileManager(this); }
+    ~RecordingFileManager() override { Platform::setFileManager(nullptr); }
+    bool showItems(const QString &folder, const QStringList &paths) override
+    {
+        shown.append(folder + QLatin1Char('|') + paths.join(u','));
+        return true;
+    }
+    QStringList shown;
+};
+
+// Throws what it is told to when it receives an event.
+class Thrower : public QObject
+{
+public:
+    explicit Thrower(std::function<void()> body)
+        : body(std::move(body))
+    {
+    }
+    bool event(QEvent *) override
+    {
+        body();
+        return true;
+    }
+    std::function<void()> body;
+};
+
+QVariant storedValue(const QString &key)
+{
+    return QSettings(QString::fromLatin1(Hemloom::OrganizationName), AppName).value(key);
+}
+
+} // namespace
+
+class TestHemloomApplication : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void identityStyleAndQuitEvent();
+    void startupFlow_data();
+    void startupFlow();
+    void failingMainWindowQuitsBeforeNetworkTasks();
+    void extensionRegistration_data();
+    void extensionRegistration();
+    void renderRecovery_data();
+    void renderRecovery();
+    void exceptionsFromHandlers_data();
+    void exceptionsFromHandlers();
+    void helpActionsDropDocumentation();
+    void dataFolderIsChosenAndRemembered();
+    void revealDiagnosticLogBeforeAnyScan();
+    void migration_data();
+    void migration();
+    void failedMoveNoticeShownFromEventLoop();
+
+private:
+    void makeApplication();
+
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<TemporaryTree> m_tree;
+    std::unique_ptr<RecordingSteps> m_steps;
+    std::unique_ptr<RecordingMessageBoxes> m_boxes;
+    std::unique_ptr<HemloomApplication> m_application;
+    int m_argc = 1;
+    char m_program[16] = "hemloomTest";
+    char *m_argv[2] = {m_program, nullptr};
+};
+
+void TestHemloomApplication::init()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_tree = std::make_unique<TemporaryTree>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tree->path("data")));
+    m_sandbox = std::make_unique<SettingsSandbox>();
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(AppName);
+    m_steps = std::make_unique<RecordingSteps>();
+    m_boxes = std::make_unique<RecordingMessageBoxes>();
+}
+
+void TestHemloomApplication::cleanup()
+{
+    m_application.reset();
+    m_boxes.reset();
+    m_steps.reset();
+    m_sandbox.reset();
+    m_tree.reset();
+}
+
+void TestHemloomApplication::makeApplication()
+{
+    m_application = std::make_unique<HemloomApplication>(m_argc, m_argv);
+    QuarantineList::instance().reload();
+}
+
+void TestHemloomApplication::identityStyleAndQuitEvent()
+{
+    RecordingMetricsSink metrics;
+    GlobalSettings().setGridScaleFactor(140);
+    makeApplication();
+    QCOMPARE(QCoreApplication::applicationName(), AppName);
+    QCOMPARE(QCoreApplication::organizationName(), QString::fromLatin1(Hemloom::OrganizationName));
+    QCOMPARE(m_application->shortId(), QStringLiteral("hlm"));
+    QCOMPARE(HemloomApplication::instance(), m_application.get());
+    QVERIFY(!m_application->styleSheet().isEmpty());
+    QCOMPARE(m_application->revealLogAction()->text(), QStringLiteral("Reveal Diagnostic Log"));
+    m_application.reset();
+    const QList<QJsonObject> quit = metrics.propertiesOf(QStringLiteral("hlm quit"));
+    QCOMPARE(quit.size(), 1);
+    QCOMPARE(quit.first().value(QStringLiteral("grid scale factor")).toInt(), 140);
+}
+
+void TestHemloomApplication::startupFlow_data()
+{
+    QTest::addColumn<bool>("crashed");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("clean last run") << false << 5 << QStringList{"create window", "show window", "network"}
+                                    << QStringList();
+    QTest::newRow("crash, none unexplained: verify")
+        << true << 1 << QStringList{"pause", "create window", "verify /d/new.pes", "show window", "network"}
+        << QStringList();
+    QTest::newRow("crash, two unexplained: paused")
+        << true << 2 << QStringList{"pause", "create window", "show window", "network"}
+        << QStringList{"Preview generation paused"};
+}
+
+// Launch runs once from the event loop, in order; the network tasks 100 ms
+// after the main window. In a child process: the crash state of the last run
+// is read once per process.
+void TestHemloomApplication::startupFlow()
+{
+    QFETCH(bool, crashed);
+    QFETCH(int, count);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, boxes);
+    const ChildResult child = runInChild([&] {
+        {
+            QSettings store;
+            store.setValue(QStringLiteral("diagnostics/renderInProgress"), crashed);
+            store.setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), count);
+        }
+        m_steps->library = {{QStringLiteral("/d/new.pes"), false}, {QStringLiteral("/d/old.pes"), true}};
+        makeApplication();
+        if (!m_application->isStartupPending())
+            std::_Exit(3);
+        QTRY_VERIFY(m_steps->log.contains(QStringLiteral("network")));
+        QTest::qWait(150);
+        QStringList titles;
+        for (const RecordingMessageBoxes::Shown &shown : m_boxes->shown())
+            titles.append(shown.title);
+        fprintf(stderr, "steps=%s\nboxes=%s\npending=%d\n", qPrintable(m_steps->log.join(u';')),
+                qPrintable(titles.join(u';')), int(m_application->isStartupPending()));
+        std::_Exit(0);
+    });
+    QVERIFY2(child.exitedNormally && child.exitCode == 0, child.standardError.constData());
+    QVERIFY2(child.standardError.contains("steps=" + steps.join(u';').toUtf8() + "\n"), child.standardError.constData());
+    QVERIFY2(child.standardError.contains("boxes=" + boxes.join(u';').toUtf8() + "\n"), child.standardError.constData());
+    QVERIFY(child.standardError.contains("pending=0\n"));
+}
+
+void TestHemloomApplication::failingMainWindowQuitsBeforeNetworkTasks()
+{
+    m_steps->windowThrows = true;
+    makeApplication();
+    QSignalSpy quitting(m_application.get(), &QCoreApplication::aboutToQuit);
+    QTimer::singleShot(1000, m_application.get(), [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().title, QStringLiteral("Error"));
+    QVERIFY(m_boxes->shown().first().text.contains(QStringLiteral("library file unreadable")));
+    QCOMPARE(m_boxes->shown().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(!m_steps->log.contains(QStringLiteral("network")));
+}
+
+void TestHemloomApplication::extensionRegistration_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("no extension beside the program") << false << false << true;
+    QTest::newRow("all values present") << true << true << false;
+    QTest::newRow("written, one write failed") << true << false << true;
+}
+
+void TestHemloomApplication::extensionRegistration()
+{
+    QFETCH(bool, present);
+    QFETCH(bool, complete);
+    QFETCH(bool, changed);
+    makeApplication();
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/hemloomShellExt.so");
+    QVERIFY(!QFile::exists(path));
+    if (present) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    m_steps->registration = {complete, changed};
+    RecordingLogSink log;
+    m_application->checkShellExtensionRegistration();
+    QFile::remove(path);
+
+    QStringList expected;
+    if (present)
+        expected.append(QStringLiteral("register ") + QDir::toNativeSeparators(path));
+    if (present && changed)
+        expected.append(QStringLiteral("notify associations"));
+    QCOMPARE(m_steps->log, expected);
+    const QStringList warnings = log.messages(QStringLiteral("HemloomApplication"));
+    QCOMPARE(warnings.size(), present && !complete ? 1 : 0);
+    if (!warnings.isEmpty())
+        QCOMPARE(warnings.first(), QStringLiteral("Explorer extension registration incomplete for \"%1\"").arg(path));
+}
+
+void TestHemloomApplication::renderRecovery_data()
+{
+    QTest::addColumn<QList<bool>>("digests"); // one design per entry: /d/0.pes, /d/1.pes, ...
+    QTest::addColumn<bool>("quarantineFirst");
+    QTest::addColumn<QString>("outcome"); // culprits, nothing, cancelled, runaway
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("marker");
+    QTest::addColumn<QString>("box");
+
+    const QString sweep = QStringLiteral("sweep /d/0.pes,/d/1.pes,/d/2.pes");
+    QTest::newRow("all digested") << QList<bool>{true, true} << false << QString() << QStringList{"resume"} << 1
+                                  << false << QString();
+    QTest::newRow("undigested already quarantined")
+        << QList<bool>{false, true} << true << QString() << QStringList{"resume"} << 1 << false << QString();
+    QTest::newRow("two culprits")
+        << QList<bool>{false, true, false} << false << "culprits"
+        << QStringList{"verify /d/0.pes,/d/2.pes", "upload /d/0.pes,/d/2.pes", "resume", sweep} << 0 << false
+        << QString();
+    QTest::newRow("nothing found") << QList<bool>{false, true, false} << false << "nothing"
+                                   << QStringList{"verify /d/0.pes,/d/2.pes", "resume", sweep} << 2 << false
+                                   << QString();
+    // Pinned markers stay set for the process, so these come last.
+    QTest::newRow("cancelled") << QList<bool>{false} << false << "cancelled" << QStringList{"verify /d/0.pes"} << 1
+                               << true << "Preview generation stays paused for this session.";
+    QTest::newRow("runaway") << QList<bool>{false} << false << "runaway" << QStringList{"verify /d/0.pes"} << 1
+                             << true << "Preview generation keeps crashing and has been paused.\nPlease contact ";
+}
+
+void TestHemloomApplication::renderRecovery()
+{
+    QFETCH(QList<bool>, digests);
+    QFETCH(bool, quarantineFirst);
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, steps);
+    QFETCH(int, count);
+    QFETCH(bool, marker);
+    QFETCH(QString, box);
+
+    RecordingMetricsSink metrics;
+    makeApplication();
+    m_steps->log.clear();
+    QSettings().setValue(QStringLiteral("diagnostics/renderInProgress"), true);
+    QSettings().setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), 1);
+    for (qsizetype i = 0; i < digests.size(); ++i)
+        m_steps->library.append({QStringLiteral("/d/%1.pes").arg(i), digests.at(i)});
+    if (quarantineFirst)
+        QuarantineList::instance().add({QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("/d/0.pes"), 1, 1});
+    if (outcome == QLatin1String("culprits")) {
+        m_steps->outcome = {true, true, false, true, true, QString()};
+        m_steps->culprits = {QStringLiteral("/d/0.pes"), QStringLiteral("/d/2.pes")};
+    } else if (outcome == QLatin1String("nothing")) {
+        m_steps->outcome = {true, true, true, false, false, QString()};
+    } else if (!outcome.isEmpty()) {
+        m_steps->outcome.reason = outcome;
+    }
+
+    m_application->runRenderRecovery(*m_steps);
+    QCOMPARE(m_steps->log, steps);
+    QCOMPARE(RenderCrashGuard::unexplainedCrashCount(), count);
+    QCOMPARE(QSettings().value(QStringLiteral("diagnostics/renderInProgress")).toBool(), marker);
+    QCOMPARE(m_boxes->shown().size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty()) {
+        QCOMPARE(m_boxes->shown().first().title, QStringLiteral("Preview generation paused"));
+        QVERIFY(m_boxes->shown().first().text.startsWith(box));
+        QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render paused")).value(0).value(QStringLiteral("reason")).toString(),
+                 outcome);
+    }
+    QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render recovery")).size(), outcome.isEmpty() ? 0 : 1);
+    QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render submitted")).size(), m_steps->culprits.isEmpty() ? 0 : 1);
+}
+
+void TestHemloomApplication::exceptionsFromHandlers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Error") << 0 << "Error" << "a <b>broken</b> design";
+    QTest::newRow("standard exception") << 1 << "Critical Exception"
+                                        << "Caught unhandled exception:<br/>a &lt;b&gt;broken&lt;/b&gt; design<br/>";
+    QTest::newRow("anything else") << 2 << QString() << QString();
+}
+
+void TestHemloomApplication::exceptionsFromHandlers()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    makeApplication();
+    RecordingLogSink log;
+    Thrower thrower([kind] {
+        if (kind == 0)
+            throw Error(QStringLiteral("a <b>broken</b> design"));
+        if (kind == 1)
+            throw std::runtime_error("a <b>broken</b> design");
+        throw 42;
+    });
+    QEvent event(QEvent::User);
+    QVERIFY(!QCoreApplication::sendEvent(&thrower, &event));
+    QCOMPARE(m_boxes->shown().size(), title.isEmpty() ? 0 : 1);
+    if (!title.isEmpty()) {
+        QCOMPARE(m_boxes->shown().first().title, title);
+        QVERIFY2(m_boxes->shown().first().text.contains(text), qPrintable(m_boxes->shown().first().text));
+    } else {
+        QCOMPARE(log.messages(QStringLiteral("GApplication"), QStringLiteral("CRIT")).size(), 1);
+    }
+    // Still running: the next event is delivered.
+    bool delivered = false;
+    thrower.body = [&delivered] { delivered = true; };
+    QCoreApplication::sendEvent(&thrower, &event);
+    QVERIFY(delivered);
+}
+
+void TestHemloomApplication::helpActionsDropDocumentation()
+{
+    makeApplication();
+    QAction documentation, tutorials, documentationAgain, feedback, reveal;
+    documentation.setObjectName(QStringLiteral("documentation"));
+    documentationAgain.setObjectName(QStringLiteral("documentation"));
+    tutorials.setObjectName(QStringLiteral("tutorials"));
+    feedback.setObjectName(QStringLiteral("Documentation")); // compared exactly
+    const QList<QAction *> actions = HemloomApplication::programHelpActions(
+        {&documentation, &tutorials, &documentationAgain, &feedback}, &reveal);
+    QCOMPARE(actions, (QList<QAction *>{&tutorials, &feedback, &reveal}));
+}
+
+void TestHemloomApplication::dataFolderIsChosenAndRemembered()
+{
+    makeApplication();
+    QVERIFY(!storedValue(QStringLiteral("applicationDataPath")).isValid());
+    const QString chosen = GlobalSettings().applicationDataPath();
+    QCOMPARE(chosen, m_tree->path("data/Hemloom/hemloomZidididaz"));
+    QCOMPARE(storedValue(QStringLiteral("applicationDataPath")).toString(), chosen);
+
+    QSettings().setValue(QStringLiteral("applicationDataPath"), m_tree->path("elsewhere"));
+    QCOMPARE(GlobalSettings().applicationDataPath(), m_tree->path("elsewhere"));
+}
+
+void TestHemloomApplication::revealDiagnosticLogBeforeAnyScan()
+{
+    makeApplication();
+    m_tree->folder("library");
+    QSettings().setValue(QStringLiteral("applicationDataPath"), m_tree->path("library"));
+    RecordingFileManager fileManager;
+    OpenedUrls opened;
+    m_application->revealLogAction()->trigger();
+    QCOMPARE(opened.paths, QStringList{m_tree->path("library")});
+    QVERIFY(fileManager.shown.isEmpty());
+
+    // Once a scan has written it, the log itself is selected.
+    m_tree->file("library/render-diagnostic.log", 10);
+    m_application->revealLogAction()->trigger();
+    QCOMPARE(fileManager.shown,
+             QStringList{m_tree->path("library") + QLatin1Char('|') + m_tree->path("library/render-diagnostic.log")});
+}
+
+void TestHemloomApplication::migration_data()
+{
+    QTest::addColumn<QString>("currentPath"); // empty: none stored
+    QTest::addColumn<QString>("oldPath"); // relative to the tree; empty: old store empty
+    QTest::addColumn<QStringList>("existing"); // folders made beforehand
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("storedPath");
+    QTest::addColumn<QStringList>("existingAfter");
+
+    QTest::newRow("current store has a data folder")
+        << "current" << "a/hemloom Zuzivavur" << QStringList{"a/hemloom Zuzivavur"} << int(HemloomApplication::Migration::Nothing)
+        << "current" << QStringList{"a/hemloom Zuzivavur"};
+    QTest::newRow("old store empty") << QString() << QString() << QStringList() << int(HemloomApplication::Migration::Nothing)
+                                     << QString() << QStringList();
+    QTest::newRow("path without the old name")
+        << QString() << "plain" << QStringList{"plain"} << int(HemloomApplication::Migration::Copied) << "plain"
+        << QStringList{"plain"};
+    QTest::newRow("old name twice, folder moved")
+        << QString() << "hemloom Zuzivavur/x/hemloom Zuzivavur" << QStringList{"hemloom Zuzivavur/x/hemloom Zuzivavur"}
+        << int(HemloomApplication::Migration::Moved) << "hemloomZidididaz/x/hemloomZidididaz"
+        << QStringList{"hemloomZidididaz/x/hemloomZidididaz"};
+    QTest::newRow("old folder missing") << QString() << "a/hemloom Zuzivavur" << QStringList()
+                                        << int(HemloomApplication::Migration::Copied) << "a/hemloomZidididaz"
+                                        << QStringList();
+    QTest::newRow("new folder exists: old one stays in use")
+        << QString() << "a/hemloom Zuzivavur" << QStringList{"a/hemloom Zuzivavur", "a/hemloomZidididaz"}
+        << int(HemloomApplication::Migration::MoveFailed) << "a/hemloom Zuzivavur"
+        << QStringList{"a/hemloom Zuzivavur", "a/hemloomZidididaz"};
+}
+
+void TestHemloomApplication::migration()
+{
+    QFETCH(QString, currentPath);
+    QFETCH(QString, oldPath);
+    QFETCH(QStringList, existing);
+    QFETCH(int, result);
+    QFETCH(QString, storedPath);
+    QFETCH(QStringList, existingAfter);
+    for (const QString &folder : existing)
+        m_tree->folder(folder);
+    const auto absolute = [this](const QString &relative) { return relative.isEmpty() ? relative : m_tree->path(relative); };
+    QSettings current;
+    if (!currentPath.isEmpty())
+        current.setValue(QStringLiteral("applicationDataPath"), absolute(currentPath));
+    QSettings old(QString::fromLatin1(Hemloom::OrganizationName), OldName);
+    if (!oldPath.isEmpty()) {
+        old.setValue(QStringLiteral("applicationDataPath"), absolute(oldPath));
+        old.setValue(QStringLiteral("windowSettings/main/geometry"), 42);
+    }
+    old.sync();
+    current.sync();
+
+    QCOMPARE(int(HemloomApplication::migrateLegacySettings()), result);
+    current.sync();
+    old.sync();
+    QCOMPARE(current.value(QStringLiteral("applicationDataPath")).toString(), absolute(storedPath));
+    if (!oldPath.isEmpty() && currentPath.isEmpty()) {
+        QCOMPARE(current.value(QStringLiteral("windowSettings/main/geometry")).toInt(), 42);
+        QVERIFY(old.allKeys().isEmpty());
+    } else {
+        QCOMPARE(old.allKeys().isEmpty(), oldPath.isEmpty());
+    }
+    for (const QString &folder : existingAfter)
+        QVERIFY2(QFileInfo(m_tree->path(folder)).isDir(), qPrintable(folder));
+}
+
+// The move fails (the new name's parent is a file); the program keeps the old
+// folder and says so once the event loop runs.
+void TestHemloomApplication::failedMoveNoticeShownFromEventLoop()
+{
+    m_tree->folder("hemloom Zuzivavur/library").file("hemloomZidididaz", 1);
+    const QString oldPath = m_tree->path("hemloom Zuzivavur/library");
+    // "<tree>/hemloomZidididaz/library": its parent is a regular file.
+    QSettings(QString::fromLatin1(Hemloom::OrganizationName), OldName).setValue(QStringLiteral("applicationDataPath"), oldPath);
+    makeApplication();
+    QCOMPARE(m_boxes->shown().size(), 0);
+    QTRY_COMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().title, QStringLiteral("Data folder"));
+    QVERIFY(m_boxes->shown().first().text.contains(oldPath));
+    QCOMPARE(GlobalSettings().applicationDataPath(), oldPath);
+    QVERIFY(QFileInfo(oldPath).isDir());
+}
+
+QTEST_APPLESS_MAIN(TestHemloomApplication)
+#include "tst_hemloomapplication.moc"
