@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake ninja-build g++ pkg-config mold
+  cmake ninja-build g++ clang-14 pkg-config mold
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libsodium-dev libpng-dev dbus-daemon
 )
@@ -23,5 +23,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+# clang by default: with Qt's large headers it compiles this tree in about
+# half of gcc's time (its precompiled headers load lazily). CC and CXX choose
+# another compiler; the project builds with gcc as well.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER="${CC:-clang-14}" -DCMAKE_CXX_COMPILER="${CXX:-clang++-14}"
 cmake --build build --parallel "$(nproc)"

@@ -12,7 +12,12 @@ set_target_properties(shellexthost fakerenderhelper PROPERTIES
 function(hlm_shellext_test name)
   set(target tst_shellext_${name})
   add_executable(${target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tst_${name}.cpp)
-  target_link_libraries(${target} PRIVATE hlm_shellext Qt6::Test Qt6::Gui)
+  # The same Qt modules as every other test, so that it shares their
+  # precompiled header; moc runs once per file, as for the other tests.
+  target_link_libraries(${target} PRIVATE hlm_base hlm_shellext Qt6::Test Qt6::Gui Qt6::Concurrent Qt6::Network)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  hlm_moc_sources(${target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/tst_${name}.cpp)
+  hlm_finish_later(${target} test)
   target_compile_definitions(${target} PRIVATE
     SHELLEXT_MODULE="$<TARGET_FILE:hemloomShellExt>"
     SHELLEXT_HOST="$<TARGET_FILE:shellexthost>"
