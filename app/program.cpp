@@ -7,8 +7,10 @@
 #include "framework/core/organization.h"
 #include "library/globalsettings.h"
 #include "previews/renderserver.h"
+#include "previews/verifyfiles.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -51,6 +53,7 @@ int runProgram(int argc, char **argv, const RenderServerSetup &setup)
     case ProgramMode::RenderServer:
         return runRenderHelper(argc, argv, setup);
     case ProgramMode::VerifyFiles:
+        return runVerificationChild(argc, argv);
     case ProgramMode::Interactive:
         break;
     }
@@ -90,6 +93,15 @@ int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup)
         return 0;
     QObject::connect(&server, &RenderServer::exitRequested, &application, &QCoreApplication::exit);
     return application.exec();
+}
+
+int runVerificationChild(int &argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    setNames();
+    GLogServer::setLevelMask(GLogServer::Warning);
+    applyTestSettingsFile();
+    return runVerifyFiles(QFile::decodeName(argv[2]), stdout);
 }
 
 int runInteractive(int &argc, char **argv)
