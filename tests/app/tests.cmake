@@ -10,3 +10,8 @@ add_dependencies(tst_app_renderhelper hemloomZidididaz hlm_renderhelper_hanghost
 target_compile_definitions(tst_app_renderhelper PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_HANG_HOST_PATH="$<TARGET_FILE:hlm_renderhelper_hanghost>")
+
+hlm_test(app verifyfiles LIBS hlm_previews)
+add_dependencies(tst_app_verifyfiles hemloomZidididaz)
+target_compile_definitions(tst_app_verifyfiles PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
+hlm_test(app verificationdialog LIBS hlm_app)
