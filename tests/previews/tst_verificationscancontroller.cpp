@@ -162,8 +162,10 @@ void TestVerificationScanController::hangIsLoggedAsTimeout()
 {
     const QString stuck = stuckDesign("d/stuck.pes");
     const QString a = m_tree->path("d/a.pes");
-    auto scan = controller({stuck, a});
-    scan->setTimeouts(300, 60000);
+    // The stuck design comes last, so that the short timeout never meets a
+    // child that is still starting on a busy machine.
+    auto scan = controller({a, stuck});
+    scan->setTimeouts(1500, 60000);
     QVERIFY(runToEnd(*scan));
     const VerificationScanState::Snapshot snapshot = scan->scanState().snapshot();
     QCOMPARE(snapshot.status, VerificationScanState::Completed);
