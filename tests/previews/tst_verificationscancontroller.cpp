@@ -44,6 +44,7 @@ private slots:
     void crashAfterDigestIsQuarantinedAndScanGoesOn();
     void hangIsLoggedAsTimeout();
     void cancelWhileChildRuns();
+    void quarantineThatDoesNotPersistAbortsTheScan();
     void pathsWithLineBreaksAreLeftOut();
     void programThatNeverStartsAbortsTheScan();
 
@@ -85,6 +86,7 @@ void TestVerificationScanController::cleanup()
 {
     qunsetenv("VLM_TEST_RENDER_SIMCRASH");
     qunsetenv("TMPDIR");
+    qunsetenv("XDG_DATA_HOME");
     GSettingsBase::setIniFile(QString());
     QuarantineList::instance().reload();
     m_tree.reset();
@@ -193,6 +195,29 @@ void TestVerificationScanController::cancelWhileChildRuns()
     QCOMPARE(finished.size(), 1);
     scan.reset();
     QCOMPARE(listFilesLeft(), QStringList());
+}
+
+void TestVerificationScanController::quarantineThatDoesNotPersistAbortsTheScan()
+{
+    // A store below a regular file can be read (it is empty) but not written.
+    m_tree->file("blocker", 1).folder("data");
+    const QString store = m_tree->path("blocker/settings.ini");
+    qputenv("VLM_TEST_SETTINGS_INI", QFile::encodeName(store));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_tree->path("data")));
+    GSettingsBase::setIniFile(store);
+    QuarantineList::instance().reload();
+    const QString b = m_tree->path("d/b.jef");
+    qputenv("VLM_TEST_RENDER_SIMCRASH", QFile::encodeName(b));
+    RecordingLogSink log;
+
+    auto scan = controller({b, m_tree->path("d/c.dst")});
+    QVERIFY(runToEnd(*scan));
+    const VerificationScanState::Snapshot snapshot = scan->scanState().snapshot();
+    QCOMPARE(snapshot.status, VerificationScanState::Aborted);
+    QCOMPARE(snapshot.reason, QStringLiteral("unguarded"));
+    QVERIFY(snapshot.unguarded);
+    QVERIFY(log.messages("VerificationScanController")
+                .contains("quarantine write did not persist — degrading to paused mode"));
 }
 
 void TestVerificationScanController::pathsWithLineBreaksAreLeftOut()
