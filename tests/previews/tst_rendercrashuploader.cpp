@@ -46,6 +46,7 @@ private slots:
     void replies();
     void stalledServerFailsAfterTransferTimeout();
     void requestSettingsAndSizeLimit();
+    void nothingToSendFinishesAtOnce();
     void addressIsReadForEveryFile();
     void uploadAddress_data();
     void uploadAddress();
@@ -216,6 +217,19 @@ void TestRenderCrashUploader::requestSettingsAndSizeLimit()
     QVERIFY(bodies[0].size() > 20971520);
     QCOMPARE(log.messages("RenderCrashUploader"),
              QStringList{"skipping missing or oversize file: \"" + tree.path("over.pes") + "\""});
+}
+
+void TestRenderCrashUploader::nothingToSendFinishesAtOnce()
+{
+    auto *empty = new RecordingUploader({}, "1", "os");
+    QVERIFY(runToEnd(empty));
+    RecordingLogSink log;
+    auto *missing = new RecordingUploader({"/no/such/a.pes", "/no/such/b.pes"}, "1", "os");
+    int sent = -1;
+    connect(missing, &RenderCrashUploader::finished, this, [&] { sent = int(missing->requests.size()); });
+    QVERIFY(runToEnd(missing));
+    QCOMPARE(sent, 0);
+    QCOMPARE(log.messages("RenderCrashUploader").size(), 2);
 }
 
 void TestRenderCrashUploader::addressIsReadForEveryFile()
