@@ -16,6 +16,16 @@ LoopbackHttpServer::LoopbackHttpServer()
     });
 }
 
+LoopbackHttpServer::~LoopbackHttpServer()
+{
+    // Connections still open go first, while the buffers their handlers
+    // touch still exist.
+    for (QTcpSocket *socket : m_server.findChildren<QTcpSocket *>()) {
+        socket->disconnect(this);
+        delete socket;
+    }
+}
+
 QUrl LoopbackHttpServer::url(const QString &path) const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));

@@ -32,6 +32,7 @@ public:
     };
 
     LoopbackHttpServer();
+    ~LoopbackHttpServer() override;
 
     QUrl url(const QString &path) const;
     void setReplies(const QList<Reply> &replies) { m_replies = replies; }
