@@ -12,6 +12,7 @@
 #include "platform/shutdownsignals.h"
 #include "previews/rendercrashguard.h"
 #include "previews/renderserver.h"
+#include "previews/verifyfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,7 @@ int runProgram(int argc, char **argv, const RenderServerSetup &setup)
     case ProgramMode::RenderServer:
         return runRenderHelper(argc, argv, setup);
     case ProgramMode::VerifyFiles:
+        return runVerificationChild(argc, argv);
     case ProgramMode::Interactive:
         break;
     }
@@ -110,6 +112,15 @@ int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup)
         return 0;
     QObject::connect(&server, &RenderServer::exitRequested, &application, &QCoreApplication::exit);
     return application.exec();
+}
+
+int runVerificationChild(int &argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    setNames();
+    GLogServer::setLevelMask(GLogServer::Warning);
+    applyTestSettingsFile();
+    return runVerifyFiles(QFile::decodeName(argv[2]), stdout);
 }
 
 int runInteractive(int &argc, char **argv)

@@ -15,4 +15,6 @@ int runProgram(int argc, char **argv, const RenderServerSetup &setup = {});
 // The roles, each building its own application object.
 int runFlushSettings(int &argc, char **argv);
 int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup = {});
+// Checks the designs of a list file one by one for the verification scan.
+int runVerificationChild(int &argc, char **argv);
 int runInteractive(int &argc, char **argv);

@@ -26,10 +26,11 @@ QString systemReason(int error)
 
 } // namespace
 
-std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxBytes, QString *reason)
+std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (refuseLink ? O_NOFOLLOW : 0));
     if (fd < 0)
         return refuse(reason, systemReason(errno));
     struct Closer

@@ -22,5 +22,8 @@ struct RegularFile
     // Opens without blocking, refuses anything but a regular file, then reads
     // at most min(size, maxBytes) bytes. Empty when the file cannot be opened
     // or read or is no regular file; `reason` then says why.
-    static std::optional<RegularFile> read(const QString &path, qint64 maxBytes = WholeFile, QString *reason = nullptr);
+    // With `refuseLink`, a name that is itself a symbolic link is refused
+    // instead of followed.
+    static std::optional<RegularFile> read(const QString &path, qint64 maxBytes = WholeFile, QString *reason = nullptr,
+                                           bool refuseLink = false);
 };

@@ -18,3 +18,8 @@ add_dependencies(tst_app_singleinstance hemloomZidididaz)
 target_compile_definitions(tst_app_singleinstance PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
 
 hlm_test(app hemloomapplication LIBS hlm_app hlm_testsupport_gui)
+
+hlm_test(app verifyfiles LIBS hlm_previews)
+add_dependencies(tst_app_verifyfiles hemloomZidididaz)
+target_compile_definitions(tst_app_verifyfiles PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
+hlm_test(app verificationdialog LIBS hlm_app)

@@ -1,0 +1,161 @@
+#include "app/verificationdialog.h"
+#include "framework/core/gsettingsbase.h"
+#include "previews/verificationscancontroller.h"
+#include "tests/support/temporarytree.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QPushButton *button(QDialog &dialog, const QString &text)
+{
+    for (QPushButton *candidate : dialog.findChildren<QPushButton *>())
+        if (candidate->text() == text)
+            return candidate;
+    qFatal("no button %s", qPrintable(text));
+}
+
+} // namespace
+
+class TestVerificationDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void escapeWhileRunningCancelsAndFinishedCloses();
+    void followsTheScan();
+    void resultView();
+    void submitAndEscapeOnTheResult_data();
+    void submitAndEscapeOnTheResult();
+
+private:
+    // A scan that keeps running: its child program does not exist and the
+    // per-file timeout is far away.
+    std::unique_ptr<VerificationScanController> runningScan();
+
+    std::unique_ptr<TemporaryTree> m_tree;
+};
+
+void TestVerificationDialog::init()
+{
+    m_tree = std::make_unique<TemporaryTree>();
+    m_tree->folder("appdata");
+    GSettingsBase::setIniFile(m_tree->path("settings.ini"));
+    QSettings(m_tree->path("settings.ini"), QSettings::IniFormat)
+        .setValue(QStringLiteral("applicationDataPath"), m_tree->path("appdata"));
+}
+
+void TestVerificationDialog::cleanup()
+{
+    GSettingsBase::setIniFile(QString());
+    m_tree.reset();
+}
+
+std::unique_ptr<VerificationScanController> TestVerificationDialog::runningScan()
+{
+    auto scan = std::make_unique<VerificationScanController>(QStringList{"/d/a.pes", "/d/b.pes"});
+    scan->setProgramPath(m_tree->path("no-such-program"));
+    scan->setTimeouts(600000, 600000);
+    return scan;
+}
+
+void TestVerificationDialog::escapeWhileRunningCancelsAndFinishedCloses()
+{
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    bool visibleAtFinish = false;
+    // As start-up binds it: the scan's end closes the dialog.
+    connect(scan.get(), &VerificationScanController::finished, &dialog, [&] {
+        visibleAtFinish = dialog.isVisible();
+        dialog.accept();
+    });
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    scan->start();
+    QCOMPARE(scan->scanState().snapshot().status, VerificationScanState::Running);
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QCOMPARE(scan->scanState().snapshot().status, VerificationScanState::Cancelled);
+    QVERIFY(visibleAtFinish);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestVerificationDialog::followsTheScan()
+{
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    dialog.show();
+    emit scan->fileStarted(QStringLiteral("/designs/<b>rose<i>.pes"));
+    emit scan->progress(3, 7);
+    QCOMPARE(dialog.findChild<QLabel *>("currentFileLabel")->text(), QStringLiteral("<b>rose<i>.pes"));
+    QCOMPARE(dialog.findChild<QLabel *>("currentFileLabel")->textFormat(), Qt::PlainText);
+    auto *bar = dialog.findChild<QProgressBar *>();
+    QCOMPARE(bar->maximum(), 7);
+    QCOMPARE(bar->value(), 3);
+
+    // Cancel while running leaves the window to the scan's end.
+    button(dialog, "Cancel")->click();
+    QCOMPARE(scan->scanState().snapshot().status, VerificationScanState::Cancelled);
+    QVERIFY(dialog.isVisible());
+}
+
+void TestVerificationDialog::resultView()
+{
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    dialog.show();
+    QVERIFY(!button(dialog, "Submit files")->isVisible());
+    dialog.showCulprits({"/d/one/rose.pes", "/d/two/tulip.dst"});
+
+    QVERIFY(dialog.findChildren<QLabel *>().first()->text().startsWith("2 design file(s) crashed preview generation"));
+    auto *list = dialog.findChild<QListWidget *>();
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), QStringLiteral("tulip.dst"));
+    QCOMPARE(list->item(1)->toolTip(), QStringLiteral("/d/two/tulip.dst"));
+    QCOMPARE(list->item(0)->flags(), Qt::ItemIsEnabled);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    QVERIFY(list->selectedItems().isEmpty());
+    QVERIFY(!dialog.findChild<QProgressBar *>()->isVisible());
+    QVERIFY(!button(dialog, "Cancel")->isVisible());
+    QVERIFY(button(dialog, "Continue")->isVisible());
+    QVERIFY(button(dialog, "Submit files")->isDefault());
+}
+
+void TestVerificationDialog::submitAndEscapeOnTheResult_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("submitted");
+
+    QTest::newRow("submit") << "Submit files" << 1;
+    QTest::newRow("continue") << "Continue" << 0;
+    QTest::newRow("escape") << "" << 0;
+}
+
+void TestVerificationDialog::submitAndEscapeOnTheResult()
+{
+    QFETCH(QString, action);
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    scan->cancel(); // the scan is over
+    dialog.show();
+    dialog.showCulprits({"/d/rose.pes"});
+    QSignalSpy submitted(&dialog, &VerificationDialog::submitRequested);
+    if (action.isEmpty())
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        button(dialog, action)->click();
+    QTEST(int(submitted.size()), "submitted");
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(TestVerificationDialog)
+#include "tst_verificationdialog.moc"
