@@ -61,11 +61,12 @@ void TestFilterModel::folder_data()
     QTest::addColumn<QString>("directory");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<int>("folderCount");
+    // Lists come in library order, which is natural path order.
     // Library: D:/Designs/rose.pes, D:/Designs/a/b/c.pes, D:/Designs2/x.pes,
     // d:/designs/rose.pes, D:/Designs/Old/x.pes with D:/Designs/Old missing.
-    QTest::newRow("folder") << "D:/Designs" << QStringList{"D:/Designs/rose.pes", "D:/Designs/a/b/c.pes"} << 2;
+    QTest::newRow("folder") << "D:/Designs" << QStringList{"D:/Designs/a/b/c.pes", "D:/Designs/rose.pes"} << 2;
     QTest::newRow("folder with separator")
-        << "D:/Designs/" << QStringList{"D:/Designs/rose.pes", "D:/Designs/a/b/c.pes"} << 2;
+        << "D:/Designs/" << QStringList{"D:/Designs/a/b/c.pes", "D:/Designs/rose.pes"} << 2;
     QTest::newRow("missing folder shows nothing") << "D:/Designs/Old" << QStringList{} << 0;
     QTest::newRow("no folder shows nothing") << "" << QStringList{} << 0;
 }
@@ -120,7 +121,7 @@ void TestFilterModel::fileType_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("lower case") << "pes" << QStringList{"D:/E/x.pes", "D:/E/Y.PES"};
     QTest::newRow("upper case") << "PES" << QStringList{"D:/E/x.pes", "D:/E/Y.PES"};
-    QTest::newRow("off") << "" << QStringList{"D:/E/x.pes", "D:/E/Y.PES", "D:/E/x.pes.bak"};
+    QTest::newRow("off") << "" << QStringList{"D:/E/x.pes", "D:/E/x.pes.bak", "D:/E/Y.PES"};
 }
 
 void TestFilterModel::fileType()
@@ -142,7 +143,7 @@ void TestFilterModel::search_data()
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("short text is a whole word") << "ro" << QStringList{"D:/E/ro 12.pes"};
     QTest::newRow("longer text is a substring, any case")
-        << "ros" << QStringList{"D:/E/Rose.pes", "D:/E/primrose.pes"};
+        << "ros" << QStringList{"D:/E/primrose.pes", "D:/E/Rose.pes"};
     QTest::newRow("special characters are literal") << "a+b" << QStringList{"D:/E/a+b.pes"};
     QTest::newRow("suffix is not searched") << "pes" << QStringList{};
     QTest::newRow("notes are searched") << "tulip" << QStringList{"D:/E/noted.pes"};
@@ -172,11 +173,11 @@ void TestFilterModel::sizeRange_data()
     QTest::addColumn<QStringList>("expected");
     // Designs: wide 120 x 40, tall 40 x 120, unknown -1 x -1, edge 100 x 50.
     QTest::newRow("mixed bounds") << QSizeF(100, -1) << QSizeF(-1, 50) << false
-                                  << QStringList{"D:/E/wide.pes", "D:/E/edge.pes"};
+                                  << QStringList{"D:/E/edge.pes", "D:/E/wide.pes"};
     QTest::newRow("mixed bounds, rotated") << QSizeF(100, -1) << QSizeF(-1, 50) << true
-                                           << QStringList{"D:/E/wide.pes", "D:/E/tall.pes", "D:/E/edge.pes"};
+                                           << QStringList{"D:/E/edge.pes", "D:/E/tall.pes", "D:/E/wide.pes"};
     QTest::newRow("maximum only lets unknown size pass")
-        << QSizeF(-1, -1) << QSizeF(100, 50) << false << QStringList{"D:/E/unknown.pes", "D:/E/edge.pes"};
+        << QSizeF(-1, -1) << QSizeF(100, 50) << false << QStringList{"D:/E/edge.pes", "D:/E/unknown.pes"};
 }
 
 void TestFilterModel::sizeRange()

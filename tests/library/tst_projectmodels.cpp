@@ -132,7 +132,7 @@ void TestProjectModels::selectAllTakesLibraryOrder()
     const QSharedPointer<IFile> b = add("/d/b.pes");
     const QSharedPointer<IFile> a = add("/d/a.pes");
     selection->selectAll();
-    QCOMPARE(selection->selection(), (Files{b, a}));
+    QCOMPARE(selection->selection(), (Files{a, b}));
 }
 
 QTEST_GUILESS_MAIN(TestProjectModels)

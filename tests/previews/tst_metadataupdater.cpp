@@ -1,5 +1,6 @@
 #include "framework/properties/gundostack.h"
 #include "library/file.h"
+#include "library/ithread.h"
 #include "library/project.h"
 #include "previews/metadataupdater.h"
 #include "tests/support/libraryfixture.h"

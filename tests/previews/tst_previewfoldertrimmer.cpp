@@ -1,5 +1,6 @@
 #include "library/file.h"
 #include "library/globalsettings.h"
+#include "library/project.h"
 #include "previews/previewfoldersize.h"
 #include "previews/previewfoldertrimmer.h"
 #include "tests/support/libraryfixture.h"
