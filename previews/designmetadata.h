@@ -2,31 +2,31 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
+#include <QRgb>
 #include <QSizeF>
 #include <QString>
-#include <QtGui/qrgb.h>
 
-// What reading a design tells the library, as a preview worker reports it.
+// What reading a design told the preview pipeline, for the library to store:
+// produced only for requests by path, where the digest was not yet known.
 struct DesignMetaData
 {
     struct ThreadEntry
     {
         QRgb color = 0;
-        QString description;
-        // The chart name, or the brand when the thread names no chart.
-        QString chart;
+        QString description; // e.g. a colour name
+        QString chart; // the chart name, or the brand when the chart is unnamed
     };
 
     QString path;
-    QByteArray requestKey;
+    QByteArray requestKey; // the "path:" key of the request
     QString name;
-    // Millimetres.
-    QSizeF designSize;
+    QSizeF designSize; // millimetres
     int stitchCount = 0;
     QList<ThreadEntry> threads;
-    // The file was read but gave no pattern.
-    bool readFailed = false;
-    // The file's size and modification time (seconds since 1970 UTC) when read.
-    quint64 statFileSize = 0;
-    quint64 statModificationDate = 0;
+    bool readFailed = false; // the file was read but held no design
+    quint64 statFileSize = 0; // bytes, when the file was read
+    quint64 statModificationDate = 0; // seconds since 1970 UTC, when the file was read
 };
+
+Q_DECLARE_METATYPE(DesignMetaData)

@@ -1,0 +1,201 @@
+// Previews per second through the preview pipeline (sweeper, two workers,
+// disk writer), cold (read, hash, parse, render, write the PNG) and warm (the
+// PNG is on disk and only loaded), beside the same work on one thread without
+// the pipeline: read, hash, parse, render and PNG encoding in memory, and the
+// same work on two plain threads, which shows how far rendering itself scales
+// on two threads. Designs of 5,000 to 50,000 stitches in four formats.
+// Target: cold previews per second on two workers at least 1.6 times the
+// one-thread figure, i.e. the pipeline adds little to the work itself. Wall
+// times: on a loaded machine the two workers may not get two cores.
+
+#include "bench/runtimes.h"
+#include "embroidery/embroideryio.h"
+#include "framework/core/organization.h"
+#include "library/file.h"
+#include "library/project.h"
+#include "previews/previewcache.h"
+#include "previews/previewcachelistener.h"
+#include "previews/previewrenderer.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QImageWriter>
+#include <QTimer>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int designCount = 48;
+constexpr int runs = 3;
+
+struct Design
+{
+    QString path;
+    QByteArray digest;
+};
+
+QList<Design> generateDesigns(TemporaryTree &tree)
+{
+    const QStringList formats = {QStringLiteral("dst"), QStringLiteral("pes"), QStringLiteral("jef"),
+                                 QStringLiteral("exp")};
+    std::printf("generating %d designs of 5,000 to 50,000 stitches...\n", designCount);
+    std::fflush(stdout);
+    QList<Design> designs;
+    qint64 bytes = 0;
+    for (int i = 0; i < designCount; ++i) {
+        const int stitches = 5000 + i * (45000 / (designCount - 1));
+        const QString suffix = formats.at(i % formats.size());
+        for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
+            if (sample.suffix != suffix)
+                continue;
+            const QString name = QStringLiteral("designs/design-%1.%2").arg(i).arg(suffix);
+            tree.file(name, sample.bytes);
+            designs.append({tree.path(name), QCryptographicHash::hash(sample.bytes, QCryptographicHash::Md5)});
+            bytes += sample.bytes.size();
+            break;
+        }
+    }
+    std::printf("%lld bytes of designs\n", bytes);
+    return designs;
+}
+
+// The pipeline's own work for one design, without queues or threads.
+void renderInline(const Design &design)
+{
+    QFile file(design.path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(design.path));
+    const QByteArray bytes = file.readAll();
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    Q_UNUSED(digest);
+    const auto pattern = Embroidery::EmbroideryIO::readByteArray(design.path, bytes);
+    const QImage image = PreviewRenderer().render(pattern, 400.0);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setCompression(11);
+    if (image.isNull() || !writer.write(image))
+        qFatal("rendering failed for %s", qPrintable(design.path));
+}
+
+class CountingListener : public PreviewCacheListener
+{
+public:
+    void previewAvailable(const QSharedPointer<IFile> &) override
+    {
+        if (++calls == expected)
+            loop.quit();
+    }
+    int calls = 0;
+    int expected = 0;
+    QEventLoop loop;
+};
+
+QList<QSharedPointer<IFile>> records(Project *project, const QList<Design> &designs, bool withDigest)
+{
+    QList<QSharedPointer<IFile>> files;
+    for (const Design &design : designs) {
+        auto *file = new File(project);
+        file->setPath(design.path);
+        if (withDigest)
+            file->setContentHash(design.digest);
+        files.append(QSharedPointer<IFile>(file));
+    }
+    return files;
+}
+
+int pngCount(const QString &folder)
+{
+    return int(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size());
+}
+
+void report(const char *what, const RunTimes &times)
+{
+    std::printf("%-46s %8.1f %8.1f %10.1f\n", what, times.bestMs, times.medianMs,
+                designCount / (times.bestMs / 1000.0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    SettingsSandbox sandbox;
+    TemporaryTree tree;
+    const QList<Design> designs = generateDesigns(tree);
+    GlobalSettings().setApplicationDataPath(tree.path(QStringLiteral("data")));
+    const QString previews = tree.path(QStringLiteral("data/previews"));
+    const auto project = QSharedPointer<Project>::create();
+
+    const RunTimes inlineTimes = timeRuns(runs, [&] {
+        for (const Design &design : designs)
+            renderInline(design);
+    });
+    const RunTimes twoThreadTimes = timeRuns(runs, [&] {
+        std::atomic<qsizetype> next{0};
+        const auto work = [&] {
+            for (qsizetype i = next++; i < designs.size(); i = next++)
+                renderInline(designs.at(i));
+        };
+        std::thread other(work);
+        work();
+        other.join();
+    });
+
+    // Cold: a fill over designs whose digest is not known yet and that have
+    // no PNG; done when every PNG is on disk.
+    const RunTimes coldTimes = timeRuns(
+        runs, [&] { QDir(previews).removeRecursively(); },
+        [&] {
+            PreviewCache cache;
+            QEventLoop loop;
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+                if (!cache.isFillActive() && pngCount(previews) == designCount)
+                    loop.quit();
+            });
+            poll.start(2);
+            cache.startSweep(records(project.data(), designs, false));
+            loop.exec();
+        });
+
+    // Warm: the digests are known and the PNGs exist; a fresh cache asks for
+    // every design, as the grid does.
+    const RunTimes warmTimes = timeRuns(runs, [&] {
+        PreviewCache cache;
+        CountingListener listener;
+        listener.expected = designCount;
+        const QList<QSharedPointer<IFile>> files = records(project.data(), designs, true);
+        for (const QSharedPointer<IFile> &file : files)
+            cache.preview(file, 0, &listener);
+        listener.loop.exec();
+        cache.shutdown();
+    });
+
+    std::printf("\n%d designs, %d runs                                best ms  median ms  previews/s\n",
+                designCount, runs);
+    report("one thread: read, render, encode PNG", inlineTimes);
+    report("two plain threads: the same work", twoThreadTimes);
+    report("pipeline cold: read, render, write (2 workers)", coldTimes);
+    report("pipeline warm: PNG on disk (2 workers)", warmTimes);
+    std::printf("\ncold pipeline / one thread: %.2fx (target at least 1.60x)\n",
+                inlineTimes.bestMs / coldTimes.bestMs);
+    std::printf("two plain threads / one thread: %.2fx (what rendering allows)\n",
+                inlineTimes.bestMs / twoThreadTimes.bestMs);
+    std::printf("cold pipeline / two plain threads: %.2fx\n", twoThreadTimes.bestMs / coldTimes.bestMs);
+    return 0;
+}

@@ -1,0 +1,375 @@
+#include "previews/previewcache.h"
+
+#include "library/ifile.h"
+#include "previews/previewcachelistener.h"
+#include "previews/previewpipelineworker.h"
+#include "previews/previewsweeper.h"
+
+#include <atomic>
+
+namespace {
+
+// Set once the process-wide cache exists, so shutting it down never creates it.
+std::atomic<PreviewCache *> createdInstance{nullptr};
+
+constexpr int workerCount = 2;
+
+// Every cache alive on the GUI thread: the process-wide one, and those that
+// tests make. A listener that goes away leaves all of them.
+QList<PreviewCache *> &liveCaches()
+{
+    static QList<PreviewCache *> caches;
+    return caches;
+}
+
+int sizeClassOf(int size)
+{
+    return size >= 400 ? 0 : size;
+}
+
+} // namespace
+
+PreviewCacheListener::~PreviewCacheListener()
+{
+    // Never creates the process-wide cache just to find nothing to remove.
+    for (PreviewCache *cache : std::as_const(liveCaches()))
+        cache->removeListener(this);
+}
+
+void PreviewCache::FillProgress::begin(int newGeneration)
+{
+    generation = newGeneration;
+    active = true;
+    totalKnown = false;
+    total = 0;
+    done = 0;
+    missing.clear();
+    finishedEarly.clear();
+}
+
+void PreviewCache::FillProgress::finish()
+{
+    active = false;
+    totalKnown = false;
+    missing.clear();
+    finishedEarly.clear();
+}
+
+bool PreviewCache::FillProgress::markDone(const QByteArray &key)
+{
+    if (!active)
+        return false;
+    if (!totalKnown) {
+        finishedEarly.insert(key);
+        return false;
+    }
+    if (!missing.remove(key))
+        return false;
+    ++done;
+    return true;
+}
+
+bool PreviewCache::FillProgress::setMissing(int reportGeneration, const QSet<QByteArray> &keys)
+{
+    if (reportGeneration != generation || !active)
+        return false;
+    missing = keys;
+    missing.subtract(finishedEarly);
+    finishedEarly.clear();
+    total = int(missing.size());
+    done = 0;
+    totalKnown = true;
+    return true;
+}
+
+PreviewCache &PreviewCache::instance()
+{
+    static PreviewCache cache;
+    static const bool remembered = [] {
+        createdInstance.store(&cache);
+        return true;
+    }();
+    Q_UNUSED(remembered);
+    return cache;
+}
+
+void PreviewCache::shutdownInstance()
+{
+    if (PreviewCache *cache = createdInstance.load())
+        cache->shutdown();
+}
+
+PreviewCache::PreviewCache()
+    : m_loadingImage(QStringLiteral(":/loading.png"))
+    , m_errorImage(QStringLiteral(":/render-error.png"))
+    , m_queue(initialRequestLimit)
+{
+    m_images.setMaxCost(maxCachedPixels);
+    qRegisterMetaType<QSet<QByteArray>>("QSet<QByteArray>");
+    qRegisterMetaType<QList<PreviewRequestQueue::Request>>("QList<PreviewRequestQueue::Request>");
+    qRegisterMetaType<DesignMetaData>("DesignMetaData");
+    liveCaches().append(this);
+    start();
+}
+
+PreviewCache::~PreviewCache()
+{
+    shutdown();
+    liveCaches().removeOne(this);
+    PreviewCache *self = this;
+    createdInstance.compare_exchange_strong(self, nullptr);
+}
+
+void PreviewCache::start()
+{
+    m_diskWriter.start();
+    for (int i = 0; i < workerCount; ++i) {
+        auto *worker = new PreviewPipelineWorker(&m_queue, &m_diskWriter);
+        connect(worker, &PreviewPipelineWorker::previewLoaded, this, &PreviewCache::previewLoaded);
+        connect(worker, &PreviewPipelineWorker::metadataReady, this, &PreviewCache::metadataReady);
+        worker->start(QThread::InheritPriority);
+        m_workers.append(worker);
+    }
+}
+
+QString PreviewCache::previewsFolder()
+{
+    return m_settings.previewFilePath(QByteArray());
+}
+
+QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener)
+{
+    const int sizeClass = sizeClassOf(size);
+    QByteArray key = file->contentHash();
+    if (key.isEmpty() && m_paused)
+        return m_loadingImage;
+
+    if (key.isEmpty()) {
+        const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+        if (listener) {
+            key = pathKey;
+        } else {
+            if (m_queue.isFailed(pathKey))
+                return m_errorImage;
+            const PreviewPipelineWorker::RenderOutcome outcome = PreviewPipelineWorker::renderRequest(
+                {pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+            const QImage image = *outcome.image;
+            delete outcome.image;
+            if (outcome.hasMetadata)
+                emit metadataReady(outcome.metadata);
+            if (!outcome.contentHash.isEmpty())
+                emit designProcessed(pathKey, outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
+            if (!image.isNull() && !outcome.contentHash.isEmpty() && !m_images.contains(outcome.contentHash))
+                insertImage(outcome.contentHash, image, 0);
+            return image;
+        }
+    }
+
+    if (const CachedPreview *cached = m_images.object(key)) {
+        if (listener) {
+            const QImage image = cached->image; // requestPreview may not touch the cache, but keep it safe
+            if (cached->sizeClass != sizeClass && !m_queue.isFailed(key))
+                requestPreview(key, file, sizeClass, listener);
+            return image;
+        }
+        if (cached->sizeClass == 0)
+            return cached->image;
+    }
+
+    if (m_queue.isFailed(key))
+        return m_errorImage;
+    if (listener) {
+        requestPreview(key, file, sizeClass, listener);
+        return m_loadingImage;
+    }
+
+    const PreviewPipelineWorker::RenderOutcome outcome =
+        PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    const QImage image = *outcome.image;
+    delete outcome.image;
+    if (image.isNull())
+        return QImage();
+    if (!m_images.contains(key))
+        insertImage(key, image, 0);
+    return image;
+}
+
+void PreviewCache::requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
+                                  PreviewCacheListener *listener)
+{
+    const PreviewRequestQueue::EnqueueResult result = m_queue.enqueue(key, previewsFolder(), file->path(), sizeClass);
+    if (result.dropped)
+        m_listeners.remove(result.droppedKey);
+    if (!isRegistered(key, listener, file.data()))
+        m_listeners.insert(key, {listener, file});
+}
+
+bool PreviewCache::isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const
+{
+    for (auto it = m_listeners.constFind(key); it != m_listeners.constEnd() && it.key() == key; ++it) {
+        if (it->listener == listener && it->file.data() == file)
+            return true;
+    }
+    return false;
+}
+
+void PreviewCache::forgetListenersOf(const QList<QByteArray> &keys)
+{
+    for (const QByteArray &key : keys)
+        m_listeners.remove(key);
+}
+
+void PreviewCache::insertImage(const QByteArray &key, const QImage &image, int sizeClass)
+{
+    // An image larger than the whole budget is not kept (QCache refuses it).
+    m_images.insert(key, new CachedPreview{image, sizeClass}, qMax<qsizetype>(1, qsizetype(image.width()) * image.height()));
+}
+
+void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage *image, int targetSize,
+                                 qulonglong statFileSize, qulonglong statModificationDate)
+{
+    if (!image || image->isNull()) {
+        delete image;
+        noteRequestFinished(requestKey);
+        return;
+    }
+
+    const QByteArray cacheKey = contentHash.isEmpty() ? requestKey : contentHash;
+    if (cacheKey != requestKey && m_listeners.contains(requestKey)) {
+        const QList<WaitingListener> moving = m_listeners.values(requestKey);
+        m_listeners.remove(requestKey);
+        for (const WaitingListener &waiting : moving) {
+            if (!isRegistered(cacheKey, waiting.listener, waiting.file.data()))
+                m_listeners.insert(cacheKey, waiting);
+        }
+    }
+
+    insertImage(cacheKey, *image, targetSize);
+    delete image;
+
+    const QList<WaitingListener> waiting = m_listeners.values(cacheKey);
+    for (const WaitingListener &entry : waiting) {
+        // A listener that an earlier call removed (or destroyed) is not called.
+        if (isRegistered(cacheKey, entry.listener, entry.file.data()))
+            entry.listener->previewAvailable(entry.file);
+    }
+    m_listeners.remove(cacheKey);
+
+    noteRequestFinished(requestKey);
+    emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
+}
+
+void PreviewCache::stopSweeper()
+{
+    if (!m_sweeper)
+        return;
+    m_sweeper->cancel();
+    m_sweeper->wait();
+    delete m_sweeper;
+    m_sweeper = nullptr;
+}
+
+void PreviewCache::startSweep(const QList<QSharedPointer<IFile>> &files)
+{
+    stopSweeper();
+    const QString folder = previewsFolder();
+    QList<PreviewRequestQueue::Request> requests;
+    requests.reserve(files.size());
+    for (const QSharedPointer<IFile> &file : files) {
+        QByteArray key = file->contentHash();
+        if (key.isEmpty()) {
+            if (m_paused)
+                continue;
+            key = PreviewRequestQueue::pathKey(file->path());
+        }
+        requests.append({key, folder, file->path(), 0});
+    }
+
+    ++m_generation;
+    m_lastReportedDone = 0;
+    m_fill.begin(m_generation);
+    emit previewWorkStarted();
+
+    m_sweeper = new PreviewSweeper(&m_queue, requests, folder, m_generation);
+    connect(m_sweeper, &PreviewSweeper::renderTotal, this, &PreviewCache::onSweeperRenderTotal);
+    m_sweeper->start(QThread::InheritPriority);
+}
+
+void PreviewCache::onSweeperRenderTotal(QSet<QByteArray> missingKeys,
+                                        QList<PreviewRequestQueue::Request> missingRequests, int generation)
+{
+    if (!m_fill.setMissing(generation, missingKeys))
+        return;
+    QList<PreviewRequestQueue::Request> kept;
+    kept.reserve(missingRequests.size());
+    for (const PreviewRequestQueue::Request &request : std::as_const(missingRequests)) {
+        if (m_fill.missing.contains(request.key))
+            kept.append(request);
+    }
+    const QList<QByteArray> refused = m_queue.addBatch(kept);
+
+    if (m_fill.missing.isEmpty()) {
+        m_fill.finish();
+        emit previewWorkFinished();
+        return;
+    }
+    emit previewRenderTotal(m_fill.total);
+    for (const QByteArray &key : refused)
+        noteRequestFinished(key);
+}
+
+void PreviewCache::noteRequestFinished(const QByteArray &key)
+{
+    if (!m_fill.markDone(key))
+        return;
+    if (m_fill.done - m_lastReportedDone >= progressStep || m_fill.done == m_fill.total) {
+        m_lastReportedDone = m_fill.done;
+        emit previewRenderProgress(m_fill.done, m_fill.total);
+    }
+    if (m_fill.active && m_fill.totalKnown && m_fill.missing.isEmpty()) {
+        m_fill.finish();
+        emit previewWorkFinished();
+    }
+}
+
+void PreviewCache::clear()
+{
+    stopSweeper();
+    m_queue.clear();
+    m_images.clear();
+    m_listeners.clear();
+    m_fill.finish();
+}
+
+void PreviewCache::limitPendingRequests(int limit)
+{
+    forgetListenersOf(m_queue.setLimit(limit));
+}
+
+void PreviewCache::removeListener(PreviewCacheListener *listener)
+{
+    for (auto it = m_listeners.begin(); it != m_listeners.end();) {
+        if (it->listener == listener)
+            it = m_listeners.erase(it);
+        else
+            ++it;
+    }
+}
+
+void PreviewCache::setPaused(bool paused)
+{
+    m_paused = paused;
+}
+
+void PreviewCache::shutdown()
+{
+    stopSweeper();
+    m_queue.close();
+    for (PreviewPipelineWorker *worker : std::as_const(m_workers)) {
+        worker->wait();
+        delete worker;
+    }
+    m_workers.clear();
+    m_diskWriter.stop();
+    m_diskWriter.wait();
+}

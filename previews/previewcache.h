@@ -1,0 +1,142 @@
+#pragma once
+
+#include "library/globalsettings.h"
+#include "previews/designmetadata.h"
+#include "previews/diskwriter.h"
+#include "previews/previewrequestqueue.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QImage>
+#include <QList>
+#include <QMultiHash>
+#include <QObject>
+#include <QSet>
+#include <QSharedPointer>
+
+class IFile;
+class PreviewCacheListener;
+class PreviewPipelineWorker;
+class PreviewSweeper;
+
+// The preview service of the GUI process. Answers at once from memory (the
+// preview, the loading placeholder or the error tile) and, when a preview is
+// not in memory, queues it for the two pipeline workers and calls the asker
+// back when it arrives. Runs the fill: a sweep over the library's designs
+// that makes sure each has a PNG in the previews folder, with progress.
+// Lives on the GUI thread; every operation is called there.
+class PreviewCache : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The record of the current fill.
+    struct FillProgress
+    {
+        int generation = 0;
+        bool active = false;
+        bool totalKnown = false;
+        int total = 0;
+        int done = 0;
+        QSet<QByteArray> missing;
+        QSet<QByteArray> finishedEarly; // finished before the list was known
+
+        void begin(int newGeneration);
+        void finish();
+        // True when the key was one of the missing ones.
+        bool markDone(const QByteArray &key);
+        bool setMissing(int reportGeneration, const QSet<QByteArray> &keys);
+    };
+
+    static constexpr int initialRequestLimit = 512;
+    static constexpr qint64 maxCachedPixels = 131072000;
+    static constexpr int progressStep = 50;
+
+    // The process-wide cache; the first call creates it and starts its threads.
+    static PreviewCache &instance();
+    // Shuts the process-wide cache down if it was ever created; creates nothing.
+    static void shutdownInstance();
+
+    // A cache of its own with its threads started; use instance() outside tests.
+    PreviewCache();
+    ~PreviewCache() override;
+
+    // size in pixels; 400 and more mean the full image. With a listener the
+    // call never blocks and the listener is called once the preview arrives;
+    // without one a missing preview is read and rendered on this thread.
+    QImage preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener);
+    void startSweep(const QList<QSharedPointer<IFile>> &files);
+    // Forgets cached images, waiting listeners, pending requests and failed
+    // designs, and ends the fill without reporting it finished.
+    void clear();
+    void limitPendingRequests(int limit);
+    void removeListener(PreviewCacheListener *listener);
+    // While paused, designs whose digest is unknown are not read at all.
+    void setPaused(bool paused);
+    bool isPaused() const { return m_paused; }
+    bool isFillActive() const { return m_fill.active; }
+    // Stops the sweeper, the workers and the disk writer; images the disk
+    // writer still holds are not written. A second call does nothing.
+    void shutdown();
+
+    QImage loadingImage() const { return m_loadingImage; }
+    QImage errorImage() const { return m_errorImage; }
+    // The previews folder, ending in "/".
+    QString previewsFolder();
+    PreviewRequestQueue &queue() { return m_queue; }
+    const FillProgress &fillProgress() const { return m_fill; }
+
+signals:
+    void previewWorkStarted();
+    void previewRenderTotal(int total);
+    void previewRenderProgress(int done, int total);
+    void previewWorkFinished();
+    void metadataReady(DesignMetaData metadata);
+    // A request finished with an image (or a synchronous ask by path found
+    // the digest). contentHash is empty when none was found; the numbers are
+    // the file's size and modification time when it was read, else 0.
+    void designProcessed(QByteArray requestKey, QByteArray contentHash, qulonglong statFileSize,
+                         qulonglong statModificationDate);
+
+private slots:
+    void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage *image, int targetSize,
+                       qulonglong statFileSize, qulonglong statModificationDate);
+    void onSweeperRenderTotal(QSet<QByteArray> missingKeys, QList<PreviewRequestQueue::Request> missingRequests,
+                              int generation);
+
+private:
+    struct CachedPreview
+    {
+        QImage image;
+        int sizeClass = 0; // 0: full size; else the longest side it was made for
+    };
+
+    struct WaitingListener
+    {
+        PreviewCacheListener *listener = nullptr;
+        QSharedPointer<IFile> file;
+    };
+
+    void start();
+    void stopSweeper();
+    void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
+                        PreviewCacheListener *listener);
+    bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
+    void forgetListenersOf(const QList<QByteArray> &keys);
+    void insertImage(const QByteArray &key, const QImage &image, int sizeClass);
+    void noteRequestFinished(const QByteArray &key);
+
+    QImage m_loadingImage;
+    QImage m_errorImage;
+    PreviewRequestQueue m_queue;
+    DiskWriter m_diskWriter;
+    QList<PreviewPipelineWorker *> m_workers;
+    PreviewSweeper *m_sweeper = nullptr;
+    FillProgress m_fill;
+    int m_generation = 0;
+    int m_lastReportedDone = 0;
+    QCache<QByteArray, CachedPreview> m_images;
+    GlobalSettings m_settings;
+    QMultiHash<QByteArray, WaitingListener> m_listeners;
+    bool m_paused = false;
+};

@@ -1,0 +1,216 @@
+#include "previews/previewpipelineworker.h"
+
+#include "embroidery/embpattern.h"
+#include "embroidery/embroideryio.h"
+#include "embroidery/embthread.h"
+#include "framework/core/glogstream.h"
+#include "framework/core/regularfile.h"
+#include "library/globalsettings.h"
+#include "previews/diskwriter.h"
+#include "previews/previewrenderer.h"
+#include "previews/quarantinelist.h"
+#include "previews/rendercrashguard.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QMetaMethod>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr double renderSize = 400.0;
+
+// Closes the crash guard's bracket on every way out, exceptions included.
+struct RenderBracket
+{
+    RenderBracket() { RenderCrashGuard::beginRender(); }
+    ~RenderBracket() { RenderCrashGuard::endRender(); }
+    RenderBracket(const RenderBracket &) = delete;
+    RenderBracket &operator=(const RenderBracket &) = delete;
+};
+
+// Design files come from anywhere: only a regular file is read, so a FIFO
+// named like a design cannot block a worker for ever.
+std::optional<QByteArray> readDesignFile(const QString &path)
+{
+    std::optional<RegularFile> file = RegularFile::read(path);
+    if (!file)
+        return std::nullopt;
+    return std::move(file->bytes);
+}
+
+} // namespace
+
+PreviewPipelineWorker::PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWriter *diskWriter)
+    : m_queue(queue)
+    , m_diskWriter(diskWriter)
+{
+}
+
+void PreviewPipelineWorker::run()
+{
+    for (;;) {
+        PreviewRequestQueue::Lease lease = m_queue->take();
+        if (lease.isNull())
+            return;
+        const PreviewRequestQueue::Request &request = lease.request();
+        RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
+        if (outcome.hasMetadata)
+            emit metadataReady(outcome.metadata);
+        const int targetSize = request.size < 400 ? request.size : 0;
+        if (!isSignalConnected(QMetaMethod::fromSignal(&PreviewPipelineWorker::previewLoaded))) {
+            delete outcome.image; // nobody takes it over
+            continue;
+        }
+        emit previewLoaded(request.key, outcome.contentHash, outcome.image, targetSize, outcome.statFileSize,
+                           outcome.statModificationDate);
+        // The key stays active until both results are on their way, so a
+        // new request for it cannot start a second render meanwhile.
+    }
+}
+
+PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const PreviewRequestQueue::Request &request,
+                                                                          DiskWriter *diskWriter,
+                                                                          PreviewRequestQueue *queue)
+{
+    RenderOutcome outcome;
+    RenderBracket bracket;
+    try {
+        if (PreviewRequestQueue::isPathKey(request.key)) {
+            const std::optional<QByteArray> bytes = readDesignFile(request.path);
+            if (!bytes) {
+                queue->markFailed(request.key);
+                outcome.image = errorTile();
+                return outcome;
+            }
+            const QFileInfo info(request.path);
+            outcome.statFileSize = quint64(info.size());
+            outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
+            outcome.contentHash = QCryptographicHash::hash(*bytes, QCryptographicHash::Md5);
+
+            if (QuarantineList::instance().containsHash(outcome.contentHash)) {
+                QuarantineList::instance().updatePath(outcome.contentHash, request.path);
+                outcome.image = errorTile();
+                return outcome;
+            }
+            RenderCrashGuard::simulateCrashIfListed(request.path);
+
+            const QSharedPointer<Embroidery::EmbPattern> pattern =
+                Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
+            if (!pattern) {
+                gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
+                queue->markFailed(outcome.contentHash);
+                outcome.hasMetadata = true;
+                outcome.metadata.path = request.path;
+                outcome.metadata.requestKey = request.key;
+                outcome.metadata.readFailed = true;
+                outcome.metadata.statFileSize = outcome.statFileSize;
+                outcome.metadata.statModificationDate = outcome.statModificationDate;
+                outcome.image = errorTile();
+                return outcome;
+            }
+
+            outcome.hasMetadata = true;
+            outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
+            const QString pngPath = previewFilePathForFolder(request.folder, outcome.contentHash);
+            outcome.image = loadCachedPreview(pngPath, request.size);
+            if (!outcome.image) {
+                const QImage image = PreviewRenderer().render(pattern, renderSize);
+                if (image.isNull()) {
+                    queue->markFailed(outcome.contentHash);
+                    outcome.image = errorTile();
+                } else {
+                    diskWriter->enqueue(pngPath, image);
+                    outcome.image = new QImage(scaleToSize(image, request.size));
+                }
+            }
+        } else {
+            outcome.contentHash = request.key;
+            outcome.image = renderKnownDesign(request, diskWriter, queue);
+        }
+    } catch (...) {
+        queue->markFailed(outcome.contentHash.isEmpty() ? request.key : outcome.contentHash);
+        delete outcome.image;
+        outcome.image = errorTile();
+    }
+    return outcome;
+}
+
+QImage *PreviewPipelineWorker::renderKnownDesign(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
+                                                 PreviewRequestQueue *queue)
+{
+    const QString pngPath = previewFilePathForFolder(request.folder, request.key);
+    if (QImage *cached = loadCachedPreview(pngPath, request.size))
+        return cached;
+
+    if (QuarantineList::instance().containsHash(request.key)) {
+        QuarantineList::instance().updatePath(request.key, request.path);
+        return errorTile();
+    }
+    RenderCrashGuard::simulateCrashIfListed(request.path);
+
+    const std::optional<QByteArray> bytes = readDesignFile(request.path);
+    if (bytes) {
+        const QSharedPointer<Embroidery::EmbPattern> pattern =
+            Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
+        if (pattern) {
+            const QImage image = PreviewRenderer().render(pattern, renderSize);
+            if (!image.isNull()) {
+                diskWriter->enqueue(pngPath, image);
+                return new QImage(scaleToSize(image, request.size));
+            }
+        }
+    }
+    queue->markFailed(request.key);
+    return errorTile();
+}
+
+QImage *PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size)
+{
+    if (!QFileInfo::exists(pngPath))
+        return nullptr;
+    // A file that does not decode (cut short, or not a PNG) counts as absent,
+    // so the design is rendered and the file replaced.
+    const QImage image(pngPath);
+    if (image.isNull())
+        return nullptr;
+    return new QImage(scaleToSize(image, size));
+}
+
+QImage PreviewPipelineWorker::scaleToSize(const QImage &image, int size)
+{
+    if (size > 0 && size < qMax(image.width(), image.height()))
+        return image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
+QImage *PreviewPipelineWorker::errorTile()
+{
+    // Decoded once; copies share the pixels until someone writes to them.
+    static const QImage tile(QStringLiteral(":/render-error.png"));
+    return new QImage(tile);
+}
+
+DesignMetaData PreviewPipelineWorker::extractMetaData(const QSharedPointer<Embroidery::EmbPattern> &pattern,
+                                                      const PreviewRequestQueue::Request &request,
+                                                      quint64 statFileSize, quint64 statModificationDate)
+{
+    DesignMetaData metadata;
+    metadata.path = request.path;
+    metadata.requestKey = request.key;
+    metadata.name = pattern->name();
+    const QRectF bounds = pattern->boundingRect();
+    metadata.designSize = QSizeF(bounds.width() / 10.0, bounds.height() / 10.0);
+    metadata.stitchCount = pattern->pointCount();
+    for (const QSharedPointer<Embroidery::EmbThread> &thread : pattern->threads()) {
+        const QString chart = thread->chart().isEmpty() ? thread->brand() : thread->chart();
+        metadata.threads.append({thread->color(), thread->description(), chart});
+    }
+    metadata.readFailed = false;
+    metadata.statFileSize = statFileSize;
+    metadata.statModificationDate = statModificationDate;
+    return metadata;
+}

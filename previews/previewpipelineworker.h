@@ -1,0 +1,72 @@
+#pragma once
+
+#include "previews/designmetadata.h"
+#include "previews/previewrequestqueue.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QSharedPointer>
+#include <QThread>
+
+class DiskWriter;
+
+namespace Embroidery {
+class EmbPattern;
+}
+
+// A thread that serves preview requests from the queue until it is closed.
+// An existing PNG in the previews folder is used when there is one;
+// otherwise the design is read, drawn at 400 pixels and the picture handed to
+// the disk writer. Requests by path also yield the design's digest and its
+// metadata. Quarantined designs are never read, and every render is
+// bracketed by the render-crash guard.
+class PreviewPipelineWorker : public QThread
+{
+    Q_OBJECT
+
+public:
+    struct RenderOutcome
+    {
+        QImage *image = nullptr; // on the heap, never null after renderRequest; owned by the receiver
+        QByteArray contentHash; // raw MD5; empty when the file was not read
+        bool hasMetadata = false;
+        DesignMetaData metadata;
+        quint64 statFileSize = 0; // only on the "path:" route
+        quint64 statModificationDate = 0;
+    };
+
+    // Both outlive the worker.
+    PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWriter *diskWriter);
+
+    // The whole work of one request, on the calling thread. Never throws;
+    // failures give the error tile and mark the key failed in the queue.
+    static RenderOutcome renderRequest(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
+                                       PreviewRequestQueue *queue);
+
+    // The preview from the PNG file scaled to the size; null when the file is
+    // missing or does not decode.
+    static QImage *loadCachedPreview(const QString &pngPath, int size);
+    // Fits the image into size x size when it is larger; 0 keeps it.
+    static QImage scaleToSize(const QImage &image, int size);
+    static QImage *errorTile();
+    static DesignMetaData extractMetaData(const QSharedPointer<Embroidery::EmbPattern> &pattern,
+                                          const PreviewRequestQueue::Request &request, quint64 statFileSize,
+                                          quint64 statModificationDate);
+
+signals:
+    // `image` belongs to the receiver. targetSize 0 stands for 400 pixels.
+    void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage *image, int targetSize,
+                       qulonglong statFileSize, qulonglong statModificationDate);
+    // Emitted before previewLoaded of the same request.
+    void metadataReady(DesignMetaData metadata);
+
+protected:
+    void run() override;
+
+private:
+    static QImage *renderKnownDesign(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
+                                     PreviewRequestQueue *queue);
+
+    PreviewRequestQueue *m_queue;
+    DiskWriter *m_diskWriter;
+};

@@ -1,0 +1,226 @@
+#include "previews/previewrequestqueue.h"
+
+#include <QMutexLocker>
+
+#include <utility>
+
+namespace {
+
+int validLimit(int limit)
+{
+    return limit < 2 ? 1 : limit;
+}
+
+} // namespace
+
+PreviewRequestQueue::Lease::Lease(PreviewRequestQueue *queue, const Request &request)
+    : m_queue(queue)
+    , m_request(request)
+{
+}
+
+PreviewRequestQueue::Lease::Lease(Lease &&other) noexcept
+    : m_queue(std::exchange(other.m_queue, nullptr))
+    , m_request(std::move(other.m_request))
+{
+}
+
+PreviewRequestQueue::Lease &PreviewRequestQueue::Lease::operator=(Lease &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_queue = std::exchange(other.m_queue, nullptr);
+        m_request = std::move(other.m_request);
+    }
+    return *this;
+}
+
+PreviewRequestQueue::Lease::~Lease()
+{
+    release();
+}
+
+void PreviewRequestQueue::Lease::release()
+{
+    if (PreviewRequestQueue *queue = std::exchange(m_queue, nullptr))
+        queue->finish(m_request.key);
+}
+
+PreviewRequestQueue::PreviewRequestQueue(int limit)
+    : m_limit(validLimit(limit))
+{
+}
+
+void PreviewRequestQueue::removeEntry(const QByteArray &key)
+{
+    const auto it = m_entries.constFind(key);
+    if (it == m_entries.constEnd())
+        return;
+    m_order.remove(it->sequence);
+    m_cappedOrder.remove(it->sequence);
+    m_entries.erase(it);
+}
+
+PreviewRequestQueue::EnqueueResult PreviewRequestQueue::enqueue(const QByteArray &key, const QString &folder,
+                                                                const QString &path, int size)
+{
+    QMutexLocker lock(&m_mutex);
+    EnqueueResult result;
+    if (m_activeKeys.contains(key))
+        return result;
+
+    auto it = m_entries.find(key);
+    if (it == m_entries.end() && !isPathKey(key) && !path.isEmpty())
+        it = m_entries.find(pathKey(path));
+
+    if (it != m_entries.end()) {
+        const qint64 sequence = ++m_nextSequence;
+        m_order.remove(it->sequence);
+        m_order.insert(sequence, it->request.key);
+        if (!it->sweep) {
+            m_cappedOrder.remove(it->sequence);
+            m_cappedOrder.insert(sequence, it->request.key);
+        }
+        it->sequence = sequence;
+        it->request.folder = folder;
+        it->request.path = path;
+        it->request.size = size;
+        m_wake.wakeOne();
+        return result;
+    }
+
+    const qint64 sequence = ++m_nextSequence;
+    m_entries.insert(key, Entry{Request{key, folder, path, size}, sequence, false});
+    m_order.insert(sequence, key);
+    m_cappedOrder.insert(sequence, key);
+    if (m_cappedOrder.size() > m_limit) {
+        result.dropped = true;
+        result.droppedKey = m_cappedOrder.first();
+        removeEntry(result.droppedKey);
+    }
+    m_wake.wakeOne();
+    return result;
+}
+
+PreviewRequestQueue::Lease PreviewRequestQueue::take()
+{
+    QMutexLocker lock(&m_mutex);
+    while (m_order.isEmpty() && !m_closed)
+        m_wake.wait(&m_mutex);
+    if (m_closed)
+        return Lease();
+    const QByteArray key = m_order.last();
+    const Request request = m_entries.value(key).request;
+    removeEntry(key);
+    m_activeKeys.insert(key);
+    return Lease(this, request);
+}
+
+void PreviewRequestQueue::finish(const QByteArray &key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_activeKeys.remove(key);
+}
+
+void PreviewRequestQueue::markFailed(const QByteArray &key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failedKeySet.insert(key);
+}
+
+bool PreviewRequestQueue::isFailed(const QByteArray &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failedKeySet.contains(key);
+}
+
+QSet<QByteArray> PreviewRequestQueue::failedKeys() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failedKeySet;
+}
+
+QList<QByteArray> PreviewRequestQueue::setLimit(int limit)
+{
+    QMutexLocker lock(&m_mutex);
+    m_limit = validLimit(limit);
+    QList<QByteArray> dropped;
+    while (m_cappedOrder.size() > m_limit) {
+        const QByteArray key = m_cappedOrder.first();
+        dropped.append(key);
+        removeEntry(key);
+    }
+    return dropped;
+}
+
+QList<QByteArray> PreviewRequestQueue::addBatch(const QList<Request> &requests)
+{
+    QMutexLocker lock(&m_mutex);
+
+    // The previous batch's own entries that nobody took go; entries it had
+    // absorbed from interactive requests count against the limit again.
+    QList<QByteArray> stale;
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        if (it->sweep && it->sequence < 0)
+            stale.append(it.key());
+    }
+    for (const QByteArray &key : std::as_const(stale))
+        removeEntry(key);
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
+        it->sweep = false;
+        m_cappedOrder.insert(it->sequence, it.key());
+    }
+
+    QList<QByteArray> refused;
+    m_sweepSequence = 0;
+    for (const Request &request : requests) {
+        if (m_activeKeys.contains(request.key))
+            continue;
+        if (m_failedKeySet.contains(request.key)) {
+            refused.append(request.key);
+            continue;
+        }
+        const auto it = m_entries.find(request.key);
+        if (it != m_entries.end()) {
+            if (!it->sweep) {
+                it->sweep = true;
+                m_cappedOrder.remove(it->sequence);
+            }
+            continue;
+        }
+        const qint64 sequence = --m_sweepSequence;
+        m_entries.insert(request.key, Entry{request, sequence, true});
+        m_order.insert(sequence, request.key);
+    }
+    m_wake.wakeAll();
+    return refused;
+}
+
+void PreviewRequestQueue::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_entries.clear();
+    m_order.clear();
+    m_cappedOrder.clear();
+    m_failedKeySet.clear();
+    m_sweepSequence = 0;
+}
+
+void PreviewRequestQueue::close()
+{
+    QMutexLocker lock(&m_mutex);
+    m_closed = true;
+    m_wake.wakeAll();
+}
+
+int PreviewRequestQueue::pendingCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return int(m_entries.size());
+}
+
+bool PreviewRequestQueue::isActive(const QByteArray &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_activeKeys.contains(key);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QWaitCondition>
+
+// The hand-over point between the preview cache on the GUI thread and the
+// pipeline worker threads. One queued entry per preview key; the newest
+// interactive request is served first, and the designs of a preview sweep
+// wait behind every interactive request without counting against the limit.
+// Remembers which keys are being rendered and which failed. All operations
+// take one mutex and may be called from any thread.
+class PreviewRequestQueue
+{
+public:
+    struct Request
+    {
+        QByteArray key; // 16-byte digest, or "path:" and the UTF-8 path
+        QString folder; // the previews folder, ending in "/"
+        QString path; // the design file
+        int size = 0; // pixels; 0 for the full 400-pixel image
+    };
+
+    struct EnqueueResult
+    {
+        bool dropped = false;
+        QByteArray droppedKey;
+    };
+
+    // A taken request. Finishes its key on the queue when destroyed, so the
+    // key leaves the active set exactly once. A lease without a queue means
+    // the queue was closed.
+    class Lease
+    {
+    public:
+        Lease() = default;
+        Lease(PreviewRequestQueue *queue, const Request &request);
+        Lease(Lease &&other) noexcept;
+        Lease &operator=(Lease &&other) noexcept;
+        Lease(const Lease &) = delete;
+        Lease &operator=(const Lease &) = delete;
+        ~Lease();
+
+        bool isNull() const { return m_queue == nullptr; }
+        const Request &request() const { return m_request; }
+
+    private:
+        void release();
+
+        PreviewRequestQueue *m_queue = nullptr;
+        Request m_request;
+    };
+
+    static bool isPathKey(const QByteArray &key) { return key.startsWith("path:"); }
+    static QByteArray pathKey(const QString &path) { return QByteArrayLiteral("path:") + path.toUtf8(); }
+
+    // A limit below 2 becomes 1.
+    explicit PreviewRequestQueue(int limit);
+
+    // Queues or refreshes a request; a key being rendered is not queued. A
+    // digest key also finds the entry queued under the design's "path:" key.
+    // Beyond the limit the oldest interactive entry is dropped and reported.
+    EnqueueResult enqueue(const QByteArray &key, const QString &folder, const QString &path, int size);
+    // Blocks until there is work or the queue is closed.
+    Lease take();
+    void finish(const QByteArray &key);
+    void markFailed(const QByteArray &key);
+    bool isFailed(const QByteArray &key) const;
+    QSet<QByteArray> failedKeys() const;
+    // Returns the keys of the interactive entries dropped to fit, oldest
+    // first.
+    QList<QByteArray> setLimit(int limit);
+    // Replaces the sweep batch; returns, in batch order, the batch's keys
+    // that failed before (they are not queued).
+    QList<QByteArray> addBatch(const QList<Request> &requests);
+    // Forgets queued entries and failed keys; keys being rendered stay active.
+    void clear();
+    // Wakes every worker; nothing is served afterwards.
+    void close();
+
+    // For tests and diagnostics.
+    int pendingCount() const;
+    bool isActive(const QByteArray &key) const;
+
+private:
+    struct Entry
+    {
+        Request request;
+        qint64 sequence = 0;
+        bool sweep = false;
+    };
+
+    void removeEntry(const QByteArray &key);
+
+    QHash<QByteArray, Entry> m_entries;
+    QMap<qint64, QByteArray> m_order;
+    QMap<qint64, QByteArray> m_cappedOrder;
+    qint64 m_nextSequence = 0;
+    qint64 m_sweepSequence = 0;
+    QSet<QByteArray> m_activeKeys;
+    QSet<QByteArray> m_failedKeySet;
+    int m_limit = 1;
+    bool m_closed = false;
+    mutable QMutex m_mutex;
+    QWaitCondition m_wake;
+};
+
+Q_DECLARE_METATYPE(PreviewRequestQueue::Request)

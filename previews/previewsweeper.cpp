@@ -1,0 +1,57 @@
+#include "previews/previewsweeper.h"
+
+#include <QDirIterator>
+
+namespace {
+
+// How often the cancel flag is read, in folder entries and in requests.
+constexpr int cancelCheckInterval = 256;
+
+} // namespace
+
+PreviewSweeper::PreviewSweeper(PreviewRequestQueue *queue, const QList<PreviewRequestQueue::Request> &requests,
+                               const QString &previewsFolder, int generation)
+    : m_queue(queue)
+    , m_requests(requests)
+    , m_previewsFolder(previewsFolder)
+    , m_generation(generation)
+{
+}
+
+void PreviewSweeper::cancel()
+{
+    m_cancelled.store(true, std::memory_order_relaxed);
+}
+
+QByteArray PreviewSweeper::keyFromFileName(const QString &fileName)
+{
+    return QByteArray::fromHex(fileName.chopped(4).toUtf8());
+}
+
+void PreviewSweeper::run()
+{
+    QSet<QByteArray> existing;
+    QDirIterator files(m_previewsFolder, {QStringLiteral("*.png")}, QDir::Files);
+    for (int index = 0; files.hasNext(); ++index) {
+        if (index % cancelCheckInterval == 0 && isCancelled())
+            break;
+        files.next();
+        existing.insert(keyFromFileName(files.fileName()));
+    }
+
+    const QSet<QByteArray> failed = m_queue->failedKeys();
+    QSet<QByteArray> missingKeys;
+    QList<PreviewRequestQueue::Request> missingRequests;
+    for (int index = 0; index < m_requests.size(); ++index) {
+        if (index % cancelCheckInterval == 0 && isCancelled())
+            break;
+        const PreviewRequestQueue::Request &request = m_requests.at(index);
+        if (existing.contains(request.key) || failed.contains(request.key))
+            continue;
+        missingRequests.append(request);
+        missingKeys.insert(request.key);
+    }
+
+    if (!isCancelled())
+        emit renderTotal(missingKeys, missingRequests, m_generation);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "previews/previewrequestqueue.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// Finds, for one sweep generation, the designs that still lack a PNG in the
+// previews folder: lists the folder on its own thread and reports the
+// requests whose key has no file and has not failed before.
+class PreviewSweeper : public QThread
+{
+    Q_OBJECT
+
+public:
+    // The queue outlives the sweeper; the requests are copied.
+    PreviewSweeper(PreviewRequestQueue *queue, const QList<PreviewRequestQueue::Request> &requests,
+                   const QString &previewsFolder, int generation);
+
+    // Returns at once; the owner joins the thread. A cancelled sweep reports
+    // nothing.
+    void cancel();
+
+    // The key a preview file name stands for: its name without ".png",
+    // decoded from hex.
+    static QByteArray keyFromFileName(const QString &fileName);
+
+signals:
+    void renderTotal(QSet<QByteArray> missingKeys, QList<PreviewRequestQueue::Request> missingRequests, int generation);
+
+protected:
+    void run() override;
+
+private:
+    bool isCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
+
+    PreviewRequestQueue *m_queue;
+    const QList<PreviewRequestQueue::Request> m_requests;
+    const QString m_previewsFolder;
+    const int m_generation;
+    std::atomic<bool> m_cancelled{false};
+};

@@ -1,0 +1,251 @@
+#include "previews/previewcache.h"
+
+#include "framework/core/organization.h"
+#include "library/file.h"
+#include "library/project.h"
+#include "previews/previewcachelistener.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QByteArray dstDesign(int stitches)
+{
+    for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches))
+        if (sample.suffix == QLatin1String("dst"))
+            return sample.bytes;
+    qFatal("no DST sample");
+}
+
+// Counts its callbacks in a record that outlives it.
+class RecordingListener : public PreviewCacheListener
+{
+public:
+    explicit RecordingListener(QList<QSharedPointer<IFile>> *calls)
+        : m_calls(calls)
+    {
+    }
+    void previewAvailable(const QSharedPointer<IFile> &file) override { m_calls->append(file); }
+
+private:
+    QList<QSharedPointer<IFile>> *m_calls;
+};
+
+int longerSide(const QImage &image)
+{
+    return qMax(image.width(), image.height());
+}
+
+} // namespace
+
+class TestPreviewCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void listenerIsCalledOnceAsTheKeyMovesToTheDigest();
+    void entryOfAnotherSizeIsReplacedOnRequest();
+    void sweepReportsProgressAndFinishesOnce();
+    void pausedDesignsWithoutDigestAreNotRead();
+    void shutdownJoinsThreadsWithWorkQueued();
+
+private:
+    QSharedPointer<File> design(const QString &name, const QByteArray &bytes = QByteArray());
+
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<TemporaryTree> m_tree;
+    QSharedPointer<Project> m_project;
+};
+
+void TestPreviewCache::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    m_sandbox = std::make_unique<SettingsSandbox>();
+}
+
+void TestPreviewCache::cleanupTestCase()
+{
+    m_sandbox.reset();
+}
+
+void TestPreviewCache::init()
+{
+    m_tree = std::make_unique<TemporaryTree>();
+    m_tree->folder(QStringLiteral("data"));
+    GlobalSettings().setApplicationDataPath(m_tree->path(QStringLiteral("data")));
+    m_project = QSharedPointer<Project>::create();
+}
+
+void TestPreviewCache::cleanup()
+{
+    m_project.reset();
+    m_tree.reset();
+}
+
+QSharedPointer<File> TestPreviewCache::design(const QString &name, const QByteArray &bytes)
+{
+    if (!bytes.isEmpty())
+        m_tree->file(QStringLiteral("designs/") + name, bytes);
+    QSharedPointer<File> file(new File(m_project.data()));
+    file->setPath(m_tree->path(QStringLiteral("designs/") + name));
+    return file;
+}
+
+void TestPreviewCache::listenerIsCalledOnceAsTheKeyMovesToTheDigest()
+{
+    const QByteArray bytes = dstDesign(60);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const QSharedPointer<File> file = design(QStringLiteral("rose.dst"), bytes);
+    PreviewCache cache;
+    QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+    QSignalSpy metadata(&cache, &PreviewCache::metadataReady);
+
+    QList<QSharedPointer<IFile>> calls;
+    QList<QSharedPointer<IFile>> callsOfGone;
+    RecordingListener listener(&calls);
+    auto gone = std::make_unique<RecordingListener>(&callsOfGone);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
+    cache.preview(file, 400, gone.get());
+    gone.reset(); // before its result can be delivered
+
+    QTRY_COMPARE(calls.size(), 1);
+    QCOMPARE(calls.first(), file);
+    QTRY_COMPARE(processed.size(), 1);
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+    QCOMPARE(processed[0][0].toByteArray(), pathKey);
+    QCOMPARE(processed[0][1].toByteArray(), digest);
+    QCOMPARE(processed[0][2].toULongLong(), qulonglong(bytes.size()));
+    QCOMPARE(metadata.size(), 1);
+
+    // Once the library stores the digest, the image is found under it.
+    file->setContentHash(digest);
+    const QImage image = cache.preview(file, 400, &listener);
+    QCOMPARE(longerSide(image), 400);
+    QVERIFY(image != cache.loadingImage() && image != cache.errorImage());
+    QCoreApplication::processEvents();
+    QVERIFY(callsOfGone.isEmpty());
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(cache.queue().pendingCount(), 0);
+}
+
+void TestPreviewCache::entryOfAnotherSizeIsReplacedOnRequest()
+{
+    const QByteArray bytes = dstDesign(70);
+    const QSharedPointer<File> file = design(QStringLiteral("tulip.dst"), bytes);
+    file->setContentHash(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+    PreviewCache cache;
+
+    // Without a listener the full image is rendered at once and kept.
+    QCOMPARE(longerSide(cache.preview(file, 1000, nullptr)), 400);
+
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+    QCOMPARE(longerSide(cache.preview(file, 200, &listener)), 400);
+    QTRY_COMPARE(calls.size(), 1);
+    QCOMPARE(longerSide(cache.preview(file, 200, &listener)), 200);
+    // The small entry does not serve a full-size ask; that one renders again.
+    QCOMPARE(longerSide(cache.preview(file, 400, nullptr)), 400);
+    QCOMPARE(longerSide(cache.preview(file, 200, &listener)), 200);
+    QCoreApplication::processEvents();
+    QCOMPARE(calls.size(), 1);
+}
+
+void TestPreviewCache::sweepReportsProgressAndFinishesOnce()
+{
+    // Designs that cannot be read fail at once, which makes the fill quick.
+    QList<QSharedPointer<IFile>> files;
+    for (int i = 0; i < 120; ++i)
+        files.append(design(QStringLiteral("missing-%1.dst").arg(i)));
+    PreviewCache cache;
+    QSignalSpy started(&cache, &PreviewCache::previewWorkStarted);
+    QSignalSpy totals(&cache, &PreviewCache::previewRenderTotal);
+    QSignalSpy progress(&cache, &PreviewCache::previewRenderProgress);
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+
+    // The first sweep is superseded at once and never reports finishing.
+    cache.startSweep(files);
+    cache.startSweep(files);
+    QVERIFY(cache.isFillActive());
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(!cache.isFillActive());
+    QCOMPARE(started.size(), 2);
+    QCOMPARE(totals.size(), 1);
+    QCOMPARE(totals[0][0].toInt(), 120);
+    QList<QList<QVariant>> steps;
+    for (const QList<QVariant> &step : std::as_const(progress))
+        steps.append(step);
+    QCOMPARE(steps, QList<QList<QVariant>>({{50, 120}, {100, 120}, {120, 120}}));
+
+    // Every design failed: the next sweep has nothing to do.
+    cache.startSweep(files);
+    QTRY_COMPARE(finished.size(), 2);
+    QCOMPARE(totals.size(), 1);
+
+    // Clearing forgets the failures and ends a fill without reporting it.
+    cache.clear();
+    cache.startSweep(files);
+    cache.clear();
+    QVERIFY(!cache.isFillActive());
+    QTest::qWait(50);
+    QCOMPARE(finished.size(), 2);
+}
+
+void TestPreviewCache::pausedDesignsWithoutDigestAreNotRead()
+{
+    const QSharedPointer<File> file = design(QStringLiteral("rose.dst"), dstDesign(60));
+    PreviewCache cache;
+    QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+    QSignalSpy totals(&cache, &PreviewCache::previewRenderTotal);
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.setPaused(true);
+
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+    QCOMPARE(cache.loadingImage().size(), QSize(400, 400));
+    QCOMPARE(cache.preview(file, 0, nullptr), cache.loadingImage());
+    QCOMPARE(cache.preview(file, 0, &listener), cache.loadingImage());
+    QCOMPARE(cache.queue().pendingCount(), 0);
+
+    cache.startSweep({file});
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(totals.size(), 0);
+    QCOMPARE(processed.size(), 0);
+    QVERIFY(calls.isEmpty());
+}
+
+void TestPreviewCache::shutdownJoinsThreadsWithWorkQueued()
+{
+    QList<QSharedPointer<File>> files;
+    for (int i = 0; i < 100; ++i)
+        files.append(design(QStringLiteral("d%1.dst").arg(i), dstDesign(200 + i)));
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+    auto cache = std::make_unique<PreviewCache>();
+    for (const QSharedPointer<File> &file : std::as_const(files))
+        cache->preview(file, 100, &listener);
+    cache->startSweep({files.cbegin(), files.cend()});
+
+    cache->shutdown();
+    QVERIFY(cache->queue().pendingCount() > 0);
+    cache->shutdown(); // nothing left to stop
+    // Asks are still answered from memory, but nothing serves them.
+    const QSharedPointer<File> late = design(QStringLiteral("late.dst"), dstDesign(50));
+    QCOMPARE(cache->preview(late, 100, &listener), cache->loadingImage());
+    cache.reset(); // would abort on a thread still running
+}
+
+QTEST_GUILESS_MAIN(TestPreviewCache)
+#include "tst_previewcache.moc"

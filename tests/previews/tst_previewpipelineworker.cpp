@@ -1,0 +1,296 @@
+#include "previews/previewpipelineworker.h"
+
+#include "framework/core/organization.h"
+#include "previews/diskwriter.h"
+#include "previews/quarantinelist.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/recordinglogsink.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+using Request = PreviewRequestQueue::Request;
+using Outcome = PreviewPipelineWorker::RenderOutcome;
+
+QByteArray dstDesign()
+{
+    for (const DesignSamples::Sample &sample : DesignSamples::allFormats(80))
+        if (sample.suffix == QLatin1String("dst"))
+            return sample.bytes;
+    qFatal("no DST sample");
+}
+
+QByteArray md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
+QImage errorTile()
+{
+    const std::unique_ptr<QImage> tile(PreviewPipelineWorker::errorTile());
+    return *tile;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return bytes;
+}
+
+// The outcome with its image owned.
+struct Result
+{
+    Outcome outcome;
+    std::unique_ptr<QImage> image;
+};
+
+Result render(const Request &request, DiskWriter &writer, PreviewRequestQueue &queue)
+{
+    Result result{PreviewPipelineWorker::renderRequest(request, &writer, &queue), nullptr};
+    result.image.reset(result.outcome.image);
+    return result;
+}
+
+} // namespace
+
+class TestPreviewPipelineWorker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void requestByPathGivesMetadataThenImage();
+    void existingPngIsUsedWithoutReadingTheDesign();
+    void undecodablePngIsRenderedAgain();
+    void quarantinedDesignIsNeverParsed_data();
+    void quarantinedDesignIsNeverParsed();
+    void failures_data();
+    void failures();
+
+private:
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+};
+
+void TestPreviewPipelineWorker::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    m_sandbox = std::make_unique<SettingsSandbox>();
+    qRegisterMetaType<DesignMetaData>("DesignMetaData");
+}
+
+void TestPreviewPipelineWorker::cleanupTestCase()
+{
+    m_sandbox.reset();
+}
+
+void TestPreviewPipelineWorker::requestByPathGivesMetadataThenImage()
+{
+    TemporaryTree tree;
+    const QByteArray design = dstDesign();
+    const QDateTime modified = QDateTime::fromSecsSinceEpoch(1600000000);
+    tree.file(QStringLiteral("designs/rose.dst"), design, modified);
+    const QString path = tree.path(QStringLiteral("designs/rose.dst"));
+    const QString folder = tree.path(QStringLiteral("previews")) + QLatin1Char('/');
+    const QByteArray key = PreviewRequestQueue::pathKey(path);
+
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    writer.start();
+    PreviewPipelineWorker worker(&queue, &writer);
+    QStringList order;
+    DesignMetaData metadata;
+    QList<QVariant> loaded;
+    std::unique_ptr<QImage> image;
+    connect(&worker, &PreviewPipelineWorker::metadataReady, this, [&](const DesignMetaData &data) {
+        order.append(QStringLiteral("metadata"));
+        metadata = data;
+    });
+    connect(&worker, &PreviewPipelineWorker::previewLoaded, this,
+            [&](QByteArray requestKey, QByteArray hash, QImage *received, int targetSize, qulonglong fileSize,
+                qulonglong modifiedSeconds) {
+                order.append(QStringLiteral("image"));
+                image.reset(received);
+                loaded = {requestKey, hash, targetSize, fileSize, modifiedSeconds};
+            });
+    worker.start();
+    queue.enqueue(key, folder, path, 150);
+    QTRY_COMPARE(order, QStringList({QStringLiteral("metadata"), QStringLiteral("image")}));
+    queue.close();
+    QVERIFY(worker.wait(10000));
+
+    QCOMPARE(metadata.path, path);
+    QCOMPARE(metadata.requestKey, key);
+    QVERIFY(!metadata.readFailed);
+    QVERIFY(metadata.stitchCount >= 80);
+    QVERIFY(metadata.designSize.width() > 0 && metadata.designSize.height() > 0);
+    QVERIFY(!metadata.threads.isEmpty());
+    QCOMPARE(metadata.statFileSize, quint64(design.size()));
+    QCOMPARE(metadata.statModificationDate, quint64(1600000000));
+
+    const QByteArray digest = md5(design);
+    QCOMPARE(loaded, QList<QVariant>({key, digest, 150, qulonglong(design.size()), qulonglong(1600000000)}));
+    QVERIFY(image && !image->isNull());
+    QCOMPARE(qMax(image->width(), image->height()), 150);
+
+    // The 400-pixel picture reaches the previews folder under the digest.
+    const QString png = folder + QString::fromLatin1(digest.toHex()) + QStringLiteral(".png");
+    QTRY_VERIFY(QFileInfo::exists(png));
+    writer.stop();
+    writer.wait();
+    const QImage stored(png);
+    QCOMPARE(qMax(stored.width(), stored.height()), 400);
+}
+
+void TestPreviewPipelineWorker::existingPngIsUsedWithoutReadingTheDesign()
+{
+    TemporaryTree tree;
+    const QByteArray digest(16, '\x11');
+    QImage preview(400, 200, QImage::Format_ARGB32);
+    preview.fill(qRgb(0, 0, 255));
+    tree.file(QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"), pngBytes(preview));
+    PreviewRequestQueue queue(10);
+    DiskWriter writer; // not started: what is queued stays countable
+
+    // The design file does not even exist.
+    const Result result = render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("gone.dst")), 150},
+                                 writer, queue);
+    QCOMPARE(result.image->size(), QSize(150, 75));
+    QCOMPARE(result.outcome.contentHash, digest);
+    QVERIFY(!result.outcome.hasMetadata);
+    QCOMPARE(result.outcome.statFileSize, quint64(0));
+    QCOMPARE(result.outcome.statModificationDate, quint64(0));
+    QCOMPARE(writer.pendingCount(), 0);
+
+    // At 400 and above the stored picture comes unchanged, never larger.
+    const Result full = render({digest, tree.root() + QLatin1Char('/'), QString(), 0}, writer, queue);
+    QCOMPARE(full.image->size(), QSize(400, 200));
+}
+
+void TestPreviewPipelineWorker::undecodablePngIsRenderedAgain()
+{
+    TemporaryTree tree;
+    const QByteArray design = dstDesign();
+    const QByteArray digest = md5(design);
+    QImage preview(400, 400, QImage::Format_ARGB32);
+    preview.fill(qRgb(0, 0, 255));
+    // A preview cut short, as an interrupted write would leave it.
+    const QByteArray png = pngBytes(preview);
+    tree.file(QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"), png.left(png.size() / 2))
+        .file(QStringLiteral("rose.dst"), design);
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+
+    const Result result = render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("rose.dst")), 0},
+                                 writer, queue);
+    QVERIFY(*result.image != errorTile());
+    QVERIFY(result.image->pixel(0, 0) != qRgb(0, 0, 255));
+    QCOMPARE(writer.pendingCount(), 1);
+    QVERIFY(!queue.isFailed(digest));
+}
+
+void TestPreviewPipelineWorker::quarantinedDesignIsNeverParsed_data()
+{
+    QTest::addColumn<bool>("byPath");
+    QTest::newRow("request by path") << true;
+    QTest::newRow("request by digest") << false;
+}
+
+void TestPreviewPipelineWorker::quarantinedDesignIsNeverParsed()
+{
+    QFETCH(bool, byPath);
+    TemporaryTree tree;
+    // Not a design at all: parsing it would log a failure and mark it failed.
+    const QByteArray bytes = QByteArray("quarantined ") + (byPath ? "by path" : "by digest");
+    tree.file(QStringLiteral("bad.pes"), bytes);
+    const QString path = tree.path(QStringLiteral("bad.pes"));
+    const QByteArray digest = md5(bytes);
+    QuarantineList::Entry entry;
+    entry.hash = QString::fromLatin1(digest.toHex());
+    entry.path = QStringLiteral("/elsewhere/bad.pes");
+    QuarantineList::instance().add(entry);
+
+    RecordingLogSink log;
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    const QByteArray key = byPath ? PreviewRequestQueue::pathKey(path) : digest;
+    const Result result = render({key, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+
+    QCOMPARE(*result.image, errorTile());
+    QVERIFY(!result.outcome.hasMetadata);
+    QVERIFY(!queue.isFailed(key) && !queue.isFailed(digest));
+    QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
+    QVERIFY(!log.contains(QStringLiteral("parse failed")));
+    bool pathUpdated = false;
+    for (const QuarantineList::Entry &stored : QuarantineList::instance().entries())
+        pathUpdated |= stored.hash == entry.hash && stored.path == path;
+    QVERIFY(pathUpdated);
+}
+
+void TestPreviewPipelineWorker::failures_data()
+{
+    QTest::addColumn<bool>("byPath");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<QString>("failedKey"); // "path" or "digest"
+    QTest::addColumn<bool>("metadata");
+    QTest::newRow("reader rejects a design by path") << true << true << "digest" << true;
+    QTest::newRow("missing design by path") << true << false << "path" << false;
+    QTest::newRow("reader rejects a design by digest") << false << true << "digest" << false;
+    QTest::newRow("missing design by digest") << false << false << "digest" << false;
+}
+
+void TestPreviewPipelineWorker::failures()
+{
+    QFETCH(bool, byPath);
+    QFETCH(bool, fileExists);
+    QFETCH(QString, failedKey);
+    QFETCH(bool, metadata);
+
+    TemporaryTree tree;
+    const QByteArray bytes = QByteArray("no PES signature here");
+    if (fileExists)
+        tree.file(QStringLiteral("bad.pes"), bytes);
+    const QString path = tree.path(QStringLiteral("bad.pes"));
+    const QByteArray digest = md5(bytes);
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(path);
+
+    RecordingLogSink log;
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    const Result result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+
+    QCOMPARE(result.image->size(), QSize(400, 400));
+    QCOMPARE(*result.image, errorTile());
+    QVERIFY(queue.isFailed(failedKey == QLatin1String("path") ? pathKey : digest));
+    QCOMPARE(queue.failedKeys().size(), 1);
+    QCOMPARE(result.outcome.hasMetadata, metadata);
+    QCOMPARE(writer.pendingCount(), 0);
+    if (byPath)
+        QCOMPARE(result.outcome.contentHash, fileExists ? digest : QByteArray());
+    if (metadata) {
+        QVERIFY(result.outcome.metadata.readFailed);
+        QCOMPARE(result.outcome.metadata.path, path);
+        QCOMPARE(result.outcome.metadata.requestKey, pathKey);
+        QCOMPARE(result.outcome.metadata.statFileSize, quint64(bytes.size()));
+        QCOMPARE(log.messages(QStringLiteral("PreviewPipelineWorker")),
+                 QStringList{QStringLiteral("parse failed, rendering error tile for \"%1\"").arg(path)});
+    } else {
+        QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
+    }
+}
+
+QTEST_GUILESS_MAIN(TestPreviewPipelineWorker)
+#include "tst_previewpipelineworker.moc"

@@ -1,0 +1,240 @@
+#include "previews/previewrequestqueue.h"
+
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using Request = PreviewRequestQueue::Request;
+
+const QString folder = QStringLiteral("/previews/");
+
+QByteArray enqueue(PreviewRequestQueue &queue, const QByteArray &key, int size = 0)
+{
+    const PreviewRequestQueue::EnqueueResult result =
+        queue.enqueue(key, folder, QStringLiteral("/designs/") + QString::fromLatin1(key), size);
+    return result.dropped ? result.droppedKey : QByteArray();
+}
+
+Request request(const QByteArray &key)
+{
+    return {key, folder, QStringLiteral("/designs/") + QString::fromLatin1(key), 0};
+}
+
+// The keys in the order the workers would get them; each lease is finished
+// before the next take, so nothing stays active.
+QList<QByteArray> drain(PreviewRequestQueue &queue)
+{
+    QList<QByteArray> keys;
+    while (queue.pendingCount() > 0)
+        keys.append(queue.take().request().key);
+    return keys;
+}
+
+} // namespace
+
+class TestPreviewRequestQueue : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void limitIsAtLeastOne_data();
+    void limitIsAtLeastOne();
+    void newestFirstAndOldestDropped();
+    void refreshKeepsOneEntryWithNewValues();
+    void digestKeyRefreshesThePathEntry();
+    void activeKeyIsNotQueued();
+    void sweepBatchWaitsBehindInteractiveRequests();
+    void batchAbsorbsAndReleasesInteractiveEntries();
+    void batchRefusesFailedAndSkipsActiveKeys();
+    void clearForgetsFailuresButNotActiveKeys();
+    void leaseFinishesItsKeyOnce();
+    void closeReleasesBlockedWorkers();
+};
+
+void TestPreviewRequestQueue::limitIsAtLeastOne_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("negative") << -5;
+}
+
+void TestPreviewRequestQueue::limitIsAtLeastOne()
+{
+    QFETCH(int, limit);
+    PreviewRequestQueue queue(limit);
+    QCOMPARE(enqueue(queue, "A"), QByteArray());
+    QCOMPARE(enqueue(queue, "B"), QByteArray("A"));
+    QCOMPARE(queue.pendingCount(), 1);
+
+    PreviewRequestQueue wide(10);
+    enqueue(wide, "A");
+    enqueue(wide, "B");
+    enqueue(wide, "C");
+    QCOMPARE(wide.setLimit(limit), QList<QByteArray>({"A", "B"}));
+    QCOMPARE(drain(wide), QList<QByteArray>({"C"}));
+}
+
+void TestPreviewRequestQueue::newestFirstAndOldestDropped()
+{
+    PreviewRequestQueue queue(2);
+    QCOMPARE(enqueue(queue, "A"), QByteArray());
+    QCOMPARE(enqueue(queue, "B"), QByteArray());
+    QCOMPARE(enqueue(queue, "C"), QByteArray("A"));
+    QCOMPARE(drain(queue), QList<QByteArray>({"C", "B"}));
+}
+
+void TestPreviewRequestQueue::refreshKeepsOneEntryWithNewValues()
+{
+    PreviewRequestQueue queue(10);
+    enqueue(queue, "A", 100);
+    enqueue(queue, "B");
+    queue.enqueue("A", QStringLiteral("/other/"), QStringLiteral("/moved/A.dst"), 200);
+    QCOMPARE(queue.pendingCount(), 2);
+
+    const PreviewRequestQueue::Lease lease = queue.take();
+    QCOMPARE(lease.request().key, QByteArray("A"));
+    QCOMPARE(lease.request().folder, QStringLiteral("/other/"));
+    QCOMPARE(lease.request().path, QStringLiteral("/moved/A.dst"));
+    QCOMPARE(lease.request().size, 200);
+}
+
+void TestPreviewRequestQueue::digestKeyRefreshesThePathEntry()
+{
+    PreviewRequestQueue queue(10);
+    const QString path = QStringLiteral("/designs/rose.pes");
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(path);
+    queue.enqueue(pathKey, folder, path, 0);
+    enqueue(queue, "other");
+    const QByteArray digest = QByteArray(16, '\x7f');
+    queue.enqueue(digest, folder, path, 150);
+
+    QCOMPARE(queue.pendingCount(), 2);
+    const PreviewRequestQueue::Lease lease = queue.take();
+    QCOMPARE(lease.request().key, pathKey);
+    QCOMPARE(lease.request().size, 150);
+}
+
+void TestPreviewRequestQueue::activeKeyIsNotQueued()
+{
+    PreviewRequestQueue queue(1);
+    enqueue(queue, "A");
+    const PreviewRequestQueue::Lease lease = queue.take();
+    enqueue(queue, "B");
+    // A is being rendered: asking again neither queues it nor drops B.
+    QCOMPARE(enqueue(queue, "A"), QByteArray());
+    QCOMPARE(queue.pendingCount(), 1);
+    QVERIFY(queue.isActive("A"));
+}
+
+void TestPreviewRequestQueue::sweepBatchWaitsBehindInteractiveRequests()
+{
+    PreviewRequestQueue queue(1);
+    enqueue(queue, "A");
+    queue.addBatch({request("S1"), request("S2"), request("S3")});
+    enqueue(queue, "B"); // drops A, never a sweep entry
+    QCOMPARE(queue.setLimit(1), QList<QByteArray>());
+    QCOMPARE(drain(queue), QList<QByteArray>({"B", "S1", "S2", "S3"}));
+}
+
+void TestPreviewRequestQueue::batchAbsorbsAndReleasesInteractiveEntries()
+{
+    PreviewRequestQueue queue(2);
+    enqueue(queue, "A");
+    enqueue(queue, "B");
+    queue.addBatch({request("S1"), request("A")});
+    // A left the limit's count but kept its place: C and D fit beside it.
+    QCOMPARE(enqueue(queue, "C"), QByteArray());
+    QCOMPARE(enqueue(queue, "D"), QByteArray("B"));
+
+    // The next batch drops S1 (nobody took it) and gives A back to the limit.
+    queue.addBatch({request("S2")});
+    QCOMPARE(queue.setLimit(2), QList<QByteArray>({"A"}));
+    QCOMPARE(drain(queue), QList<QByteArray>({"D", "C", "S2"}));
+}
+
+void TestPreviewRequestQueue::batchRefusesFailedAndSkipsActiveKeys()
+{
+    PreviewRequestQueue queue(10);
+    enqueue(queue, "R");
+    const PreviewRequestQueue::Lease rendering = queue.take();
+    queue.markFailed("F1");
+    queue.markFailed("F2");
+
+    const QList<QByteArray> refused =
+        queue.addBatch({request("F2"), request("R"), request("S"), request("F1")});
+    QCOMPARE(refused, QList<QByteArray>({"F2", "F1"}));
+    QCOMPARE(queue.pendingCount(), 1);
+}
+
+void TestPreviewRequestQueue::clearForgetsFailuresButNotActiveKeys()
+{
+    PreviewRequestQueue queue(10);
+    enqueue(queue, "R");
+    PreviewRequestQueue::Lease lease = queue.take();
+    enqueue(queue, "A");
+    queue.markFailed("F");
+    queue.clear();
+
+    QVERIFY(!queue.isFailed("F"));
+    QCOMPARE(queue.pendingCount(), 0);
+    QVERIFY(queue.isActive("R"));
+    lease = PreviewRequestQueue::Lease();
+    QVERIFY(!queue.isActive("R"));
+}
+
+void TestPreviewRequestQueue::leaseFinishesItsKeyOnce()
+{
+    PreviewRequestQueue queue(10);
+    enqueue(queue, "A");
+    enqueue(queue, "B");
+    PreviewRequestQueue::Lease b = queue.take();
+    PreviewRequestQueue::Lease a = queue.take();
+    QVERIFY(queue.isActive("A") && queue.isActive("B"));
+
+    PreviewRequestQueue::Lease moved(std::move(a));
+    QVERIFY(a.isNull());
+    QVERIFY(queue.isActive("A"));
+
+    // Assigning finishes what the target held (B) and takes over A.
+    b = std::move(moved);
+    QVERIFY(!queue.isActive("B"));
+    QVERIFY(queue.isActive("A"));
+    // Moved-from leases finish nothing.
+    { PreviewRequestQueue::Lease gone = std::move(moved); }
+    QVERIFY(queue.isActive("A"));
+    b = PreviewRequestQueue::Lease();
+    QVERIFY(!queue.isActive("A"));
+}
+
+void TestPreviewRequestQueue::closeReleasesBlockedWorkers()
+{
+    PreviewRequestQueue queue(10);
+    std::atomic<int> nullLeases{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 2; ++i) {
+        workers.emplace_back([&] {
+            if (queue.take().isNull())
+                ++nullLeases;
+        });
+    }
+    // Give both a moment to block in take.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    queue.close();
+    for (std::thread &worker : workers)
+        worker.join();
+    QCOMPARE(nullLeases.load(), 2);
+
+    // Entries queued after closing are kept but never served.
+    enqueue(queue, "A");
+    QVERIFY(queue.take().isNull());
+    QCOMPARE(queue.pendingCount(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestPreviewRequestQueue)
+#include "tst_previewrequestqueue.moc"
