@@ -3,10 +3,15 @@
 #include "library/ithread.h"
 #include "library/project.h"
 #include "previews/metadataupdater.h"
+#include "previews/previewcache.h"
+#include "tests/support/designsamples.h"
 #include "tests/support/libraryfixture.h"
 #include "tests/support/recordingmetricssink.h"
+#include "tests/support/temporarytree.h"
 
+#include <QCryptographicHash>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTest>
 
 // The updater over a library of records that match what the workers saw.
@@ -27,6 +32,7 @@ private slots:
     void autosaveDuringSweep();
     void changesOutsideSweepNeverSave();
     void sweepEndSavesAndReports();
+    void sweepResultsReachTheRecords();
 
 private:
     DesignMetaData metadataFor(const QString &path) const;
@@ -283,6 +289,52 @@ void TestMetaDataUpdater::sweepEndSavesAndReports()
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports.at(0), (QJsonObject{{"num processed", 2}, {"num format errors", 1}}));
     QCOMPARE(reports.at(1), (QJsonObject{{"num processed", 0}, {"num format errors", 0}}));
+}
+
+void TestMetaDataUpdater::sweepResultsReachTheRecords()
+{
+    // Real designs through the real pipeline, connected as the library
+    // controller connects them.
+    TemporaryTree tree;
+    QByteArray vp3;
+    for (const DesignSamples::Sample &sample : DesignSamples::allFormats(40)) {
+        if (sample.suffix == QLatin1String("vp3"))
+            vp3 = sample.bytes;
+    }
+    tree.file("a/flower.vp3", vp3).file("a/broken.vp3", QByteArray("not a design"));
+    const QSharedPointer<IFile> flower = m_library->addRecordOf(tree.path("a/flower.vp3"));
+    m_library->addRecordOf(tree.path("a/broken.vp3"));
+    RecordingMetricsSink metrics;
+    PreviewCache cache;
+    auto updater = makeUpdater();
+    connect(&cache, &PreviewCache::metadataReady, updater.get(), &MetaDataUpdater::applyMetadata);
+    connect(&cache, &PreviewCache::designProcessed, updater.get(), &MetaDataUpdater::onDesignProcessed);
+    connect(&cache, &PreviewCache::previewWorkStarted, updater.get(), &MetaDataUpdater::onPreviewWorkStarted);
+    connect(&cache, &PreviewCache::previewWorkFinished, updater.get(), &MetaDataUpdater::onPreviewWorkFinished);
+    QSignalSpy results(&cache, &PreviewCache::metadataReady);
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+
+    cache.startSweep(m_library->project->files());
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(flower->contentHash(), QCryptographicHash::hash(vp3, QCryptographicHash::Md5));
+    QVERIFY(flower->stitchCount() > 0);
+    QVERIFY(flower->designSize().width() > 0);
+    QList<QColor> colors;
+    for (const QSharedPointer<IThread> &thread : flower->threads())
+        colors.append(thread->color());
+    QVERIFY(!colors.isEmpty());
+    for (const QVariantList &result : std::as_const(results)) {
+        const DesignMetaData metadata = result.at(0).value<DesignMetaData>();
+        if (metadata.path != flower->path())
+            continue;
+        QCOMPARE(metadata.stitchCount, flower->stitchCount());
+        QCOMPARE(colors.size(), metadata.threads.size());
+        QCOMPARE(colors.first(), QColor::fromRgb(metadata.threads.first().color));
+    }
+    QVERIFY(m_library->record(tree.path("a/broken.vp3"))->contentHash().size() == 16);
+    QCOMPARE(m_saves, 1);
+    QCOMPARE(metrics.propertiesOf("hlm sweep finished"),
+             QList<QJsonObject>{(QJsonObject{{"num processed", 1}, {"num format errors", 1}})});
 }
 
 QTEST_GUILESS_MAIN(TestMetaDataUpdater)
