@@ -78,7 +78,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
 
-    std::printf("\n%-48s %10s %10s %12s\n", "operation", "best ms", "median ms", "us / result");
+    std::printf("\n%-48s %10s %10s %12s\n", "operation", "best ms", "median ms", "us / design");
     for (const bool withModels : {false, true}) {
         Sweep sweep;
         std::unique_ptr<ProjectModels> models;
