@@ -100,21 +100,32 @@ function(hlm_test folder name)
 endfunction()
 
 # Runs moc for a target's own files: "x.moc" for a source that includes it,
-# moc_x.cpp for a header with Q_OBJECT.
+# moc_x.cpp for a header with Q_OBJECT. moc is given no include paths: it
+# would otherwise preprocess every header the file includes (Qt Test's among
+# them), about two seconds a file, for the same output.
 function(hlm_moc_sources target)
   set(mocdir ${CMAKE_CURRENT_BINARY_DIR}/moc/${target})
   foreach(source ${ARGN})
     get_filename_component(base ${source} NAME_WE)
     file(READ ${source} text)
     if(source MATCHES "\\.cpp$" AND text MATCHES "#include \"${base}\\.moc\"")
-      qt6_generate_moc(${source} ${mocdir}/${base}.moc TARGET ${target})
+      hlm_run_moc(${source} ${mocdir}/${base}.moc)
       target_sources(${target} PRIVATE ${mocdir}/${base}.moc)
       target_include_directories(${target} PRIVATE ${mocdir})
     elseif(source MATCHES "\\.h$" AND text MATCHES "Q_OBJECT")
-      qt6_wrap_cpp(generated ${source} TARGET ${target})
-      target_sources(${target} PRIVATE ${generated})
+      hlm_run_moc(${source} ${mocdir}/moc_${base}.cpp)
+      target_sources(${target} PRIVATE ${mocdir}/moc_${base}.cpp)
     endif()
   endforeach()
+endfunction()
+
+function(hlm_run_moc source output)
+  get_filename_component(name ${output} NAME)
+  add_custom_command(OUTPUT ${output}
+    COMMAND Qt6::moc -o ${output} ${source}
+    DEPENDS ${source} Qt6::moc
+    COMMENT "Generating ${name}"
+    VERBATIM)
 endfunction()
 
 # hlm_bench(<name> <sources...> LIBS libs...): a benchmark program, not a test.
