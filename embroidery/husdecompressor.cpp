@@ -125,7 +125,7 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     int i = 0;
     while (i < n) {
         const quint32 bits = peekBits();
-        int c = m_shortTable[bits >> 8];
+        int c = entryValue(m_shortTable[bits >> 8]);
         if (c > kLengthCodeCount - 1)
             c = walkTree(c, bits, kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
         dropBits(ucharBuffer[c]);
@@ -165,6 +165,13 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
     }
     if (codeSpace != 65536 && codeSpace != 0)
         throw IOException(QStringLiteral("HusDecompressor: Huffman tree not full (code space check failed) in initTrees"));
+    if (codeSpace == 0) {
+        // No code at all: the table keeps what it held, but every symbol now
+        // has length 0, so its entries can no longer carry lengths.
+        for (int i = 0; i < tableSize; ++i)
+            table[i] &= kEntryValueMask;
+        return;
+    }
 
     // Canonical code: the first code of each length, and how many table
     // slots (or, past the table, code values) one code of that length covers.
@@ -200,21 +207,21 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         if (len <= tableBits) {
             if (next > tableSize)
                 boundsError("buffer", next - 1, tableSize, "initTrees");
-            std::fill(table + code, table + next, quint16(ch));
+            std::fill(table + code, table + next, entry(ch, len));
         } else {
             const int index = code >> jut;
             if (index >= tableSize)
                 boundsError("buffer", index, tableSize, "initTrees");
             quint16 *slot = &table[index];
             for (int bit = 15 - tableBits; bit >= 16 - len; --bit) {
-                if (*slot == 0) {
+                if (entryValue(*slot) == 0) {
                     if (nextNode > kTreeNodeLimit - 1)
                         boundsError("mTreeBuffer", nextNode, kTreeNodeLimit, "initTrees");
                     mTreeBuffer[0][nextNode] = 0;
                     mTreeBuffer[1][nextNode] = 0;
                     *slot = quint16(nextNode++);
                 }
-                slot = &mTreeBuffer[(code >> bit) & 1][*slot];
+                slot = &mTreeBuffer[(code >> bit) & 1][entryValue(*slot)];
             }
             *slot = quint16(ch);
         }
@@ -324,10 +331,14 @@ void HusDecompressor::expand()
             inputFloor = qint64(available) - (inputBits - loadedPosition);
         }
         quint32 bits = quint32(bitWindow >> 48);
-        int symbol = m_symbolTable[bits >> (16 - kSymbolTableBits)];
-        if (symbol > kEndSymbol)
-            symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
-        int used = ucharBufferBig[symbol];
+        const quint16 symbolEntry = m_symbolTable[bits >> (16 - kSymbolTableBits)];
+        int symbol = entryValue(symbolEntry);
+        int used = entryLength(symbolEntry);
+        if (used == 0) {
+            if (symbol > kEndSymbol)
+                symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
+            used = ucharBufferBig[symbol];
+        }
         bitWindow <<= used;
         available -= used;
         if (available < inputFloor)
@@ -342,10 +353,14 @@ void HusDecompressor::expand()
             return;
         } else {
             bits = quint32(bitWindow >> 48);
-            int distanceBits = m_shortTable[bits >> (16 - kShortTableBits)];
-            if (distanceBits > kDistanceCodeCount - 1)
-                distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
-            used = ucharBuffer[distanceBits];
+            const quint16 distanceEntry = m_shortTable[bits >> (16 - kShortTableBits)];
+            int distanceBits = entryValue(distanceEntry);
+            used = entryLength(distanceEntry);
+            if (used == 0) {
+                if (distanceBits > kDistanceCodeCount - 1)
+                    distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
+                used = ucharBuffer[distanceBits];
+            }
             bitWindow <<= used;
             available -= used;
             if (available < inputFloor)

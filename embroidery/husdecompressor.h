@@ -15,8 +15,9 @@
 //
 // Speed: the bits are read straight from the input at a bit position (one
 // load per symbol, no byte-by-byte refill), codes of up to 12 bits resolve in
-// one table lookup, and the output goes directly into the output array, whose
-// last window of bytes serves as the dictionary. Output still counts as
+// one table lookup that gives the symbol and its code length together, and
+// the output goes directly into the output array, whose last window of bytes
+// serves as the dictionary. Output still counts as
 // written one window (1024 bytes) at a time: the expected-length check runs
 // at those points, and after an error the output holds exactly the windows
 // completed before it.
@@ -46,6 +47,17 @@ private:
     static constexpr int kShortTableBits = 8;
     static constexpr int kTreeNodeLimit = 1021;
     static constexpr int kLongestMatch = 256;
+
+    // A lookup table entry: the symbol or tree node in the low bits, the code
+    // length above them. Length 0 means "not known from the table": a tree
+    // node to walk, or a table whose lengths no longer describe it (a
+    // constant fill, or stale entries kept when no code was sent); the length
+    // then comes from the alphabet's length list.
+    static constexpr int kEntryValueBits = 11;
+    static constexpr quint16 kEntryValueMask = (1u << kEntryValueBits) - 1;
+    static quint16 entry(int value, int length) { return quint16(value | (length << kEntryValueBits)); }
+    static int entryValue(quint16 e) { return e & kEntryValueMask; }
+    static int entryLength(quint16 e) { return e >> kEntryValueBits; }
 
     // At least 57 bits from the bit position on, most significant first;
     // zeros past the input's end.
