@@ -49,12 +49,36 @@ HusStitchStreams readHusSections(ReadHelper &stream, qint64 xOffset, qint64 yOff
             expand(ys, axisLimit, buffers.ys)};
 }
 
+namespace {
+
+bool isKnownCommand(uchar command)
+{
+    return command == 0x80 || command == 0x81 || command == 0x84 || command == 0x88 || command == 0x90;
+}
+
+// One warning per distinct unknown command before the end command. Kept out
+// of the loop that adds the points, which then makes no calls.
+void warnOfUnknownCommands(const uchar *commands, int count, const char *logCategory)
+{
+    std::bitset<256> warned;
+    for (int i = 0; i < count && commands[i] != 0x90; ++i) {
+        const uchar command = commands[i];
+        if (isKnownCommand(command) || warned.test(command))
+            continue;
+        warned.set(command);
+        gWarning(logCategory) << "Unknown stitch command" << QStringLiteral("0x%1").arg(command, 2, 16, QLatin1Char('0'))
+                              << "- reading it as a jump";
+    }
+}
+
+} // namespace
+
 void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int count, const char *logCategory)
 {
     const auto *commands = reinterpret_cast<const uchar *>(streams.commands.constData());
     const auto *xs = reinterpret_cast<const uchar *>(streams.xs.constData());
     const auto *ys = reinterpret_cast<const uchar *>(streams.ys.constData());
-    std::bitset<256> warned;
+    warnOfUnknownCommands(commands, count, logCategory);
     // A trim may add a jump before it: room for both, and for the end the
     // reader adds.
     const int trims = int(std::count(commands, commands + count, uchar(0x88)));
@@ -66,9 +90,6 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
         switch (commands[i]) {
         case 0x80:
             points.addRelative(x, y, Stitch);
-            break;
-        case 0x81:
-            points.addRelative(x, y, Jump);
             break;
         case 0x84:
             points.addRelative(x, y, ColorChange);
@@ -82,12 +103,7 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
             points.addRelative(x, y, End);
             return;
         default:
-            if (!warned.test(commands[i])) {
-                warned.set(commands[i]);
-                gWarning(logCategory) << "Unknown stitch command"
-                                      << QStringLiteral("0x%1").arg(commands[i], 2, 16, QLatin1Char('0'))
-                                      << "- reading it as a jump";
-            }
+            // 0x81, and unknown commands read as jumps.
             points.addRelative(x, y, Jump);
             break;
         }
