@@ -84,7 +84,7 @@ void HusDecompressor::loadBuffers(int nn, int nbit, int special)
     if (n == 0) {
         const quint16 constant = quint16(getBits(nbit));
         std::memset(ucharBuffer, 0, size_t(nn));
-        std::fill(std::begin(m_shortTable), std::end(m_shortTable), constant);
+        std::fill(std::begin(m_shortTable), std::end(m_shortTable), entry(constant, 0));
         return;
     }
     int i = 0;
@@ -119,7 +119,7 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     if (n == 0) {
         const quint16 constant = quint16(getBits(9));
         std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
-        std::fill(std::begin(m_symbolTable), std::end(m_symbolTable), constant);
+        std::fill(std::begin(m_symbolTable), std::end(m_symbolTable), entry(constant, 0));
         return;
     }
     int i = 0;
@@ -169,7 +169,7 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         // No code at all: the table keeps what it held, but every symbol now
         // has length 0, so its entries can no longer carry lengths.
         for (int i = 0; i < tableSize; ++i)
-            table[i] &= kEntryValueMask;
+            table[i] &= quint16(~kEntryLengthMask);
         return;
     }
 
@@ -212,16 +212,22 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
             const int index = code >> jut;
             if (index >= tableSize)
                 boundsError("buffer", index, tableSize, "initTrees");
+            // The first slot is a table entry, the ones below it plain tree
+            // values.
             quint16 *slot = &table[index];
+            bool inTable = true;
             for (int bit = 15 - tableBits; bit >= 16 - len; --bit) {
-                if (entryValue(*slot) == 0) {
+                int node = inTable ? entryValue(*slot) : *slot;
+                if (node == 0) {
                     if (nextNode > kTreeNodeLimit - 1)
                         boundsError("mTreeBuffer", nextNode, kTreeNodeLimit, "initTrees");
                     mTreeBuffer[0][nextNode] = 0;
                     mTreeBuffer[1][nextNode] = 0;
-                    *slot = quint16(nextNode++);
+                    node = nextNode++;
+                    *slot = inTable ? entry(node, 0) : quint16(node);
                 }
-                slot = &mTreeBuffer[(code >> bit) & 1][entryValue(*slot)];
+                slot = &mTreeBuffer[(code >> bit) & 1][node];
+                inTable = false;
             }
             *slot = quint16(ch);
         }
@@ -330,13 +336,12 @@ void HusDecompressor::expand()
             available = loadedAvailable = 64 - int(loadedPosition & 7);
             inputFloor = qint64(available) - (inputBits - loadedPosition);
         }
-        quint32 bits = quint32(bitWindow >> 48);
-        const quint16 symbolEntry = m_symbolTable[bits >> (16 - kSymbolTableBits)];
+        const quint16 symbolEntry = m_symbolTable[bitWindow >> (64 - kSymbolTableBits)];
         int symbol = entryValue(symbolEntry);
         int used = entryLength(symbolEntry);
         if (used == 0) {
             if (symbol > kEndSymbol)
-                symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
+                symbol = walkTree(symbol, quint32(bitWindow >> 48), kEndSymbol, 15 - kSymbolTableBits, "decompress");
             used = ucharBufferBig[symbol];
         }
         bitWindow <<= used;
@@ -352,13 +357,14 @@ void HusDecompressor::expand()
                 completeOutput(total);
             return;
         } else {
-            bits = quint32(bitWindow >> 48);
-            const quint16 distanceEntry = m_shortTable[bits >> (16 - kShortTableBits)];
+            const quint16 distanceEntry = m_shortTable[bitWindow >> (64 - kShortTableBits)];
             int distanceBits = entryValue(distanceEntry);
             used = entryLength(distanceEntry);
             if (used == 0) {
-                if (distanceBits > kDistanceCodeCount - 1)
-                    distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
+                if (distanceBits > kDistanceCodeCount - 1) {
+                    distanceBits = walkTree(distanceBits, quint32(bitWindow >> 48), kDistanceCodeCount - 1,
+                                            15 - kShortTableBits, "decompress");
+                }
                 used = ucharBuffer[distanceBits];
             }
             bitWindow <<= used;

@@ -48,16 +48,17 @@ private:
     static constexpr int kTreeNodeLimit = 1021;
     static constexpr int kLongestMatch = 256;
 
-    // A lookup table entry: the symbol or tree node in the low bits, the code
-    // length above them. Length 0 means "not known from the table": a tree
-    // node to walk, or a table whose lengths no longer describe it (a
+    // A lookup table entry: the code length in the low six bits (so that the
+    // entry itself can be the shift count that consumes the code), the symbol
+    // or tree node above them. Length 0 means "not known from the table": a
+    // tree node to walk, or a table whose lengths no longer describe it (a
     // constant fill, or stale entries kept when no code was sent); the length
     // then comes from the alphabet's length list.
-    static constexpr int kEntryValueBits = 11;
-    static constexpr quint16 kEntryValueMask = (1u << kEntryValueBits) - 1;
-    static quint16 entry(int value, int length) { return quint16(value | (length << kEntryValueBits)); }
-    static int entryValue(quint16 e) { return e & kEntryValueMask; }
-    static int entryLength(quint16 e) { return e >> kEntryValueBits; }
+    static constexpr int kEntryLengthBits = 6;
+    static constexpr quint16 kEntryLengthMask = (1u << kEntryLengthBits) - 1;
+    static quint16 entry(int value, int length) { return quint16((value << kEntryLengthBits) | length); }
+    static int entryValue(quint16 e) { return e >> kEntryLengthBits; }
+    static int entryLength(quint16 e) { return e & kEntryLengthMask; }
 
     // At least 57 bits from the bit position on, most significant first;
     // zeros past the input's end.
