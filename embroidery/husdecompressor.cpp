@@ -235,6 +235,26 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
     }
 }
 
+void HusDecompressor::buildLiteralPairs()
+{
+    constexpr int tableMask = (1 << kSymbolTableBits) - 1;
+    for (int i = 0; i <= tableMask; ++i) {
+        const quint16 first = m_symbolTable[i];
+        const int firstLength = entryLength(first);
+        quint32 pair = 0;
+        // Entries with lengths are codes of the current table (see initTrees).
+        if (firstLength != 0 && firstLength < kSymbolTableBits && entryValue(first) < 256) {
+            const quint16 second = m_symbolTable[(i << firstLength) & tableMask];
+            const int secondLength = entryLength(second);
+            if (secondLength != 0 && secondLength <= kSymbolTableBits - firstLength && entryValue(second) < 256) {
+                pair = quint32(firstLength + secondLength) | (quint32(entryValue(first)) << 8)
+                       | (quint32(entryValue(second)) << 16);
+            }
+        }
+        m_pairTable[i] = pair;
+    }
+}
+
 // ---- output -----------------------------------------------------------------
 
 void HusDecompressor::reserveOutput()
@@ -301,6 +321,7 @@ void HusDecompressor::expand()
     // The next point where a window completes or the output needs room.
     qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
     int blockRemaining = m_blockRemaining;
+    bool pairs = false;
     const int windowMask = m_windowMask;
 
     // The next bits of input, most significant first, in a register:
@@ -323,6 +344,10 @@ void HusDecompressor::expand()
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
             blockRemaining = m_blockRemaining;
+            // A count of 0 stands for 65536 symbols.
+            pairs = blockRemaining == 0 || blockRemaining >= kPairBlockSymbols;
+            if (pairs)
+                buildLiteralPairs();
             loadedPosition = m_bitPosition;
             available = loadedAvailable = 0;
         }
@@ -335,6 +360,26 @@ void HusDecompressor::expand()
             bitWindow = peekWord(loadedPosition);
             available = loadedAvailable = 64 - int(loadedPosition & 7);
             inputFloor = qint64(available) - (inputBits - loadedPosition);
+        }
+        if (pairs && blockRemaining != 0) {
+            // Two literals of this block at once, when their bits are there.
+            const quint32 pair = m_pairTable[bitWindow >> (64 - kSymbolTableBits)];
+            const int pairLength = int(pair & kEntryLengthMask);
+            if (pair != 0 && available - pairLength >= inputFloor) {
+                bitWindow <<= pairLength;
+                available -= pairLength;
+                out[total] = char(pair >> 8);
+                out[total + 1] = char(pair >> 16);
+                total += 2;
+                --blockRemaining;
+                if (total >= checkpoint) {
+                    m_total = total;
+                    outputCheckpoint();
+                    out = m_out;
+                    checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+                }
+                continue;
+            }
         }
         const quint16 symbolEntry = m_symbolTable[bitWindow >> (64 - kSymbolTableBits)];
         int symbol = entryValue(symbolEntry);
