@@ -2,8 +2,11 @@
 
 #include "embroidery/pointsdirect.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
-#include <vector>
+#include <cstring>
+#include <memory>
 
 namespace Embroidery {
 
@@ -11,29 +14,57 @@ namespace Embroidery {
 class DataPoints final : public PointsDirect
 {
 public:
-    int flag(int i) const override { return m_flags[i]; }
+    int flag(int i) const override { return int(m_flags[i]); }
     // Every reader adds each point here: kept inline (and the class final)
     // so that adding a point costs no calls.
     void addPoint(float x, float y, int flag) override
     {
+        const int index = count();
         PointsDirect::append(x, y);
-        m_flags.push_back(flag);
-    }
-    void reservePoints(int count)
-    {
-        PointsDirect::reservePoints(count);
-        m_flags.reserve(count);
+        m_flags[index] = StoredFlag(flag);
     }
 
     // How many points carry this flag.
-    int flagCount(int flag) const { return int(std::count(m_flags.cbegin(), m_flags.cend(), flag)); }
+    int flagCount(int flag) const
+    {
+        const StoredFlag *flags = m_flags.get();
+        return int(std::count(flags, flags + count(), StoredFlag(flag)));
+    }
 
-    void appendFlag(int flag) { m_flags.push_back(flag); }
-    void setFlag(int i, int flag) { m_flags[i] = flag; }
+    void setFlag(int i, int flag) { m_flags[i] = StoredFlag(flag); }
+
+    // One byte a flag. Not a character type: stores through it cannot alias
+    // other data, which can then stay in registers while a reader appends.
+    enum class StoredFlag : quint8 {};
+
+    // Appending many points in a row without a call or a check per point:
+    // room for `room` more points, written through the two pointers.
+    struct Tail
+    {
+        float *coordinates;
+        StoredFlag *flags;
+    };
+    Tail makeRoom(int room)
+    {
+        if (room > pointCapacity() - count())
+            reallocate(qMax(count() + room, 2 * pointCapacity()));
+        return {coordinatesEnd(), m_flags.get() + count()};
+    }
+    // Counts n points written at the tail as added.
+    void commit(int n) { countAppended(n); }
+
+protected:
+    void reallocate(int points) override
+    {
+        std::unique_ptr<StoredFlag[]> moved(new StoredFlag[size_t(points)]);
+        if (count() > 0)
+            std::memcpy(moved.get(), m_flags.get(), size_t(count()) * sizeof(StoredFlag));
+        PointsDirect::reallocate(points);
+        m_flags = std::move(moved);
+    }
 
 private:
-    // A std::vector: its push_back inlines, QList's append does not.
-    std::vector<int> m_flags;
+    std::unique_ptr<StoredFlag[]> m_flags;
 };
 
 } // namespace Embroidery

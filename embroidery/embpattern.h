@@ -54,6 +54,54 @@ public:
     }
     void addAbsolute(float x, float y, int flag);
 
+    // Adds up to `room` points in a row, as the add functions above would,
+    // for the readers' hot loops: the position and the write position stay
+    // in registers. The pattern takes the points when the appender ends; the
+    // pattern must not be changed otherwise meanwhile.
+    class PointAppender
+    {
+    public:
+        PointAppender(EmbPattern &pattern, int room)
+            : m_pattern(pattern)
+            , m_tail(pattern.m_points->makeRoom(room))
+            , m_room(room)
+            , m_x(pattern.m_currentX)
+            , m_y(pattern.m_currentY)
+        {
+        }
+        ~PointAppender()
+        {
+            m_pattern.m_points->commit(m_added);
+            m_pattern.m_currentX = m_x;
+            m_pattern.m_currentY = m_y;
+        }
+        PointAppender(const PointAppender &) = delete;
+        PointAppender &operator=(const PointAppender &) = delete;
+
+        void addRelative(float dx, float dy, int flag)
+        {
+            m_x += dx;
+            m_y += dy;
+            addInPlace(flag);
+        }
+        void addInPlace(int flag)
+        {
+            Q_ASSERT(m_added < m_room);
+            m_tail.coordinates[2 * m_added] = m_x;
+            m_tail.coordinates[2 * m_added + 1] = m_y;
+            m_tail.flags[m_added] = DataPoints::StoredFlag(flag);
+            ++m_added;
+        }
+
+    private:
+        EmbPattern &m_pattern;
+        const DataPoints::Tail m_tail;
+        const int m_room;
+        float m_x;
+        float m_y;
+        int m_added = 0;
+    };
+
     // Point access, forwarded to the point store.
     float x(int i) const { return m_points->x(i); }
     float y(int i) const { return m_points->y(i); }

@@ -16,16 +16,19 @@ void EmbReader::read(const QSharedPointer<EmbPattern> &pattern, const QByteArray
     pattern->setPath(path);
     pattern->setFormat(m_format);
     setData(bytes);
-    // Most formats spend two bytes or more on a point: room for that many
-    // (up to four million; larger designs grow as they go) spares the point
-    // store its reallocations. The compressed formats reserve what their
-    // headers announce.
-    pattern->reservePoints(int(qMin<qsizetype>(bytes.size() / 2, 1 << 22)));
+    // Room for the points up front spares the point store its reallocations.
+    pattern->reservePoints(pointsToReserve(bytes.size()));
     m_pattern = pattern;
     m_path = path;
     parse();
     // Designs without colours of their own may find them in a file beside them.
     loadSidecarColours(pattern, path);
+}
+
+int EmbReader::pointsToReserve(qsizetype fileSize) const
+{
+    // Up to four million; larger designs grow as they go.
+    return int(qMin<qsizetype>(fileSize / 2, 1 << 22));
 }
 
 } // namespace Embroidery

@@ -20,6 +20,10 @@ protected:
     // Reads the bytes through the stream and fills the pattern; throws
     // IOException on bad input.
     virtual void parse() = 0;
+    // Points to make room for before parsing, from the file's size. Most
+    // formats spend two bytes or more on a point; a format whose header
+    // tells the count reserves that itself and returns 0 here.
+    virtual int pointsToReserve(qsizetype fileSize) const;
 
     QSharedPointer<EmbPattern> m_pattern;
     QString m_format;

@@ -15,17 +15,17 @@ void ExpReader::parse()
 {
     EmbPattern &pattern = *m_pattern;
     readBytePairRecords(*this, pattern, QStringLiteral("Unexpected end of file"), CutControlRecord::Fails,
-                        [&pattern](int control, int x, int y) {
+                        [](EmbPattern::PointAppender &points, int control, int x, int y) {
                             if (control == 0x01) {
-                                pattern.addColorChange();
+                                points.addInPlace(ColorChange);
                                 if (x != 0 || y != 0)
-                                    pattern.addJumpRelative(x, -y);
+                                    points.addRelative(x, -y, Jump);
                             } else if (control == 0x02) {
-                                pattern.addStitchRelative(x, -y);
+                                points.addRelative(x, -y, Stitch);
                             } else if (control == 0x04) {
-                                pattern.addJumpRelative(x, -y);
+                                points.addRelative(x, -y, Jump);
                             } else if (control == 0x80) {
-                                pattern.addTrim();
+                                points.addInPlace(Trim);
                             } else {
                                 return false;
                             }

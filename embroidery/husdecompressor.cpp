@@ -84,7 +84,7 @@ void HusDecompressor::loadBuffers(int nn, int nbit, int special)
     if (n == 0) {
         const quint16 constant = quint16(getBits(nbit));
         std::memset(ucharBuffer, 0, size_t(nn));
-        std::fill(std::begin(m_shortTable), std::end(m_shortTable), constant);
+        std::fill(std::begin(m_shortTable), std::end(m_shortTable), entry(constant, 0));
         return;
     }
     int i = 0;
@@ -119,13 +119,13 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     if (n == 0) {
         const quint16 constant = quint16(getBits(9));
         std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
-        std::fill(std::begin(m_symbolTable), std::end(m_symbolTable), constant);
+        std::fill(std::begin(m_symbolTable), std::end(m_symbolTable), entry(constant, 0));
         return;
     }
     int i = 0;
     while (i < n) {
         const quint32 bits = peekBits();
-        int c = m_shortTable[bits >> 8];
+        int c = entryValue(m_shortTable[bits >> 8]);
         if (c > kLengthCodeCount - 1)
             c = walkTree(c, bits, kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
         dropBits(ucharBuffer[c]);
@@ -165,6 +165,13 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
     }
     if (codeSpace != 65536 && codeSpace != 0)
         throw IOException(QStringLiteral("HusDecompressor: Huffman tree not full (code space check failed) in initTrees"));
+    if (codeSpace == 0) {
+        // No code at all: the table keeps what it held, but every symbol now
+        // has length 0, so its entries can no longer carry lengths.
+        for (int i = 0; i < tableSize; ++i)
+            table[i] &= quint16(~kEntryLengthMask);
+        return;
+    }
 
     // Canonical code: the first code of each length, and how many table
     // slots (or, past the table, code values) one code of that length covers.
@@ -200,25 +207,51 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         if (len <= tableBits) {
             if (next > tableSize)
                 boundsError("buffer", next - 1, tableSize, "initTrees");
-            std::fill(table + code, table + next, quint16(ch));
+            std::fill(table + code, table + next, entry(ch, len));
         } else {
             const int index = code >> jut;
             if (index >= tableSize)
                 boundsError("buffer", index, tableSize, "initTrees");
+            // The first slot is a table entry, the ones below it plain tree
+            // values.
             quint16 *slot = &table[index];
+            bool inTable = true;
             for (int bit = 15 - tableBits; bit >= 16 - len; --bit) {
-                if (*slot == 0) {
+                int node = inTable ? entryValue(*slot) : *slot;
+                if (node == 0) {
                     if (nextNode > kTreeNodeLimit - 1)
                         boundsError("mTreeBuffer", nextNode, kTreeNodeLimit, "initTrees");
                     mTreeBuffer[0][nextNode] = 0;
                     mTreeBuffer[1][nextNode] = 0;
-                    *slot = quint16(nextNode++);
+                    node = nextNode++;
+                    *slot = inTable ? entry(node, 0) : quint16(node);
                 }
-                slot = &mTreeBuffer[(code >> bit) & 1][*slot];
+                slot = &mTreeBuffer[(code >> bit) & 1][node];
+                inTable = false;
             }
             *slot = quint16(ch);
         }
         start[len] = quint16(next);
+    }
+}
+
+void HusDecompressor::buildLiteralPairs()
+{
+    constexpr int tableMask = (1 << kSymbolTableBits) - 1;
+    for (int i = 0; i <= tableMask; ++i) {
+        const quint16 first = m_symbolTable[i];
+        const int firstLength = entryLength(first);
+        quint32 pair = 0;
+        // Entries with lengths are codes of the current table (see initTrees).
+        if (firstLength != 0 && firstLength < kSymbolTableBits && entryValue(first) < 256) {
+            const quint16 second = m_symbolTable[(i << firstLength) & tableMask];
+            const int secondLength = entryLength(second);
+            if (secondLength != 0 && secondLength <= kSymbolTableBits - firstLength && entryValue(second) < 256) {
+                pair = quint32(firstLength + secondLength) | (quint32(entryValue(first)) << 8)
+                       | (quint32(entryValue(second)) << 16);
+            }
+        }
+        m_pairTable[i] = pair;
     }
 }
 
@@ -288,6 +321,7 @@ void HusDecompressor::expand()
     // The next point where a window completes or the output needs room.
     qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
     int blockRemaining = m_blockRemaining;
+    bool pairs = false;
     const int windowMask = m_windowMask;
 
     // The next bits of input, most significant first, in a register:
@@ -310,6 +344,10 @@ void HusDecompressor::expand()
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
             blockRemaining = m_blockRemaining;
+            // A count of 0 stands for 65536 symbols.
+            pairs = blockRemaining == 0 || blockRemaining >= kPairBlockSymbols;
+            if (pairs)
+                buildLiteralPairs();
             loadedPosition = m_bitPosition;
             available = loadedAvailable = 0;
         }
@@ -323,11 +361,34 @@ void HusDecompressor::expand()
             available = loadedAvailable = 64 - int(loadedPosition & 7);
             inputFloor = qint64(available) - (inputBits - loadedPosition);
         }
-        quint32 bits = quint32(bitWindow >> 48);
-        int symbol = m_symbolTable[bits >> (16 - kSymbolTableBits)];
-        if (symbol > kEndSymbol)
-            symbol = walkTree(symbol, bits, kEndSymbol, 15 - kSymbolTableBits, "decompress");
-        int used = ucharBufferBig[symbol];
+        if (pairs && blockRemaining != 0) {
+            // Two literals of this block at once, when their bits are there.
+            const quint32 pair = m_pairTable[bitWindow >> (64 - kSymbolTableBits)];
+            const int pairLength = int(pair & kEntryLengthMask);
+            if (pair != 0 && available - pairLength >= inputFloor) {
+                bitWindow <<= pairLength;
+                available -= pairLength;
+                out[total] = char(pair >> 8);
+                out[total + 1] = char(pair >> 16);
+                total += 2;
+                --blockRemaining;
+                if (total >= checkpoint) {
+                    m_total = total;
+                    outputCheckpoint();
+                    out = m_out;
+                    checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+                }
+                continue;
+            }
+        }
+        const quint16 symbolEntry = m_symbolTable[bitWindow >> (64 - kSymbolTableBits)];
+        int symbol = entryValue(symbolEntry);
+        int used = entryLength(symbolEntry);
+        if (used == 0) {
+            if (symbol > kEndSymbol)
+                symbol = walkTree(symbol, quint32(bitWindow >> 48), kEndSymbol, 15 - kSymbolTableBits, "decompress");
+            used = ucharBufferBig[symbol];
+        }
         bitWindow <<= used;
         available -= used;
         if (available < inputFloor)
@@ -341,11 +402,16 @@ void HusDecompressor::expand()
                 completeOutput(total);
             return;
         } else {
-            bits = quint32(bitWindow >> 48);
-            int distanceBits = m_shortTable[bits >> (16 - kShortTableBits)];
-            if (distanceBits > kDistanceCodeCount - 1)
-                distanceBits = walkTree(distanceBits, bits, kDistanceCodeCount - 1, 15 - kShortTableBits, "decompress");
-            used = ucharBuffer[distanceBits];
+            const quint16 distanceEntry = m_shortTable[bitWindow >> (64 - kShortTableBits)];
+            int distanceBits = entryValue(distanceEntry);
+            used = entryLength(distanceEntry);
+            if (used == 0) {
+                if (distanceBits > kDistanceCodeCount - 1) {
+                    distanceBits = walkTree(distanceBits, quint32(bitWindow >> 48), kDistanceCodeCount - 1,
+                                            15 - kShortTableBits, "decompress");
+                }
+                used = ucharBuffer[distanceBits];
+            }
             bitWindow <<= used;
             available -= used;
             if (available < inputFloor)

@@ -15,8 +15,10 @@
 //
 // Speed: the bits are read straight from the input at a bit position (one
 // load per symbol, no byte-by-byte refill), codes of up to 12 bits resolve in
-// one table lookup, and the output goes directly into the output array, whose
-// last window of bytes serves as the dictionary. Output still counts as
+// one table lookup that gives the symbol and its code length together (in
+// long blocks two short literals at a time), and the output goes directly
+// into the output array, whose last window of bytes serves as the
+// dictionary. Output still counts as
 // written one window (1024 bytes) at a time: the expected-length check runs
 // at those points, and after an error the output holds exactly the windows
 // completed before it.
@@ -46,6 +48,26 @@ private:
     static constexpr int kShortTableBits = 8;
     static constexpr int kTreeNodeLimit = 1021;
     static constexpr int kLongestMatch = 256;
+
+    // A lookup table entry: the code length in the low six bits (so that the
+    // entry itself can be the shift count that consumes the code), the symbol
+    // or tree node above them. Length 0 means "not known from the table": a
+    // tree node to walk, or a table whose lengths no longer describe it (a
+    // constant fill, or stale entries kept when no code was sent); the length
+    // then comes from the alphabet's length list.
+    static constexpr int kEntryLengthBits = 6;
+    static constexpr quint16 kEntryLengthMask = (1u << kEntryLengthBits) - 1;
+    static quint16 entry(int value, int length) { return quint16((value << kEntryLengthBits) | length); }
+    static int entryValue(quint16 e) { return e >> kEntryLengthBits; }
+    static int entryLength(quint16 e) { return e & kEntryLengthMask; }
+
+    // Two literals whose codes fit together in the table's bits decode in
+    // one lookup: their code lengths' sum in the low six bits (the shift
+    // count again), then the first and the second literal; 0 where the
+    // table's bits do not start with two literals. Worth making only for
+    // blocks of many symbols.
+    static constexpr int kPairBlockSymbols = 2048;
+    void buildLiteralPairs();
 
     // At least 57 bits from the bit position on, most significant first;
     // zeros past the input's end.
@@ -88,6 +110,7 @@ private:
 
     quint16 m_symbolTable[1 << kSymbolTableBits];
     quint16 m_shortTable[1 << kShortTableBits];
+    quint32 m_pairTable[1 << kSymbolTableBits];
     quint8 ucharBufferBig[kSymbolCount];
     quint8 ucharBuffer[kLengthCodeCount];
     quint16 mTreeBuffer[2][kTreeNodeLimit];

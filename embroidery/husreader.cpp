@@ -52,7 +52,6 @@ void HusReader::parse()
     if (shortest != stitchCount)
         throw IOException(QStringLiteral("HUS stitch count mismatch."));
 
-    m_pattern->reservePoints(stitchCount + 1);
     addHusStitches(*m_pattern, streams, stitchCount, "HusReader");
     m_pattern->addEnd();
 }

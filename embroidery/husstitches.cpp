@@ -5,65 +5,106 @@
 #include "embroidery/readhelper.h"
 #include "framework/core/glogstream.h"
 
+#include <algorithm>
 #include <bitset>
 
 namespace Embroidery {
 
 namespace {
 
-QByteArray expand(const QByteArray &section, int limit)
+// Expanded streams are needed only while their design is read. Fresh
+// buffers for every design would cost more than the expanding itself: the
+// allocator hands large blocks back to the system when they are freed, and
+// touching new memory again faults in page after page. So each thread keeps
+// its buffers for the next design, unless they grew very large.
+struct StreamBuffers
 {
+    static constexpr qsizetype kKeptCapacity = 4 * 1024 * 1024;
+    QByteArray commands;
+    QByteArray xs;
+    QByteArray ys;
+};
+
+QByteArrayView expand(QByteArrayView section, int limit, QByteArray &buffer)
+{
+    if (buffer.capacity() > StreamBuffers::kKeptCapacity)
+        buffer = QByteArray();
+    buffer.resize(0);
     // A limit of 0 would mean "no limit" to the decompressor; a stream may
     // always be one byte longer than the stitch count.
-    return HusDecompressor::decompressHusSection(section, int(section.size()), qMax(1, limit));
+    HusDecompressor decompressor(section, &buffer, int(section.size()), 10, qMax(1, limit));
+    decompressor.decompress();
+    return buffer;
 }
 
 } // namespace
 
 HusStitchStreams readHusSections(ReadHelper &stream, qint64 xOffset, qint64 yOffset, int commandLimit, int axisLimit)
 {
-    const QByteArray commands = stream.readData(int(xOffset - stream.pos()));
-    const QByteArray xs = stream.readData(int(yOffset - xOffset));
-    const QByteArray ys = stream.readData(int(stream.size() - yOffset));
-    return {expand(commands, commandLimit), expand(xs, axisLimit), expand(ys, axisLimit)};
+    thread_local StreamBuffers buffers;
+    const QByteArrayView commands = stream.readView(int(xOffset - stream.pos()));
+    const QByteArrayView xs = stream.readView(int(yOffset - xOffset));
+    const QByteArrayView ys = stream.readView(int(stream.size() - yOffset));
+    return {expand(commands, commandLimit, buffers.commands), expand(xs, axisLimit, buffers.xs),
+            expand(ys, axisLimit, buffers.ys)};
 }
+
+namespace {
+
+bool isKnownCommand(uchar command)
+{
+    return command == 0x80 || command == 0x81 || command == 0x84 || command == 0x88 || command == 0x90;
+}
+
+// One warning per distinct unknown command before the end command. Kept out
+// of the loop that adds the points, which then makes no calls.
+void warnOfUnknownCommands(const uchar *commands, int count, const char *logCategory)
+{
+    std::bitset<256> warned;
+    for (int i = 0; i < count && commands[i] != 0x90; ++i) {
+        const uchar command = commands[i];
+        if (isKnownCommand(command) || warned.test(command))
+            continue;
+        warned.set(command);
+        gWarning(logCategory) << "Unknown stitch command" << QStringLiteral("0x%1").arg(command, 2, 16, QLatin1Char('0'))
+                              << "- reading it as a jump";
+    }
+}
+
+} // namespace
 
 void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int count, const char *logCategory)
 {
     const auto *commands = reinterpret_cast<const uchar *>(streams.commands.constData());
     const auto *xs = reinterpret_cast<const uchar *>(streams.xs.constData());
     const auto *ys = reinterpret_cast<const uchar *>(streams.ys.constData());
-    std::bitset<256> warned;
+    warnOfUnknownCommands(commands, count, logCategory);
+    // A trim may add a jump before it: room for both, and for the end the
+    // reader adds.
+    const int trims = int(std::count(commands, commands + count, uchar(0x88)));
+    EmbPattern::PointAppender points(pattern, count + trims + 1);
     for (int i = 0; i < count; ++i) {
         // The files store y upwards.
         const float x = float(ReadHelper::toInt8(xs[i]));
         const float y = -float(ReadHelper::toInt8(ys[i]));
         switch (commands[i]) {
         case 0x80:
-            pattern.addStitchRelative(x, y);
-            break;
-        case 0x81:
-            pattern.addJumpRelative(x, y);
+            points.addRelative(x, y, Stitch);
             break;
         case 0x84:
-            pattern.addColorChangeRelative(x, y);
+            points.addRelative(x, y, ColorChange);
             break;
         case 0x88:
             if (x != 0.0f || y != 0.0f)
-                pattern.addJumpRelative(x, y);
-            pattern.addTrim();
+                points.addRelative(x, y, Jump);
+            points.addInPlace(Trim);
             break;
         case 0x90:
-            pattern.addEndRelative(x, y);
+            points.addRelative(x, y, End);
             return;
         default:
-            if (!warned.test(commands[i])) {
-                warned.set(commands[i]);
-                gWarning(logCategory) << "Unknown stitch command"
-                                      << QStringLiteral("0x%1").arg(commands[i], 2, 16, QLatin1Char('0'))
-                                      << "- reading it as a jump";
-            }
-            pattern.addJumpRelative(x, y);
+            // 0x81, and unknown commands read as jumps.
+            points.addRelative(x, y, Jump);
             break;
         }
     }

@@ -52,20 +52,20 @@ void JefReader::readJefStitches()
     qsizetype next = 1; // entry of `threads` that the next colour change reaches
     EmbPattern &pattern = *m_pattern;
     readBytePairRecords(*this, pattern, QStringLiteral("Unexpected end of file."), CutControlRecord::EndsRecords,
-                        [&](int control, int x, int y) {
+                        [&](EmbPattern::PointAppender &points, int control, int x, int y) {
                             if (control == 0x01) {
                                 if (next < threads.size() && !threads.at(next)) {
-                                    pattern.addStop();
+                                    points.addInPlace(Stop);
                                     stopped[next] = true;
                                 } else {
-                                    pattern.addColorChange();
+                                    points.addInPlace(ColorChange);
                                 }
                                 ++next;
                             } else if (control == 0x02) {
                                 if (x != 0 || y != 0)
-                                    pattern.addJumpRelative(x, -y);
+                                    points.addRelative(x, -y, Jump);
                                 else
-                                    pattern.addTrim();
+                                    points.addInPlace(Trim);
                             } else {
                                 return false;
                             }

@@ -47,6 +47,14 @@ public:
     int readInt32LE();
     int readInt32BE();
     QByteArray readData(int n);
+    // The next n bytes without a copy (valid while this helper holds its data).
+    QByteArrayView readView(int n)
+    {
+        require(n, "readData");
+        const QByteArrayView bytes(m_cur, n);
+        m_cur += n;
+        return bytes;
+    }
     // The bytes from the cursor to the end, without a copy (valid while this
     // helper holds its data); the cursor moves to the end.
     QByteArrayView readRest()

@@ -40,13 +40,13 @@ void SewReader::readSewStitches()
 {
     EmbPattern &pattern = *m_pattern;
     readBytePairRecords(*this, pattern, QStringLiteral("Unexpected end of file."), CutControlRecord::EndsRecords,
-                        [&pattern](int control, int x, int y) {
+                        [](EmbPattern::PointAppender &points, int control, int x, int y) {
                             if (control & 0x01)
-                                pattern.addColorChange();
+                                points.addInPlace(ColorChange);
                             else if (control == 0x02 || control == 0x04)
-                                pattern.addJumpRelative(x, -y);
+                                points.addRelative(x, -y, Jump);
                             else if (control == 0x10)
-                                pattern.addStitchRelative(x, -y);
+                                points.addRelative(x, -y, Stitch);
                             else
                                 return false;
                             return true;

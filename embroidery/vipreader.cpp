@@ -80,7 +80,6 @@ void VipReader::parse()
     if (streams.commands.size() < stitchCount || streams.xs.size() < stitchCount || streams.ys.size() < stitchCount)
         throw IOException(QStringLiteral("Truncated stitch data."));
 
-    m_pattern->reservePoints(stitchCount + 1);
     addHusStitches(*m_pattern, streams, stitchCount, "VipReader");
     m_pattern->addEnd();
 }

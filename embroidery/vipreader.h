@@ -13,6 +13,8 @@ public:
 
 protected:
     void parse() override;
+    // The header's stitch count decides, once the sections are expanded.
+    int pointsToReserve(qsizetype) const override { return 0; }
 };
 
 } // namespace Embroidery

@@ -60,6 +60,8 @@ private Q_SLOTS:
     void emptyPattern();
     void boundingBoxCoversEveryPoint();
     void replacedPointShrinksTheBox();
+    void boxTakesInPointsAddedAfterAQuery();
+    void appenderAddsAsTheAddFunctions();
     void relativeAndInPlaceOperations();
     void metadata();
 };
@@ -189,6 +191,63 @@ void TestEmbPattern::replacedPointShrinksTheBox()
     QCOMPARE(pattern->boundingRect(), QRectF(QPointF(0, 0), QPointF(10, 10)));
     pattern->setPoint(0, -1, 0);
     QCOMPARE(pattern->minX(), -1.0f);
+    // A point replaced after the box was taken, on its edge and inside it.
+    pattern->setPoint(0, 3, 3);
+    QCOMPARE(pattern->boundingRect(), QRectF(QPointF(3, 3), QPointF(10, 10)));
+    pattern->setPoint(1, 4, 4);
+    QCOMPARE(pattern->boundingRect(), QRectF(QPointF(3, 3), QPointF(5, 5)));
+}
+
+void TestEmbPattern::boxTakesInPointsAddedAfterAQuery()
+{
+    auto pattern = patternFrom(QStringLiteral("S0,0 S10,10"));
+    QCOMPARE(pattern->boundingRect(), QRectF(QPointF(0, 0), QPointF(10, 10)));
+    // Past the room reserved so far: the store grows.
+    for (int i = 0; i < 1000; ++i)
+        pattern->addStitchRelative(0, 1);
+    pattern->addJumpRelative(-20, 0);
+    QCOMPARE(pattern->boundingRect(), QRectF(QPointF(-10, 0), QPointF(10, 1010)));
+    QCOMPARE(pattern->pointCount(), 1003);
+    QCOMPARE(pattern->y(1001), 1010.0f);
+    QCOMPARE(pattern->flag(1002), int(Jump));
+}
+
+void TestEmbPattern::appenderAddsAsTheAddFunctions()
+{
+    auto expected = EmbPattern::create();
+    auto pattern = EmbPattern::create();
+    expected->addStitchRelative(1, 2);
+    pattern->addStitchRelative(1, 2);
+    QCOMPARE(pattern->boundingRect(), QRectF(QPointF(1, 2), QPointF(1, 2)));
+    expected->addJumpRelative(-4, 1);
+    expected->addTrim();
+    for (int i = 0; i < 300; ++i)
+        expected->addStitchRelative(1, -1);
+    expected->addEndRelative(0, 0);
+    {
+        // Room for more than it adds.
+        EmbPattern::PointAppender points(*pattern, 400);
+        points.addRelative(-4, 1, Jump);
+        points.addInPlace(Trim);
+        for (int i = 0; i < 300; ++i)
+            points.addRelative(1, -1, Stitch);
+    }
+    // The position carries on after the appender, and the store grows past
+    // its room.
+    pattern->addEndRelative(0, 0);
+    expected->addStitchRelative(5, 5);
+    pattern->addStitchRelative(5, 5);
+    for (int i = 0; i < 200; ++i) {
+        expected->addStitchRelative(0, 1);
+        pattern->addStitchRelative(0, 1);
+    }
+    QCOMPARE(pattern->pointCount(), expected->pointCount());
+    for (int i = 0; i < expected->pointCount(); ++i) {
+        QCOMPARE(pattern->flag(i), expected->flag(i));
+        QCOMPARE(QPointF(pattern->x(i), pattern->y(i)), QPointF(expected->x(i), expected->y(i)));
+    }
+    QCOMPARE(pattern->boundingRect(), expected->boundingRect());
+    QCOMPARE(pattern->boundingRect(), QRectF(QPointF(-3, -297), QPointF(302, 3)));
 }
 
 void TestEmbPattern::relativeAndInPlaceOperations()

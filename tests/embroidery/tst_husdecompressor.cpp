@@ -371,6 +371,23 @@ void TestHusDecompressor::agreesWithReference_data()
     for (int seed = 0; seed < 300; ++seed)
         noise << noisyBytes(8 + seed % 100, quint32(seed));
     QTest::newRow("noise") << noise << 100000;
+
+    // A block long enough for the decoder to take two literals at a time:
+    // whole, limited, cut near its end and damaged in its first bytes.
+    Tokens longTokens = skewedLiterals();
+    longTokens << literals(noisyBytes(3000, 777)) << HusEncoder::match(40, 5) << literals(QByteArray(500, 'q'));
+    const QByteArray longStream = HusEncoder::encode(longTokens);
+    QTest::newRow("long block, no limit") << QList<QByteArray>{longStream} << 0;
+    QTest::newRow("long block, limit crossed") << QList<QByteArray>{longStream} << 18000;
+    QList<QByteArray> longDamaged;
+    for (qsizetype length = longStream.size() - 64; length < longStream.size(); ++length)
+        longDamaged << longStream.left(length);
+    for (qsizetype bit = 0; bit < 8 * 64; ++bit) {
+        QByteArray damaged = longStream;
+        damaged[bit / 8] = char(damaged[bit / 8] ^ (0x80 >> (bit % 8)));
+        longDamaged << damaged;
+    }
+    QTest::newRow("long block cut or with a bit flipped") << longDamaged << 0;
 }
 
 void TestHusDecompressor::agreesWithReference()

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void colorsComeFromTheChart();
     void damagedFiles_data();
     void damagedFiles();
+    void designsReadInTurnDoNotMix();
 };
 
 void TestHusReader::records_data()
@@ -153,6 +154,33 @@ void TestHusReader::damagedFiles()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, message);
     QCOMPARE(readFailure<HusReader>(bytes), message);
+}
+
+void TestHusReader::designsReadInTurnDoNotMix()
+{
+    // The expanded streams stay in buffers of the thread from one design to
+    // the next: a larger design, a damaged one and a smaller one after it
+    // must each read as on their own.
+    QByteArray commands(3000, char(0x80));
+    QByteArray xs;
+    QByteArray ys;
+    for (int i = 0; i < 3000; ++i) {
+        xs.append(char(i % 7 - 3));
+        ys.append(char(i % 5));
+    }
+    commands[1000] = char(0x84);
+    const QByteArray large = DesignSamples::hus(streams(commands, xs, ys));
+    const QByteArray small = DesignSamples::hus(streams(bytesOf({0x80, 0x81}), bytesOf({4, 5}), bytesOf({6, 7})));
+    HusParts cut = streams(commands, xs, ys);
+    cut.rawYs = QByteArray("\x01");
+    const QByteArray damaged = DesignSamples::hus(cut);
+
+    const QString largeText = pointsText(*readWith<HusReader>(large));
+    QCOMPARE(largeText.count(QLatin1Char(' ')), 3000);
+    QVERIFY2(largeText.startsWith(QLatin1String("S-3,0 S-5,-1 S-6,-3 ")), qPrintable(largeText.left(40)));
+    QCOMPARE(readFailure<HusReader>(damaged), QStringLiteral("Unexpected end of compressed data"));
+    QCOMPARE(pointsText(*readWith<HusReader>(small)), QStringLiteral("S4,-6 J9,-13 E9,-13"));
+    QCOMPARE(pointsText(*readWith<HusReader>(large)), largeText);
 }
 
 QTEST_GUILESS_MAIN(TestHusReader)
