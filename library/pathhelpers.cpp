@@ -90,6 +90,17 @@ QString folderDisplayName(const QString &path)
     return folderShortName(path);
 }
 
+QString folderDisplayPath(const QString &path)
+{
+    if (!volumeLabelOfRoot(path).isEmpty())
+        return folderDisplayName(path);
+    if (!driveOfRootPath(path.left(2)).isEmpty()) {
+        QString native = path;
+        return native.replace(u'/', u'\\');
+    }
+    return QDir::toNativeSeparators(path);
+}
+
 QString cleanPath(const QString &path)
 {
     QString slashed = path;

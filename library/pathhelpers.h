@@ -27,6 +27,10 @@ QString volumeLabelOfRoot(const QString &path);
 QString folderShortName(const QString &path);
 // "Label (X:)" for a drive root with both, else folderShortName.
 QString folderDisplayName(const QString &path);
+// The path as people read it: folderDisplayName when a volume label is known,
+// else the path with the separators of its kind ("\\" for a drive path such
+// as D:/Emb, whatever this machine uses, the machine's own otherwise).
+QString folderDisplayPath(const QString &path);
 
 // Clean form of a path: backslashes become "/", then QDir::cleanPath (no
 // repeated separators, "." and ".." resolved, no trailing "/"); a drive root

@@ -1,25 +1,6 @@
 #include "library/projectcontrollerservices.h"
 
-#include "library/ifiltermodel.h"
-
 namespace {
-
-class UnfilteredModel : public IFilterModel
-{
-public:
-    void beginUpdate() override {}
-    void endUpdate() override {}
-    QString directory() const override { return QString(); }
-};
-
-class UnfilteredModels : public ProjectModels
-{
-public:
-    IFilterModel *filterModel() const override { return &m_filter; }
-
-private:
-    mutable UnfilteredModel m_filter;
-};
 
 class IdleMetaDataUpdater : public IMetaDataUpdater
 {
@@ -30,9 +11,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<ProjectModels> StandaloneProjectServices::createModels(const QSharedPointer<Project> &)
+std::unique_ptr<ProjectModels> StandaloneProjectServices::createModels(const QSharedPointer<Project> &project)
 {
-    return std::make_unique<UnfilteredModels>();
+    return createProjectModels(project);
 }
 
 std::unique_ptr<IMetaDataUpdater> StandaloneProjectServices::createMetaDataUpdater(const QSharedPointer<Project> &,

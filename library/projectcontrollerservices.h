@@ -45,8 +45,8 @@ public:
     virtual void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes) = 0;
 };
 
-// The services of a library without screens and without previews: no folder
-// is ever selected and the preview calls do nothing. Used until the
+// The services of a library without previews: the library's own filter and
+// selection models, and preview calls that do nothing. Used until the
 // application installs its own.
 class StandaloneProjectServices : public ProjectControllerServices
 {

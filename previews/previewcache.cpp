@@ -255,8 +255,10 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     }
     m_listeners.remove(cacheKey);
 
-    noteRequestFinished(requestKey);
+    // The digest reaches the library before the fill can end, so that the
+    // save and the previews-folder trim at its end see it.
     emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
+    noteRequestFinished(requestKey);
 }
 
 void PreviewCache::stopSweeper()

@@ -18,3 +18,6 @@ hlm_test(library projectcontroller LIBS hlm_testsupport_library)
 hlm_test(library librarybackups LIBS hlm_testsupport_library Qt6::GuiPrivate)
 
 hlm_test(library interruptedsave LIBS hlm_library)
+hlm_test(library filtermodel LIBS hlm_library)
+hlm_test(library projectmodels LIBS hlm_library)
+hlm_test(library directorymodel LIBS hlm_library)

@@ -131,13 +131,14 @@ void TestPathHelpers::names_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("shortName");
     QTest::addColumn<QString>("displayName");
-    QTest::newRow("labelled drive") << "D:/" << "Data" << "Data (D:)";
-    QTest::newRow("labelled drive without slash") << "D:" << "Data" << "Data (D:)";
-    QTest::newRow("drive without label") << "E:/" << "E:" << "E:";
-    QTest::newRow("folder on a labelled drive") << "D:/Emb/Flowers" << "Flowers" << "Flowers";
-    QTest::newRow("labelled unix root") << "/" << "System" << "System";
-    QTest::newRow("unix folder") << "/home/anna/Designs" << "Designs" << "Designs";
-    QTest::newRow("trailing slash leaves an empty name") << "/home/anna/" << "" << "";
+    QTest::addColumn<QString>("displayPath");
+    QTest::newRow("labelled drive") << "D:/" << "Data" << "Data (D:)" << "Data (D:)";
+    QTest::newRow("labelled drive without slash") << "D:" << "Data" << "Data (D:)" << "Data (D:)";
+    QTest::newRow("drive without label") << "E:/" << "E:" << "E:" << "E:\\";
+    QTest::newRow("folder on a labelled drive") << "D:/Emb/Flowers" << "Flowers" << "Flowers" << "D:\\Emb\\Flowers";
+    QTest::newRow("labelled unix root") << "/" << "System" << "System" << "System";
+    QTest::newRow("unix folder") << "/home/anna/Designs" << "Designs" << "Designs" << "/home/anna/Designs";
+    QTest::newRow("trailing slash leaves an empty name") << "/home/anna/" << "" << "" << "/home/anna/";
 }
 
 void TestPathHelpers::names()
@@ -145,8 +146,10 @@ void TestPathHelpers::names()
     QFETCH(QString, path);
     QFETCH(QString, shortName);
     QFETCH(QString, displayName);
+    QFETCH(QString, displayPath);
     QCOMPARE(folderShortName(path), shortName);
     QCOMPARE(folderDisplayName(path), displayName);
+    QCOMPARE(folderDisplayPath(path), displayPath);
 }
 
 void TestPathHelpers::labelsAreAskedForRootsOnly()

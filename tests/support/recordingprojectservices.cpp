@@ -2,6 +2,7 @@
 
 #include "library/ifile.h"
 #include "library/ifiltermodel.h"
+#include "library/selectionmodel.h"
 
 #include <QFileInfo>
 
@@ -17,6 +18,16 @@ public:
     void beginUpdate() override { m_services.calls.append(QStringLiteral("filter begin")); }
     void endUpdate() override { m_services.calls.append(QStringLiteral("filter end")); }
     QString directory() const override { return m_services.selectedFolder; }
+    void setDirectory(const QString &) override {}
+    void setTags(const QStringList &) override {}
+    void setFileType(const QString &) override {}
+    void setSizeRange(const QSizeF &, const QSizeF &, bool) override {}
+    void setSearchExpression(const QString &) override {}
+    void setFavoritesOnly(bool) override {}
+    void refresh() override {}
+    QStringList tags() const override { return {}; }
+    QList<QSharedPointer<IFile>> filteredFiles() const override { return {}; }
+    int directoryFileCount() const override { return 0; }
 
 private:
     RecordingProjectServices &m_services;
@@ -25,14 +36,17 @@ private:
 class RecordingModels : public ProjectModels
 {
 public:
-    explicit RecordingModels(RecordingProjectServices &services)
+    RecordingModels(RecordingProjectServices &services, const QSharedPointer<Project> &project)
         : m_filter(services)
+        , m_selection(project)
     {
     }
+    ISelectionModel *selectionModel() const override { return &m_selection; }
     IFilterModel *filterModel() const override { return &m_filter; }
 
 private:
     mutable RecordingFilterModel m_filter;
+    mutable SelectionModel m_selection;
 };
 
 class RecordingUpdater : public IMetaDataUpdater
@@ -55,10 +69,10 @@ RecordingProjectServices::RecordingProjectServices() = default;
 
 RecordingProjectServices::~RecordingProjectServices() = default;
 
-std::unique_ptr<ProjectModels> RecordingProjectServices::createModels(const QSharedPointer<Project> &)
+std::unique_ptr<ProjectModels> RecordingProjectServices::createModels(const QSharedPointer<Project> &project)
 {
     ++modelsCreated;
-    return std::make_unique<RecordingModels>(*this);
+    return std::make_unique<RecordingModels>(*this, project);
 }
 
 std::unique_ptr<IMetaDataUpdater> RecordingProjectServices::createMetaDataUpdater(

@@ -1,0 +1,190 @@
+#include "previews/metadataupdater.h"
+
+#include "framework/properties/changebracket.h"
+#include "framework/properties/gundostack.h"
+#include "library/project.h"
+#include "library/thread.h"
+#include "library/threadpool.h"
+#include "tracking/metrics.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+
+#include <utility>
+
+namespace {
+
+// Keys of designs whose digest was not known yet: "path:" and the UTF-8 path.
+constexpr int PathKeyPrefixSize = 5;
+
+qint64 monotonicMs()
+{
+    static const QElapsedTimer since = [] {
+        QElapsedTimer timer;
+        timer.start();
+        return timer;
+    }();
+    return since.elapsed();
+}
+
+} // namespace
+
+MetaDataUpdater::MetaDataUpdater(const QSharedPointer<Project> &project, std::function<bool()> isBusy,
+                                 std::function<bool()> saveProject, std::function<bool()> autosaveAllowed,
+                                 QObject *parent)
+    : QObject(parent)
+    , m_project(project)
+    , m_isBusy(std::move(isBusy))
+    , m_saveProject(std::move(saveProject))
+    , m_autosaveAllowed(std::move(autosaveAllowed))
+    , m_clock(monotonicMs)
+{
+}
+
+MetaDataUpdater::~MetaDataUpdater() = default;
+
+void MetaDataUpdater::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(monotonicMs);
+}
+
+void MetaDataUpdater::applyMetadata(const DesignMetaData &metadata)
+{
+    if (m_isBusy()) {
+        PendingUpdate update;
+        update.kind = PendingUpdate::Metadata;
+        update.metadata = metadata;
+        m_pending.append(update);
+        return;
+    }
+    applyMetadataNow(metadata);
+}
+
+void MetaDataUpdater::onDesignProcessed(const QByteArray &requestKey, const QByteArray &contentHash,
+                                        qulonglong statFileSize, qulonglong statModificationDate)
+{
+    // A request keyed by the digest already: the record has it.
+    if (requestKey == contentHash || contentHash.isEmpty())
+        return;
+    if (m_isBusy()) {
+        PendingUpdate update;
+        update.kind = PendingUpdate::ContentHash;
+        update.requestKey = requestKey;
+        update.contentHash = contentHash;
+        update.statFileSize = statFileSize;
+        update.statModificationDate = statModificationDate;
+        m_pending.append(update);
+        return;
+    }
+    applyContentHashNow(requestKey, contentHash, statFileSize, statModificationDate);
+}
+
+void MetaDataUpdater::onPreviewWorkStarted()
+{
+    m_processedCount = 0;
+    m_formatErrorCount = 0;
+    m_changesSinceSave = 0;
+    m_autosaveStart = m_clock();
+}
+
+void MetaDataUpdater::onPreviewWorkFinished()
+{
+    m_saveProject();
+    Metrics::submitEvent(QStringLiteral("hlm sweep finished"),
+                         {{QStringLiteral("num processed"), m_processedCount},
+                          {QStringLiteral("num format errors"), m_formatErrorCount}});
+    m_autosaveStart = -1;
+    m_changesSinceSave = 0;
+}
+
+void MetaDataUpdater::flush()
+{
+    // Rebuilt by the next lookup, so files the operation added are found.
+    m_fileIndex.clear();
+    const QList<PendingUpdate> pending = std::exchange(m_pending, {});
+    for (const PendingUpdate &update : pending) {
+        if (update.kind == PendingUpdate::Metadata)
+            applyMetadataNow(update.metadata);
+        else
+            applyContentHashNow(update.requestKey, update.contentHash, update.statFileSize,
+                                update.statModificationDate);
+    }
+}
+
+void MetaDataUpdater::forgetFileIndex()
+{
+    m_fileIndex.clear();
+}
+
+void MetaDataUpdater::applyMetadataNow(const DesignMetaData &metadata)
+{
+    const QSharedPointer<IFile> file = findFile(metadata.path);
+    if (!file)
+        return;
+    // The file changed on disk after it was read: the result is stale.
+    if (metadata.statFileSize != file->fileSize() || metadata.statModificationDate != file->modificationDate())
+        return;
+    if (metadata.readFailed) {
+        ++m_formatErrorCount;
+        return;
+    }
+    {
+        ChangeBracket bracket;
+        ThreadPool *pool = m_project->threadPool();
+        QList<int> ids;
+        ids.reserve(metadata.threads.size());
+        for (const DesignMetaData::ThreadEntry &entry : metadata.threads)
+            ids.append(pool->findOrAddThread(QColor::fromRgb(entry.color), entry.description, entry.chart)->id());
+        file->setName(metadata.name);
+        file->setDesignSize(metadata.designSize);
+        file->setStitchCount(metadata.stitchCount);
+        file->setThreadIds(ids);
+    }
+    markModified();
+    ++m_processedCount;
+    noteChangeApplied();
+}
+
+void MetaDataUpdater::applyContentHashNow(const QByteArray &requestKey, const QByteArray &contentHash,
+                                          quint64 statFileSize, quint64 statModificationDate)
+{
+    const QSharedPointer<IFile> file = findFile(QString::fromUtf8(requestKey.mid(PathKeyPrefixSize)));
+    if (!file || statFileSize != file->fileSize() || statModificationDate != file->modificationDate())
+        return;
+    {
+        ChangeBracket bracket;
+        file->setContentHash(contentHash);
+    }
+    markModified();
+    noteChangeApplied();
+}
+
+QSharedPointer<IFile> MetaDataUpdater::findFile(const QString &path)
+{
+    if (m_fileIndex.isEmpty()) {
+        const QList<QSharedPointer<IFile>> files = m_project->files();
+        m_fileIndex.reserve(files.size());
+        for (const QSharedPointer<IFile> &file : files)
+            m_fileIndex.insert(file->path(), file);
+    }
+    return m_fileIndex.value(path);
+}
+
+void MetaDataUpdater::markModified()
+{
+    // Written without undo; the library must still count as modified.
+    m_project->undoStack()->resetClean();
+}
+
+void MetaDataUpdater::noteChangeApplied()
+{
+    ++m_changesSinceSave;
+    // Outside a sweep, changes never save by themselves.
+    if (!m_autosaveAllowed() || m_autosaveStart < 0)
+        return;
+    if (m_changesSinceSave < autosaveChangeThreshold || m_clock() - m_autosaveStart < autosaveIntervalMs)
+        return;
+    m_saveProject();
+    m_changesSinceSave = 0;
+    m_autosaveStart = m_clock();
+}
