@@ -1,6 +1,7 @@
 #include "app/programstartupsteps.h"
 
 #include "app/verificationdialog.h"
+#include "framework/core/glogstream.h"
 #include "platform/shellnotifier.h"
 #include "previews/previewcache.h"
 #include "previews/rendercrashuploader.h"
@@ -37,6 +38,8 @@ void ProgramStartupSteps::notifyAssociationsChanged()
 void ProgramStartupSteps::setPreviewsPaused(bool paused)
 {
     PreviewCache::instance().setPaused(paused);
+    // Kept in the log: a pause explains missing previews.
+    gInfo("HemloomApplication") << (paused ? "previews paused" : "previews resumed");
 }
 
 VerificationOutcome ProgramStartupSteps::runVerification(const QStringList &suspects,
