@@ -248,11 +248,11 @@ void HemloomApplication::runRenderRecovery(StartupWindow &window)
     Metrics::submitEvent(QStringLiteral("hlm render recovery"), {{QStringLiteral("suspect count"), suspects.size()}});
     const VerificationOutcome outcome =
         steps.runVerification(suspects, [this](const QStringList &culprits) { submitCrashFiles(culprits); });
-    if (outcome.countUnexplained)
+    if (outcome.countUnexplainedCrash)
         RenderCrashGuard::incrementUnexplainedCrashCount();
-    if (outcome.resetCount)
+    if (outcome.resetCrashCount)
         RenderCrashGuard::resetUnexplainedCrashCount();
-    if (outcome.clearMarker)
+    if (outcome.clearCrashMarker)
         RenderCrashGuard::clearMarker();
     if (outcome.resumePreviews) {
         steps.setPreviewsPaused(false);

@@ -2,6 +2,7 @@
 
 #include "app/instanceprotocol.h"
 #include "app/programmode.h"
+#include "app/programstartupsteps.h"
 #include "app/singleapplication.h"
 #include "framework/app/preinitializeapplication.h"
 #include "framework/core/glogserver.h"
@@ -10,6 +11,7 @@
 #include "framework/core/organization.h"
 #include "library/globalsettings.h"
 #include "platform/shutdownsignals.h"
+#include "previews/previewcache.h"
 #include "previews/rendercrashguard.h"
 #include "previews/renderserver.h"
 #include "previews/verifyfiles.h"
@@ -126,6 +128,8 @@ int runVerificationChild(int &argc, char **argv)
 int runInteractive(int &argc, char **argv)
 {
     const QStringList files = fileArguments(argc, argv);
+    ProgramStartupSteps steps;
+    StartupSteps *const standIns = StartupSteps::replace(&steps);
     SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
     // Held back until start-up has finished, like files sent later.
     for (const QString &file : files)
@@ -167,5 +171,9 @@ int runInteractive(int &argc, char **argv)
                              || message == Platform::ShutdownMessage::EndSession)
                              application.closeAllWindowsAndQuit();
                      });
-    return application.exec();
+    const int exitCode = application.exec();
+    // The preview threads end before the application object goes.
+    PreviewCache::shutdownInstance();
+    StartupSteps::replace(standIns);
+    return exitCode;
 }

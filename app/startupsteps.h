@@ -1,5 +1,7 @@
 #pragma once
 
+#include "previews/verificationoutcome.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -20,18 +22,6 @@ public:
     virtual void show() = 0;
     // The designs of the window's library, in the library's order.
     virtual QList<Design> designs() const = 0;
-};
-
-// How a verification of suspect designs ended. A non-empty reason means it
-// did not end cleanly; the flags are all false then.
-struct VerificationOutcome
-{
-    bool clearMarker = false;
-    bool resumePreviews = false;
-    bool countUnexplained = false;
-    bool resetCount = false;
-    bool culpritsFound = false;
-    QString reason;
 };
 
 // The work the start-up flow hands to other parts of the program: the

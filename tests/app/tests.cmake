@@ -23,3 +23,7 @@ hlm_test(app verifyfiles LIBS hlm_previews)
 add_dependencies(tst_app_verifyfiles hemloomZidididaz)
 target_compile_definitions(tst_app_verifyfiles PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
 hlm_test(app verificationdialog LIBS hlm_app)
+
+hlm_test(app programstartupsteps LIBS hlm_app hlm_testsupport_gui)
+add_dependencies(tst_app_programstartupsteps hemloomZidididaz)
+target_compile_definitions(tst_app_programstartupsteps PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")

@@ -1,0 +1,76 @@
+#include "app/programstartupsteps.h"
+
+#include "app/verificationdialog.h"
+#include "framework/core/glogstream.h"
+#include "platform/shellnotifier.h"
+#include "previews/previewcache.h"
+#include "previews/rendercrashuploader.h"
+#include "previews/shellextensionregistration.h"
+#include "previews/verificationscancontroller.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+namespace {
+
+QStringList culpritPaths(const VerificationScanController &controller)
+{
+    QStringList paths;
+    for (const VerificationScanState::Culprit &culprit : controller.scanState().snapshot().culprits)
+        paths.append(culprit.path);
+    return paths;
+}
+
+} // namespace
+
+StartupSteps::Registration ProgramStartupSteps::registerShellExtension(const QString &nativePath)
+{
+    // The flow itself logs an incomplete registration and notifies the shell.
+    const ShellExtensionRegistrationResult result = ::registerShellExtension(nativePath, QStringLiteral("Software"));
+    return {result.success, result.changed};
+}
+
+void ProgramStartupSteps::notifyAssociationsChanged()
+{
+    Platform::shellNotifier().associationsChanged();
+}
+
+void ProgramStartupSteps::setPreviewsPaused(bool paused)
+{
+    PreviewCache::instance().setPaused(paused);
+    // Kept in the log: a pause explains missing previews.
+    gInfo("HemloomApplication") << (paused ? "previews paused" : "previews resumed");
+}
+
+VerificationOutcome ProgramStartupSteps::runVerification(const QStringList &suspects,
+                                                         const std::function<void(const QStringList &)> &submit)
+{
+    VerificationScanController controller(suspects);
+    if (!m_verificationProgram.isEmpty())
+        controller.setProgramPath(m_verificationProgram);
+    VerificationDialog dialog(&controller, int(suspects.size()));
+
+    // With culprits the dialog stays open for the offer to send them;
+    // otherwise it closes by itself.
+    QObject::connect(&controller, &VerificationScanController::finished, &dialog, [&controller, &dialog] {
+        if (verificationOutcome(controller.scanState().snapshot()).showCulprits)
+            dialog.showCulprits(culpritPaths(controller));
+        else
+            dialog.accept();
+    });
+    QObject::connect(&dialog, &VerificationDialog::submitRequested, &dialog,
+                     [&controller, &submit] { submit(culpritPaths(controller)); });
+
+    // Started from the dialog's own loop, so that no signal of the scan
+    // comes before the dialog runs.
+    QTimer::singleShot(0, &controller, &VerificationScanController::start);
+    dialog.exec();
+    return verificationOutcome(controller.scanState().snapshot());
+}
+
+void ProgramStartupSteps::uploadCrashFiles(const QStringList &paths, const QString &version, const QString &system)
+{
+    // Works on by itself and deletes itself when done.
+    auto *uploader = new RenderCrashUploader(paths, version, system, QCoreApplication::instance());
+    uploader->start();
+}
