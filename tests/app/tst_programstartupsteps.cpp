@@ -23,14 +23,6 @@
 
 namespace {
 
-QByteArray sampleDesign(const QString &suffix)
-{
-    for (const DesignSamples::Sample &s : DesignSamples::allFormats())
-        if (s.suffix == suffix)
-            return s.bytes;
-    qFatal("no sample design for %s", qPrintable(suffix));
-}
-
 // The program's steps with a library in place of the main window, which
 // does not exist yet.
 class StepsWithLibrary : public ProgramStartupSteps, public StartupWindow
@@ -68,7 +60,7 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
     SettingsSandbox sandbox;
     TemporaryTree tree;
     tree.folder("appdata").folder("tmp").folder("data");
-    tree.file("d/a.pes", sampleDesign("pes")).file("d/b.jef", sampleDesign("jef")).file("d/c.dst", sampleDesign("dst"));
+    tree.file("d/a.pes", DesignSamples::sampleOf("pes")).file("d/b.jef", DesignSamples::sampleOf("jef")).file("d/c.dst", DesignSamples::sampleOf("dst"));
     const QString a = tree.path("d/a.pes"), b = tree.path("d/b.jef"), c = tree.path("d/c.dst");
     {
         // The last run died during a render.
@@ -124,11 +116,11 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
         QVERIFY(pausedDuringScan);
         QCOMPARE(listed, QStringList{b});
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
-        QVERIFY(server.requests().first().body.contains(sampleDesign("jef")));
-        QVERIFY(!server.requests().first().body.contains(sampleDesign("pes")));
+        QVERIFY(server.requests().first().body.contains(DesignSamples::sampleOf("jef")));
+        QVERIFY(!server.requests().first().body.contains(DesignSamples::sampleOf("pes")));
 
         QuarantineList::instance().reload();
-        QVERIFY(QuarantineList::instance().containsHash(QCryptographicHash::hash(sampleDesign("jef"), QCryptographicHash::Md5)));
+        QVERIFY(QuarantineList::instance().containsHash(QCryptographicHash::hash(DesignSamples::sampleOf("jef"), QCryptographicHash::Md5)));
         QVERIFY(!PreviewCache::instance().isPaused());
         QVERIFY(!GSettings().value(QStringLiteral("diagnostics/renderInProgress")).toBool());
         QCOMPARE(RenderCrashGuard::unexplainedCrashCount(), 0);

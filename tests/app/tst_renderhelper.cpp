@@ -25,14 +25,6 @@
 
 namespace {
 
-QByteArray sampleDesign(const QString &suffix)
-{
-    for (const DesignSamples::Sample &s : DesignSamples::allFormats())
-        if (s.suffix == suffix)
-            return s.bytes;
-    qFatal("no sample design for %s", qPrintable(suffix));
-}
-
 QString md5Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
@@ -183,7 +175,7 @@ void TestRenderHelper::endWith(QProcess &process, int signal)
 
 void TestRenderHelper::servesRealDesignAndStoresIt()
 {
-    const QByteArray design = sampleDesign(QStringLiteral("pes"));
+    const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
     auto helper = startHelper();
     QVERIFY(helper->state() == QProcess::Running);
 
@@ -207,7 +199,7 @@ void TestRenderHelper::servesRealDesignAndStoresIt()
 
 void TestRenderHelper::quarantinedDesign()
 {
-    const QByteArray design = sampleDesign(QStringLiteral("jef"));
+    const QByteArray design = DesignSamples::sampleOf(QStringLiteral("jef"));
     addToQuarantine(design);
     auto helper = startHelper();
     const QByteArray reply = RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("x.jef"), design));
@@ -224,7 +216,7 @@ void TestRenderHelper::nothingStoredOverBudget()
     filler.close();
 
     auto helper = startHelper();
-    const QByteArray design = sampleDesign(QStringLiteral("pes"));
+    const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
     QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.pes"), design))), 0);
     endWith(*helper, SIGTERM); // the helper drains its disk queue on the way out
     QCOMPARE(QDir(previewsFolder()).entryList(QDir::Files), QStringList{QStringLiteral("filler.png")});
@@ -269,7 +261,7 @@ void TestRenderHelper::secondHelperExitsSilently()
     QCOMPARE(second->exitCode(), 0);
     QCOMPARE(logText(), before);
     QVERIFY(first->state() == QProcess::Running);
-    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), sampleDesign("dst")))), 0);
+    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")))), 0);
     endWith(*first, SIGTERM);
 }
 
@@ -296,7 +288,7 @@ void TestRenderHelper::refusedPipeNames()
 
 void TestRenderHelper::hangingRenderIsQuarantinedAndNextHelperTakesOver()
 {
-    const QByteArray design = sampleDesign(QStringLiteral("pes"));
+    const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
     auto hung = startHelper(QStringLiteral(HLM_HANG_HOST_PATH));
     RenderClient client(socketPath());
     QTRY_VERIFY(client.connected());
@@ -324,7 +316,7 @@ void TestRenderHelper::clientOfAnotherUserIsRefused()
         QSKIP("needs root to take another user's identity in a child process");
     auto helper = startHelper();
     const QByteArray path = QFile::encodeName(socketPath());
-    const QByteArray request = RenderClient::request(QStringLiteral("a.pes"), sampleDesign("pes"));
+    const QByteArray request = RenderClient::request(QStringLiteral("a.pes"), DesignSamples::sampleOf("pes"));
     const ChildResult child = runInChild([&] { std::_Exit(connectAsOtherUser(path, request, 65534)); });
     if (child.exitCode == 77)
         QSKIP("cannot take another user's identity here");

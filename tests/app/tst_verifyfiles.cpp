@@ -12,14 +12,6 @@
 
 namespace {
 
-QByteArray sampleDesign(const QString &suffix)
-{
-    for (const DesignSamples::Sample &s : DesignSamples::allFormats())
-        if (s.suffix == suffix)
-            return s.bytes;
-    qFatal("no sample design for %s", qPrintable(suffix));
-}
-
 QString md5Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
@@ -53,13 +45,13 @@ void TestVerifyFiles::init()
 {
     m_tree = std::make_unique<TemporaryTree>();
     m_tree->folder("config").folder("tmp");
-    m_tree->file("d/rose.pes", sampleDesign("pes")).file("d/tulip.dst", sampleDesign("dst"));
-    m_tree->file("d/poison.jef", sampleDesign("jef")).file("d/notes.txt", QByteArray("not a design"));
+    m_tree->file("d/rose.pes", DesignSamples::sampleOf("pes")).file("d/tulip.dst", DesignSamples::sampleOf("dst"));
+    m_tree->file("d/poison.jef", DesignSamples::sampleOf("jef")).file("d/notes.txt", QByteArray("not a design"));
     m_tree->file("d/ugly name.pes", QByteArray("#PES0001 cut short"));
     GSettingsBase::setIniFile(m_tree->path("settings.ini"));
     QuarantineList::instance().reload();
     QuarantineList::Entry entry;
-    entry.hash = md5Hex(sampleDesign("jef"));
+    entry.hash = md5Hex(DesignSamples::sampleOf("jef"));
     entry.path = m_tree->path("d/poison.jef");
     QVERIFY(QuarantineList::instance().add(entry));
 }
@@ -79,8 +71,8 @@ void TestVerifyFiles::listFiles_data()
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("exitCode");
 
-    const QByteArray rose = md5Hex(sampleDesign("pes")).toLatin1();
-    const QByteArray tulip = md5Hex(sampleDesign("dst")).toLatin1();
+    const QByteArray rose = md5Hex(DesignSamples::sampleOf("pes")).toLatin1();
+    const QByteArray tulip = md5Hex(DesignSamples::sampleOf("dst")).toLatin1();
     QTest::newRow("every kind of line")
         << QByteArray("@/rose.pes\n@/poison.jef\n\n@/gone.pes\n@/notes.txt\n@/ugly name.pes\n@/tulip.dst\n") << ""
         << "FILE @/rose.pes\nHASH " + rose + "\nOK @/rose.pes\n"

@@ -17,14 +17,6 @@
 
 namespace {
 
-QByteArray sampleDesign(const QString &suffix)
-{
-    for (const DesignSamples::Sample &s : DesignSamples::allFormats())
-        if (s.suffix == suffix)
-            return s.bytes;
-    qFatal("no sample design for %s", qPrintable(suffix));
-}
-
 QString md5Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
@@ -69,7 +61,7 @@ void TestVerificationScanController::init()
 {
     m_tree = std::make_unique<TemporaryTree>();
     m_tree->folder("appdata").folder("tmp").folder("config");
-    m_tree->file("d/a.pes", sampleDesign("pes")).file("d/b.jef", sampleDesign("jef")).file("d/c.dst", sampleDesign("dst"));
+    m_tree->file("d/a.pes", DesignSamples::sampleOf("pes")).file("d/b.jef", DesignSamples::sampleOf("jef")).file("d/c.dst", DesignSamples::sampleOf("dst"));
     {
         QSettings ini(m_tree->path("settings.ini"), QSettings::IniFormat);
         ini.setValue(QStringLiteral("applicationDataPath"), m_tree->path("appdata"));
@@ -145,18 +137,18 @@ void TestVerificationScanController::crashAfterDigestIsQuarantinedAndScanGoesOn(
         QCOMPARE(snapshot.status, VerificationScanState::Completed);
         QCOMPARE(snapshot.culprits.size(), 1);
         QCOMPARE(snapshot.culprits[0].path, b);
-        QCOMPARE(snapshot.culprits[0].hash, md5Hex(sampleDesign("jef")));
+        QCOMPARE(snapshot.culprits[0].hash, md5Hex(DesignSamples::sampleOf("jef")));
         QVERIFY(!snapshot.culprits[0].timedOut);
     }
     QCOMPARE(started, (QStringList{a, b, c}));
-    QCOMPARE(logLines(), (QStringList{"culprit crash " + md5Hex(sampleDesign("jef")) + " " + b,
+    QCOMPARE(logLines(), (QStringList{"culprit crash " + md5Hex(DesignSamples::sampleOf("jef")) + " " + b,
                                       "summary completed culprits=1 done=3/3 unguarded=0"}));
     // The entry is in the shared store, not only in this process's memory.
     QuarantineList::instance().reload();
-    QVERIFY(QuarantineList::instance().containsHash(QCryptographicHash::hash(sampleDesign("jef"), QCryptographicHash::Md5)));
+    QVERIFY(QuarantineList::instance().containsHash(QCryptographicHash::hash(DesignSamples::sampleOf("jef"), QCryptographicHash::Md5)));
     QCOMPARE(metrics.events(), QStringList{"hlm render crash"});
     QCOMPARE(metrics.propertiesOf("hlm render crash").first(),
-             (QJsonObject{{"file type", ".jef"}, {"md5", md5Hex(sampleDesign("jef"))}}));
+             (QJsonObject{{"file type", ".jef"}, {"md5", md5Hex(DesignSamples::sampleOf("jef"))}}));
     QCOMPARE(listFilesLeft(), QStringList());
 }
 

@@ -458,4 +458,12 @@ QList<Sample> allFormats(int stitchCount)
     };
 }
 
+QByteArray sampleOf(const QString &suffix)
+{
+    for (const Sample &sample : allFormats())
+        if (sample.suffix == suffix)
+            return sample.bytes;
+    qFatal("no sample design for %s", qPrintable(suffix));
+}
+
 } // namespace DesignSamples

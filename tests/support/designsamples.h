@@ -66,4 +66,8 @@ struct Sample
 // with stitches, jumps and trims. stitchCount scales the stitches per design.
 QList<Sample> allFormats(int stitchCount = 60);
 
+// The design of allFormats() with this suffix ("pes", "dst", ...); a suffix
+// without one is a fault of the test and ends it.
+QByteArray sampleOf(const QString &suffix);
+
 } // namespace DesignSamples
