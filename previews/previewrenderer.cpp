@@ -76,6 +76,14 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
 
 void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern) const
 {
+    // Texture steps per pixel along a stitch, so that the nearest-texel
+    // lookup stays within a quarter pixel of the exact ramp.
+    constexpr qreal TexelsPerPixel = 4.0;
+    const qreal pixelsPerUnit = std::max(qreal(1e-6), std::abs(painter.worldTransform().m11()));
+    // The ramp strip reaches past both ends by the round cap and a pixel of
+    // rounding, so the tiled texture never wraps into the drawn stitch.
+    const qreal margin = StitchWidth / 2 + 1.0 / pixelsPerUnit;
+
     const QList<Embroidery::StitchRun> runs = pattern->stitchRuns();
     for (const Embroidery::StitchRun &run : runs) {
         const QColor color = QColor::fromRgb(run.thread->color());
@@ -83,10 +91,13 @@ void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Emb
         for (qsizetype i = 0; i + 1 < points.size(); ++i) {
             const QPointF &p1 = points.at(i);
             const QPointF &p2 = points.at(i + 1);
+            const SegmentShades shades = segmentShades(p1, p2, color);
             // A pen per stitch: each carries its own colour ramp, and the
             // round caps close the gaps a polyline's joins would cover.
-            painter.setPen(QPen(QBrush(segmentGradient(p1, p2, color)), StitchWidth, Qt::SolidLine, Qt::RoundCap,
-                                Qt::BevelJoin));
+            const QBrush brush = shades.start == shades.end
+                                     ? QBrush(shades.start)
+                                     : rampBrush(p1, p2, shades, margin, pixelsPerUnit * TexelsPerPixel);
+            painter.setPen(QPen(brush, StitchWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
             // The raster engine draws nothing for a line without length;
             // such a stitch is a dot of the pen's width.
             if (p1 == p2)
@@ -97,18 +108,63 @@ void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Emb
     }
 }
 
-QLinearGradient PreviewRenderer::segmentGradient(const QPointF &p1, const QPointF &p2, const QColor &color) const
+PreviewRenderer::SegmentShades PreviewRenderer::segmentShades(const QPointF &p1, const QPointF &p2,
+                                                              const QColor &color) const
 {
     // From the stitch's end back to its start: the thread rises out of the
     // fabric at the start (leaning back) and dives in at the end.
     const Vector3 d = normalised({float(p1.x()) - float(p2.x()), float(p1.y()) - float(p2.y()), 0.0f});
     const Vector3 startNormal = normalised({d.x, d.y, SurfaceLean});
     const Vector3 endNormal = normalised({-d.x, -d.y, SurfaceLean});
+    return {shade(color, startNormal), shade(color, endNormal)};
+}
 
-    QLinearGradient gradient(p1, p2);
-    gradient.setColorAt(0.0, shade(color, startNormal));
-    gradient.setColorAt(1.0, shade(color, endNormal));
-    return gradient;
+QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
+                                  qreal texelsPerUnit)
+{
+    // Qt's gradients fill their colour tables in one cache shared by the whole
+    // process behind a single lock, and every stitch has its own two colours:
+    // renders on several threads would queue on that lock. The ramp is drawn
+    // instead into a one-row texture laid along the stitch by the brush
+    // transform, from `margin` before p1 to `margin` after p2, the colour held
+    // at each end beyond the stitch as a padded gradient holds it.
+    const qreal length = QLineF(p1, p2).length();
+    const qreal span = length + 2 * margin;
+    // Steps of at most 1 / texelsPerUnit and at most 1/256 of the stitch, so
+    // that stitches shorter than a pixel still ramp smoothly across it; the
+    // cap only holds for stitches far below a pixel, where almost every pixel
+    // lies in a held end.
+    constexpr qreal RampSteps = 256;
+    constexpr int MaxTexels = 8192;
+    const qreal wantedStep = std::min(1.0 / texelsPerUnit, length / RampSteps);
+    const int texels = int(std::clamp(std::ceil(span / wantedStep), qreal(2), qreal(MaxTexels)));
+    const qreal unitsPerTexel = span / texels;
+
+    QImage strip(texels, 1, QImage::Format_RGB32);
+    QRgb *const texel = reinterpret_cast<QRgb *>(strip.scanLine(0));
+    const QRgb from = shades.start.rgb();
+    const QRgb to = shades.end.rgb();
+    // Texel i covers its centre (i + 0.5) * unitsPerTexel - margin along the
+    // stitch; those before p1 and after p2 hold the end colours.
+    const int firstRamp = std::clamp(int(std::ceil(margin / unitsPerTexel - 0.5)), 0, texels);
+    const int pastRamp = std::clamp(int(std::floor((margin + length) / unitsPerTexel - 0.5)) + 1, firstRamp, texels);
+    std::fill(texel, texel + firstRamp, from);
+    for (int i = firstRamp; i < pastRamp; ++i) {
+        const qreal along = (i + 0.5) * unitsPerTexel - margin;
+        const qreal t = std::clamp(along / length, qreal(0), qreal(1));
+        const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+        texel[i] = qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to)));
+    }
+    std::fill(texel + pastRamp, texel + texels, to);
+
+    const qreal ux = (p2.x() - p1.x()) / length;
+    const qreal uy = (p2.y() - p1.y()) / length;
+    QBrush brush(strip);
+    // Texture x runs along the stitch, texture y across it.
+    brush.setTransform(QTransform(ux * unitsPerTexel, uy * unitsPerTexel, -uy * unitsPerTexel, ux * unitsPerTexel,
+                                  p1.x() - margin * ux,
+                                  p1.y() - margin * uy));
+    return brush;
 }
 
 QColor PreviewRenderer::shade(const QColor &color, const Vector3 &normal) const

@@ -2,7 +2,7 @@
 
 #include <QColor>
 #include <QImage>
-#include <QLinearGradient>
+#include <QBrush>
 #include <QPointF>
 #include <QSharedPointer>
 
@@ -38,8 +38,18 @@ protected:
     static Vector3 normalised(const Vector3 &v);
 
     void drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern) const;
-    // The colour ramp of one stitch from p1 to p2, in pattern units.
-    QLinearGradient segmentGradient(const QPointF &p1, const QPointF &p2, const QColor &color) const;
+    // The colours a stitch from p1 to p2 takes at its start and at its end.
+    struct SegmentShades
+    {
+        QColor start;
+        QColor end;
+    };
+    SegmentShades segmentShades(const QPointF &p1, const QPointF &p2, const QColor &color) const;
+    // A brush whose colour runs linearly from the start shade at p1 to the end
+    // shade at p2 (pattern units) and holds each shade beyond its end for at
+    // least `margin`, in steps of 1 / `texelsPerUnit` units.
+    static QBrush rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
+                            qreal texelsPerUnit);
     // The thread colour as lit on a surface with this normal.
     QColor shade(const QColor &color, const Vector3 &normal) const;
 
