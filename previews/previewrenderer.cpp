@@ -134,8 +134,8 @@ QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const Se
     // that stitches shorter than a pixel still ramp smoothly across it; the
     // cap only holds for stitches far below a pixel, where almost every pixel
     // lies in a held end.
-    constexpr qreal RampSteps = 256;
-    constexpr int MaxTexels = 8192;
+    constexpr qreal RampSteps = 16;
+    constexpr int MaxTexels = 2048;
     const qreal wantedStep = std::min(1.0 / texelsPerUnit, length / RampSteps);
     const int texels = int(std::clamp(std::ceil(span / wantedStep), qreal(2), qreal(MaxTexels)));
     const qreal unitsPerTexel = span / texels;
@@ -149,11 +149,24 @@ QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const Se
     const int firstRamp = std::clamp(int(std::ceil(margin / unitsPerTexel - 0.5)), 0, texels);
     const int pastRamp = std::clamp(int(std::floor((margin + length) / unitsPerTexel - 0.5)) + 1, firstRamp, texels);
     std::fill(texel, texel + firstRamp, from);
+    // The channels step by a fixed amount per texel: no rounding call per
+    // texel, and within the ramp every value lies between the two shades.
+    const qreal t0 = ((firstRamp + 0.5) * unitsPerTexel - margin) / length;
+    const qreal dt = unitsPerTexel / length;
+    const auto startAt = [t0](int a, int b) { return a + (b - a) * t0 + 0.5; };
+    const auto stepOf = [dt](int a, int b) { return (b - a) * dt; };
+    qreal red = startAt(qRed(from), qRed(to));
+    qreal green = startAt(qGreen(from), qGreen(to));
+    qreal blue = startAt(qBlue(from), qBlue(to));
+    const qreal redStep = stepOf(qRed(from), qRed(to));
+    const qreal greenStep = stepOf(qGreen(from), qGreen(to));
+    const qreal blueStep = stepOf(qBlue(from), qBlue(to));
+    const auto channel = [](qreal value) { return std::clamp(int(value), 0, 255); };
     for (int i = firstRamp; i < pastRamp; ++i) {
-        const qreal along = (i + 0.5) * unitsPerTexel - margin;
-        const qreal t = std::clamp(along / length, qreal(0), qreal(1));
-        const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-        texel[i] = qRgb(mix(qRed(from), qRed(to)), mix(qGreen(from), qGreen(to)), mix(qBlue(from), qBlue(to)));
+        texel[i] = qRgb(channel(red), channel(green), channel(blue));
+        red += redStep;
+        green += greenStep;
+        blue += blueStep;
     }
     std::fill(texel + pastRamp, texel + texels, to);
 
