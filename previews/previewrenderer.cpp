@@ -130,10 +130,10 @@ QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const Se
     // at each end beyond the stitch as a padded gradient holds it.
     const qreal length = QLineF(p1, p2).length();
     const qreal span = length + 2 * margin;
-    // Steps of at most 1 / texelsPerUnit and at most 1/256 of the stitch, so
-    // that stitches shorter than a pixel still ramp smoothly across it; the
-    // cap only holds for stitches far below a pixel, where almost every pixel
-    // lies in a held end.
+    // Steps of at most 1 / texelsPerUnit and at most 1/16 of the stitch, so
+    // that stitches shorter than a pixel still ramp across it; the cap only
+    // binds for stitches far below a pixel, where almost every pixel lies in
+    // a held end.
     constexpr qreal RampSteps = 16;
     constexpr int MaxTexels = 2048;
     const qreal wantedStep = std::min(1.0 / texelsPerUnit, length / RampSteps);
@@ -175,8 +175,7 @@ QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const Se
     QBrush brush(strip);
     // Texture x runs along the stitch, texture y across it.
     brush.setTransform(QTransform(ux * unitsPerTexel, uy * unitsPerTexel, -uy * unitsPerTexel, ux * unitsPerTexel,
-                                  p1.x() - margin * ux,
-                                  p1.y() - margin * uy));
+                                  p1.x() - margin * ux, p1.y() - margin * uy));
     return brush;
 }
 

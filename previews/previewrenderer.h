@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QImage>
-#include <QBrush>
 #include <QPointF>
 #include <QSharedPointer>
 
@@ -47,7 +47,7 @@ protected:
     SegmentShades segmentShades(const QPointF &p1, const QPointF &p2, const QColor &color) const;
     // A brush whose colour runs linearly from the start shade at p1 to the end
     // shade at p2 (pattern units) and holds each shade beyond its end for at
-    // least `margin`, in steps of 1 / `texelsPerUnit` units.
+    // least `margin`, in steps of at most 1 / `texelsPerUnit` units.
     static QBrush rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
                             qreal texelsPerUnit);
     // The thread colour as lit on a surface with this normal.

@@ -187,7 +187,7 @@ void TestPreviewRenderer::stitchRunsFromLitStartToShadedEnd()
 {
     const QImage image = PreviewRenderer().render(patternOf("J0,0 S1000,0 J0,500"), 400.0);
     // The ends of a 400-pixel stitch take its two end colours, with the
-    // rounding of the gradient's colour table.
+    // rounding of the colour ramp.
     QVERIFY(near(image.pixel(0, 0), qRgb(255, 132, 66), 1));
     QVERIFY(near(image.pixel(399, 0), qRgb(140, 70, 35), 1));
     const QRgb middle = image.pixel(200, 0);
