@@ -2,6 +2,7 @@
 
 #include "embroidery/embpattern.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
@@ -74,11 +75,8 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
     return image;
 }
 
-void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern) const
+void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern)
 {
-    // Texture steps per pixel along a stitch, so that the nearest-texel
-    // lookup stays within a quarter pixel of the exact ramp.
-    constexpr qreal TexelsPerPixel = 4.0;
     const qreal pixelsPerUnit = std::max(qreal(1e-6), std::abs(painter.worldTransform().m11()));
     // The ramp strip reaches past both ends by the round cap and a pixel of
     // rounding, so the tiled texture never wraps into the drawn stitch.
@@ -94,9 +92,8 @@ void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Emb
             const SegmentShades shades = segmentShades(p1, p2, color);
             // A pen per stitch: each carries its own colour ramp, and the
             // round caps close the gaps a polyline's joins would cover.
-            const QBrush brush = shades.start == shades.end
-                                     ? QBrush(shades.start)
-                                     : rampBrush(p1, p2, shades, margin, pixelsPerUnit * TexelsPerPixel);
+            const QBrush brush =
+                shades.start == shades.end ? QBrush(shades.start) : rampBrush(p1, p2, shades, margin, pixelsPerUnit);
             painter.setPen(QPen(brush, StitchWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
             // The raster engine draws nothing for a line without length;
             // such a stitch is a dot of the pen's width.
@@ -120,63 +117,80 @@ PreviewRenderer::SegmentShades PreviewRenderer::segmentShades(const QPointF &p1,
 }
 
 QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
-                                  qreal texelsPerUnit)
+                                  qreal pixelsPerUnit)
 {
     // Qt's gradients fill their colour tables in one cache shared by the whole
     // process behind a single lock, and every stitch has its own two colours:
     // renders on several threads would queue on that lock. The ramp is drawn
     // instead into a one-row texture laid along the stitch by the brush
-    // transform, from `margin` before p1 to `margin` after p2, the colour held
-    // at each end beyond the stitch as a padded gradient holds it.
+    // transform: `held` texels of the start shade, `steps` texels of ramp
+    // from p1 to p2, `held` texels of the end shade, so that the caps reach
+    // no further than the held texels and the tiled texture never wraps into
+    // the stitch. Strips are kept for the render: stitches of one colour and
+    // direction share them.
     const qreal length = QLineF(p1, p2).length();
-    const qreal span = length + 2 * margin;
-    // Steps of at most 1 / texelsPerUnit and at most 1/16 of the stitch, so
-    // that stitches shorter than a pixel still ramp across it; the cap only
-    // binds for stitches far below a pixel, where almost every pixel lies in
-    // a held end.
-    constexpr qreal RampSteps = 16;
-    constexpr int MaxTexels = 2048;
-    const qreal wantedStep = std::min(1.0 / texelsPerUnit, length / RampSteps);
-    const int texels = int(std::clamp(std::ceil(span / wantedStep), qreal(2), qreal(MaxTexels)));
-    const qreal unitsPerTexel = span / texels;
+    // At least four steps a pixel and 16 a stitch, in powers of two so that
+    // stitches of similar length share a strip.
+    constexpr int MinSteps = 16;
+    constexpr int MaxSteps = 1024;
+    constexpr int MaxHeld = 8192;
+    int steps = MinSteps;
+    while (steps < MaxSteps && steps < length * pixelsPerUnit * 4)
+        steps *= 2;
+    // Stitches far below a pixel take fewer steps so that their caps stay
+    // within the held texels; almost every pixel of them lies in a held end.
+    steps = int(std::max(qreal(1), std::min(qreal(steps), MaxHeld * length / margin)));
+    int held = 1;
+    while (held < MaxHeld && held * length < margin * steps)
+        held *= 2;
+    if (held * length < margin * steps) {
+        // A stitch of a few thousandths of a pixel: too rare to share the lock.
+        QLinearGradient gradient(p1, p2);
+        gradient.setColorAt(0.0, shades.start);
+        gradient.setColorAt(1.0, shades.end);
+        return QBrush(gradient);
+    }
 
-    QImage strip(texels, 1, QImage::Format_RGB32);
-    QRgb *const texel = reinterpret_cast<QRgb *>(strip.scanLine(0));
     const QRgb from = shades.start.rgb();
     const QRgb to = shades.end.rgb();
-    // Texel i covers its centre (i + 0.5) * unitsPerTexel - margin along the
-    // stitch; those before p1 and after p2 hold the end colours.
-    const int firstRamp = std::clamp(int(std::ceil(margin / unitsPerTexel - 0.5)), 0, texels);
-    const int pastRamp = std::clamp(int(std::floor((margin + length) / unitsPerTexel - 0.5)) + 1, firstRamp, texels);
-    std::fill(texel, texel + firstRamp, from);
-    // The channels step by a fixed amount per texel: no rounding call per
-    // texel, and within the ramp every value lies between the two shades.
-    const qreal t0 = ((firstRamp + 0.5) * unitsPerTexel - margin) / length;
-    const qreal dt = unitsPerTexel / length;
-    const auto startAt = [t0](int a, int b) { return a + (b - a) * t0 + 0.5; };
-    const auto stepOf = [dt](int a, int b) { return (b - a) * dt; };
-    qreal red = startAt(qRed(from), qRed(to));
-    qreal green = startAt(qGreen(from), qGreen(to));
-    qreal blue = startAt(qBlue(from), qBlue(to));
-    const qreal redStep = stepOf(qRed(from), qRed(to));
-    const qreal greenStep = stepOf(qGreen(from), qGreen(to));
-    const qreal blueStep = stepOf(qBlue(from), qBlue(to));
-    const auto channel = [](qreal value) { return std::clamp(int(value), 0, 255); };
-    for (int i = firstRamp; i < pastRamp; ++i) {
-        texel[i] = qRgb(channel(red), channel(green), channel(blue));
-        red += redStep;
-        green += greenStep;
-        blue += blueStep;
+    const RampKey key{(quint64(from & 0xffffff) << 24) | (to & 0xffffff), (quint32(steps) << 16) | quint32(held)};
+    auto strip = rampStrips.constFind(key);
+    if (strip == rampStrips.cend()) {
+        // A design with many colours and directions would grow the strips
+        // without bound: start again past a few megabytes.
+        if (rampStripTexels > 1 << 20) {
+            rampStrips.clear();
+            rampStripTexels = 0;
+        }
+        strip = rampStrips.insert(key, rampStrip(from, to, steps, held));
+        rampStripTexels += steps + 2 * held;
     }
-    std::fill(texel + pastRamp, texel + texels, to);
 
+    const qreal unitsPerTexel = length / steps;
     const qreal ux = (p2.x() - p1.x()) / length;
     const qreal uy = (p2.y() - p1.y()) / length;
-    QBrush brush(strip);
+    const qreal lead = held * unitsPerTexel;
+    QBrush brush(*strip);
     // Texture x runs along the stitch, texture y across it.
     brush.setTransform(QTransform(ux * unitsPerTexel, uy * unitsPerTexel, -uy * unitsPerTexel, ux * unitsPerTexel,
-                                  p1.x() - margin * ux, p1.y() - margin * uy));
+                                  p1.x() - lead * ux, p1.y() - lead * uy));
     return brush;
+}
+
+QImage PreviewRenderer::rampStrip(QRgb from, QRgb to, int steps, int held)
+{
+    QImage strip(steps + 2 * held, 1, QImage::Format_RGB32);
+    QRgb *const texel = reinterpret_cast<QRgb *>(strip.scanLine(0));
+    std::fill(texel, texel + held, from);
+    // Texel centres sample the ramp: the first half a step past p1.
+    const auto mix = [](int a, int b, qreal t) { return int(std::lround(a + (b - a) * t)); };
+    for (int i = 0; i < steps; ++i) {
+        const qreal t = (i + 0.5) / steps;
+        texel[held + i] = qRgb(mix(qRed(from), qRed(to), t), mix(qGreen(from), qGreen(to), t),
+                               mix(qBlue(from), qBlue(to), t));
+    }
+    std::fill(texel + held + steps, texel + steps + 2 * held, to);
+    return strip;
 }
 
 QColor PreviewRenderer::shade(const QColor &color, const Vector3 &normal) const

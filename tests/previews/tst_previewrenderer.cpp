@@ -203,6 +203,8 @@ void TestPreviewRenderer::stitchRampsBetweenItsShades_data()
     QTest::newRow("diagonal") << QPointF(20, 20) << QPointF(80, 80);
     QTest::newRow("steep") << QPointF(45, 10) << QPointF(55, 90);
     QTest::newRow("shorter than its caps") << QPointF(49, 50) << QPointF(51, 50);
+    QTest::newRow("shorter than a pixel") << QPointF(50, 50) << QPointF(50.1, 50);
+    QTest::newRow("far shorter than a pixel") << QPointF(50, 50) << QPointF(50.0001, 50);
 }
 
 void TestPreviewRenderer::stitchRampsBetweenItsShades()
