@@ -144,7 +144,8 @@ QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const Se
     while (held < MaxHeld && held * length < margin * steps)
         held *= 2;
     if (held * length < margin * steps) {
-        // A stitch of a few thousandths of a pixel: too rare to share the lock.
+        // A stitch of a few thousandths of a pixel: rare enough that the
+        // gradient cache's lock does not matter.
         QLinearGradient gradient(p1, p2);
         gradient.setColorAt(0.0, shades.start);
         gradient.setColorAt(1.0, shades.end);

@@ -50,7 +50,8 @@ protected:
     SegmentShades segmentShades(const QPointF &p1, const QPointF &p2, const QColor &color) const;
     // A brush whose colour runs linearly from the start shade at p1 to the end
     // shade at p2 (pattern units) and holds each shade beyond its end for at
-    // least `margin`, in steps of at most a quarter pixel.
+    // least `margin`, in steps of a quarter pixel or finer on stitches up to
+    // 256 pixels.
     QBrush rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
                      qreal pixelsPerUnit);
     // The thread colour as lit on a surface with this normal.
@@ -65,6 +66,7 @@ private:
     using RampKey = std::pair<quint64, quint32>;
     QHash<RampKey, QImage> rampStrips;
     qint64 rampStripTexels = 0;
+
     const QColor lightColor;
     const QColor ambientColor;
     const Vector3 lightDirection;
