@@ -2,6 +2,7 @@
 
 #include "embroidery/embpattern.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
 
@@ -74,8 +75,13 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
     return image;
 }
 
-void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern) const
+void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern)
 {
+    const qreal pixelsPerUnit = std::max(qreal(1e-6), std::abs(painter.worldTransform().m11()));
+    // The ramp strip reaches past both ends by the round cap and a pixel of
+    // rounding, so the tiled texture never wraps into the drawn stitch.
+    const qreal margin = StitchWidth / 2 + 1.0 / pixelsPerUnit;
+
     const QList<Embroidery::StitchRun> runs = pattern->stitchRuns();
     for (const Embroidery::StitchRun &run : runs) {
         const QColor color = QColor::fromRgb(run.thread->color());
@@ -83,10 +89,12 @@ void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Emb
         for (qsizetype i = 0; i + 1 < points.size(); ++i) {
             const QPointF &p1 = points.at(i);
             const QPointF &p2 = points.at(i + 1);
+            const SegmentShades shades = segmentShades(p1, p2, color);
             // A pen per stitch: each carries its own colour ramp, and the
             // round caps close the gaps a polyline's joins would cover.
-            painter.setPen(QPen(QBrush(segmentGradient(p1, p2, color)), StitchWidth, Qt::SolidLine, Qt::RoundCap,
-                                Qt::BevelJoin));
+            const QBrush brush =
+                shades.start == shades.end ? QBrush(shades.start) : rampBrush(p1, p2, shades, margin, pixelsPerUnit);
+            painter.setPen(QPen(brush, StitchWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
             // The raster engine draws nothing for a line without length;
             // such a stitch is a dot of the pen's width.
             if (p1 == p2)
@@ -97,18 +105,93 @@ void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Emb
     }
 }
 
-QLinearGradient PreviewRenderer::segmentGradient(const QPointF &p1, const QPointF &p2, const QColor &color) const
+PreviewRenderer::SegmentShades PreviewRenderer::segmentShades(const QPointF &p1, const QPointF &p2,
+                                                              const QColor &color) const
 {
     // From the stitch's end back to its start: the thread rises out of the
     // fabric at the start (leaning back) and dives in at the end.
     const Vector3 d = normalised({float(p1.x()) - float(p2.x()), float(p1.y()) - float(p2.y()), 0.0f});
     const Vector3 startNormal = normalised({d.x, d.y, SurfaceLean});
     const Vector3 endNormal = normalised({-d.x, -d.y, SurfaceLean});
+    return {shade(color, startNormal), shade(color, endNormal)};
+}
 
-    QLinearGradient gradient(p1, p2);
-    gradient.setColorAt(0.0, shade(color, startNormal));
-    gradient.setColorAt(1.0, shade(color, endNormal));
-    return gradient;
+QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
+                                  qreal pixelsPerUnit)
+{
+    // Qt's gradients fill their colour tables in one cache shared by the whole
+    // process behind a single lock, and every stitch has its own two colours:
+    // renders on several threads would queue on that lock. The ramp is drawn
+    // instead into a one-row texture laid along the stitch by the brush
+    // transform: `held` texels of the start shade, `steps` texels of ramp
+    // from p1 to p2, `held` texels of the end shade, so that the caps reach
+    // no further than the held texels and the tiled texture never wraps into
+    // the stitch. Strips are kept for the render: stitches of one colour and
+    // direction share them.
+    const qreal length = QLineF(p1, p2).length();
+    // At least four steps a pixel and 16 a stitch, in powers of two so that
+    // stitches of similar length share a strip.
+    constexpr int MinSteps = 16;
+    constexpr int MaxSteps = 1024;
+    constexpr int MaxHeld = 8192;
+    int steps = MinSteps;
+    while (steps < MaxSteps && steps < length * pixelsPerUnit * 4)
+        steps *= 2;
+    // Stitches far below a pixel take fewer steps so that their caps stay
+    // within the held texels; almost every pixel of them lies in a held end.
+    steps = int(std::max(qreal(1), std::min(qreal(steps), MaxHeld * length / margin)));
+    int held = 1;
+    while (held < MaxHeld && held * length < margin * steps)
+        held *= 2;
+    if (held * length < margin * steps) {
+        // A stitch of a few thousandths of a pixel: rare enough that the
+        // gradient cache's lock does not matter.
+        QLinearGradient gradient(p1, p2);
+        gradient.setColorAt(0.0, shades.start);
+        gradient.setColorAt(1.0, shades.end);
+        return QBrush(gradient);
+    }
+
+    const QRgb from = shades.start.rgb();
+    const QRgb to = shades.end.rgb();
+    const RampKey key{(quint64(from & 0xffffff) << 24) | (to & 0xffffff), (quint32(steps) << 16) | quint32(held)};
+    auto strip = rampStrips.constFind(key);
+    if (strip == rampStrips.cend()) {
+        // A design with many colours and directions would grow the strips
+        // without bound: start again past a few megabytes.
+        if (rampStripTexels > 1 << 20) {
+            rampStrips.clear();
+            rampStripTexels = 0;
+        }
+        strip = rampStrips.insert(key, rampStrip(from, to, steps, held));
+        rampStripTexels += steps + 2 * held;
+    }
+
+    const qreal unitsPerTexel = length / steps;
+    const qreal ux = (p2.x() - p1.x()) / length;
+    const qreal uy = (p2.y() - p1.y()) / length;
+    const qreal lead = held * unitsPerTexel;
+    QBrush brush(*strip);
+    // Texture x runs along the stitch, texture y across it.
+    brush.setTransform(QTransform(ux * unitsPerTexel, uy * unitsPerTexel, -uy * unitsPerTexel, ux * unitsPerTexel,
+                                  p1.x() - lead * ux, p1.y() - lead * uy));
+    return brush;
+}
+
+QImage PreviewRenderer::rampStrip(QRgb from, QRgb to, int steps, int held)
+{
+    QImage strip(steps + 2 * held, 1, QImage::Format_RGB32);
+    QRgb *const texel = reinterpret_cast<QRgb *>(strip.scanLine(0));
+    std::fill(texel, texel + held, from);
+    // Texel centres sample the ramp: the first half a step past p1.
+    const auto mix = [](int a, int b, qreal t) { return int(std::lround(a + (b - a) * t)); };
+    for (int i = 0; i < steps; ++i) {
+        const qreal t = (i + 0.5) / steps;
+        texel[held + i] = qRgb(mix(qRed(from), qRed(to), t), mix(qGreen(from), qGreen(to), t),
+                               mix(qBlue(from), qBlue(to), t));
+    }
+    std::fill(texel + held + steps, texel + steps + 2 * held, to);
+    return strip;
 }
 
 QColor PreviewRenderer::shade(const QColor &color, const Vector3 &normal) const

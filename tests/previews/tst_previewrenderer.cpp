@@ -41,17 +41,8 @@ QSharedPointer<EmbPattern> patternOf(const QString &points, const QList<QRgb> &c
 class OpenRenderer : public PreviewRenderer
 {
 public:
-    using PreviewRenderer::segmentGradient;
+    using PreviewRenderer::segmentShades;
 };
-
-QRgb rgbAt(const QGradientStops &stops, qreal position)
-{
-    for (const QGradientStop &stop : stops) {
-        if (stop.first == position)
-            return stop.second.rgba();
-    }
-    return 0;
-}
 
 bool isDrawn(const QImage &image, int x, int y)
 {
@@ -80,6 +71,8 @@ private Q_SLOTS:
     void stitchColours();
     void pixelsFollowTheScaleWithoutFlip();
     void stitchRunsFromLitStartToShadedEnd();
+    void stitchRampsBetweenItsShades_data();
+    void stitchRampsBetweenItsShades();
     void drawingStartsInsideTheFirstPixel();
     void laterStitchesPaintOverEarlierOnes();
     void zeroLengthStitchIsADot();
@@ -165,12 +158,9 @@ void TestPreviewRenderer::stitchColours()
     QFETCH(QRgb, thread);
     QFETCH(QRgb, start);
     QFETCH(QRgb, end);
-    const QLinearGradient gradient = OpenRenderer().segmentGradient(from, to, QColor::fromRgb(thread));
-    QCOMPARE(gradient.start(), from);
-    QCOMPARE(gradient.finalStop(), to);
-    QCOMPARE(gradient.stops().size(), 2);
-    QCOMPARE(rgbAt(gradient.stops(), 0.0), start);
-    QCOMPARE(rgbAt(gradient.stops(), 1.0), end);
+    const auto shades = OpenRenderer().segmentShades(from, to, QColor::fromRgb(thread));
+    QCOMPARE(shades.start.rgba(), start);
+    QCOMPARE(shades.end.rgba(), end);
 }
 
 void TestPreviewRenderer::pixelsFollowTheScaleWithoutFlip()
@@ -197,11 +187,67 @@ void TestPreviewRenderer::stitchRunsFromLitStartToShadedEnd()
 {
     const QImage image = PreviewRenderer().render(patternOf("J0,0 S1000,0 J0,500"), 400.0);
     // The ends of a 400-pixel stitch take its two end colours, with the
-    // rounding of the gradient's colour table.
+    // rounding of the colour ramp.
     QVERIFY(near(image.pixel(0, 0), qRgb(255, 132, 66), 1));
     QVERIFY(near(image.pixel(399, 0), qRgb(140, 70, 35), 1));
     const QRgb middle = image.pixel(200, 0);
     QVERIFY(qRed(middle) < 255 && qRed(middle) > 140);
+}
+
+void TestPreviewRenderer::stitchRampsBetweenItsShades_data()
+{
+    QTest::addColumn<QPointF>("from");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("rightwards") << QPointF(20, 50) << QPointF(80, 50);
+    QTest::newRow("leftwards") << QPointF(80, 50) << QPointF(20, 50);
+    QTest::newRow("diagonal") << QPointF(20, 20) << QPointF(80, 80);
+    QTest::newRow("steep") << QPointF(45, 10) << QPointF(55, 90);
+    QTest::newRow("shorter than its caps") << QPointF(49, 50) << QPointF(51, 50);
+    QTest::newRow("shorter than a pixel") << QPointF(50, 50) << QPointF(50.1, 50);
+    QTest::newRow("far shorter than a pixel") << QPointF(50, 50) << QPointF(50.0001, 50);
+}
+
+void TestPreviewRenderer::stitchRampsBetweenItsShades()
+{
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, to);
+    const QRgb rust = qRgb(200, 100, 50);
+    // The corners fix the box at 100 x 100 units, 4 pixels a unit: the pen is
+    // 16 pixels wide and each round cap reaches 8 pixels past its end.
+    const QString points = QStringLiteral("J0,0 J100,100 J%1,%2 S%3,%4")
+                               .arg(from.x())
+                               .arg(from.y())
+                               .arg(to.x())
+                               .arg(to.y());
+    const QImage image = PreviewRenderer().render(patternOf(points), 400.0);
+    QCOMPARE(image.size(), QSize(400, 400));
+    const auto shades = OpenRenderer().segmentShades(from, to, QColor::fromRgb(rust));
+    const QRgb start = shades.start.rgb();
+    const QRgb end = shades.end.rgb();
+    QVERIFY(start != end);
+
+    const QLineF stitch(from, to);
+    const QPointF direction = (to - from) / stitch.length();
+    // Positions along the stitch in units from its start, caps included.
+    for (qreal along : {-1.5, 0.0, 0.2, 0.35, 0.5, 0.65, 0.8, 1.0, 2.5}) {
+        const qreal units = along < 0 ? along : along > 1 ? stitch.length() + along - 1 : along * stitch.length();
+        const QPointF at = from + direction * units;
+        const int x = int(std::floor(at.x() * 4));
+        const int y = int(std::floor(at.y() * 4));
+        const QPointF centre((x + 0.5) / 4, (y + 0.5) / 4);
+        const QPointF offset = centre - from;
+        const qreal t = std::clamp((offset.x() * direction.x() + offset.y() * direction.y()) / stitch.length(),
+                                   qreal(0), qreal(1));
+        const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+        const QRgb expected =
+            qRgb(mix(qRed(start), qRed(end)), mix(qGreen(start), qGreen(end)), mix(qBlue(start), qBlue(end)));
+        const QRgb actual = image.pixel(x, y);
+        QVERIFY2(near(actual, expected, 3), qPrintable(QStringLiteral("at (%1, %2): %3 instead of %4")
+                                                           .arg(x)
+                                                           .arg(y)
+                                                           .arg(actual, 8, 16)
+                                                           .arg(expected, 8, 16)));
+    }
 }
 
 void TestPreviewRenderer::drawingStartsInsideTheFirstPixel()
