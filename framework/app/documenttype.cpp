@@ -1,6 +1,10 @@
 #include "framework/app/documenttype.h"
 
+#include "framework/app/gapplication.h"
+#include "framework/app/gfileassociationhandler.h"
 #include "framework/gui/gmainwindow.h"
+
+#include <QCoreApplication>
 
 GMainWindow *DocumentType::createWindow() const
 {
@@ -23,10 +27,17 @@ QList<DocumentType *> &documentTypeRegistry()
 }
 
 void registerDocumentType(const QString &documentId, const QString &description, const QString &suffix,
-                          const QString &iconFile, bool canOpen, bool canSave, const QMetaObject &windowClass)
+                          const QString &iconFile, bool canOpen, bool registerWithSystem, bool canSave,
+                          const QMetaObject &windowClass)
 {
     documentTypeRegistry().append(
         new DocumentType{documentId, description, suffix, iconFile, canOpen, canSave, windowClass});
+    if (!registerWithSystem)
+        return;
+    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance())) {
+        addons->fileAssociationHandler()->registerFileTypes(documentId, description, suffix, iconFile, 0, true,
+                                                            GFileAssociationHandler::Open);
+    }
 }
 
 DocumentType *findDocumentType(const QString &path)
@@ -45,16 +56,33 @@ DocumentType *defaultDocumentType()
     return registry.isEmpty() ? nullptr : registry.first();
 }
 
-DocumentFilters openFileFilters()
+namespace {
+
+template<typename Keep>
+DocumentFilters filtersOf(Keep keep)
 {
     DocumentFilters filters;
     for (const DocumentType *type : std::as_const(documentTypeRegistry())) {
-        if (!type->canOpen)
+        if (!keep(*type))
             continue;
         filters.suffixes.append(type->suffix);
         filters.descriptions.insert(type->suffix, type->description);
     }
     return filters;
+}
+
+} // namespace
+
+DocumentFilters openFileFilters()
+{
+    return filtersOf([](const DocumentType &type) { return type.canOpen; });
+}
+
+DocumentFilters documentFileFilters(const GMainWindow *window)
+{
+    const QString className = QString::fromLatin1(window->metaObject()->className());
+    return filtersOf(
+        [&className](const DocumentType &type) { return type.canSave && type.windowClassName() == className; });
 }
 
 bool isDocumentWindowFor(const GMainWindow *window, const QString &path)

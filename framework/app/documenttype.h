@@ -34,16 +34,24 @@ struct DocumentFilters
 {
     QStringList suffixes;
     QHash<QString, QString> descriptions;
+
+    // Empty when the suffix has none.
+    QString description(const QString &suffix) const { return descriptions.value(suffix); }
 };
 
 // The process-wide list, in registration order; never shrinks. GUI thread only.
 QList<DocumentType *> &documentTypeRegistry();
+// With registerWithSystem the desktop is told to open files of the type with
+// this program (only the open verb, through the running instance).
 void registerDocumentType(const QString &documentId, const QString &description, const QString &suffix,
-                          const QString &iconFile, bool canOpen, bool canSave, const QMetaObject &windowClass);
+                          const QString &iconFile, bool canOpen, bool registerWithSystem, bool canSave,
+                          const QMetaObject &windowClass);
 // The first type whose suffix ends the path, ignoring case; null when none.
 DocumentType *findDocumentType(const QString &path);
 // The first registered type, or null.
 DocumentType *defaultDocumentType();
 DocumentFilters openFileFilters();
+// The types the window can save: those whose window class is the window's own.
+DocumentFilters documentFileFilters(const GMainWindow *window);
 // The file's document type names the window's class.
 bool isDocumentWindowFor(const GMainWindow *window, const QString &path);

@@ -5,6 +5,7 @@
 #include "framework/app/crashhandler.h"
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/documenttype.h"
+#include "framework/app/gfileassociationhandler.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
@@ -59,7 +60,8 @@ private:
 };
 
 GApplicationAddons::GApplicationAddons(const QString &applicationName, const QString &shortId)
-    : m_shortId(shortId)
+    : m_fileAssociationHandler(std::make_unique<GFileAssociationHandler>())
+    , m_shortId(shortId)
 {
     m_urlProvider = DependencyRegistry::instance().resolve<GUrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"), applicationName);

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ApplicationUpdater;
+class GFileAssociationHandler;
 class GAction;
 class GUrlProvider;
 class QMenu;
@@ -37,8 +38,11 @@ public:
     void setStatisticsSupported(bool supported) { m_statisticsSupported = supported; }
     bool crashReportShown() const { return m_crashReportShown; }
     void setCrashReportShown(bool shown) { m_crashReportShown = shown; }
+    // Owned for the add-ons' whole life; never null.
+    GFileAssociationHandler *fileAssociationHandler() const { return m_fileAssociationHandler.get(); }
 
 private:
+    std::unique_ptr<GFileAssociationHandler> m_fileAssociationHandler;
     QSharedPointer<GUrlProvider> m_urlProvider;
     bool m_crashReportShown = false;
     QString m_shortId;

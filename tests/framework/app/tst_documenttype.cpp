@@ -24,6 +24,15 @@ public:
     bool loadFile(const QString &) override { return true; }
 };
 
+// No registered type names this class.
+class OtherWindow : public GMainWindow
+{
+    Q_OBJECT
+
+public:
+    bool loadFile(const QString &) override { return true; }
+};
+
 } // namespace
 
 class TestDocumentType : public QObject
@@ -36,18 +45,23 @@ private Q_SLOTS:
     void lookupIgnoresCaseAndKeepsOrder();
     void openFiltersListOpenableTypes();
     void windowsAreCreatedOnlyForDefaultConstructibleClasses();
+    void saveFiltersFollowTheWindowClass();
 };
 
 void TestDocumentType::initTestCase()
 {
     QVERIFY(!defaultDocumentType());
     QVERIFY(!findDocumentType(QStringLiteral("design.abc")));
+    QVERIFY(openFileFilters().suffixes.isEmpty());
+    QVERIFY(openFileFilters().descriptions.isEmpty());
     registerDocumentType(QStringLiteral("lower"), QStringLiteral("Lower"), QStringLiteral(".abc"), QString(), true,
-                         false, EditorWindow::staticMetaObject);
+                         false, false, EditorWindow::staticMetaObject);
     registerDocumentType(QStringLiteral("upper"), QStringLiteral("Upper"), QStringLiteral(".ABC"), QString(), false,
-                         false, EditorWindow::staticMetaObject);
+                         false, true, EditorWindow::staticMetaObject);
     registerDocumentType(QStringLiteral("fixed"), QStringLiteral("Fixed"), QStringLiteral(".fix"), QString(), true,
-                         false, FixedWindow::staticMetaObject);
+                         false, true, FixedWindow::staticMetaObject);
+    registerDocumentType(QStringLiteral("again"), QStringLiteral("Fixed again"), QStringLiteral(".fix"), QString(),
+                         true, false, false, FixedWindow::staticMetaObject);
 }
 
 void TestDocumentType::lookupIgnoresCaseAndKeepsOrder_data()
@@ -72,8 +86,10 @@ void TestDocumentType::lookupIgnoresCaseAndKeepsOrder()
 void TestDocumentType::openFiltersListOpenableTypes()
 {
     const DocumentFilters filters = openFileFilters();
-    QCOMPARE(filters.suffixes, (QStringList{QStringLiteral(".abc"), QStringLiteral(".fix")}));
-    QCOMPARE(filters.descriptions.value(QStringLiteral(".fix")), QStringLiteral("Fixed"));
+    // A suffix registered twice is listed twice and described by the later type.
+    QCOMPARE(filters.suffixes, (QStringList{QStringLiteral(".abc"), QStringLiteral(".fix"), QStringLiteral(".fix")}));
+    QCOMPARE(filters.description(QStringLiteral(".fix")), QStringLiteral("Fixed again"));
+    QCOMPARE(filters.description(QStringLiteral(".none")), QString());
 }
 
 void TestDocumentType::windowsAreCreatedOnlyForDefaultConstructibleClasses()
@@ -85,6 +101,18 @@ void TestDocumentType::windowsAreCreatedOnlyForDefaultConstructibleClasses()
     QVERIFY(!isDocumentWindowFor(editor.get(), QStringLiteral("b.fix")));
     QVERIFY(!isDocumentWindowFor(editor.get(), QStringLiteral("b.txt")));
     QVERIFY(!findDocumentType(QStringLiteral("a.fix"))->createWindow());
+}
+
+void TestDocumentType::saveFiltersFollowTheWindowClass()
+{
+    EditorWindow editor;
+    const DocumentFilters filters = documentFileFilters(&editor);
+    QCOMPARE(filters.suffixes, QStringList{QStringLiteral(".ABC")});
+    QCOMPARE(filters.description(QStringLiteral(".ABC")), QStringLiteral("Upper"));
+
+    OtherWindow other;
+    QVERIFY(documentFileFilters(&other).suffixes.isEmpty());
+    QVERIFY(documentFileFilters(&other).descriptions.isEmpty());
 }
 
 QTEST_MAIN(TestDocumentType)

@@ -218,7 +218,7 @@ void TestGApplication::registerTestType()
 {
     if (!findDocumentType(QStringLiteral("x.tdoc")))
         registerDocumentType(QStringLiteral("test"), QStringLiteral("Test document"), QStringLiteral(".tdoc"),
-                             QString(), true, true, TestWindow::staticMetaObject);
+                             QString(), true, false, true, TestWindow::staticMetaObject);
 }
 
 void TestGApplication::withoutDocumentTypesOnlyExistingWindowsAreFound()
