@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QHash>
+#include "framework/gui/documentfilters.h"
+
 #include <QList>
 #include <QMetaObject>
 #include <QString>
@@ -27,16 +28,6 @@ public:
     // the class has no invokable default constructor or is no GMainWindow.
     GMainWindow *createWindow() const;
     QString windowClassName() const;
-};
-
-// Suffixes in registration order, and the description of each.
-struct DocumentFilters
-{
-    QStringList suffixes;
-    QHash<QString, QString> descriptions;
-
-    // Empty when the suffix has none.
-    QString description(const QString &suffix) const { return descriptions.value(suffix); }
 };
 
 // The process-wide list, in registration order; never shrinks. GUI thread only.

@@ -11,10 +11,10 @@
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/gfiledialog.h"
 #include "framework/gui/grecentfileprovider.h"
 #include "framework/gui/messagebox.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
@@ -320,12 +320,8 @@ void GApplication::openDocument()
 {
     const QString recent = GSettings().recentFileList().value(0);
     const QString start = recent.isEmpty() ? QString() : QFileInfo(recent).absoluteFilePath();
-    const DocumentFilters filters = openFileFilters();
-    QStringList nameFilters;
-    for (const QString &suffix : filters.suffixes)
-        nameFilters.append(QStringLiteral("%1 (*%2)").arg(filters.descriptions.value(suffix), suffix));
-    const QString chosen = QFileDialog::getOpenFileName(activeMainWindow(), tr("Open file"), start,
-                                                        nameFilters.join(QStringLiteral(";;")));
+    const QString chosen =
+        GFileDialog::getOpenFileName(activeMainWindow(), tr("Open file"), start, openFileFilters(), false, true);
     if (!chosen.isEmpty())
         openFile(chosen);
 }
