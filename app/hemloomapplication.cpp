@@ -2,6 +2,7 @@
 
 #include "app/startupsteps.h"
 #include "framework/app/applicationservices.h"
+#include "framework/app/desktopfileassociationhandler.h"
 #include "framework/core/desktopinteraction.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
@@ -11,6 +12,7 @@
 #include "framework/gui/messagebox.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "interop/designsuffixes.h"
 #include "library/globalsettings.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
@@ -40,6 +42,13 @@ const QString ShellExtensionFileName = QStringLiteral("hemloomShellExt.so");
 HemloomApplication::HemloomApplication(int &argc, char **argv)
     : GApplication(argc, argv, "hemloomZidididaz", Hemloom::OrganizationName, QStringLiteral("hlm"), true)
 {
+    if (auto *associations = dynamic_cast<DesktopFileAssociationHandler *>(fileAssociationHandler())) {
+        // Open commands from outside may name designs and library files only.
+        QStringList suffixes{QStringLiteral("hlml")};
+        for (std::string_view suffix : Interop::designSuffixes)
+            suffixes.append(QString::fromLatin1(suffix.data(), qsizetype(suffix.size())));
+        associations->setAcceptedSuffixes(suffixes);
+    }
     if (migrateLegacySettings() == Migration::MoveFailed) {
         const QString oldPath = GlobalSettings().applicationDataPath();
         // Shown from the event loop, on this thread, once there is one.

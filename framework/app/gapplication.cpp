@@ -4,6 +4,7 @@
 #include "framework/app/applicationversion.h"
 #include "framework/app/crashhandler.h"
 #include "framework/app/dependencyregistry.h"
+#include "framework/app/desktopfileassociationhandler.h"
 #include "framework/app/documenttype.h"
 #include "framework/app/gfileassociationhandler.h"
 #include "framework/app/gurlprovider.h"
@@ -60,7 +61,7 @@ private:
 };
 
 GApplicationAddons::GApplicationAddons(const QString &applicationName, const QString &shortId)
-    : m_fileAssociationHandler(std::make_unique<GFileAssociationHandler>())
+    : m_fileAssociationHandler(std::make_unique<DesktopFileAssociationHandler>())
     , m_shortId(shortId)
 {
     m_urlProvider = DependencyRegistry::instance().resolve<GUrlProvider, QString>(

@@ -22,4 +22,9 @@ public:
     {
         Q_UNUSED(verb) Q_UNUSED(documentId) Q_UNUSED(commandArguments) Q_UNUSED(openCommand)
     }
+    // Takes back what registerFileTypes wrote for the type, and nothing else.
+    virtual void unregisterFileTypes(const QString &documentId, const QString &suffix)
+    {
+        Q_UNUSED(documentId) Q_UNUSED(suffix)
+    }
 };

@@ -14,3 +14,4 @@ set_target_properties(app_crashchild PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE
 hlm_test(app crashhandler LIBS hlm_framework_app)
 add_dependencies(tst_app_crashhandler app_crashchild)
 target_compile_definitions(tst_app_crashhandler PRIVATE CRASH_CHILD_PATH="$<TARGET_FILE:app_crashchild>")
+hlm_test(app desktopfileassociationhandler LIBS hlm_framework_app hlm_testsupport)
