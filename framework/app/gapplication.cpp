@@ -5,13 +5,13 @@
 #include "framework/app/crashhandler.h"
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/desktopfileassociationhandler.h"
-#include "framework/app/documenttype.h"
 #include "framework/app/gfileassociationhandler.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/documenttype.h"
 #include "framework/gui/gfiledialog.h"
 #include "framework/gui/grecentfileprovider.h"
 #include "framework/gui/messagebox.h"
@@ -67,9 +67,17 @@ GApplicationAddons::GApplicationAddons(const QString &applicationName, const QSt
     m_urlProvider = DependencyRegistry::instance().resolve<GUrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"), applicationName);
     QNetworkProxyFactory::setUseSystemConfiguration(true);
+    GFileAssociationHandler *handler = m_fileAssociationHandler.get();
+    setDocumentTypeRegistrar([handler](const DocumentType &type) {
+        handler->registerFileTypes(type.documentId, type.description, type.suffix, type.iconFile, 0, true,
+                                   GFileAssociationHandler::Open);
+    });
 }
 
-GApplicationAddons::~GApplicationAddons() = default;
+GApplicationAddons::~GApplicationAddons()
+{
+    setDocumentTypeRegistrar({});
+}
 
 GApplication::GApplication(int &argc, char **argv, const char *applicationName, const char *organizationName,
                            const QString &shortId, bool singleWindow)

@@ -34,6 +34,7 @@ public:
 class TestWindow : public GMainWindow
 {
 public:
+    bool saveFile(const QString &) override { return true; }
     bool loadFile(const QString &) override { return true; }
 };
 

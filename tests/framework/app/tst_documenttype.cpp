@@ -1,4 +1,4 @@
-#include "framework/app/documenttype.h"
+#include "framework/gui/documenttype.h"
 #include "framework/gui/gmainwindow.h"
 
 #include <QtTest>
@@ -11,6 +11,7 @@ class EditorWindow : public GMainWindow
 
 public:
     Q_INVOKABLE EditorWindow() = default;
+    bool saveFile(const QString &) override { return true; }
     bool loadFile(const QString &) override { return true; }
 };
 
@@ -21,6 +22,7 @@ class FixedWindow : public GMainWindow
 
 public:
     explicit FixedWindow(int) {}
+    bool saveFile(const QString &) override { return true; }
     bool loadFile(const QString &) override { return true; }
 };
 
@@ -30,6 +32,7 @@ class OtherWindow : public GMainWindow
     Q_OBJECT
 
 public:
+    bool saveFile(const QString &) override { return true; }
     bool loadFile(const QString &) override { return true; }
 };
 

@@ -1,5 +1,5 @@
 #include "framework/app/applicationservices.h"
-#include "framework/app/documenttype.h"
+#include "framework/gui/documenttype.h"
 #include "framework/app/gapplication.h"
 #include "framework/core/error.h"
 #include "framework/core/gsettings.h"
@@ -95,6 +95,8 @@ class TestWindow : public GMainWindow
 
 public:
     Q_INVOKABLE TestWindow() = default;
+
+    bool saveFile(const QString &) override { return true; }
 
     bool loadFile(const QString &path) override
     {

@@ -35,6 +35,7 @@ public:
 class NamedWindow : public GMainWindow
 {
 public:
+    bool saveFile(const QString &) override { return true; }
     bool loadFile(const QString &) override { return true; }
     QString documentName() const override { return QStringLiteral("PES"); }
 };

@@ -1,10 +1,6 @@
-#include "framework/app/documenttype.h"
+#include "framework/gui/documenttype.h"
 
-#include "framework/app/gapplication.h"
-#include "framework/app/gfileassociationhandler.h"
 #include "framework/gui/gmainwindow.h"
-
-#include <QCoreApplication>
 
 GMainWindow *DocumentType::createWindow() const
 {
@@ -20,6 +16,16 @@ QString DocumentType::windowClassName() const
     return QString::fromLatin1(windowClass.className());
 }
 
+namespace {
+
+std::function<void(const DocumentType &)> &registrar()
+{
+    static std::function<void(const DocumentType &)> current;
+    return current;
+}
+
+} // namespace
+
 QList<DocumentType *> &documentTypeRegistry()
 {
     static auto *registry = new QList<DocumentType *>;
@@ -32,12 +38,13 @@ void registerDocumentType(const QString &documentId, const QString &description,
 {
     documentTypeRegistry().append(
         new DocumentType{documentId, description, suffix, iconFile, canOpen, canSave, windowClass});
-    if (!registerWithSystem)
-        return;
-    if (auto *addons = dynamic_cast<GApplicationAddons *>(QCoreApplication::instance())) {
-        addons->fileAssociationHandler()->registerFileTypes(documentId, description, suffix, iconFile, 0, true,
-                                                            GFileAssociationHandler::Open);
-    }
+    if (registerWithSystem && registrar())
+        registrar()(*documentTypeRegistry().last());
+}
+
+void setDocumentTypeRegistrar(std::function<void(const DocumentType &)> replacement)
+{
+    registrar() = std::move(replacement);
 }
 
 DocumentType *findDocumentType(const QString &path)

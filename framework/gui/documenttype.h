@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class GMainWindow;
 
 // A kind of document the application edits, and the window class that edits
@@ -32,6 +34,9 @@ public:
 
 // The process-wide list, in registration order; never shrinks. GUI thread only.
 QList<DocumentType *> &documentTypeRegistry();
+// Tells the desktop about a type registered with registerWithSystem; the
+// application installs it (an empty function: nobody is told).
+void setDocumentTypeRegistrar(std::function<void(const DocumentType &)> registrar);
 // With registerWithSystem the desktop is told to open files of the type with
 // this program (only the open verb, through the running instance).
 void registerDocumentType(const QString &documentId, const QString &description, const QString &suffix,
