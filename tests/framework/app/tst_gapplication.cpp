@@ -1,13 +1,15 @@
 #include "framework/app/applicationservices.h"
-#include "framework/gui/documenttype.h"
+#include "framework/app/desktopfileassociationhandler.h"
 #include "framework/app/gapplication.h"
 #include "framework/core/error.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/documenttype.h"
 #include "framework/gui/gmainwindow.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/gundomacro.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyint.h"
+#include "platform/memoryregistrystore.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmessageboxes.h"
@@ -15,6 +17,7 @@
 
 #include <QDialog>
 #include <QFileOpenEvent>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -185,6 +188,8 @@ private Q_SLOTS:
     void exceptionFromEventHandlerIsCaught();
     void exceptionLeavesNoHalfDoneEdit();
     void fileOpenedDuringModalDialogOpensAfterItCloses();
+    void openCommandOnTheSocketOpensTheFile();
+    void typesRegisteredWithTheSystemReachTheDesktop();
 
 private:
     TestApplication &app() { return *m_app; }
@@ -589,6 +594,45 @@ void TestGApplication::fileOpenedDuringModalDialogOpensAfterItCloses()
     QTRY_COMPARE(TestWindow::loadedFiles, (QStringList{QStringLiteral("/designs/during.tdoc"),
                                                        QStringLiteral("/designs/also.tdoc")}));
     QCOMPARE(app().windowCount(), 2);
+}
+
+void TestGApplication::openCommandOnTheSocketOpensTheFile()
+{
+    registerTestType();
+    app().delayedLaunchAsync();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plan.tdoc"));
+    QFile touch(file);
+    QVERIFY(touch.open(QIODevice::WriteOnly));
+    touch.close();
+    auto *handler = dynamic_cast<DesktopFileAssociationHandler *>(app().fileAssociationHandler());
+    QVERIFY(handler);
+    QVERIFY(handler->isListening());
+    handler->setAcceptedSuffixes({QStringLiteral("tdoc")});
+
+    QLocalSocket peer;
+    peer.connectToServer(handler->socketPath());
+    QVERIFY(peer.waitForConnected(1000));
+    peer.write("[open(\"" + file.toUtf8() + "\")]\n");
+    QVERIFY(peer.waitForBytesWritten(1000));
+    QTRY_COMPARE(TestWindow::loadedFiles, QStringList{file});
+    QCOMPARE(app().windowCount(), 1);
+}
+
+void TestGApplication::typesRegisteredWithTheSystemReachTheDesktop()
+{
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    Platform::MemoryRegistryStore store;
+    Platform::setRegistryStore(&store);
+    registerDocumentType(QStringLiteral("hlm.sys"), QStringLiteral("System test"), QStringLiteral(".hlmsys"),
+                         QStringLiteral("/i.ico"), false, true, false, TestWindow::staticMetaObject);
+    Platform::setRegistryStore(nullptr);
+    qunsetenv("XDG_DATA_HOME");
+    QCOMPARE(store.value(QStringLiteral("Software\\Classes\\.hlmsys"), QString())->text, QStringLiteral("hlm.sys"));
+    QVERIFY(store.value(QStringLiteral("Software\\Classes\\hlm.sys\\shell\\Open\\ddeexec"), QString()));
+    QVERIFY(!store.keyInfo(QStringLiteral("Software\\Classes\\hlm.sys\\shell\\New")));
+    QVERIFY(QFile::exists(data.filePath(QStringLiteral("applications/tst_app_gapplication-hlm.sys.desktop"))));
 }
 
 QTEST_APPLESS_MAIN(TestGApplication)
