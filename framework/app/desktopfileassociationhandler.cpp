@@ -115,7 +115,7 @@ QString DesktopFileAssociationHandler::standardSocketPath()
     if (folder.empty())
         return QString();
     return QString::fromStdString(folder) + QLatin1Char('/')
-        + QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QLatin1String("-") + QStringLiteral("system");
+        + QFileInfo(QCoreApplication::applicationFilePath()).baseName() + QLatin1String("-system");
 }
 
 bool DesktopFileAssociationHandler::isListening() const
