@@ -4,6 +4,7 @@
 #include "framework/app/gapplication.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/gui/gaction.h"
+#include "framework/gui/gmainwindow.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/messagebox.h"
 
@@ -182,19 +183,5 @@ void GApplication::updateWindowMenu()
 
 void insertApplicationActions(QMenu *fileMenu, QMenu *helpMenu, const QList<QAction *> &actions)
 {
-    fileMenu->addSeparator();
-    QAction *insertionPoint = nullptr;
-    for (QAction *action : actions) {
-        if (action->menuRole() == QAction::AboutRole) {
-            const QList<QAction *> helpActions = helpMenu->actions();
-            helpMenu->insertAction(helpActions.isEmpty() ? nullptr : helpActions.first(), action);
-        } else if (action->menuRole() == QAction::QuitRole) {
-            QAction *separator = fileMenu->addSeparator();
-            if (!insertionPoint)
-                insertionPoint = separator;
-            fileMenu->addAction(action);
-        } else {
-            fileMenu->insertAction(insertionPoint, action);
-        }
-    }
+    GMainWindow::insertApplicationActions(fileMenu, helpMenu, actions);
 }

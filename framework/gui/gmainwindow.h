@@ -59,7 +59,7 @@ public:
     QMenu *editMenu();
     // Spreads the application's file-menu actions over the two menus: About
     // first in the help menu, Quit last in the file menu after a separator.
-    void insertApplicationActions(QMenu *fileMenu, QMenu *helpMenu, const QList<QAction *> &actions);
+    static void insertApplicationActions(QMenu *fileMenu, QMenu *helpMenu, const QList<QAction *> &actions);
     // At most the screen's available size less 20 pixels, centred on it.
     void centerOnScreen(int width, int height);
     // Style 1 puts the widget into a frame that the style sheet draws a top
