@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QSet>
 
 class EditorScene;
@@ -87,7 +88,8 @@ private:
     static QMouseEvent asLeftButton(const QMouseEvent *event, QEvent::Type type, Qt::MouseButtons buttons);
     static void scrollBy(QScrollBar *bar, int amount);
 
-    EditorScene *m_scene = nullptr;
+    // Not owned; cleared when the scene is destroyed before the view.
+    QPointer<EditorScene> m_scene;
     double m_zoom = 1.0;
     QPoint m_zoomAnchorView;
     QPointF m_zoomAnchorScene;

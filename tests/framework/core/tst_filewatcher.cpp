@@ -56,6 +56,16 @@ FileWatcher::FileChanges refreshed(FileWatcher &watcher)
     return spy.at(0).at(0).value<FileWatcher::FileChanges>();
 }
 
+// The changes of one background refresh.
+FileWatcher::FileChanges refreshedInBackground(FileWatcher &watcher)
+{
+    QSignalSpy spy(&watcher, &FileWatcher::filesChanged);
+    watcher.refreshAsync();
+    if (!spy.wait(5000) || spy.size() != 1)
+        qFatal("a background refresh emitted %d times", int(spy.size()));
+    return spy.at(0).at(0).value<FileWatcher::FileChanges>();
+}
+
 QStringList sorted(QStringList list)
 {
     list.sort();
@@ -162,12 +172,12 @@ void TestFileWatcher::changes()
             paths.append(tree.path(path));
         return paths;
     };
-    const FileWatcher::FileChanges changes = refreshed(watcher);
+    const FileWatcher::FileChanges changes = refreshedInBackground(watcher);
     QCOMPARE(changes.added, absolute(added));
     QCOMPARE(changes.modified, absolute(modified));
     QCOMPARE(changes.removed, absolute(removed));
     // Reported once: the next look finds nothing new.
-    const FileWatcher::FileChanges after = refreshed(watcher);
+    const FileWatcher::FileChanges after = refreshedInBackground(watcher);
     QVERIFY(after.added.isEmpty() && after.modified.isEmpty() && after.removed.isEmpty());
 }
 

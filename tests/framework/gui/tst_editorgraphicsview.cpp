@@ -116,6 +116,7 @@ class TestEditorGraphicsView : public QObject
 private Q_SLOTS:
     void sceneRefusesFileDrags();
     void sceneHooksFollowTheView();
+    void sceneDestroyedBeforeTheView();
     void zoomAboutTheCentreKeepsTheCentre();
     void zoomAboutTheMouseKeepsTheAnchor();
     void pinchIsClampedToTenPercentAndTenTimes_data();
@@ -180,6 +181,24 @@ void TestEditorGraphicsView::sceneHooksFollowTheView()
     QApplication::sendEvent(canvas.view->viewport(), &leave);
     QCOMPARE(canvas.scene.entered, entered + 1);
     QCOMPARE(canvas.scene.left, left + 1);
+}
+
+void TestEditorGraphicsView::sceneDestroyedBeforeTheView()
+{
+    EditorGraphicsView view(nullptr, true);
+    view.setAutoFit(true);
+    {
+        RecordingScene scene;
+        view.setScene(&scene);
+        view.resize(300, 200);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    view.resize(320, 240);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(view.viewport(), &enter);
+    view.fitInView();
+    QVERIFY(view.scene() == nullptr);
 }
 
 void TestEditorGraphicsView::zoomAboutTheCentreKeepsTheCentre()
