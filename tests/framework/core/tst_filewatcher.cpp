@@ -1,5 +1,6 @@
 #include "framework/core/filewatcher.h"
 #include "framework/core/iabortcheck.h"
+#include "tests/support/fileaccessrestriction.h"
 #include "tests/support/temporarytree.h"
 
 #include <QtTest>
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void moveBetweenWatchedFoldersIsRemovedAndAdded();
     void folderGivenTwiceListsItsFilesTwice();
     void removedWatchedFolderIsReportedAndOthersGoOn();
+    void unlistableFolderIsReported();
     void filtersApply();
     void abortKeepsThePreviousSnapshot();
     void backgroundRequestsMergeIntoOneFollowUp();
@@ -227,6 +229,26 @@ void TestFileWatcher::removedWatchedFolderIsReportedAndOthersGoOn()
     QCOMPARE(changes.added, QStringList{tree.path("kept/s.pes")});
     QCOMPARE(changes.files, QStringList({tree.path("kept/r.pes"), tree.path("kept/s.pes")}));
     QCOMPARE(changes.unlistedFolders, QStringList{tree.path("gone")});
+}
+
+void TestFileWatcher::unlistableFolderIsReported()
+{
+    TemporaryTree tree;
+    tree.file("w/a.pes", 1).file("w/locked/b.pes", 2).file("w/open/c.pes", 3);
+    const QString locked = tree.path("w/locked");
+    QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    const auto unlock = qScopeGuard([&locked] {
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    FileWatcher watcher;
+    watcher.setPaths({tree.path("w")});
+
+    FileAccessRestriction restriction; // binds this thread, where `refresh` lists
+    if (!restriction.isActive())
+        QSKIP("file permissions cannot be made to bind this process");
+    const FileWatcher::FileChanges changes = refreshed(watcher);
+    QCOMPARE(changes.files, QStringList({tree.path("w/a.pes"), tree.path("w/open/c.pes")}));
+    QCOMPARE(changes.unlistedFolders, QStringList{locked});
 }
 
 void TestFileWatcher::filtersApply()
