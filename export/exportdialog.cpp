@@ -161,8 +161,9 @@ QString ExportDialog::driveText(const Platform::VolumeInfo &volume)
 void ExportDialog::refreshDrives()
 {
     const QList<Platform::VolumeInfo> mounted = Platform::volumes().mountedVolumes();
-    if (mounted == m_volumes)
+    if (m_drivesListed && mounted == m_volumes)
         return;
+    m_drivesListed = true;
     m_disksComboBox->clear();
     int added = 0;
     for (const Platform::VolumeInfo &volume : mounted) {

@@ -74,6 +74,8 @@ private:
     QList<QSharedPointer<IFile>> m_files;
     QTimer m_timer;
     QList<Platform::VolumeInfo> m_volumes;
+    // The first listing builds the list even when no volume is mounted.
+    bool m_drivesListed = false;
     QLabel *m_label = nullptr;
     QComboBox *m_disksComboBox = nullptr;
     QPushButton *m_cancelButton = nullptr;

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QtTest>
 
@@ -473,7 +474,9 @@ void ExportDialogTest::successEventFileType()
     for (const QString &path : paths)
         files.append(design(path));
     ExportDialog::reportCopySucceeded(files);
-    QCOMPARE(m_metrics->propertiesOf("copy to usb"), QList<QJsonObject>{QJsonObject{{"file type", type}}});
+    const QList<QJsonObject> reported = m_metrics->propertiesOf("copy to usb");
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(reported.first(), (QJsonObject{{"file type", type}}));
 }
 
 void ExportDialogTest::designAlreadyOnVolumeIsNotRewritten()
