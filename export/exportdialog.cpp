@@ -249,7 +249,9 @@ bool ExportDialog::checkTargetVolume(const QString &root, const QList<QSharedPoi
         const QString source = toCopy.at(i)->path();
         const QString destination = destinationOf(root, source);
         const QFileInfo existing(destination);
-        records.insert(destination, {QFileInfo(source).size(), existing.isFile() ? existing.size() : 0});
+        // A link there frees nothing when it goes.
+        const qint64 replaced = existing.isFile() && !existing.isSymLink() ? existing.size() : 0;
+        records.insert(destination, {QFileInfo(source).size(), replaced});
     }
     const qint64 needed = netBytesNeeded(records.values());
 
