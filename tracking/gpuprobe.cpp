@@ -13,7 +13,9 @@ namespace {
 
 const char ProbeRoleArgument[] = "--probe-gpu";
 const char CrashSwitch[] = "HLM_GPU_PROBE_TEST_CRASH";
-constexpr int ProbeTimeoutMs = 20000;
+// Reading the adapters takes milliseconds; the bound keeps a hanging child
+// from holding up the thread pool, and so the quit, for long.
+constexpr int ProbeTimeoutMs = 5000;
 constexpr qint64 MiB = 1024 * 1024;
 
 // Vendors whose adapters are the display of a virtual machine.

@@ -69,6 +69,8 @@ Metrics::~Metrics()
 {
     // Deleting the manager ends what is still in flight; the queue is dropped.
     m_pendingReplies.clear();
+    if (m_network)
+        m_network->disconnect(this);
     delete m_network;
     m_network = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "framework/core/gsettings.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/settingssandbox.h"
+#include "tracking/filetypestatistics.h"
 #include "tracking/metrics.h"
 
 #include <QElapsedTimer>
@@ -72,6 +73,7 @@ private Q_SLOTS:
     void onlySafeServiceAddresses_data();
     void onlySafeServiceAddresses();
     void consentPresentationIsRememberedForItsText();
+    void scanStatisticsArriveAsRangeLabels();
 
 private:
     SettingsSandbox *m_sandbox = nullptr;
@@ -321,6 +323,33 @@ void TestMetricsClient::consentPresentationIsRememberedForItsText()
     Metrics::markTrackingAgreementPresented();
     QVERIFY(Metrics::isTrackingAgreementPresented());
     QCOMPARE(GSettings().value(QStringLiteral("trackingAgreementPresented")).toStringList().size(), 1);
+}
+
+void TestMetricsClient::scanStatisticsArriveAsRangeLabels()
+{
+    ClientFixture fixture(true);
+    FileTypeStatistics statistics;
+    statistics.setDesignExtensions({QStringLiteral("*.pes"), QStringLiteral("*.dst")});
+    statistics.addFiles({QStringLiteral("/d/a.pes"), QStringLiteral("/d/b.PES"), QStringLiteral("/d/c.dst"),
+                         QStringLiteral("/d/photo.jpg")});
+    statistics.submit(12, 1000);
+    fixture.metrics()->startNetwork();
+    QTRY_COMPARE(fixture.server.requests().size(), 4);
+
+    const QList<QJsonObject> records = fixture.recordsInTimestampOrder();
+    QCOMPARE(records[0].value("e").toString(), QStringLiteral("hlm project info"));
+    const QJsonObject info = records[0].value("p").toObject();
+    QCOMPARE(info.value("num smartfolders").toInt(), 12);
+    QCOMPARE(info.value("num files").toInt(), 1000);
+    QVERIFY(info.value("sync time").isDouble());
+    QCOMPARE(records[1].value("e").toString(), QStringLiteral("hlm found file types"));
+    const QJsonObject types = records[1].value("p").toObject();
+    QCOMPARE(types.size(), 53);
+    QCOMPARE(types.value("pes").toInt(), 2);
+    QCOMPARE(types.value("dst").toInt(), 1);
+    QCOMPARE(records[2].value("p").toObject(), (QJsonObject{{"num smartfolders", "10-49"}}));
+    QCOMPARE(records[3].value("p").toObject(), (QJsonObject{{"num files", "1000-4999"}}));
+    QVERIFY(!records[3].contains("e"));
 }
 
 QTEST_GUILESS_MAIN(TestMetricsClient)
