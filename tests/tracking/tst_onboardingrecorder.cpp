@@ -1,4 +1,5 @@
 #include "framework/core/gsettings.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/settingssandbox.h"
 #include "tracking/metrics.h"
@@ -10,6 +11,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdlib>
+
+#include <unistd.h>
 
 namespace {
 
@@ -63,6 +68,8 @@ private Q_SLOTS:
     void eligibility();
     void offRecordsNothing();
     void fileTransportWritesNewActionsOncePerFlush();
+    void fileTransportThatCannotOpenFails();
+    void stdoutTransportPrintsIndentedPayloads();
     void httpSendsOnlyAfterTheServiceSaysYes();
     void serviceSayingNoKeepsEverythingHome();
     void failedDeliveryIsOfferedAgain();
@@ -184,6 +191,39 @@ void TestOnboardingRecorder::fileTransportWritesNewActionsOncePerFlush()
     QCOMPARE(actionTexts(payloads[1]), (QStringList{"folder added"}));
     QCOMPARE(payloads[0].value("startNumber").toInt(), 1);
     QCOMPARE(payloads[0].value("mmid").toString(), QString());
+}
+
+void TestOnboardingRecorder::fileTransportThatCannotOpenFails()
+{
+    // A path below a regular file cannot be created, even as root.
+    const QString blocker = m_folder->filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const QString &path : {blocker + QStringLiteral("/onboarding.json"), QString()}) {
+        FileOnboardingTransport transport(path);
+        int calls = 0;
+        bool delivered = true;
+        transport.postPayload("{}", [&](bool ok) {
+            ++calls;
+            delivered = ok;
+        });
+        QCOMPARE(calls, 1);
+        QVERIFY(!delivered);
+    }
+}
+
+void TestOnboardingRecorder::stdoutTransportPrintsIndentedPayloads()
+{
+    const ChildResult child = runInChild([] {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        StdoutOnboardingTransport transport;
+        bool delivered = false;
+        transport.postPayload("{\"b\":1,\"a\":[]}", [&delivered](bool ok) { delivered = ok; });
+        std::_Exit(delivered ? 0 : 1);
+    });
+    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(child.standardError, QByteArray("{\n    \"a\": [\n    ],\n    \"b\": 1\n}\n\n"));
 }
 
 void TestOnboardingRecorder::httpSendsOnlyAfterTheServiceSaysYes()
