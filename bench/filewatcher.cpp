@@ -1,7 +1,8 @@
 // File watcher refresh with nothing changed: a synchronous refresh and a
 // background one (thread pool, result applied on this thread) over 10,000
 // and 100,000 watched files, against the plain DirectoryScanner listing of
-// the same tree in the same run, which is the floor a refresh stands on.
+// the same tree in the same run, alone and with the size and modification
+// time of each file read, which is the floor a refresh stands on.
 
 #include "framework/core/directoryscanner.h"
 #include "framework/core/filewatcher.h"
@@ -33,6 +34,13 @@ void measure(const TreeShape &shape)
     watcher.refresh(); // the first refresh fills the snapshot and warms the caches
 
     const RunTimes listing = timeRuns(Runs, [&root] { DirectoryScanner().scan(root); });
+    // The listing plus the one stat per file a refresh cannot do without.
+    const RunTimes listingWithStat = timeRuns(Runs, [&root] {
+        qint64 total = 0;
+        for (const QFileInfo &file : DirectoryScanner().scan(root))
+            total += file.size() + file.lastModified().toMSecsSinceEpoch() % 2;
+        return total;
+    });
     const RunTimes sync = timeRuns(Runs, [&watcher] { watcher.refresh(); });
     const qsizetype syncReported = reported;
     const RunTimes async = timeRuns(Runs, [&watcher] {
@@ -47,6 +55,7 @@ void measure(const TreeShape &shape)
                     timing.medianMs / listing.medianMs);
     };
     row("DirectoryScanner::scan", listing);
+    row("  ... + size and time of each", listingWithStat);
     row("FileWatcher::refresh", sync);
     row("FileWatcher::refreshAsync", async);
     // Nothing changed: every entry counted is one of `files`.
