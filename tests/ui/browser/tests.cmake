@@ -1,0 +1,1 @@
+hlm_test(ui_browser appstylesheets LIBS hlm_app_stylesheets)
