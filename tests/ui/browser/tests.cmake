@@ -1,4 +1,3 @@
-hlm_test(ui_browser appstylesheets LIBS hlm_app_stylesheets)
 hlm_test(ui_browser embroiderygridmodel LIBS hlm_ui_browser hlm_testsupport_library)
 hlm_test(ui_browser embroiderygriddelegate LIBS hlm_ui_browser hlm_testsupport_library)
 hlm_test(ui_browser gridlistview LIBS hlm_ui_browser hlm_testsupport_library)

@@ -1,6 +1,9 @@
 #include "ui/browser/previewbrowser.h"
 
 #include "framework/core/organization.h"
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
 #include "library/globalsettings.h"
 #include "library/ifiltermodel.h"
 #include "library/iselectionmodel.h"
@@ -65,6 +68,7 @@ private slots:
     void pageStateFollowsTheLibrary_data();
     void pageStateFollowsTheLibrary();
     void hintButtonsBecomeRequests();
+    void schemeSwitchRedrawsTheIllustration();
     void rowsFollowFiltersAndLibraryChanges();
     void zoomIsKeptAcrossARestart();
     void zoomStopsAtTheEndsOfTheSteps();
@@ -74,6 +78,7 @@ private slots:
     void pendingRequestsFollowTheVisibleCapacity_data();
     void pendingRequestsFollowTheVisibleCapacity();
     void rightClickMenuActsOnTheClickedTile();
+    void tileMenuButtonLeavesTheSelectionAlone();
     void previewSheetOpensForOneDesignOnly();
 
 private:
@@ -92,6 +97,8 @@ void TestPreviewBrowser::initTestCase()
     QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_library = std::make_unique<LibraryFixture>();
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    installApplicationStyle(qApp, toolTipStyleSheet);
     setUsageRecorder([this](const QString &context, const QString &action, const UsageDetails &details) {
         QCOMPARE(context, QStringLiteral("CenterView"));
         m_recorded.append({action, details});
@@ -241,6 +248,22 @@ void TestPreviewBrowser::hintButtonsBecomeRequests()
     QCOMPARE(clear.count(), 1);
     QCOMPARE(recordedActions(), QStringList({"clicked 'clear filters'"}));
     QCOMPARE(addFolder.count(), 1);
+}
+
+void TestPreviewBrowser::schemeSwitchRedrawsTheIllustration()
+{
+    makeBrowser();
+    auto *illustration = m_browser->view()->hintPanel()->findChild<QLabel *>(QStringLiteral("hintIllustration"));
+    const QImage light = illustration->pixmap().toImage();
+    QVERIFY(!light.isNull());
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    QCoreApplication::processEvents();
+    const QImage dark = illustration->pixmap().toImage();
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QCoreApplication::processEvents();
+    QCOMPARE(dark.size(), light.size());
+    QVERIFY(dark != light);
+    QCOMPARE(illustration->pixmap().toImage(), light);
 }
 
 void TestPreviewBrowser::rowsFollowFiltersAndLibraryChanges()
@@ -420,6 +443,23 @@ void TestPreviewBrowser::rightClickMenuActsOnTheClickedTile()
     m_recorded.clear();
     emit view->customContextMenuRequested(QPoint(990, 690));
     QVERIFY(m_recorded.isEmpty());
+}
+
+void TestPreviewBrowser::tileMenuButtonLeavesTheSelectionAlone()
+{
+    m_library->project->setSmartFolders({"/lib"}, QStringLiteral("add directory"));
+    const QList<QSharedPointer<IFile>> designs = addDesigns(QStringLiteral("/lib/a"), 3);
+    m_models->filterModel()->setDirectory(QStringLiteral("/lib/a"));
+    makeBrowser();
+    GridListView *view = m_browser->view();
+    m_models->selectionModel()->setSelection({designs.at(0), designs.at(1)});
+    m_recorded.clear();
+    QString header;
+    onNextModal([&header](QWidget *menu) { header = static_cast<QMenu *>(menu)->actions().first()->text(); });
+    emit view->tileMenuButtonPressed(m_browser->gridModel()->index(2), QPoint(10, 10));
+    QCOMPARE(header, QStringLiteral("design 02.pes"));
+    QCOMPARE(recordedActions(), QStringList({"design menu button clicked"}));
+    QCOMPARE(m_models->selectionModel()->selection(), QList<QSharedPointer<IFile>>({designs.at(0), designs.at(1)}));
 }
 
 void TestPreviewBrowser::previewSheetOpensForOneDesignOnly()
