@@ -1,5 +1,7 @@
 #include "ui/browser/usagerecord.h"
 
+#include "tracking/gui/onboardingtracker.h"
+
 namespace {
 
 UsageRecorder &installedRecorder()
@@ -14,6 +16,8 @@ void recordUsage(const QString &context, const QString &action, const UsageDetai
 {
     if (const UsageRecorder &recorder = installedRecorder())
         recorder(context, action, details);
+    else
+        OnboardingTracker::record(context, action, details);
 }
 
 UsageRecorder setUsageRecorder(UsageRecorder recorder)
