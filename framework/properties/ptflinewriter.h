@@ -37,6 +37,8 @@ public:
     void writeFloat(float value);
 
     static bool needsQuotes(const QString &text);
+    // Whether QString::toDouble takes the (non-empty) text.
+    static bool readsAsNumber(const QString &text);
 
 private:
     struct Frame
@@ -50,6 +52,8 @@ private:
     void startValue();
     void closeFrame(char bracket);
     void appendUtf8(QStringView text);
+    static bool convertsToDouble(const QString &text);
+    static bool mayRoundDifferently(double value);
 
     QByteArray *m_output;
     QVarLengthArray<Frame, 32> m_frames;
