@@ -3,60 +3,105 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 PtfLineWriter::PtfLineWriter(QByteArray *output)
     : m_output(output)
 {
 }
 
+PtfLineWriter::~PtfLineWriter()
+{
+    flush();
+}
+
+void PtfLineWriter::flush()
+{
+    if (m_used == 0)
+        return;
+    m_output->append(QByteArrayView(m_chunk, m_used));
+    m_used = 0;
+}
+
+void PtfLineWriter::put(QByteArrayView bytes)
+{
+    if (bytes.size() > ChunkSize - m_used) {
+        flush();
+        if (bytes.size() > ChunkSize) {
+            m_output->append(bytes);
+            return;
+        }
+    }
+    std::memcpy(m_chunk + m_used, bytes.data(), size_t(bytes.size()));
+    m_used += bytes.size();
+}
+
+void PtfLineWriter::putTabs(qsizetype count)
+{
+    if (count > ChunkSize - m_used)
+        flush();
+    const qsizetype fitting = std::min<qsizetype>(count, ChunkSize);
+    std::memset(m_chunk + m_used, '\t', size_t(fitting));
+    m_used += fitting;
+    if (count > fitting)
+        putTabs(count - fitting);
+}
+
 void PtfLineWriter::appendUtf8(QStringView text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x80) {
-            m_output->append(text.toUtf8());
+            put(QByteArrayView(text.toUtf8()));
             return;
         }
     }
-    const qsizetype start = m_output->size();
-    m_output->resize(start + text.size());
-    char *out = m_output->data() + start;
+    if (text.size() > ChunkSize - m_used) {
+        flush();
+        if (text.size() > ChunkSize) {
+            m_output->append(text.toLatin1());
+            return;
+        }
+    }
+    char *out = m_chunk + m_used;
     for (const QChar c : text)
         *out++ = char(c.unicode());
+    m_used += text.size();
 }
 
 void PtfLineWriter::writeHeader(const QString &rootName, int schema, const QString &appText)
 {
-    m_output->append("!ptf-1 ");
+    put("!ptf-1 ");
     appendUtf8(rootName);
-    m_output->append(" schema=");
-    m_output->append(QByteArray::number(schema));
+    put(" schema=");
+    put(QByteArrayView(QByteArray::number(schema)));
     if (!appText.isEmpty()) {
-        m_output->append(" app=");
+        put(" app=");
         appendUtf8(appText);
     }
-    m_output->append('\n');
+    put('\n');
 }
 
 void PtfLineWriter::beginRoot()
 {
-    m_output->append('{');
+    put('{');
     m_frames.append({Block, 0, false});
 }
 
 void PtfLineWriter::endRoot()
 {
     closeFrame('}');
-    m_output->append('\n');
+    put('\n');
+    flush();
 }
 
 void PtfLineWriter::separator()
 {
     Frame &frame = m_frames.last();
     if (frame.style == Block) {
-        m_output->append('\n');
-        m_output->append(m_frames.size(), '\t');
+        put('\n');
+        putTabs(m_frames.size());
     } else if (frame.entries > 0 || frame.tagged) {
-        m_output->append(' ');
+        put(' ');
     }
     ++frame.entries;
 }
@@ -64,7 +109,7 @@ void PtfLineWriter::separator()
 void PtfLineWriter::startValue()
 {
     if (m_pendingEquals) {
-        m_output->append('=');
+        put('=');
         m_pendingEquals = false;
     }
 }
@@ -74,16 +119,16 @@ void PtfLineWriter::closeFrame(char bracket)
     const Frame frame = m_frames.last();
     m_frames.removeLast();
     if (frame.style == Block && frame.entries > 0) {
-        m_output->append('\n');
-        m_output->append(m_frames.size(), '\t');
+        put('\n');
+        putTabs(m_frames.size());
     }
-    m_output->append(bracket);
+    put(bracket);
 }
 
 void PtfLineWriter::beginObject(Style style, const QString &tag)
 {
     startValue();
-    m_output->append('{');
+    put('{');
     appendUtf8(tag);
     m_frames.append({style, 0, !tag.isEmpty()});
 }
@@ -96,7 +141,7 @@ void PtfLineWriter::endObject()
 void PtfLineWriter::beginList(Style style)
 {
     startValue();
-    m_output->append('[');
+    put('[');
     m_frames.append({style, 0, false});
 }
 
@@ -124,17 +169,17 @@ void PtfLineWriter::writeBool(bool value)
         if (m_pendingEquals)
             m_pendingEquals = false;
         else
-            m_output->append("true");
+            put("true");
         return;
     }
     startValue();
-    m_output->append("false");
+    put("false");
 }
 
 void PtfLineWriter::writeRaw(QByteArrayView text)
 {
     startValue();
-    m_output->append(text);
+    put(text);
 }
 
 // Where the digits after the 17th are exactly 5, 0, 0, ... std::to_chars
@@ -244,7 +289,7 @@ void PtfLineWriter::writeString(const QString &text)
         appendUtf8(text);
         return;
     }
-    m_output->append('"');
+    put('"');
     // Escapes are ASCII: the text between them goes out in runs, encoded as a whole.
     qsizetype runStart = 0;
     const auto flushRun = [&](qsizetype end) {
@@ -263,8 +308,8 @@ void PtfLineWriter::writeString(const QString &text)
         default: continue;
         }
         flushRun(i);
-        m_output->append(escape, 2);
+        put(QByteArrayView(escape, 2));
     }
     flushRun(text.size());
-    m_output->append('"');
+    put('"');
 }

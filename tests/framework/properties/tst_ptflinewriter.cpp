@@ -20,6 +20,7 @@ QByteArray writtenDouble(double value)
     writer.beginList(PtfLineWriter::Inline);
     writer.beginItem();
     writer.writeDouble(value);
+    writer.flush();
     return output.mid(1); // after the list's "["
 }
 
@@ -127,6 +128,7 @@ void TestPtfLineWriter::quotedTextsEscaped()
     writer.beginList(PtfLineWriter::Inline);
     writer.beginItem();
     writer.writeString(text);
+    writer.flush();
     QCOMPARE(output.mid(1), written);
 }
 
