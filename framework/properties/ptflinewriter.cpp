@@ -49,22 +49,25 @@ void PtfLineWriter::putTabs(qsizetype count)
 
 void PtfLineWriter::appendUtf8(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
-            put(QByteArrayView(text.toUtf8()));
-            return;
-        }
-    }
     if (text.size() > ChunkSize - m_used) {
         flush();
         if (text.size() > ChunkSize) {
-            m_output->append(text.toLatin1());
+            m_output->append(text.toUtf8());
             return;
         }
     }
+    // ASCII is copied as it is checked; anything beyond goes through the
+    // encoder from there on.
     char *out = m_chunk + m_used;
-    for (const QChar c : text)
-        *out++ = char(c.unicode());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            m_used += i;
+            put(QByteArrayView(text.sliced(i).toUtf8()));
+            return;
+        }
+        out[i] = char(c);
+    }
     m_used += text.size();
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <charconv>
+
 // Lays out a document of the property text format in one growing byte array
 // (complete after endRoot(), flush() or the writer's end):
 // block frames put one entry per line, indented by one tab per open frame;
@@ -42,6 +44,14 @@ public:
     // Bare when the reader would take the text back unchanged, else quoted.
     void writeString(const QString &text);
     void writeDouble(double value);
+    // Decimal digits, as QByteArray::number writes them.
+    template<typename Integer>
+    void writeInteger(Integer value)
+    {
+        char text[24];
+        const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+        writeRaw(QByteArrayView(text, result.ptr - text));
+    }
     void writeFloat(float value);
 
     static bool needsQuotes(const QString &text);

@@ -41,6 +41,7 @@ private slots:
     void doublesAsQtWritesThem_data();
     void doublesAsQtWritesThem();
     void doublesOfEveryMagnitudeAsQtWritesThem();
+    void integersAsQtWritesThem();
     void numberTextsAsQtReadsThem_data();
     void numberTextsAsQtReadsThem();
     void quotedTextsEscaped_data();
@@ -79,6 +80,24 @@ void TestPtfLineWriter::doublesOfEveryMagnitudeAsQtWritesThem()
         value = double(random.bounded(3000)) / 3.0;
         QCOMPARE(writtenDouble(value), QByteArray::number(value, 'g', 17));
     }
+}
+
+void TestPtfLineWriter::integersAsQtWritesThem()
+{
+    const auto written = [](auto value) {
+        QByteArray output;
+        PtfLineWriter writer(&output);
+        writer.beginList(PtfLineWriter::Inline);
+        writer.beginItem();
+        writer.writeInteger(value);
+        writer.flush();
+        return output.mid(1);
+    };
+    for (const int value : {0, 7, -7, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()})
+        QCOMPARE(written(value), QByteArray::number(value));
+    for (const quint64 value : {quint64(0), quint64(5000000000), std::numeric_limits<quint64>::max()})
+        QCOMPARE(written(value), QByteArray::number(value));
+    QCOMPARE(written(std::numeric_limits<uint>::max()), QByteArray::number(std::numeric_limits<uint>::max()));
 }
 
 void TestPtfLineWriter::numberTextsAsQtReadsThem_data()
