@@ -221,17 +221,33 @@ QFileInfoList DirectoryScanner::listing(const QDir &dir) const
     // Plain case-insensitive order, as the user sees names; case-sensitive
     // among equal names only to keep the order stable. Each name is taken
     // once: QFileInfo makes a new one at every call.
+    // ASCII names (most) compare by their lower-case bytes, which orders
+    // them as the case-insensitive comparison does, at a fraction of its cost.
     struct Named
     {
         QString name;
+        QByteArray asciiFolded; // empty when the name has more than ASCII
         qsizetype index;
     };
     std::vector<Named> named;
     named.reserve(size_t(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i)
-        named.push_back({entries.at(i).fileName(), i});
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        Named entry{entries.at(i).fileName(), QByteArray(), i};
+        QByteArray folded(entry.name.size(), Qt::Uninitialized);
+        bool ascii = true;
+        for (qsizetype c = 0; c < entry.name.size() && ascii; ++c) {
+            const char16_t code = entry.name.at(c).unicode();
+            ascii = code < 0x80;
+            folded[c] = char(code >= u'A' && code <= u'Z' ? code + 0x20 : code);
+        }
+        if (ascii)
+            entry.asciiFolded = folded;
+        named.push_back(std::move(entry));
+    }
     std::sort(named.begin(), named.end(), [](const Named &a, const Named &b) {
-        const int order = QString::compare(a.name, b.name, Qt::CaseInsensitive);
+        const int order = !a.asciiFolded.isEmpty() && !b.asciiFolded.isEmpty()
+                              ? a.asciiFolded.compare(b.asciiFolded)
+                              : QString::compare(a.name, b.name, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a.name < b.name;
     });
     QFileInfoList sorted;
