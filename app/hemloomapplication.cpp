@@ -62,7 +62,7 @@ HemloomApplication::HemloomApplication(int &argc, char **argv)
             },
             Qt::QueuedConnection);
     }
-    installApplicationStyle(this, [] { return toolTipStyleSheet(); });
+    applyApplicationStyle();
     GSvgIconEngine::setAccentColor("#003d7b");
 
     m_revealLogAction = new QAction(tr("Reveal Diagnostic Log"), this);
@@ -71,10 +71,17 @@ HemloomApplication::HemloomApplication(int &argc, char **argv)
     delayedLaunchAsync();
 }
 
+void HemloomApplication::applyApplicationStyle()
+{
+    installApplicationStyle(this, [] { return toolTipStyleSheet(); });
+}
+
 HemloomApplication::~HemloomApplication()
 {
     const int gridScale = GlobalSettings().gridScaleFactor();
     Metrics::submitEvent(QStringLiteral("hlm quit"), {{QStringLiteral("grid scale factor"), gridScale}});
+    if (Metrics *metrics = Metrics::instance())
+        metrics->waitForPendingReplies();
 }
 
 HemloomApplication *HemloomApplication::instance()
