@@ -1,8 +1,9 @@
 // Library scan speed: a library of 100,000 records scanned against a tree of
 // the same 100,000 design files, as a first scan (every file new) and as a
 // rescan with nothing changed, against the plain listing of the same tree
-// (QDirIterator) in the same run. Each scan runs in one update bracket, as
-// the library controller runs it.
+// (QDirIterator) and the listing with each file's size and time read (stat)
+// in the same run; the last column compares with the latter. Each scan runs
+// in one update bracket, as the library controller runs it.
 
 #include "bench/runtimes.h"
 #include "bench/generatedtree.h"
@@ -14,6 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <functional>
@@ -58,6 +62,19 @@ int main(int argc, char **argv)
     };
     listing(); // warm the file-system caches once for every variant alike
 
+    // The disk work a scan cannot do without: the listing, and each file's
+    // size and modification time read once.
+    const auto listingWithStatus = [&root] {
+        qsizetype found = 0;
+        QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            struct stat info;
+            if (::stat(QFile::encodeName(it.next()).constData(), &info) == 0 && info.st_size >= 0)
+                ++found;
+        }
+        return found;
+    };
+
     // A fresh, empty library per run for the first scan; the rescans share
     // one library that a first scan has filled.
     QScopedPointer<LibraryFixture> fresh;
@@ -76,6 +93,7 @@ int main(int argc, char **argv)
         std::function<qsizetype()> work;
     };
     const Row rows[] = {
+        {"listing + size and time (stat)", [] {}, listingWithStatus},
         {"plain listing (QDirIterator)", [] {}, listing},
         {"first scan + apply (all new)", newLibrary,
          [&fresh] {

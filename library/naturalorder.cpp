@@ -9,14 +9,29 @@
 
 namespace {
 
+char16_t caseFolded(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 0x80)
+        return code >= u'A' && code <= u'Z' ? char16_t(code + 0x20) : code;
+    return c.toCaseFolded().unicode();
+}
+
 // Natural comparison of our own, for collators that ignore numeric mode (the
 // C locale does): case-folded characters, and runs of ASCII digits compared
 // by value, leading zeros aside.
 int fallbackCompare(const QString &a, const QString &b)
 {
     const auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    // Paths share long beginnings: the equal part is passed over at once,
+    // back to the start of a digit run it ends in, which counts as a whole.
+    const qsizetype shorter = std::min(a.size(), b.size());
     qsizetype i = 0;
-    qsizetype j = 0;
+    while (i < shorter && a.at(i) == b.at(i))
+        ++i;
+    while (i > 0 && isDigit(a.at(i - 1)))
+        --i;
+    qsizetype j = i;
     while (i < a.size() && j < b.size()) {
         if (isDigit(a.at(i)) && isDigit(b.at(j))) {
             qsizetype endA = i;
@@ -40,8 +55,8 @@ int fallbackCompare(const QString &a, const QString &b)
             j = endB;
             continue;
         }
-        const char16_t ca = a.at(i).toCaseFolded().unicode();
-        const char16_t cb = b.at(j).toCaseFolded().unicode();
+        const char16_t ca = caseFolded(a.at(i));
+        const char16_t cb = caseFolded(b.at(j));
         if (ca != cb)
             return ca < cb ? -1 : 1;
         ++i;

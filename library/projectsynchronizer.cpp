@@ -17,8 +17,8 @@
 #include <QMultiHash>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -35,7 +35,7 @@ QStringList excludedFolderNames()
 
 // Size and modification time (whole seconds since 1970) of a file, links
 // followed; 0 for what cannot be read, as QFileInfo reports a missing file.
-// Read through std::filesystem: a rescan asks this of every record, and
+// Read with stat directly: a rescan asks this of every record, and
 // QFileInfo::lastModified costs a local-time round trip on top of the query.
 struct FileStatus
 {
@@ -45,18 +45,18 @@ struct FileStatus
 
 FileStatus fileStatus(const QString &path)
 {
-    namespace fs = std::filesystem;
-    const fs::path filePath(QFile::encodeName(path).toStdString());
-    std::error_code error;
+    // One stat for both; the size counts for regular files only and the
+    // time is truncated to whole seconds, as std::filesystem reports them.
+    struct stat info;
     FileStatus status;
-    const std::uintmax_t size = fs::file_size(filePath, error);
-    if (!error)
-        status.size = size;
-    const fs::file_time_type modified = fs::last_write_time(filePath, error);
-    if (!error) {
-        const auto sinceEpoch = std::chrono::file_clock::to_sys(modified).time_since_epoch();
-        status.seconds = quint64(std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch).count());
-    }
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return status;
+    if (S_ISREG(info.st_mode))
+        status.size = quint64(info.st_size);
+    qint64 seconds = info.st_mtim.tv_sec;
+    if (seconds < 0 && info.st_mtim.tv_nsec > 0)
+        ++seconds;
+    status.seconds = quint64(seconds);
     return status;
 }
 
@@ -265,6 +265,7 @@ void ProjectSynchronizer::applyScanResult(bool removeMissing)
         m_listener->start(total);
         m_progressTotal = total;
         m_progressIndex = 0;
+        m_checkingText.clear();
         if (removeMissing)
             removeFiles(m_missingPaths);
         try {
@@ -334,7 +335,12 @@ bool ProjectSynchronizer::refreshFileInfo(const QSharedPointer<IFile> &file, boo
         m_listener->step(QStringLiteral("Loading ") + QFileInfo(path).fileName());
     } else {
         ++m_progressIndex;
-        m_listener->step(tr("Checking designs %1 of %2").arg(m_progressIndex).arg(m_progressTotal));
+        // Made for every design: the translated text and the total are looked up once.
+        if (m_checkingText.isEmpty()) {
+            m_checkingText = tr("Checking designs %1 of %2");
+            m_progressTotalText = QString::number(m_progressTotal);
+        }
+        m_listener->step(m_checkingText.arg(QString::number(m_progressIndex), m_progressTotalText));
     }
 
     const FileStatus status = fileStatus(path);
@@ -559,6 +565,7 @@ void ProjectSynchronizer::applyRelocation(const RelocationPlan &plan)
 
     m_progressTotal = int(plan.designsToAdd.size());
     m_progressIndex = 0;
+    m_checkingText.clear();
     m_listener->start(m_progressTotal);
     try {
         addNewFiles(QSet<QString>(plan.designsToAdd.cbegin(), plan.designsToAdd.cend()));

@@ -119,6 +119,9 @@ private:
     FileTypeStatistics m_statistics;
     int m_progressTotal = 0;
     int m_progressIndex = 0;
+    // The progress text's translation and total, made once per run.
+    QString m_checkingText;
+    QString m_progressTotalText;
     QSet<QString> m_newPaths;
     QSet<QString> m_missingPaths;
     QSet<QString> m_presentPaths;

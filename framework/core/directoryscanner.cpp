@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -216,16 +217,44 @@ QFileInfoList DirectoryScanner::listing(const QDir &dir) const
     QDir::Filters filters = QDir::AllEntries;
     if (m_includeHidden)
         filters |= QDir::Hidden | QDir::System;
-    QFileInfoList entries = dir.entryInfoList(filters, QDir::Unsorted);
+    const QFileInfoList entries = dir.entryInfoList(filters, QDir::Unsorted);
     // Plain case-insensitive order, as the user sees names; case-sensitive
-    // among equal names only to keep the order stable.
-    std::sort(entries.begin(), entries.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QString nameA = a.fileName();
-        const QString nameB = b.fileName();
-        const int order = QString::compare(nameA, nameB, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : nameA < nameB;
+    // among equal names only to keep the order stable. Each name is taken
+    // once: QFileInfo makes a new one at every call.
+    // ASCII names (most) compare by their lower-case bytes, which orders
+    // them as the case-insensitive comparison does, at a fraction of its cost.
+    struct Named
+    {
+        QString name;
+        QByteArray asciiFolded; // empty when the name has more than ASCII
+        qsizetype index;
+    };
+    std::vector<Named> named;
+    named.reserve(size_t(entries.size()));
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        Named entry{entries.at(i).fileName(), QByteArray(), i};
+        QByteArray folded(entry.name.size(), Qt::Uninitialized);
+        bool ascii = true;
+        for (qsizetype c = 0; c < entry.name.size() && ascii; ++c) {
+            const char16_t code = entry.name.at(c).unicode();
+            ascii = code < 0x80;
+            folded[c] = char(code >= u'A' && code <= u'Z' ? code + 0x20 : code);
+        }
+        if (ascii)
+            entry.asciiFolded = folded;
+        named.push_back(std::move(entry));
+    }
+    std::sort(named.begin(), named.end(), [](const Named &a, const Named &b) {
+        const int order = !a.asciiFolded.isEmpty() && !b.asciiFolded.isEmpty()
+                              ? a.asciiFolded.compare(b.asciiFolded)
+                              : QString::compare(a.name, b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
     });
-    return entries;
+    QFileInfoList sorted;
+    sorted.reserve(entries.size());
+    for (const Named &entry : named)
+        sorted.append(entries.at(entry.index));
+    return sorted;
 }
 
 bool DirectoryScanner::isListedFile(const QFileInfo &entry) const

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <algorithm>
+
 #include <memory>
 #include <type_traits>
 
@@ -76,9 +78,14 @@ public:
         for (const QSharedPointer<T> &item : items)
             untyped.append(item);
         if (isSorted()) {
-            std::sort(untyped.begin(), untyped.end(), [](const auto &a, const auto &b) {
-                return a->sortsBefore(b->sortKey());
-            });
+            // Callers mostly hand back the list in order with a few items
+            // added at the end: only those are sorted, then merged in.
+            const auto before = [](const auto &a, const auto &b) { return a->sortsBefore(b->sortKey()); };
+            const auto unsortedFrom = std::is_sorted_until(untyped.begin(), untyped.end(), before);
+            if (unsortedFrom != untyped.end()) {
+                std::sort(unsortedFrom, untyped.end(), before);
+                std::inplace_merge(untyped.begin(), unsortedFrom, untyped.end(), before);
+            }
         }
         assignItems(untyped);
     }

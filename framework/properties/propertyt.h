@@ -3,6 +3,8 @@
 #include "framework/properties/genericundocommand.h"
 #include "framework/properties/property.h"
 
+#include <typeinfo>
+
 // A property holding one value of type T. Equality is T's operator==, which
 // gives the model's rules: exact for integers, booleans, strings and
 // QVector3D, IEEE for double (NaN equals nothing, -0 equals +0), Qt's fuzzy
@@ -43,7 +45,10 @@ public:
 
     bool valueEquals(const Property &other) const override
     {
-        const auto *typed = dynamic_cast<const PropertyT *>(&other);
+        // Mostly compared with a property of the very same class, which
+        // needs no search through the class hierarchy.
+        const auto *typed = typeid(other) == typeid(*this) ? static_cast<const PropertyT *>(&other)
+                                                           : dynamic_cast<const PropertyT *>(&other);
         return typed && typed->m_value == m_value;
     }
 

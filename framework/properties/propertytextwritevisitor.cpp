@@ -211,17 +211,17 @@ void PropertyTextWriteVisitor::visitBool(PropertyBool *property)
 
 void PropertyTextWriteVisitor::visitInt(PropertyInt *property)
 {
-    m_writer->writeRaw(QByteArray::number(property->value()));
+    m_writer->writeInteger(property->value());
 }
 
 void PropertyTextWriteVisitor::visitUnsignedInt(PropertyUnsignedInt *property)
 {
-    m_writer->writeRaw(QByteArray::number(property->value()));
+    m_writer->writeInteger(property->value());
 }
 
 void PropertyTextWriteVisitor::visitUnsignedLongLong(PropertyUnsignedLongLong *property)
 {
-    m_writer->writeRaw(QByteArray::number(property->value()));
+    m_writer->writeInteger(property->value());
 }
 
 // Plain doubles keep the short form of six significant digits.
@@ -271,7 +271,7 @@ void PropertyTextWriteVisitor::visitIntList(PropertyIntList *property)
     m_writer->beginList(PtfLineWriter::Inline);
     for (const int number : property->value()) {
         m_writer->beginItem();
-        m_writer->writeRaw(QByteArray::number(number));
+        m_writer->writeInteger(number);
     }
     m_writer->endList();
 }

@@ -1,58 +1,110 @@
 #include "framework/properties/ptflinewriter.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
 PtfLineWriter::PtfLineWriter(QByteArray *output)
     : m_output(output)
 {
 }
 
+PtfLineWriter::~PtfLineWriter()
+{
+    flush();
+}
+
+void PtfLineWriter::flush()
+{
+    if (m_used == 0)
+        return;
+    m_output->append(QByteArrayView(m_chunk, m_used));
+    m_used = 0;
+}
+
+void PtfLineWriter::put(QByteArrayView bytes)
+{
+    if (bytes.size() > ChunkSize - m_used) {
+        flush();
+        if (bytes.size() > ChunkSize) {
+            m_output->append(bytes);
+            return;
+        }
+    }
+    std::memcpy(m_chunk + m_used, bytes.data(), size_t(bytes.size()));
+    m_used += bytes.size();
+}
+
+void PtfLineWriter::putTabs(qsizetype count)
+{
+    if (count > ChunkSize - m_used)
+        flush();
+    const qsizetype fitting = std::min<qsizetype>(count, ChunkSize);
+    std::memset(m_chunk + m_used, '\t', size_t(fitting));
+    m_used += fitting;
+    if (count > fitting)
+        putTabs(count - fitting);
+}
+
 void PtfLineWriter::appendUtf8(QStringView text)
 {
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80) {
+    if (text.size() > ChunkSize - m_used) {
+        flush();
+        if (text.size() > ChunkSize) {
             m_output->append(text.toUtf8());
             return;
         }
     }
-    const qsizetype start = m_output->size();
-    m_output->resize(start + text.size());
-    char *out = m_output->data() + start;
-    for (const QChar c : text)
-        *out++ = char(c.unicode());
+    // ASCII is copied as it is checked; anything beyond goes through the
+    // encoder from there on.
+    char *out = m_chunk + m_used;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80) {
+            m_used += i;
+            put(QByteArrayView(text.sliced(i).toUtf8()));
+            return;
+        }
+        out[i] = char(c);
+    }
+    m_used += text.size();
 }
 
 void PtfLineWriter::writeHeader(const QString &rootName, int schema, const QString &appText)
 {
-    m_output->append("!ptf-1 ");
+    put("!ptf-1 ");
     appendUtf8(rootName);
-    m_output->append(" schema=");
-    m_output->append(QByteArray::number(schema));
+    put(" schema=");
+    put(QByteArrayView(QByteArray::number(schema)));
     if (!appText.isEmpty()) {
-        m_output->append(" app=");
+        put(" app=");
         appendUtf8(appText);
     }
-    m_output->append('\n');
+    put('\n');
 }
 
 void PtfLineWriter::beginRoot()
 {
-    m_output->append('{');
+    put('{');
     m_frames.append({Block, 0, false});
 }
 
 void PtfLineWriter::endRoot()
 {
     closeFrame('}');
-    m_output->append('\n');
+    put('\n');
+    flush();
 }
 
 void PtfLineWriter::separator()
 {
     Frame &frame = m_frames.last();
     if (frame.style == Block) {
-        m_output->append('\n');
-        m_output->append(m_frames.size(), '\t');
+        put('\n');
+        putTabs(m_frames.size());
     } else if (frame.entries > 0 || frame.tagged) {
-        m_output->append(' ');
+        put(' ');
     }
     ++frame.entries;
 }
@@ -60,7 +112,7 @@ void PtfLineWriter::separator()
 void PtfLineWriter::startValue()
 {
     if (m_pendingEquals) {
-        m_output->append('=');
+        put('=');
         m_pendingEquals = false;
     }
 }
@@ -70,16 +122,16 @@ void PtfLineWriter::closeFrame(char bracket)
     const Frame frame = m_frames.last();
     m_frames.removeLast();
     if (frame.style == Block && frame.entries > 0) {
-        m_output->append('\n');
-        m_output->append(m_frames.size(), '\t');
+        put('\n');
+        putTabs(m_frames.size());
     }
-    m_output->append(bracket);
+    put(bracket);
 }
 
 void PtfLineWriter::beginObject(Style style, const QString &tag)
 {
     startValue();
-    m_output->append('{');
+    put('{');
     appendUtf8(tag);
     m_frames.append({style, 0, !tag.isEmpty()});
 }
@@ -92,7 +144,7 @@ void PtfLineWriter::endObject()
 void PtfLineWriter::beginList(Style style)
 {
     startValue();
-    m_output->append('[');
+    put('[');
     m_frames.append({style, 0, false});
 }
 
@@ -120,22 +172,52 @@ void PtfLineWriter::writeBool(bool value)
         if (m_pendingEquals)
             m_pendingEquals = false;
         else
-            m_output->append("true");
+            put("true");
         return;
     }
     startValue();
-    m_output->append("false");
+    put("false");
 }
 
 void PtfLineWriter::writeRaw(QByteArrayView text)
 {
     startValue();
-    m_output->append(text);
+    put(text);
 }
 
+// Where the digits after the 17th are exactly 5, 0, 0, ... std::to_chars
+// rounds the tie to even and QByteArray::number rounds it up. Seen from 25
+// digits, which is enough to rule a tie out everywhere else.
+bool PtfLineWriter::mayRoundDifferently(double value)
+{
+    char digits[48];
+    const std::to_chars_result result =
+        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::scientific, 24);
+    // "[-]d.ddd...e+xx": the 18th digit and the 7 after it.
+    const char *mantissa = digits[0] == '-' ? digits + 1 : digits;
+    if (result.ptr - mantissa < 26)
+        return true;
+    const char *tail = mantissa + 2 + 16;
+    return tail[0] == '5' && std::all_of(tail + 1, tail + 8, [](char c) { return c == '0'; });
+}
+
+// The same text as QByteArray::number(value, 'g', 17): both round to 17
+// significant digits exactly and lay them out as printf's %g does (exponent
+// of at least two digits), but std::to_chars does it without big-number
+// arithmetic and without allocating.
 void PtfLineWriter::writeDouble(double value)
 {
-    writeRaw(QByteArray::number(value, 'g', 17));
+    if (!std::isfinite(value) || mayRoundDifferently(value)) {
+        writeRaw(QByteArray::number(value, 'g', 17));
+        return;
+    }
+    if (value == 0) {
+        writeRaw("0"); // also for -0, as QByteArray::number writes it
+        return;
+    }
+    char text[32];
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
+    writeRaw(QByteArrayView(text, result.ptr - text));
 }
 
 void PtfLineWriter::writeFloat(float value)
@@ -159,12 +241,48 @@ bool PtfLineWriter::needsQuotes(const QString &text)
     // first characters can start a text that converts.
     const char16_t f = first.unicode();
     if ((f >= u'0' && f <= u'9') || f == u'+' || f == u'-' || f == u'.' || f == u'i' || f == u'I' || f == u'n'
-        || f == u'N') {
-        bool ok = false;
-        text.toDouble(&ok);
-        return ok;
-    }
+        || f == u'N')
+        return readsAsNumber(text);
     return false;
+}
+
+// Whether QString::toDouble takes the text. Converting is slow for long runs
+// of digits (content hashes) and needless for most texts: apart from the
+// spelled-out infinity and not-a-number, a number holds nothing but ASCII
+// digits, signs, a point and an exponent mark; and digits alone (after a
+// sign) always convert while they stay far below the largest double.
+// Everything else is left to the conversion itself.
+bool PtfLineWriter::readsAsNumber(const QString &text)
+{
+    const qsizetype signLength = text.front() == u'+' || text.front() == u'-' ? 1 : 0;
+    if (text.size() > signLength) {
+        const char16_t first = text.at(signLength).unicode();
+        if (first == u'i' || first == u'I' || first == u'n' || first == u'N')
+            return convertsToDouble(text);
+    }
+    bool digitsOnly = text.size() > signLength;
+    for (qsizetype i = signLength; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= u'0' && c <= u'9')
+            continue;
+        if (c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E') {
+            digitsOnly = false;
+            continue;
+        }
+        if (c >= 0x80)
+            return convertsToDouble(text);
+        return false;
+    }
+    if (digitsOnly && text.size() < 300)
+        return true;
+    return convertsToDouble(text);
+}
+
+bool PtfLineWriter::convertsToDouble(const QString &text)
+{
+    bool ok = false;
+    text.toDouble(&ok);
+    return ok;
 }
 
 void PtfLineWriter::writeString(const QString &text)
@@ -174,19 +292,27 @@ void PtfLineWriter::writeString(const QString &text)
         appendUtf8(text);
         return;
     }
-    QString escaped;
-    escaped.reserve(text.size() + 2);
-    escaped += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\': escaped += u"\\\\"; break;
-        case u'"': escaped += u"\\\""; break;
-        case u'\n': escaped += u"\\n"; break;
-        case u'\r': escaped += u"\\r"; break;
-        case u'\t': escaped += u"\\t"; break;
-        default: escaped += c; break;
+    put('"');
+    // Escapes are ASCII: the text between them goes out in runs, encoded as a whole.
+    qsizetype runStart = 0;
+    const auto flushRun = [&](qsizetype end) {
+        if (end > runStart)
+            appendUtf8(QStringView(text).sliced(runStart, end - runStart));
+        runStart = end + 1;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char *escape = nullptr;
+        switch (text.at(i).unicode()) {
+        case u'\\': escape = "\\\\"; break;
+        case u'"': escape = "\\\""; break;
+        case u'\n': escape = "\\n"; break;
+        case u'\r': escape = "\\r"; break;
+        case u'\t': escape = "\\t"; break;
+        default: continue;
         }
+        flushRun(i);
+        put(QByteArrayView(escape, 2));
     }
-    escaped += u'"';
-    appendUtf8(escaped);
+    flushRun(text.size());
+    put('"');
 }

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QVarLengthArray>
 
-// Lays out a document of the property text format in one growing byte array:
+#include <charconv>
+
+// Lays out a document of the property text format in one growing byte array
+// (complete after endRoot(), flush() or the writer's end):
 // block frames put one entry per line, indented by one tab per open frame;
 // inline frames keep their entries on one line.
 class PtfLineWriter
@@ -14,6 +17,13 @@ public:
     enum Style { Block, Inline };
 
     explicit PtfLineWriter(QByteArray *output);
+    ~PtfLineWriter();
+    PtfLineWriter(const PtfLineWriter &) = delete;
+    PtfLineWriter &operator=(const PtfLineWriter &) = delete;
+
+    // Moves what is gathered into the output; the end of the root and the
+    // destructor do it too.
+    void flush();
 
     // "!ptf-1 <root> schema=<n>[ app=<text>]" and a line feed.
     void writeHeader(const QString &rootName, int schema, const QString &appText);
@@ -34,9 +44,19 @@ public:
     // Bare when the reader would take the text back unchanged, else quoted.
     void writeString(const QString &text);
     void writeDouble(double value);
+    // Decimal digits, as QByteArray::number writes them.
+    template<typename Integer>
+    void writeInteger(Integer value)
+    {
+        char text[24];
+        const std::to_chars_result result = std::to_chars(text, text + sizeof text, value);
+        writeRaw(QByteArrayView(text, result.ptr - text));
+    }
     void writeFloat(float value);
 
     static bool needsQuotes(const QString &text);
+    // Whether QString::toDouble takes the (non-empty) text.
+    static bool readsAsNumber(const QString &text);
 
 private:
     struct Frame
@@ -50,8 +70,25 @@ private:
     void startValue();
     void closeFrame(char bracket);
     void appendUtf8(QStringView text);
+    // Small pieces gather in a fixed chunk that goes to the output whole:
+    // appending to the output piece by piece costs more than the text itself.
+    void put(char c)
+    {
+        if (m_used == ChunkSize)
+            flush();
+        m_chunk[m_used++] = c;
+    }
+    void put(QByteArrayView bytes);
+    void put(const char *text) { put(QByteArrayView(text)); }
+    void putTabs(qsizetype count);
+    static bool convertsToDouble(const QString &text);
+    static bool mayRoundDifferently(double value);
+
+    static constexpr qsizetype ChunkSize = 16384;
 
     QByteArray *m_output;
+    char m_chunk[ChunkSize];
+    qsizetype m_used = 0;
     QVarLengthArray<Frame, 32> m_frames;
     bool m_pendingEquals = false;
 };

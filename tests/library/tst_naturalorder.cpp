@@ -37,6 +37,13 @@ void TestNaturalOrder::compare_data()
     QTest::newRow("prefix first") << "tag" << "tag1" << -1;
     QTest::newRow("number inside text") << "a2b" << "a10b" << -1;
     QTest::newRow("two numbers") << "v1.9" << "v1.10" << -1;
+    // Equal beginnings that end inside a number.
+    QTest::newRow("shared digit, longer number") << "/d/a1z" << "/d/a10" << -1;
+    QTest::newRow("shared digits, shorter number") << "/d/x123" << "/d/x12b" << 1;
+    QTest::newRow("shared leading zeros") << "/d/a007" << "/d/a07" << -1; // equal values, then by code unit
+    QTest::newRow("shared leading zeros, by value") << "/d/a009" << "/d/a010" << -1;
+    QTest::newRow("case after shared part") << "/d/folder/Rose" << "/d/folder/apple" << 1;
+    QTest::newRow("non-ASCII case after shared part") << QString::fromUtf8("/d/\u00c4x") << QString::fromUtf8("/d/\u00e4y") << -1;
 }
 
 void TestNaturalOrder::compare()

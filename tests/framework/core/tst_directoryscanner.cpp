@@ -85,6 +85,15 @@ void TestDirectoryScanner::scanOrderIsDepthFirstByCaseInsensitiveName()
     QCOMPARE(relativeTo(tree, scanner.scan(tree.root())),
              (QStringList{"10.pes", "9.pes", "_u.pes", "A.pes", "b.pes", "a/z.pes", "B/w.pes", "B/y.pes",
                           "B/x/deep.pes", "c/v.pes"}));
+
+    // Names beyond ASCII fold too, and come after ASCII letters.
+    TemporaryTree other;
+    other.file(QString::fromUtf8("\u00e4rger.pes"))
+        .file(QStringLiteral("Zebra.pes"))
+        .file(QString::fromUtf8("\u00c4pfel.pes"))
+        .file(QStringLiteral("apfel.pes"));
+    QCOMPARE(relativeTo(other, scanner.scan(other.root())),
+             (QStringList{"apfel.pes", "Zebra.pes", QString::fromUtf8("\u00c4pfel.pes"), QString::fromUtf8("\u00e4rger.pes")}));
 }
 
 void TestDirectoryScanner::filePatterns_data()

@@ -123,6 +123,17 @@ void TestPropertyListT::assignTypedItemsSortsSortedLists()
     QCOMPARE(sorted.at(0)->value(), QStringLiteral("a"));
     QCOMPARE(unsorted.at(0)->value(), QStringLiteral("c"));
     QCOMPARE(project.undoStack()->count(), 0);
+
+    // An ordered run followed by added items, some of which belong before,
+    // between and after the ordered ones.
+    QList<QSharedPointer<Keyed>> grown;
+    for (const char *key : {"b", "d", "f", "h", "g", "a", "e", "i", "c"})
+        grown.append(QSharedPointer<Keyed>::create(&project, QString::fromLatin1(key)));
+    sorted.assignTypedItems(grown);
+    QString order;
+    for (int i = 0; i < sorted.count(); ++i)
+        order += sorted.at(i)->value();
+    QCOMPARE(order, QStringLiteral("abcdefghi"));
 }
 
 void TestPropertyListT::projectLooksUpCollectionsByType()

@@ -227,6 +227,7 @@ void TestPropertyTextWriteVisitor::strings()
     QByteArray output;
     PtfLineWriter writer(&output);
     writer.writeString(text);
+    writer.flush();
     QCOMPARE(output, written);
 
     // Each form reads back as the same text, alone and as a list item.
