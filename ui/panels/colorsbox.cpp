@@ -6,6 +6,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyle>
 #include <QTreeWidget>
 
 ColorBoxPainter::ColorBoxPainter(QObject *parent)

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "framework/gui/gsidebar.h"
+#include "library/ifile.h"
 
 #include <QList>
 #include <QSharedPointer>
 
 class ColorsBox;
-class IFile;
 class ISelectionModel;
 class Project;
 class PropertiesBox;

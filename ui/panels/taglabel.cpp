@@ -17,10 +17,12 @@ TagLabel::TagLabel(const QString &text, MultiSelection state, QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_label, 1);
-    layout->addWidget(m_removeButton, 0);
     m_removeButton->setDefaultAction(m_removeAction);
     m_removeButton->setFocusPolicy(Qt::NoFocus);
+    m_removeButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(m_label, 128);
+    layout->addWidget(m_removeButton, 128);
     connect(m_removeButton, &QToolButton::triggered, this, &TagLabel::removeTriggered);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMultiSelect(state);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QtTest>
 
