@@ -14,7 +14,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QSignalSpy>
+#include <QMimeData>
+#include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +42,7 @@ private Q_SLOTS:
     void unscannedDesignIsRescannedAndSelected();
     void addFolderChoice_data();
     void addFolderChoice();
+    void dropsAnywhereOnTheWindowAreHandled();
 
 private:
     void makeController(const QStringList &libraryFolders, const QStringList &missing = {});
@@ -271,6 +275,32 @@ void TestDropController::addFolderChoice()
     QCOMPARE(m_models->filterModel()->directory(), path(filter));
     QVERIFY(boxes.shown().isEmpty());
     QVERIFY(!m_recorded->actions("Folders").contains("folder offer shown"));
+}
+
+void TestDropController::dropsAnywhereOnTheWindowAreHandled()
+{
+    makeController({path("lib/known")});
+    auto *notes = new QTextEdit(m_window.get());
+    IFilterModel *filter = m_models->filterModel();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path("lib/known/sub"))});
+
+    // On a widget inside the window.
+    QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(notes, &enter);
+    QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(notes, &drop);
+    QTRY_COMPARE(filter->directory(), path("lib/known/sub"));
+    QVERIFY(notes->toPlainText().isEmpty());
+
+    // On the window itself, whose handlers forward to the controller.
+    filter->setDirectory(QString());
+    QDragEnterEvent windowEnter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_controller->dragEnterEvent(&windowEnter);
+    QVERIFY(windowEnter.isAccepted());
+    QDropEvent windowDrop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    m_controller->dropEvent(&windowDrop);
+    QTRY_COMPARE(filter->directory(), path("lib/known/sub"));
 }
 
 QTEST_MAIN(TestDropController)

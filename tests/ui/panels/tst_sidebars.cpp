@@ -1,4 +1,5 @@
 #include "framework/core/gsettings.h"
+#include "framework/gui/gtreeview.h"
 #include "library/ifiltermodel.h"
 #include "library/iselectionmodel.h"
 #include "library/project.h"
@@ -23,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QTextEdit>
 #include <QUrl>
 #include <QtTest>
 
@@ -122,8 +124,10 @@ void TestSidebars::dropsOnInnerWidgetsReachTheHandling()
 {
     TemporaryTree tree;
     tree.file("design.pes");
+    // A text box takes drops itself: without the interceptor a dropped file
+    // would become text in it.
     QWidget window;
-    auto *inner = new QWidget(&window);
+    auto *inner = new QTextEdit(&window);
     auto *interceptor = new FileDropInterceptor(&window);
     qApp->installEventFilter(interceptor);
     QSignalSpy dropped(interceptor, &FileDropInterceptor::filesDropped);
