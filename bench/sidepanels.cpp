@@ -1,11 +1,12 @@
 // The side panels on big libraries: Ctrl+A over 50,000 designs until the
 // properties panel shows the selection (count, notes editor over every
 // design, tag chips counted over every design), against a plain loop over
-// the same designs reading their notes and tags; and rebuilding the folders
+// the same designs reading their notes and tags, and clearing it again; and rebuilding the folders
 // panel's tree for a library of 5,000 folders (the work after every library
 // change), against building the folder model alone.
 
 #include "bench/runtimes.h"
+#include "framework/properties/gundostack.h"
 #include "library/directorymodel.h"
 #include "library/file.h"
 #include "library/iselectionmodel.h"
@@ -71,6 +72,11 @@ int main(int argc, char **argv)
                      Runs, [&] { selection->clearSelection(); }, [&] {
                          selection->selectAll();
                          QCoreApplication::processEvents(); // the editors' deferred refresh
+                     }));
+        printRow("clearing that selection, panel emptied", timeRuns(
+                     Runs, [&] { selection->selectAll(); QCoreApplication::processEvents(); }, [&] {
+                         selection->clearSelection();
+                         QCoreApplication::processEvents();
                      }));
         printRow("  plain loop reading notes and counting tags", timeRuns(Runs, [&] {
                      QHash<QString, int> counts;
