@@ -1,7 +1,10 @@
 #include "tests/support/settingssandbox.h"
+#include "tests/ui/panels/recordedactions.h"
 #include "ui/panels/taglistwidget.h"
 
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -25,6 +28,8 @@ private Q_SLOTS:
     void newTagCommitIsTrimmedAndHighlighted();
     void unchangedPlaceholderIsRemovedSilently();
     void renameEmitsOnlyRealChanges();
+    void contextMenuOffersRemoveAndRename_data();
+    void contextMenuOffersRemoveAndRename();
 
 private:
     QStandardItemModel *rows() const { return qobject_cast<QStandardItemModel *>(m_list->model()); }
@@ -201,6 +206,52 @@ void TestTagListWidget::renameEmitsOnlyRealChanges()
     QCOMPARE(renamed.count(), 1);
     QCOMPARE(renamed.first().at(0).toString(), QStringLiteral("a"));
     QCOMPARE(renamed.first().at(1).toString(), QStringLiteral("b"));
+}
+
+void TestTagListWidget::contextMenuOffersRemoveAndRename_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<int>("clickedRow");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("removed");
+
+    QTest::newRow("tag outside the selection")
+        << QStringList{"b", "c"} << 2 << QStringList{"Remove 'A&&B'", "Rename 'A&&B'"} << QStringList{"A&B"};
+    QTest::newRow("one of three selected tags")
+        << QStringList{"A&B", "b", "c"} << 3 << QStringList{"Remove 3 tags"} << QStringList{"A&B", "b", "c"};
+    QTest::newRow("markup in a name is plain menu text")
+        << QStringList{} << 5 << QStringList{"Remove '<b>x</b>'", "Rename '<b>x</b>'"} << QStringList{"<b>x</b>"};
+    QTest::newRow("fixed row shows nothing") << QStringList{} << 1 << QStringList{} << QStringList{};
+}
+
+void TestTagListWidget::contextMenuOffersRemoveAndRename()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(int, clickedRow);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, removed);
+    RecordedActions recorded;
+    m_list->setTags({"A&B", "b", "c", "<b>x</b>"});
+    m_list->setSelectedTags(selected);
+    m_list->resize(200, 300);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    QSignalSpy removeTags(m_list.get(), &TagListWidget::removeTags);
+    QStringList shown;
+    QTimer::singleShot(50, this, [&shown] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (QAction *action : menu->actions())
+                shown.append(action->text());
+            menu->actions().first()->trigger();
+            menu->close();
+        }
+    });
+    emit m_list->customContextMenuRequested(m_list->visualRect(row(clickedRow)).center());
+    QCOMPARE(shown, entries);
+    QCOMPARE(removeTags.count(), removed.isEmpty() ? 0 : 1);
+    if (!removed.isEmpty())
+        QCOMPARE(removeTags.first().first().toStringList(), removed);
+    QCOMPARE(recorded.actions("Tags").count("tag right-clicked"), entries.isEmpty() ? 0 : 1);
 }
 
 QTEST_MAIN(TestTagListWidget)
