@@ -2,7 +2,7 @@
 
 #include "framework/gui/gsvgiconengine.h"
 #include "tracking/gui/onboardingtracker.h"
-#include "ui/panels/panelstylesheets.h"
+#include "ui/panels/untaggedtagname.h"
 
 #include <QAbstractItemDelegate>
 #include <QApplication>

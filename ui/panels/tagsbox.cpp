@@ -11,7 +11,8 @@
 #include "library/naturalorder.h"
 #include "library/project.h"
 #include "tracking/gui/onboardingtracker.h"
-#include "ui/panels/panelstylesheets.h"
+#include "app/stylesheets/appstylesheets.h"
+#include "ui/panels/untaggedtagname.h"
 #include "ui/panels/taglistwidget.h"
 
 #include <QAction>

@@ -7,7 +7,7 @@
 #include "library/project.h"
 #include "tracking/gui/onboardingtracker.h"
 #include "ui/panels/flowlayout.h"
-#include "ui/panels/panelstylesheets.h"
+#include "ui/panels/untaggedtagname.h"
 #include "ui/panels/taglabel.h"
 
 #include <QComboBox>
