@@ -1,0 +1,241 @@
+#include "framework/gui/propertystringmultilineedit.h"
+#include "framework/properties/gundostack.h"
+#include "library/globalsettings.h"
+#include "library/project.h"
+#include "library/threadpool.h"
+#include "tests/support/libraryfixture.h"
+#include "tests/ui/panels/recordedactions.h"
+#include "ui/panels/propertiesbox.h"
+#include "ui/panels/taglabel.h"
+#include "ui/panels/tagwidget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TestPropertiesBox : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void noSelectionShowsDashes();
+    void oneDesignFillsTheRows();
+    void nameRowOnlyForADistinctName_data();
+    void nameRowOnlyForADistinctName();
+    void severalDesignsShowTheirCount();
+    void changesOfTheShownDesignUpdateItsRows();
+    void notesOverSeveralDesignsAreOneUndoStep();
+    void tagsOverSeveralDesignsAreOneUndoStep();
+    void notesTimerRestartsOnTypingKeysOnly();
+    void widthDoesNotDependOnTheSelection();
+
+private:
+    QSharedPointer<IFile> design(const QString &path, const QString &notes = QString());
+    QString value(int row) const { return m_box->valueLabels().at(row)->text(); }
+
+    std::unique_ptr<LibraryFixture> m_library;
+    std::unique_ptr<RecordedActions> m_recorded;
+    std::unique_ptr<PropertiesBox> m_box;
+};
+
+void TestPropertiesBox::init()
+{
+    m_library = std::make_unique<LibraryFixture>();
+    m_recorded = std::make_unique<RecordedActions>();
+    m_box = std::make_unique<PropertiesBox>(nullptr, m_library->project);
+    m_box->setSelectedFiles({});
+}
+
+void TestPropertiesBox::cleanup()
+{
+    m_box.reset();
+    m_recorded.reset();
+    m_library.reset();
+}
+
+QSharedPointer<IFile> TestPropertiesBox::design(const QString &path, const QString &notes)
+{
+    QSharedPointer<IFile> file = m_library->addRecord(path);
+    file->setNotes(notes);
+    m_library->project->undoStack()->clear();
+    return file;
+}
+
+void TestPropertiesBox::noSelectionShowsDashes()
+{
+    QCOMPARE(value(0), QStringLiteral("none selected"));
+    for (int row = 1; row < 5; ++row)
+        QCOMPARE(value(row), QStringLiteral("-"));
+    QVERIFY(!m_box->notesEditor()->widget()->isEnabled());
+    QVERIFY(m_box->tagEditor()->tagLabels().isEmpty());
+    QVERIFY(!m_box->tagEditor()->comboBox()->isEnabled());
+}
+
+void TestPropertiesBox::oneDesignFillsTheRows()
+{
+    QSharedPointer<IFile> file = design("/lib/sub/rose.pes");
+    file->setName("Rose");
+    file->setDesignSize(QSizeF(100, 80));
+    file->setStitchCount(12345);
+    ThreadPool *pool = m_library->project->threadPool();
+    file->setThreadIds({pool->findOrAddThread(Qt::red, "Red", "")->id(), pool->findOrAddThread(Qt::blue, "Blue", "")->id()});
+    m_box->setSelectedFiles({file});
+    QCOMPARE(value(0), QStringLiteral("rose.pes"));
+    QCOMPARE(m_box->valueLabels().at(0)->toolTip(), QStringLiteral("/lib/sub/rose.pes"));
+    QCOMPARE(value(1), QStringLiteral("Rose"));
+    QCOMPARE(value(2), QStringLiteral("100mm x 80mm"));
+    QCOMPARE(value(3), QStringLiteral("12345"));
+    QCOMPARE(value(4), QStringLiteral("2"));
+}
+
+void TestPropertiesBox::nameRowOnlyForADistinctName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no name") << QString() << false;
+    QTest::newRow("name equals the file name") << "rose.pes" << false;
+    QTest::newRow("distinct name") << "Rose" << true;
+    QTest::newRow("name as markup shows as typed") << "<b>Rose</b>" << true;
+}
+
+void TestPropertiesBox::nameRowOnlyForADistinctName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    m_box->show();
+    QSharedPointer<IFile> file = design("/lib/rose.pes");
+    file->setName(name);
+    m_box->setSelectedFiles({file});
+    QCOMPARE(m_box->nameCaption()->isVisible(), shown);
+    QCOMPARE(m_box->valueLabels().at(1)->isVisible(), shown);
+    QCOMPARE(m_box->valueLabels().at(1)->textFormat(), Qt::PlainText);
+}
+
+void TestPropertiesBox::severalDesignsShowTheirCount()
+{
+    QSharedPointer<IFile> a = design("/lib/a.pes", "same");
+    QSharedPointer<IFile> b = design("/lib/b.pes", "same");
+    m_box->setSelectedFiles({a, b});
+    QCOMPARE(value(0), QStringLiteral("2 selected"));
+    QVERIFY(m_box->valueLabels().at(0)->toolTip().isEmpty());
+    for (int row = 1; row < 5; ++row)
+        QCOMPARE(value(row), QStringLiteral("-"));
+    auto *notes = qobject_cast<QTextEdit *>(m_box->notesEditor()->widget());
+    QVERIFY(notes->isEnabled());
+    QCOMPARE(notes->toPlainText(), QStringLiteral("same"));
+
+    b->setNotes("other");
+    m_box->setSelectedFiles({a, b});
+    QVERIFY(notes->toPlainText().isEmpty());
+    QCOMPARE(notes->placeholderText(), QStringLiteral("multiple values"));
+}
+
+void TestPropertiesBox::changesOfTheShownDesignUpdateItsRows()
+{
+    QSharedPointer<IFile> shown = design("/lib/a.pes");
+    QSharedPointer<IFile> other = design("/lib/b.pes");
+    shown->setStitchCount(1);
+    m_box->setSelectedFiles({shown});
+    shown->setStitchCount(2);
+    QCOMPARE(value(3), QStringLiteral("2"));
+    shown->setPath("/lib/moved.pes");
+    QCOMPARE(value(0), QStringLiteral("moved.pes"));
+    other->setStitchCount(99);
+    QCOMPARE(value(3), QStringLiteral("2"));
+
+    // The unit is read when the row is filled, not when the setting changes.
+    shown->setDesignSize(QSizeF(254, 254));
+    GlobalSettings().setImperialUnits(true);
+    QCOMPARE(value(2), QStringLiteral("254mm x 254mm"));
+    shown->setDesignSize(QSizeF(254, 127));
+    QCOMPARE(value(2), QStringLiteral("10.0\" x 5.0\""));
+    GlobalSettings().setImperialUnits(false);
+
+    // Observation stops with the selection.
+    m_box->setSelectedFiles({other});
+    shown->setStitchCount(7);
+    QCOMPARE(value(3), QStringLiteral("99"));
+}
+
+void TestPropertiesBox::notesOverSeveralDesignsAreOneUndoStep()
+{
+    QSharedPointer<IFile> a = design("/lib/a.pes", "one");
+    QSharedPointer<IFile> b = design("/lib/b.pes", "two");
+    QSharedPointer<IFile> c = design("/lib/c.pes", "typed");
+    m_box->setSelectedFiles({a, b, c});
+    auto *notes = qobject_cast<QTextEdit *>(m_box->notesEditor()->widget());
+    notes->setPlainText("typed");
+
+    for (const QSharedPointer<IFile> &file : {a, b, c})
+        QCOMPARE(file->notes(), QStringLiteral("typed"));
+    GUndoStack *undo = m_library->project->undoStack();
+    QCOMPARE(undo->count(), 1);
+    QCOMPARE(undo->undoText(), QStringLiteral("'Notes' change (2x)"));
+    undo->undo();
+    QCOMPARE(a->notes(), QStringLiteral("one"));
+    QCOMPARE(b->notes(), QStringLiteral("two"));
+    QCOMPARE(c->notes(), QStringLiteral("typed"));
+}
+
+void TestPropertiesBox::tagsOverSeveralDesignsAreOneUndoStep()
+{
+    QSharedPointer<IFile> a = design("/lib/a.pes");
+    QSharedPointer<IFile> b = design("/lib/b.pes");
+    QSharedPointer<IFile> c = design("/lib/c.pes");
+    a->setTags({"red"});
+    b->setTags({"red"});
+    m_library->project->setAllTags({"red"});
+    m_library->project->undoStack()->clear();
+    m_box->setSelectedFiles({a, b, c});
+    TagWidget *editor = m_box->tagEditor();
+    QCOMPARE(editor->tagLabels().size(), 1);
+    QCOMPARE(editor->tagLabels().first()->multiSelect(), TagLabel::OnSomeSelected);
+
+    editor->addTag("  red ");
+    QCOMPARE(c->tags(), QStringList{"red"});
+    QCOMPARE(editor->tagLabels().first()->multiSelect(), TagLabel::OnAllSelected);
+    GUndoStack *undo = m_library->project->undoStack();
+    QCOMPARE(undo->count(), 1);
+    QCOMPARE(undo->undoText(), QStringLiteral("add tag 'red'"));
+
+    editor->addTag("new");
+    QCOMPARE(undo->count(), 2);
+    QCOMPARE(m_library->project->allTags(), (QStringList{"new", "red"}));
+    undo->undo();
+    for (const QSharedPointer<IFile> &file : {a, b, c})
+        QCOMPARE(file->tags(), QStringList{"red"});
+    QCOMPARE(m_library->project->allTags(), QStringList{"red"});
+    QCOMPARE(editor->tagLabels().size(), 1);
+}
+
+void TestPropertiesBox::notesTimerRestartsOnTypingKeysOnly()
+{
+    QSharedPointer<IFile> a = design("/lib/a.pes");
+    m_box->setSelectedFiles({a});
+    QWidget *notes = m_box->notesEditor()->widget();
+    QTest::keyClick(notes, Qt::Key_Left);
+    QTest::qWait(900);
+    QVERIFY(!m_recorded->actions("Properties").contains("notes edited"));
+    QTest::keyClick(notes, Qt::Key_A);
+    QTest::keyClick(notes, Qt::Key_Backspace);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorded->actions("Properties").count("notes edited"), 1, 2000);
+}
+
+void TestPropertiesBox::widthDoesNotDependOnTheSelection()
+{
+    const int none = m_box->minimumContentWidth();
+    QSharedPointer<IFile> a = design("/lib/a very long file name of a design that is wider.pes");
+    m_box->setSelectedFiles({a});
+    QCOMPARE(m_box->minimumContentWidth(), none);
+    QVERIFY(none > m_box->valueLabels().at(0)->fontMetrics().horizontalAdvance("none selected"));
+}
+
+QTEST_MAIN(TestPropertiesBox)
+#include "tst_propertiesbox.moc"

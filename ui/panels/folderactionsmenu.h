@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QMenu>
+
+// The context menu of a folder in the folders panel: "Open in File Explorer",
+// disabled for a folder that is missing.
+class FolderActionsMenu : public QMenu
+{
+    Q_OBJECT
+
+public:
+    FolderActionsMenu(QWidget *parent, const QString &folderPath, bool folderMissing);
+    ~FolderActionsMenu() override;
+};

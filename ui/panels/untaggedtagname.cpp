@@ -1,0 +1,3 @@
+#include "ui/panels/untaggedtagname.h"
+
+const QString untaggedTagName = QStringLiteral("<untagged>");
