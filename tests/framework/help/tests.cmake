@@ -1,0 +1,1 @@
+hlm_test(help gglobalignorelist LIBS hlm_framework_help)
