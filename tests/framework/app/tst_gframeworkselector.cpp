@@ -182,11 +182,13 @@ void TestGFrameworkSelector::okWithHeadingSelectedStaysOpen()
     GFrameworkSelector selector(nullptr, popular, generic, all, QString());
     selector.show();
     QVERIFY(QTest::qWaitForWindowActive(&selector));
-    // Return without a filter selects the first row, the "popular" heading.
+    // Return without a filter picks the first row, the "popular" heading,
+    // which cannot be selected: there is nothing to accept.
     QTest::keyClick(selector.filterLineEdit(), Qt::Key_Return);
     QVERIFY(selector.frameworkList()->hasFocus());
-    QCOMPARE(selectedRows(selector), QStringList{"0 ---popular"});
-    QTest::mouseClick(selector.okButton(), Qt::LeftButton);
+    QVERIFY(selectedRows(selector).isEmpty());
+    QVERIFY(!selector.okButton()->isEnabled());
+    QMetaObject::invokeMethod(&selector, "createButtonClicked");
     QVERIFY(selector.isVisible());
     QVERIFY(selector.selectedFramework().isEmpty());
 }
@@ -241,8 +243,10 @@ void TestGFrameworkSelector::headingsAreThinRows()
     option.rect = QRect(0, 0, 300, 30);
     list->itemDelegate()->paint(&painter, option, list->model()->index(0, 0));
     painter.end();
-    QVERIFY(image.pixelColor(5, 15) != QColor(Qt::white));
-    QVERIFY(image.pixelColor(294, 15) != QColor(Qt::white));
+    const int middle = option.rect.center().y();
+    QVERIFY(image.pixelColor(5, middle) != QColor(Qt::white));
+    QVERIFY(image.pixelColor(294, middle) != QColor(Qt::white));
+    QCOMPARE(image.pixelColor(5, middle + 3), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestGFrameworkSelector)
