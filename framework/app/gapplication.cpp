@@ -17,6 +17,7 @@
 #include "framework/gui/grecentfileprovider.h"
 #include "framework/gui/messagebox.h"
 #include "framework/help/gglobalignorelist.h"
+#include "framework/help/issuesfromwebpagereceiver.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -68,6 +69,12 @@ GApplicationAddons::GApplicationAddons(const QString &applicationName, const QSt
 {
     m_urlProvider = DependencyRegistry::instance().resolve<GUrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"), applicationName);
+    // The notices feed lives below this layer and asks for its address here.
+    IssuesFromWebpageReceiver::setNewsUrlSource(
+        [provider = m_urlProvider.toWeakRef()](const QString &exporter, int api) {
+            const QSharedPointer<GUrlProvider> urls = provider.toStrongRef();
+            return urls ? urls->newsUrl(exporter, api) : QUrl();
+        });
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     GFileAssociationHandler *handler = m_fileAssociationHandler.get();
     setDocumentTypeRegistrar([handler](const DocumentType &type) {
