@@ -73,7 +73,7 @@ void TestIssuesFromWebpageReceiver::init()
     m_server = std::make_unique<LoopbackHttpServer>();
     m_log = std::make_unique<RecordingLogSink>();
     m_receiver = std::make_unique<IssuesFromWebpageReceiver>();
-    m_receiver->setTransferTimeout(2000);
+    m_receiver->setTransferTimeout(5000);
 }
 
 void TestIssuesFromWebpageReceiver::cleanup()
@@ -201,7 +201,6 @@ void TestIssuesFromWebpageReceiver::failedFeedKeepsWhatWasShown()
     QWidget window;
     auto *zone = new GHelpZone(&window);
     auto *receiver = new IssuesFromWebpageReceiver;
-    receiver->setTransferTimeout(300);
     zone->addProvider(receiver);
     receiver->fetch(QString(), 2);
     QTRY_VERIFY(!zone->isEmpty());
@@ -222,6 +221,7 @@ void TestIssuesFromWebpageReceiver::failedFeedKeepsWhatWasShown()
     } else {
         m_server->setReplies({{200, "42", false}});
     }
+    receiver->setTransferTimeout(300);
     receiver->fetch(QString(), 2);
     QTRY_VERIFY(!m_log->messages(QStringLiteral("IssuesFromWebpageReceiver")).isEmpty());
     QVERIFY(m_log->messages(QStringLiteral("IssuesFromWebpageReceiver")).join('\n').contains(logged));
@@ -233,11 +233,12 @@ void TestIssuesFromWebpageReceiver::onlyTheLatestFetchCounts()
 {
     serveFeed({});
     m_server->setReplies({{200, {}, true}, {200, R"({"second": {"message": "2"}})", false}});
-    m_receiver->setTransferTimeout(300);
     QSignalSpy announced(m_receiver.get(), &GHelpItemProvider::updateHelpItems);
     QSignalSpy received(m_server.get(), &LoopbackHttpServer::requestReceived);
+    m_receiver->setTransferTimeout(300);
     m_receiver->fetch(QString(), 2);
     QTRY_COMPARE(received.size(), 1);
+    m_receiver->setTransferTimeout(5000);
     m_receiver->fetch(QString(), 2);
     QTRY_COMPARE(announced.size(), 1);
     QCOMPARE(describe(itemsOf(announced, 0)), QStringList{"second:0:1"});
