@@ -8,6 +8,7 @@
 #include "framework/app/gfileassociationhandler.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/app/translations.h"
+#include "framework/app/vlmwindows11style.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
@@ -15,6 +16,8 @@
 #include "framework/gui/gfiledialog.h"
 #include "framework/gui/grecentfileprovider.h"
 #include "framework/gui/messagebox.h"
+#include "framework/help/gglobalignorelist.h"
+#include "framework/help/issuesfromwebpagereceiver.h"
 
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -66,6 +69,12 @@ GApplicationAddons::GApplicationAddons(const QString &applicationName, const QSt
 {
     m_urlProvider = DependencyRegistry::instance().resolve<GUrlProvider, QString>(
         QStringLiteral("GApplication::UrlProvider"), applicationName);
+    // The notices feed lives below this layer and asks for its address here.
+    IssuesFromWebpageReceiver::setNewsUrlSource(
+        [provider = m_urlProvider.toWeakRef()](const QString &exporter, int api) {
+            const QSharedPointer<GUrlProvider> urls = provider.toStrongRef();
+            return urls ? urls->newsUrl(exporter, api) : QUrl();
+        });
     QNetworkProxyFactory::setUseSystemConfiguration(true);
     GFileAssociationHandler *handler = m_fileAssociationHandler.get();
     setDocumentTypeRegistrar([handler](const DocumentType &type) {
@@ -103,6 +112,10 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
     }
 
     installCrashHandler();
+    VlmWindows11Style::installIfWanted(this);
+    // The validation messages of the GUI framework read the ignore list
+    // through the seam of their own layer.
+    GGlobalIgnoreList::instance();
     m_updater = ApplicationServices::instance().createUpdater();
     const QStringList documents = QStandardPaths::standardLocations(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty())

@@ -2,6 +2,8 @@
 // slots behind the Help actions.
 
 #include "framework/app/gapplication.h"
+
+#include "framework/app/about.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/gui/gaction.h"
 #include "framework/gui/gmainwindow.h"
@@ -132,10 +134,8 @@ void GApplication::showAbout()
         volatile int *volatile nowhere = nullptr;
         *nowhere = 0;
     }
-    QMessageBox about(QMessageBox::NoIcon, tr("About %1").arg(applicationName()),
-                      QStringLiteral("%1 %2").arg(applicationDisplayName(), applicationVersion()), QMessageBox::Ok);
-    about.setIconPixmap(applicationPixmap());
-    execMessageBox(about);
+    About about(nullptr);
+    about.exec();
 }
 
 void GApplication::showDocumentation()

@@ -1,3 +1,4 @@
+#include "framework/app/about.h"
 #include "framework/app/gapplication.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/app/translations.h"
@@ -303,12 +304,17 @@ void TestApplicationActions::textsFollowLanguageSwitch()
 void TestApplicationActions::aboutBoxOpensUnlessCrashAskedExactly()
 {
     TestApplication &app = make(true);
-    RecordingMessageBoxes boxes;
+    QString shownTitle;
+    QTimer::singleShot(0, [&shownTitle] {
+        if (auto *about = qobject_cast<About *>(QApplication::activeModalWidget())) {
+            shownTitle = about->windowTitle();
+            about->reject();
+        }
+    });
     qputenv("vlm_trigger_crash", "TRUE");
     app.fileMenuActions().first()->trigger();
     qunsetenv("vlm_trigger_crash");
-    QCOMPARE(boxes.shown().size(), 1);
-    QCOMPARE(boxes.shown().first().title, QStringLiteral("About appTest"));
+    QCOMPARE(shownTitle, QStringLiteral("About appTest"));
 }
 
 void TestApplicationActions::crashFolderExistsAfterStart()

@@ -1,0 +1,3 @@
+#include "framework/gui/gpropertywidget.h"
+
+GPropertyWidget::~GPropertyWidget() = default;

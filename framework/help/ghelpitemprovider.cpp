@@ -1,0 +1,5 @@
+#include "framework/help/ghelpitemprovider.h"
+
+GHelpItemProvider::GHelpItemProvider() = default;
+
+GHelpItemProvider::~GHelpItemProvider() = default;

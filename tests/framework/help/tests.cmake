@@ -1,0 +1,6 @@
+hlm_test(help gglobalignorelist LIBS hlm_framework_help)
+hlm_test(help ghelpitem LIBS hlm_framework_help)
+hlm_test(help noticetext LIBS hlm_framework_help)
+hlm_test(help splittests LIBS hlm_framework_help)
+hlm_test(help ghelpzone LIBS hlm_framework_help)
+hlm_test(help issuesfromwebpagereceiver LIBS hlm_framework_help)
