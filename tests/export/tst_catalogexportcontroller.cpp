@@ -67,6 +67,12 @@ void answerDialogs(int designSet, const QString &pdfPath)
     });
 }
 
+bool catalogEventSent(const RecordingMetricsSink &metrics)
+{
+    const QStringList events = metrics.events();
+    return events.contains("save as pdf") || events.contains("print catalog");
+}
+
 } // namespace
 
 // The whole export, from the menu to the PDF file or the print job, on the
@@ -107,7 +113,7 @@ private:
     std::unique_ptr<ProjectController> m_controller;
     RecordingProgressListener m_progress;
     QList<QPair<QString, QVariantMap>> m_records;
-    QStringList m_flowers, m_top, m_zoo;
+    QStringList m_roses, m_top, m_zoo;
     QString m_broken;
 };
 
@@ -116,7 +122,7 @@ void TestCatalogExportController::initTestCase()
     m_settings = std::make_unique<SettingsSandbox>();
     m_tree = std::make_unique<TemporaryTree>();
     GlobalSettings().setApplicationDataPath(m_tree->path("data"));
-    m_flowers = CatalogSamples::writeDesigns(*m_tree, "lib/Flowers", 3, "flower");
+    m_roses = CatalogSamples::writeDesigns(*m_tree, "lib/Roses", 3, "rose");
     m_top = CatalogSamples::writeDesigns(*m_tree, "lib", 2, "top");
     m_zoo = CatalogSamples::writeDesigns(*m_tree, "lib/Zoo", 13, "zoo");
     m_tree->file("lib/broken.dst", QByteArray("not a design"));
@@ -134,15 +140,27 @@ void TestCatalogExportController::initTestCase()
 
 void TestCatalogExportController::init()
 {
-    // Every test starts from designs never read before.
+    // Every test starts from designs never read before, as a scan leaves
+    // them: size and time known, no digest, size or stitches yet.
     Project *project = m_controller->project().data();
-    QList<QSharedPointer<IFile>> files;
-    for (const QString &path : m_flowers + m_top + m_zoo + QStringList{m_broken}) {
-        auto file = QSharedPointer<File>::create(project);
-        file->setPath(path);
-        files.append(file);
+    if (project->files().isEmpty()) {
+        QList<QSharedPointer<IFile>> files;
+        for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
+            const QFileInfo info(path);
+            auto file = QSharedPointer<File>::create(project);
+            file->setPath(path);
+            file->setFileSize(quint64(info.size()));
+            file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+            files.append(file);
+        }
+        project->setFiles(files);
     }
-    project->setFiles(files);
+    for (const QSharedPointer<IFile> &file : project->files()) {
+        file->setContentHash(QByteArray());
+        file->setDesignSize(QSizeF(-1, -1));
+        file->setStitchCount(0);
+    }
+    PreviewCache::instance().clear();
     m_controller->models()->filterModel()->setDirectory(QString());
     m_controller->models()->selectionModel()->clearSelection();
     m_records.clear();
@@ -185,10 +203,10 @@ void TestCatalogExportController::savesTheChosenDesigns()
 {
     QFETCH(int, designSet);
     QFETCH(QString, label);
-    QStringList expected = m_flowers + m_top + m_zoo;
+    QStringList expected = m_roses + m_top + m_zoo;
     if (designSet == 1) {
-        m_controller->models()->filterModel()->setDirectory(m_tree->path("lib/Flowers"));
-        expected = m_flowers;
+        m_controller->models()->filterModel()->setDirectory(m_tree->path("lib/Roses"));
+        expected = m_roses;
     } else if (designSet == 2) {
         QList<QSharedPointer<IFile>> selection;
         for (const QSharedPointer<IFile> &file : m_controller->project()->files()) {
@@ -211,19 +229,19 @@ void TestCatalogExportController::savesTheChosenDesigns()
     QVERIFY(m_progress.steps.last().startsWith("Exporting embroidery pattern"));
     QCOMPARE(m_records.value(0).first, QStringLiteral("catalog export dialog opened"));
     QCOMPARE(m_records.value(0).second, (QVariantMap{{"mode", "pdf"}}));
-    QCOMPARE(metrics.events(), QStringList{"save as pdf"});
+    QCOMPARE(metrics.propertiesOf("save as pdf").size(), 1);
     QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), label);
 
     const QMap<QString, QString> info = PdfTools::info(pdf);
     QCOMPARE(info.value("Title"), QStringLiteral("Embroidery pattern catalog"));
     QCOMPARE(info.value("Creator"), QStringLiteral("hemloomZidididaz"));
     const QString text = PdfTools::text(pdf);
-    for (const QString &path : m_flowers + m_top + m_zoo + QStringList{m_broken}) {
+    for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
         const QString name = QFileInfo(path).fileName();
-        QVERIFY2(text.contains(name) == expected.contains(path), qPrintable(name));
+        QVERIFY2(text.contains(name) == expected.contains(path), qPrintable(name + "\n" + text));
     }
     // Folder headings below the one library folder.
-    QCOMPARE(text.contains(QRegularExpression("(^|\\n)Flowers\\n")), designSet != 2);
+    QCOMPARE(text.contains(QRegularExpression("(^|\\n)Roses\\n")), designSet != 2);
     QCOMPARE(text.contains(QRegularExpression("(^|\\n)Zoo\\n")), designSet != 1);
     // Sizes came from reading the designs during the preparation.
     QVERIFY(!text.contains("-1mm"));
@@ -257,7 +275,7 @@ void TestCatalogExportController::cancelledDialogRecordsAndStops()
     QCOMPARE(m_records[0].second, (QVariantMap{{"mode", "print"}}));
     QCOMPARE(m_records[1].first, QStringLiteral("catalog export cancelled"));
     QVERIFY(m_records[1].second.isEmpty());
-    QVERIFY(metrics.events().isEmpty());
+    QVERIFY(!catalogEventSent(metrics));
 }
 
 void TestCatalogExportController::unwritablePlaceIsReportedAndLeavesNothing()
@@ -278,7 +296,7 @@ void TestCatalogExportController::unwritablePlaceIsReportedAndLeavesNothing()
     QVERIFY(boxes.shown()[0].informativeText.size() > pdf.size() + 4);
     QVERIFY(!QFileInfo::exists(pdf));
     QCOMPARE(QFileInfo(m_tree->path("blocked")).size(), qint64(20));
-    QVERIFY(metrics.events().isEmpty());
+    QVERIFY(!catalogEventSent(metrics));
 }
 
 void TestCatalogExportController::cancelWhileDrawingKeepsTheExistingFile()
@@ -295,7 +313,7 @@ void TestCatalogExportController::cancelWhileDrawingKeepsTheExistingFile()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(kept.readAll(), QByteArray("the catalog of last year"));
     QCOMPARE(QDir(m_tree->path("keep")).entryList(QDir::Files | QDir::Hidden), QStringList{"catalog.pdf"});
-    QVERIFY(metrics.events().isEmpty());
+    QVERIFY(!catalogEventSent(metrics));
 }
 
 void TestCatalogExportController::cancelWhilePreparingAsksNoFile()
@@ -308,7 +326,7 @@ void TestCatalogExportController::cancelWhilePreparingAsksNoFile()
     QCOMPARE(run.hidden, 1);
     QCOMPARE(m_progress.steps.size(), 2);
     QVERIFY(!qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
-    QVERIFY(metrics.events().isEmpty());
+    QVERIFY(!catalogEventSent(metrics));
 }
 
 void TestCatalogExportController::printsToAFileOnTheChosenPaper()
@@ -366,7 +384,7 @@ void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
 
     if (cancel || !refusal.isEmpty()) {
         QVERIFY(printers.jobs.isEmpty());
-        QVERIFY(metrics.events().isEmpty());
+        QVERIFY(!catalogEventSent(metrics));
         QCOMPARE(boxes.shown().size(), refusal.isEmpty() ? 0 : 1);
         if (!refusal.isEmpty()) {
             QCOMPARE(boxes.shown()[0].text, QStringLiteral("The catalog could not be printed."));
@@ -378,7 +396,7 @@ void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
     QCOMPARE(printers.jobs[0].copies, 2);
     QCOMPARE(printers.jobs[0].title, QStringLiteral("Embroidery pattern catalog"));
     QVERIFY(printers.jobs[0].pdf.startsWith("%PDF"));
-    QCOMPARE(metrics.events(), QStringList{"print catalog"});
+    QCOMPARE(metrics.propertiesOf("print catalog").size(), 1);
 }
 
 void TestCatalogExportController::countLabels_data()

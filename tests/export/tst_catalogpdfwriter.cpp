@@ -137,10 +137,10 @@ void TestCatalogPdfWriter::pagesForDesignCounts_data()
     QTest::addColumn<int>("paper");
     QTest::addColumn<QSizeF>("pagePoints");
     QTest::addColumn<int>("pages");
-    // On A4 five rows of four fit a page, on US Letter four.
+    // Four rows of four tiles fit a page of either paper.
     QTest::newRow("1 design, A4") << 1 << int(QPageSize::A4) << QSizeF(595.28, 841.89) << 1;
-    QTest::newRow("17 designs, A4") << 17 << int(QPageSize::A4) << QSizeF(595.28, 841.89) << 1;
-    QTest::newRow("100 designs, A4") << 100 << int(QPageSize::A4) << QSizeF(595.28, 841.89) << 5;
+    QTest::newRow("17 designs, A4") << 17 << int(QPageSize::A4) << QSizeF(595.28, 841.89) << 2;
+    QTest::newRow("100 designs, A4") << 100 << int(QPageSize::A4) << QSizeF(595.28, 841.89) << 7;
     QTest::newRow("17 designs, US Letter") << 17 << int(QPageSize::Letter) << QSizeF(612, 792) << 2;
     QTest::newRow("100 designs, US Letter") << 100 << int(QPageSize::Letter) << QSizeF(612, 792) << 7;
 }
@@ -176,11 +176,12 @@ void TestCatalogPdfWriter::pagesForDesignCounts()
 
 void TestCatalogPdfWriter::headingsKeepARowBelowThem()
 {
-    // Groups of 18, 3 and 5 designs: the first fills almost a whole A4
-    // page, so the next heading moves on with its designs.
+    // Groups of 16, 3 and 5 designs: the first fills the four rows of an A4
+    // page; the room left below would still hold the next heading, but not a
+    // row under it, so the heading moves on to the next page.
     const QString top = m_tree->path("headings");
     QList<QSharedPointer<IFile>> files;
-    const QList<QPair<QString, int>> groups = {{"Animals", 18}, {"Birds", 3}, {"Cats", 5}};
+    const QList<QPair<QString, int>> groups = {{"Animals", 16}, {"Birds", 3}, {"Cats", 5}};
     for (const auto &[name, count] : groups)
         files += addReadRecords(m_library->project.data(),
                                 writeDesigns(*m_tree, "headings/" + name, count, name.toLower()));
@@ -199,6 +200,7 @@ void TestCatalogPdfWriter::headingsKeepARowBelowThem()
         QCOMPARE(headingPage, firstDesignPage);
     }
     QCOMPARE(texts.size(), 2);
+    QVERIFY(!texts[0].contains("Birds"));
     QVERIFY(texts[1].contains("Birds") && texts[1].contains("Cats"));
 }
 
