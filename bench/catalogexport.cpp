@@ -73,14 +73,14 @@ int main(int argc, char **argv)
         // Ten folders, so the catalog has headings.
         for (int part = 0; part < 10; ++part) {
             paths += CatalogSamples::writeDesigns(tree, QStringLiteral("%1/Folder%2").arg(folder).arg(part),
-                                                  count / 10, QStringLiteral("d"));
+                                                  count / 10, QStringLiteral("d"), part * count / 10);
         }
         const QList<QSharedPointer<IFile>> files = CatalogSamples::addReadRecords(&project, paths);
         for (const QSharedPointer<IFile> &file : files)
             PreviewCache::instance().preview(file, 0, nullptr);
         const QStringList tops{tree.path(folder)};
         QByteArray pdf;
-        const int runs = count >= 1000 ? 3 : 5;
+        const int runs = 3;
         const RunTimes catalog = timeRuns(runs, [&] { pdf = writeCatalog(files, tops); });
         const RunTimes plain = timeRuns(runs, [&] { drawPlainPages(files); });
         std::printf("%8d %14.1f %12.0f %18.1f %8.2f\n", count, catalog.medianMs, pdf.size() / 1024.0,
