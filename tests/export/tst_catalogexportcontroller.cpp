@@ -1,5 +1,6 @@
 #include "export/catalogexportcontroller.h"
 #include "export/catalogexportdialog.h"
+#include "framework/core/systeminquiry.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
 #include "library/ifiltermodel.h"
@@ -95,6 +96,7 @@ private slots:
     void printsToAFileOnTheChosenPaper();
     void printsToThePrinterOnlyWhenComplete_data();
     void printsToThePrinterOnlyWhenComplete();
+    void proposesThePathChosenLast();
     void countLabels_data();
     void countLabels();
 
@@ -235,6 +237,13 @@ void TestCatalogExportController::savesTheChosenDesigns()
     const QMap<QString, QString> info = PdfTools::info(pdf);
     QCOMPARE(info.value("Title"), QStringLiteral("Embroidery pattern catalog"));
     QCOMPARE(info.value("Creator"), QStringLiteral("hemloomZidididaz"));
+    {
+        // The author travels in the XMP metadata, which is not compressed.
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString author = SystemInquiry::instance()->userName().toHtmlEscaped();
+        QVERIFY(file.readAll().contains(("<dc:creator><rdf:Seq><rdf:li>" + author + "</rdf:li>").toUtf8()));
+    }
     const QString text = PdfTools::text(pdf);
     for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
         const QString name = QFileInfo(path).fileName();
@@ -397,6 +406,39 @@ void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
     QCOMPARE(printers.jobs[0].title, QStringLiteral("Embroidery pattern catalog"));
     QVERIFY(printers.jobs[0].pdf.startsWith("%PDF"));
     QCOMPARE(metrics.propertiesOf("print catalog").size(), 1);
+}
+
+void TestCatalogExportController::proposesThePathChosenLast()
+{
+    // Nothing stored: "hemloom-catalog.pdf" in the Documents folder (which
+    // the dialog replaces by the folder it showed last where there is none).
+    GlobalSettings().remove("lastCatalogPdfPath");
+    QString proposed;
+    whenModal<CatalogExportDialog>([&proposed](CatalogExportDialog *dialog) {
+        dialog->accept();
+        whenModal<QFileDialog>([&proposed](QFileDialog *files) {
+            proposed = files->selectedFiles().value(0);
+            files->reject();
+        });
+    });
+    RecordingMetricsSink metrics;
+    exportCatalog(false);
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("hemloom-catalog.pdf"));
+    // Cancelled: nothing written, nothing remembered.
+    QVERIFY(!GlobalSettings().contains("lastCatalogPdfPath"));
+    QVERIFY(!catalogEventSent(metrics));
+
+    const QString last = m_tree->path("out/last.pdf");
+    GlobalSettings().setLastCatalogPdfPath(last);
+    whenModal<CatalogExportDialog>([&proposed](CatalogExportDialog *dialog) {
+        dialog->accept();
+        whenModal<QFileDialog>([&proposed](QFileDialog *files) {
+            proposed = files->selectedFiles().value(0);
+            files->reject();
+        });
+    });
+    exportCatalog(false);
+    QCOMPARE(proposed, last);
 }
 
 void TestCatalogExportController::countLabels_data()
