@@ -20,6 +20,7 @@
 #include "tests/support/temporarytree.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrinter>
@@ -47,11 +48,15 @@ void whenModal(std::function<void(Dialog *)> action, int triesLeft = 500)
     });
 }
 
-// Chooses the design set in the export dialog, accepts it, and saves under
+// Chooses the design set (and the paper) in the export dialog, accepts it, and saves under
 // the path in the file dialog that follows (when a path is given).
-void answerDialogs(int designSet, const QString &pdfPath)
+void answerDialogs(int designSet, const QString &pdfPath, int pageSizeId = -1)
 {
-    whenModal<CatalogExportDialog>([designSet, pdfPath](CatalogExportDialog *dialog) {
+    whenModal<CatalogExportDialog>([designSet, pdfPath, pageSizeId](CatalogExportDialog *dialog) {
+        if (pageSizeId >= 0) {
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("catalogPageSizeCombo"));
+            combo->setCurrentIndex(combo->findData(pageSizeId));
+        }
         const char *starts[] = {"All designs", "Currently visible designs", "Selected designs"};
         for (QRadioButton *radio : dialog->findChildren<QRadioButton *>()) {
             if (radio->text().startsWith(QLatin1String(starts[designSet])))
@@ -110,6 +115,7 @@ private:
     Run exportCatalog(bool print);
 
     std::unique_ptr<SettingsSandbox> m_settings;
+    FakePrinters m_noPrinter; // no default printer, whatever the machine has
     std::unique_ptr<TemporaryTree> m_tree;
     std::unique_ptr<PreviewProjectServices> m_services;
     std::unique_ptr<ProjectController> m_controller;
@@ -166,6 +172,8 @@ void TestCatalogExportController::init()
     m_controller->models()->filterModel()->setDirectory(QString());
     m_controller->models()->selectionModel()->clearSelection();
     m_records.clear();
+    m_noPrinter.jobs.clear();
+    m_noPrinter.refusal.clear();
     m_progress = RecordingProgressListener();
     m_controller->setProgressListener(&m_progress);
 }
@@ -196,15 +204,19 @@ void TestCatalogExportController::savesTheChosenDesigns_data()
 {
     QTest::addColumn<int>("designSet");
     QTest::addColumn<QString>("label");
-    QTest::newRow("all designs") << 0 << "10-49";
-    QTest::newRow("visible designs") << 1 << "2-9";
-    QTest::newRow("selected designs") << 2 << "2-9";
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QSize>("pagePoints");
+    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842);
+    QTest::newRow("visible designs on US Letter") << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792);
+    QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842);
 }
 
 void TestCatalogExportController::savesTheChosenDesigns()
 {
     QFETCH(int, designSet);
     QFETCH(QString, label);
+    QFETCH(int, paper);
+    QFETCH(QSize, pagePoints);
     QStringList expected = m_roses + m_top + m_zoo;
     if (designSet == 1) {
         m_controller->models()->filterModel()->setDirectory(m_tree->path("lib/Roses"));
@@ -221,8 +233,10 @@ void TestCatalogExportController::savesTheChosenDesigns()
     RecordingMetricsSink metrics;
     const QString pdf = m_tree->path(QStringLiteral("out/catalog-%1.pdf").arg(designSet));
     QDir().mkpath(QFileInfo(pdf).path());
-    answerDialogs(designSet, pdf);
+    answerDialogs(designSet, pdf, paper);
     const Run run = exportCatalog(false);
+    QCOMPARE(PdfTools::pageSizePoints(pdf).toSize(), pagePoints);
+    QCOMPARE(GlobalSettings().value("catalogPageSize").toInt(), paper);
 
     // Prepared (read for the first time), then drawn: two progress phases.
     QCOMPARE(run.shown, 2);
@@ -341,7 +355,7 @@ void TestCatalogExportController::cancelWhilePreparingAsksNoFile()
 void TestCatalogExportController::printsToAFileOnTheChosenPaper()
 {
     const QString pdf = m_tree->path("out/printed.pdf");
-    FakePrinters printers;
+    FakePrinters &printers = m_noPrinter;
     RecordingMetricsSink metrics;
     GlobalSettings().setValue("catalogPageSize", 7);
     CatalogExportController::PrintDialogRunner previous =
@@ -376,7 +390,7 @@ void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
 {
     QFETCH(bool, cancel);
     QFETCH(QString, refusal);
-    FakePrinters printers;
+    FakePrinters &printers = m_noPrinter;
     printers.refusal = refusal;
     RecordingMetricsSink metrics;
     RecordingMessageBoxes boxes;
