@@ -25,6 +25,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <limits>
+#include <utility>
+
 namespace {
 
 const QString CatalogTitle = QStringLiteral("Embroidery pattern catalog");
