@@ -399,6 +399,7 @@ void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
     CatalogExportController::PrintDialogRunner previous =
         CatalogExportController::setPrintDialogRunner([](QPrinter &printer, QWidget *) {
             printer.setCopyCount(2);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
             return true;
         });
     answerDialogs(0, QString());
@@ -418,7 +419,10 @@ void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
     QCOMPARE(printers.jobs.size(), 1);
     QCOMPARE(printers.jobs[0].copies, 2);
     QCOMPARE(printers.jobs[0].title, QStringLiteral("Embroidery pattern catalog"));
-    QVERIFY(printers.jobs[0].pdf.startsWith("%PDF"));
+    // The job keeps the paper chosen in the print dialog.
+    m_tree->file("out/job.pdf", printers.jobs[0].pdf);
+    QCOMPARE(PdfTools::pageSizePoints(m_tree->path("out/job.pdf")).toSize(), QSize(612, 792));
+    QVERIFY(PdfTools::text(m_tree->path("out/job.pdf")).contains(QFileInfo(m_zoo[0]).fileName()));
     QCOMPARE(metrics.propertiesOf("print catalog").size(), 1);
 }
 
