@@ -14,6 +14,7 @@
 #include "library/projectmodels.h"
 #include "platform/printers.h"
 #include "tracking/bucketlabel.h"
+#include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
 
 #include <QDir>
@@ -34,7 +35,7 @@ const QString CatalogTitle = QStringLiteral("Embroidery pattern catalog");
 
 CatalogExportController::ActionRecorder &actionRecorder()
 {
-    static CatalogExportController::ActionRecorder recorder;
+    static CatalogExportController::ActionRecorder recorder = &OnboardingTracker::record;
     return recorder;
 }
 
@@ -255,6 +256,8 @@ QString CatalogExportController::countLabel(qsizetype count)
 
 CatalogExportController::ActionRecorder CatalogExportController::setActionRecorder(ActionRecorder recorder)
 {
+    if (!recorder)
+        recorder = &OnboardingTracker::record;
     return std::exchange(actionRecorder(), std::move(recorder));
 }
 
@@ -263,8 +266,7 @@ CatalogExportController::PrintDialogRunner CatalogExportController::setPrintDial
     return std::exchange(printDialogRunner(), std::move(runner));
 }
 
-void CatalogExportController::record(const QString &action, const QVariantMap &details)
+void CatalogExportController::record(const QString &action, const QMap<QString, QString> &details)
 {
-    if (actionRecorder())
-        actionRecorder()(QStringLiteral("Application"), action, details);
+    actionRecorder()(QStringLiteral("Application"), action, details);
 }

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
-#include <QVariantMap>
+#include <QMap>
 
 #include <functional>
 
@@ -30,9 +30,9 @@ class CatalogExportController : public QObject
 
 public:
     // Receives the user's actions for the onboarding records (context,
-    // action, details). Nothing is recorded while none is installed.
-    using ActionRecorder =
-        std::function<void(const QString &context, const QString &action, const QVariantMap &details)>;
+    // action, details): the onboarding tracker unless a test installed another.
+    using ActionRecorder = std::function<void(const QString &context, const QString &action,
+                                              const QMap<QString, QString> &details)>;
     // Runs the print dialog for the printer; true when the user chose to print.
     using PrintDialogRunner = std::function<bool(QPrinter &printer, QWidget *parent)>;
 
@@ -54,7 +54,7 @@ public:
     void submitCatalogEvent(const QString &name, const QList<QSharedPointer<IFile>> &files);
 
     // Each returns the previous one; an empty function restores the default
-    // (no records; Qt's print dialog).
+    // (the onboarding tracker; Qt's print dialog).
     static ActionRecorder setActionRecorder(ActionRecorder recorder);
     static PrintDialogRunner setPrintDialogRunner(PrintDialogRunner runner);
 
@@ -66,7 +66,7 @@ signals:
     void hideProgressRequested();
 
 private:
-    void record(const QString &action, const QVariantMap &details = {});
+    void record(const QString &action, const QMap<QString, QString> &details = {});
     bool handOverPrintJob(const QString &pdfPath, const QString &outputFile, const QString &printerName,
                           int copies);
 

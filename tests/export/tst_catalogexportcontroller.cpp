@@ -120,7 +120,7 @@ private:
     std::unique_ptr<PreviewProjectServices> m_services;
     std::unique_ptr<ProjectController> m_controller;
     RecordingProgressListener m_progress;
-    QList<QPair<QString, QVariantMap>> m_records;
+    QList<QPair<QString, QMap<QString, QString>>> m_records;
     QStringList m_roses, m_top, m_zoo;
     QString m_broken;
 };
@@ -140,7 +140,7 @@ void TestCatalogExportController::initTestCase()
     m_controller->loadOrCreateProject();
     m_controller->project()->setSmartFolders({m_tree->path("lib")}, "add directory");
     CatalogExportController::setActionRecorder(
-        [this](const QString &context, const QString &action, const QVariantMap &details) {
+        [this](const QString &context, const QString &action, const QMap<QString, QString> &details) {
             QCOMPARE(context, QStringLiteral("Application"));
             m_records.append({action, details});
         });
@@ -244,7 +244,7 @@ void TestCatalogExportController::savesTheChosenDesigns()
     QVERIFY2(m_progress.steps.first().startsWith("Preparing "), qPrintable(m_progress.steps.join('|')));
     QVERIFY(m_progress.steps.last().startsWith("Exporting embroidery pattern"));
     QCOMPARE(m_records.value(0).first, QStringLiteral("catalog export dialog opened"));
-    QCOMPARE(m_records.value(0).second, (QVariantMap{{"mode", "pdf"}}));
+    QCOMPARE(m_records.value(0).second, (QMap<QString, QString>{{"mode", "pdf"}}));
     QCOMPARE(metrics.propertiesOf("save as pdf").size(), 1);
     QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), label);
 
@@ -295,7 +295,7 @@ void TestCatalogExportController::cancelledDialogRecordsAndStops()
     const Run run = exportCatalog(true);
     QCOMPARE(run.shown, 0);
     QCOMPARE(m_records.size(), 2);
-    QCOMPARE(m_records[0].second, (QVariantMap{{"mode", "print"}}));
+    QCOMPARE(m_records[0].second, (QMap<QString, QString>{{"mode", "print"}}));
     QCOMPARE(m_records[1].first, QStringLiteral("catalog export cancelled"));
     QVERIFY(m_records[1].second.isEmpty());
     QVERIFY(!catalogEventSent(metrics));
