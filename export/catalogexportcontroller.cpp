@@ -1,0 +1,272 @@
+#include "export/catalogexportcontroller.h"
+
+#include "export/catalogexportdialog.h"
+#include "export/catalogpagesize.h"
+#include "export/catalogpdfwriter.h"
+#include "framework/core/systeminquiry.h"
+#include "framework/gui/gfiledialog.h"
+#include "framework/gui/messagebox.h"
+#include "library/globalsettings.h"
+#include "library/ifiltermodel.h"
+#include "library/iproject.h"
+#include "library/iselectionmodel.h"
+#include "library/projectcontroller.h"
+#include "library/projectmodels.h"
+#include "platform/printers.h"
+#include "tracking/bucketlabel.h"
+#include "tracking/gui/onboardingtracker.h"
+#include "tracking/metrics.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <limits>
+#include <utility>
+
+namespace {
+
+const QString CatalogTitle = QStringLiteral("Embroidery pattern catalog");
+
+CatalogExportController::ActionRecorder &actionRecorder()
+{
+    static CatalogExportController::ActionRecorder recorder = &OnboardingTracker::record;
+    return recorder;
+}
+
+CatalogExportController::PrintDialogRunner &printDialogRunner()
+{
+    static CatalogExportController::PrintDialogRunner runner;
+    return runner;
+}
+
+bool runPrintDialog(QPrinter &printer, QWidget *parent)
+{
+    if (printDialogRunner())
+        return printDialogRunner()(printer, parent);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The PDF information dictionary of this Qt has no author entry, so the
+// author travels in the document's XMP metadata with the title and creator.
+QByteArray catalogXmpMetadata(const QString &author)
+{
+    const QString xmp = QStringLiteral(
+        "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
+        "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
+        "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n"
+        "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+        " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
+        "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt></dc:title>\n"
+        "<dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
+        "<xmp:CreatorTool>%3</xmp:CreatorTool>\n"
+        "</rdf:Description>\n"
+        "</rdf:RDF>\n"
+        "</x:xmpmeta>\n"
+        "<?xpacket end='w'?>");
+    return xmp.arg(CatalogTitle.toHtmlEscaped(), author.toHtmlEscaped(), QStringLiteral("hemloomZidididaz"))
+        .toUtf8();
+}
+
+} // namespace
+
+CatalogExportController::CatalogExportController(QWidget *parent, const QSharedPointer<IProject> &project,
+                                                 ProjectModels *models, ProjectController *projectController,
+                                                 IProgressAbortListener *progressListener)
+    : m_parent(parent)
+    , m_project(project)
+    , m_models(models)
+    , m_projectController(projectController)
+    , m_progressListener(progressListener)
+{
+}
+
+void CatalogExportController::exportCatalog(bool print)
+{
+    const QList<QSharedPointer<IFile>> all = m_project->files();
+    const QList<QSharedPointer<IFile>> visible = m_models->filterModel()->filteredFiles();
+    const QList<QSharedPointer<IFile>> selected = m_models->selectionModel()->selection();
+
+    record(QStringLiteral("catalog export dialog opened"),
+           {{QStringLiteral("mode"), print ? QStringLiteral("print") : QStringLiteral("pdf")}});
+    CatalogExportDialog dialog(m_parent, print, int(all.size()), int(visible.size()), int(selected.size()));
+    if (dialog.exec() != QDialog::Accepted) {
+        record(QStringLiteral("catalog export cancelled"));
+        return;
+    }
+    const CatalogExportConfig config = dialog.config();
+    const QList<QSharedPointer<IFile>> &chosen = config.designSet == CatalogExportConfig::VisibleDesigns ? visible
+                                                 : config.designSet == CatalogExportConfig::SelectedDesigns
+                                                     ? selected
+                                                     : all;
+
+    bool cancelled = false;
+    {
+        emit showProgressRequested();
+        const auto hide = qScopeGuard([this] { emit hideProgressRequested(); });
+        cancelled = m_projectController->prepareFilesForExport(chosen);
+    }
+    if (cancelled)
+        return;
+
+    const QList<QSharedPointer<IFile>> printable = printableFiles(chosen);
+    if (print)
+        printFiles(printable, config);
+    else
+        exportToPdfFile(printable, config);
+}
+
+void CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,
+                                              const CatalogExportConfig &config)
+{
+    const QString path = choosePdfFileName();
+    if (path.isEmpty())
+        return;
+    // The PDF is written beside the chosen name and replaces it only when
+    // complete, so a failed or cancelled export leaves no partial file.
+    QSaveFile file(path);
+    const auto failed = [&path](const QString &reason) {
+        messageBoxCritical(tr("The catalog could not be saved."),
+                           tr("%1: %2").arg(QDir::toNativeSeparators(path), reason));
+    };
+    if (!file.open(QIODevice::WriteOnly)) {
+        failed(file.errorString());
+        return;
+    }
+    bool cancelled = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setPageSize(QPageSize(QPageSize::PageSizeId(config.pageSizeId)));
+        writer.setResolution(300);
+        writer.setTitle(CatalogTitle);
+        writer.setCreator(QStringLiteral("hemloomZidididaz"));
+        writer.setDocumentXmpMetadata(catalogXmpMetadata(SystemInquiry::instance()->userName()));
+        cancelled = renderCatalog(&writer, files);
+    }
+    if (cancelled) {
+        file.cancelWriting();
+        return;
+    }
+    if (!file.commit()) {
+        failed(file.errorString());
+        return;
+    }
+    submitCatalogEvent(QStringLiteral("save as pdf"), files);
+}
+
+void CatalogExportController::printFiles(const QList<QSharedPointer<IFile>> &files,
+                                         const CatalogExportConfig &config)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setPageSize(QPageSize(QPageSize::PageSizeId(config.pageSizeId)));
+    if (!runPrintDialog(printer, m_parent))
+        return;
+    setCatalogPageSize(printer.pageLayout().pageSize().id());
+
+    // The pages are drawn into a PDF of our own and handed to the print
+    // system only when complete: Cancel then drops the whole job instead of
+    // printing the pages drawn so far.
+    const QString outputFile =
+        printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName() : QString();
+    const QString printerName = printer.printerName();
+    const int copies = printer.copyCount();
+    QTemporaryDir jobFolder;
+    if (!jobFolder.isValid()) {
+        messageBoxCritical(tr("The catalog could not be printed."), jobFolder.errorString());
+        return;
+    }
+    const QString jobFile = jobFolder.filePath(QStringLiteral("catalog.pdf"));
+    printer.setOutputFileName(jobFile);
+    printer.setCopyCount(1);
+    printer.setDocName(CatalogTitle);
+    printer.setCreator(QStringLiteral("hemloomZidididaz"));
+    if (renderCatalog(&printer, files))
+        return; // the unfinished job goes with its folder
+    if (handOverPrintJob(jobFile, outputFile, printerName, copies))
+        submitCatalogEvent(QStringLiteral("print catalog"), files);
+}
+
+bool CatalogExportController::handOverPrintJob(const QString &pdfPath, const QString &outputFile,
+                                               const QString &printerName, int copies)
+{
+    QFile job(pdfPath);
+    if (!job.open(QIODevice::ReadOnly)) {
+        messageBoxCritical(tr("The catalog could not be printed."), job.errorString());
+        return false;
+    }
+    if (!outputFile.isEmpty()) {
+        // Printed to a file: the finished document replaces the file at once.
+        QSaveFile target(outputFile);
+        if (!target.open(QIODevice::WriteOnly) || target.write(job.readAll()) < 0 || !target.commit()) {
+            messageBoxCritical(tr("The catalog could not be saved."),
+                               tr("%1: %2").arg(QDir::toNativeSeparators(outputFile), target.errorString()));
+            return false;
+        }
+        return true;
+    }
+    job.close();
+    QString error;
+    if (!Platform::printers().submitJob(printerName, pdfPath, CatalogTitle, copies, &error)) {
+        messageBoxCritical(tr("The catalog could not be printed."), error);
+        return false;
+    }
+    return true;
+}
+
+QString CatalogExportController::choosePdfFileName()
+{
+    GlobalSettings settings;
+    QString proposed = settings.lastCatalogPdfPath();
+    if (proposed.isEmpty())
+        proposed = QDir(settings.lastCatalogPdfFolder()).filePath(QStringLiteral("hemloom-catalog.pdf"));
+    DocumentFilters filters;
+    filters.suffixes = {QStringLiteral(".pdf")};
+    filters.descriptions.insert(QStringLiteral(".pdf"), tr("PDF Files"));
+    const QString chosen = GFileDialog::getSaveFileName(m_parent, tr("Save Catalog as PDF"), proposed, filters);
+    if (!chosen.isEmpty())
+        settings.setLastCatalogPdfPath(chosen);
+    return chosen;
+}
+
+bool CatalogExportController::renderCatalog(QPagedPaintDevice *device, const QList<QSharedPointer<IFile>> &files)
+{
+    emit showProgressRequested();
+    const auto hide = qScopeGuard([this] { emit hideProgressRequested(); });
+    CatalogPdfWriter writer(device);
+    writer.draw(files, m_project->smartFolders(), m_progressListener);
+    return writer.aborted();
+}
+
+void CatalogExportController::submitCatalogEvent(const QString &name, const QList<QSharedPointer<IFile>> &files)
+{
+    Metrics::submitEvent(name, {{QStringLiteral("num files"), countLabel(files.size())}});
+}
+
+QString CatalogExportController::countLabel(qsizetype count)
+{
+    static const QList<int> bounds = {0, 1, 9, 49, 99, 499, 999, 4999, 9999, 49999, 99999, 499999, 999999};
+    return bucketLabel(int(qMin<qsizetype>(count, std::numeric_limits<int>::max())), bounds);
+}
+
+CatalogExportController::ActionRecorder CatalogExportController::setActionRecorder(ActionRecorder recorder)
+{
+    if (!recorder)
+        recorder = &OnboardingTracker::record;
+    return std::exchange(actionRecorder(), std::move(recorder));
+}
+
+CatalogExportController::PrintDialogRunner CatalogExportController::setPrintDialogRunner(PrintDialogRunner runner)
+{
+    return std::exchange(printDialogRunner(), std::move(runner));
+}
+
+void CatalogExportController::record(const QString &action, const QMap<QString, QString> &details)
+{
+    actionRecorder()(QStringLiteral("Application"), action, details);
+}

@@ -1,0 +1,482 @@
+#include "export/catalogexportcontroller.h"
+#include "export/catalogexportdialog.h"
+#include "framework/core/systeminquiry.h"
+#include "library/file.h"
+#include "library/globalsettings.h"
+#include "library/ifiltermodel.h"
+#include "library/iselectionmodel.h"
+#include "library/project.h"
+#include "library/projectcontroller.h"
+#include "library/projectmodels.h"
+#include "previews/previewcache.h"
+#include "previews/previewprojectservices.h"
+#include "tests/export/catalogsamples.h"
+#include "tests/export/fakeprinters.h"
+#include "tests/export/pdftools.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingmetricssink.h"
+#include "tests/support/recordingprogresslistener.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Runs the action on the next modal dialog of that type once it is up.
+template<typename Dialog>
+void whenModal(std::function<void(Dialog *)> action, int triesLeft = 500)
+{
+    QTimer::singleShot(10, [action, triesLeft] {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget())) {
+            action(dialog);
+        } else if (triesLeft > 0) {
+            whenModal<Dialog>(action, triesLeft - 1);
+        } else {
+            qWarning("no dialog came up");
+        }
+    });
+}
+
+// Chooses the design set (and the paper) in the export dialog, accepts it, and saves under
+// the path in the file dialog that follows (when a path is given).
+void answerDialogs(int designSet, const QString &pdfPath, int pageSizeId = -1)
+{
+    whenModal<CatalogExportDialog>([designSet, pdfPath, pageSizeId](CatalogExportDialog *dialog) {
+        if (pageSizeId >= 0) {
+            auto *combo = dialog->findChild<QComboBox *>(QStringLiteral("catalogPageSizeCombo"));
+            combo->setCurrentIndex(combo->findData(pageSizeId));
+        }
+        const char *starts[] = {"All designs", "Currently visible designs", "Selected designs"};
+        for (QRadioButton *radio : dialog->findChildren<QRadioButton *>()) {
+            if (radio->text().startsWith(QLatin1String(starts[designSet])))
+                radio->setChecked(true);
+        }
+        dialog->accept();
+        if (pdfPath.isEmpty())
+            return;
+        whenModal<QFileDialog>([pdfPath](QFileDialog *files) {
+            files->setOption(QFileDialog::DontConfirmOverwrite);
+            files->selectFile(pdfPath);
+            static_cast<QDialog *>(files)->accept();
+        });
+    });
+}
+
+bool catalogEventSent(const RecordingMetricsSink &metrics)
+{
+    const QStringList events = metrics.events();
+    return events.contains("save as pdf") || events.contains("print catalog");
+}
+
+} // namespace
+
+// The whole export, from the menu to the PDF file or the print job, on the
+// real library controller and preview pipeline.
+class TestCatalogExportController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+    void savesTheChosenDesigns_data();
+    void savesTheChosenDesigns();
+    void noPrintableDesignGivesAnEmptyPage();
+    void cancelledDialogRecordsAndStops();
+    void unwritablePlaceIsReportedAndLeavesNothing();
+    void cancelWhileDrawingKeepsTheExistingFile();
+    void cancelWhilePreparingAsksNoFile();
+    void printsToAFileOnTheChosenPaper();
+    void printsToThePrinterOnlyWhenComplete_data();
+    void printsToThePrinterOnlyWhenComplete();
+    void proposesThePathChosenLast();
+    void countLabels_data();
+    void countLabels();
+
+private:
+    struct Run
+    {
+        int shown = 0;
+        int hidden = 0;
+    };
+    // Runs the export through the controller and counts the progress signals.
+    Run exportCatalog(bool print);
+
+    std::unique_ptr<SettingsSandbox> m_settings;
+    FakePrinters m_noPrinter; // no default printer, whatever the machine has
+    std::unique_ptr<TemporaryTree> m_tree;
+    std::unique_ptr<PreviewProjectServices> m_services;
+    std::unique_ptr<ProjectController> m_controller;
+    RecordingProgressListener m_progress;
+    QList<QPair<QString, QMap<QString, QString>>> m_records;
+    QStringList m_roses, m_top, m_zoo;
+    QString m_broken;
+};
+
+void TestCatalogExportController::initTestCase()
+{
+    m_settings = std::make_unique<SettingsSandbox>();
+    m_tree = std::make_unique<TemporaryTree>();
+    GlobalSettings().setApplicationDataPath(m_tree->path("data"));
+    m_roses = CatalogSamples::writeDesigns(*m_tree, "lib/Roses", 3, "rose");
+    m_top = CatalogSamples::writeDesigns(*m_tree, "lib", 2, "top");
+    m_zoo = CatalogSamples::writeDesigns(*m_tree, "lib/Zoo", 13, "zoo");
+    m_tree->file("lib/broken.dst", QByteArray("not a design"));
+    m_broken = m_tree->path("lib/broken.dst");
+    m_services = std::make_unique<PreviewProjectServices>(PreviewCache::instance());
+    m_controller = std::make_unique<ProjectController>(m_services.get());
+    m_controller->loadOrCreateProject();
+    m_controller->project()->setSmartFolders({m_tree->path("lib")}, "add directory");
+    CatalogExportController::setActionRecorder(
+        [this](const QString &context, const QString &action, const QMap<QString, QString> &details) {
+            QCOMPARE(context, QStringLiteral("Application"));
+            m_records.append({action, details});
+        });
+}
+
+void TestCatalogExportController::init()
+{
+    // Every test starts from designs never read before, as a scan leaves
+    // them: size and time known, no digest, size or stitches yet.
+    Project *project = m_controller->project().data();
+    if (project->files().isEmpty()) {
+        QList<QSharedPointer<IFile>> files;
+        for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
+            const QFileInfo info(path);
+            auto file = QSharedPointer<File>::create(project);
+            file->setPath(path);
+            file->setFileSize(quint64(info.size()));
+            file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+            files.append(file);
+        }
+        project->setFiles(files);
+    }
+    for (const QSharedPointer<IFile> &file : project->files()) {
+        file->setContentHash(QByteArray());
+        file->setDesignSize(QSizeF(-1, -1));
+        file->setStitchCount(0);
+    }
+    PreviewCache::instance().clear();
+    m_controller->models()->filterModel()->setDirectory(QString());
+    m_controller->models()->selectionModel()->clearSelection();
+    m_records.clear();
+    m_noPrinter.jobs.clear();
+    m_noPrinter.refusal.clear();
+    m_progress = RecordingProgressListener();
+    m_controller->setProgressListener(&m_progress);
+}
+
+void TestCatalogExportController::cleanupTestCase()
+{
+    CatalogExportController::setActionRecorder({});
+    m_controller.reset();
+    PreviewCache::shutdownInstance();
+    m_services.reset();
+}
+
+TestCatalogExportController::Run TestCatalogExportController::exportCatalog(bool print)
+{
+    CatalogExportController controller(nullptr, m_controller->project(), m_controller->models(),
+                                       m_controller.get(), &m_progress);
+    Run run;
+    connect(&controller, &CatalogExportController::showProgressRequested, [&run] { ++run.shown; });
+    connect(&controller, &CatalogExportController::hideProgressRequested, [&run] { ++run.hidden; });
+    if (print)
+        controller.printCatalog();
+    else
+        controller.saveCatalogPdf();
+    return run;
+}
+
+void TestCatalogExportController::savesTheChosenDesigns_data()
+{
+    QTest::addColumn<int>("designSet");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("paper");
+    QTest::addColumn<QSize>("pagePoints");
+    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842);
+    QTest::newRow("visible designs on US Letter") << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792);
+    QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842);
+}
+
+void TestCatalogExportController::savesTheChosenDesigns()
+{
+    QFETCH(int, designSet);
+    QFETCH(QString, label);
+    QFETCH(int, paper);
+    QFETCH(QSize, pagePoints);
+    QStringList expected = m_roses + m_top + m_zoo;
+    if (designSet == 1) {
+        m_controller->models()->filterModel()->setDirectory(m_tree->path("lib/Roses"));
+        expected = m_roses;
+    } else if (designSet == 2) {
+        QList<QSharedPointer<IFile>> selection;
+        for (const QSharedPointer<IFile> &file : m_controller->project()->files()) {
+            if (file->path() == m_top[1] || file->path() == m_zoo[0] || file->path() == m_broken)
+                selection.append(file);
+        }
+        m_controller->models()->selectionModel()->setSelection(selection);
+        expected = {m_top[1], m_zoo[0]};
+    }
+    RecordingMetricsSink metrics;
+    const QString pdf = m_tree->path(QStringLiteral("out/catalog-%1.pdf").arg(designSet));
+    QDir().mkpath(QFileInfo(pdf).path());
+    answerDialogs(designSet, pdf, paper);
+    const Run run = exportCatalog(false);
+    QCOMPARE(PdfTools::pageSizePoints(pdf).toSize(), pagePoints);
+    QCOMPARE(GlobalSettings().value("catalogPageSize").toInt(), paper);
+
+    // Prepared (read for the first time), then drawn: two progress phases.
+    QCOMPARE(run.shown, 2);
+    QCOMPARE(run.hidden, 2);
+    QVERIFY2(m_progress.steps.first().startsWith("Preparing "), qPrintable(m_progress.steps.join('|')));
+    QVERIFY(m_progress.steps.last().startsWith("Exporting embroidery pattern"));
+    QCOMPARE(m_records.value(0).first, QStringLiteral("catalog export dialog opened"));
+    QCOMPARE(m_records.value(0).second, (QMap<QString, QString>{{"mode", "pdf"}}));
+    QCOMPARE(metrics.propertiesOf("save as pdf").size(), 1);
+    QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), label);
+
+    const QMap<QString, QString> info = PdfTools::info(pdf);
+    QCOMPARE(info.value("Title"), QStringLiteral("Embroidery pattern catalog"));
+    QCOMPARE(info.value("Creator"), QStringLiteral("hemloomZidididaz"));
+    {
+        // The author travels in the XMP metadata, which is not compressed.
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString author = SystemInquiry::instance()->userName().toHtmlEscaped();
+        QVERIFY(file.readAll().contains(("<dc:creator><rdf:Seq><rdf:li>" + author + "</rdf:li>").toUtf8()));
+    }
+    const QString text = PdfTools::text(pdf);
+    for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
+        const QString name = QFileInfo(path).fileName();
+        QVERIFY2(text.contains(name) == expected.contains(path), qPrintable(name + "\n" + text));
+    }
+    // Folder headings below the one library folder.
+    QCOMPARE(text.contains(QRegularExpression("(^|\\n)Roses\\n")), designSet != 2);
+    QCOMPARE(text.contains(QRegularExpression("(^|\\n)Zoo\\n")), designSet != 1);
+    // Sizes came from reading the designs during the preparation.
+    QVERIFY(!text.contains("-1mm"));
+    QCOMPARE(GlobalSettings().lastCatalogPdfPath(), pdf);
+}
+
+void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()
+{
+    QList<QSharedPointer<IFile>> broken;
+    for (const QSharedPointer<IFile> &file : m_controller->project()->files()) {
+        if (file->path() == m_broken)
+            broken.append(file);
+    }
+    m_controller->models()->selectionModel()->setSelection(broken);
+    RecordingMetricsSink metrics;
+    const QString pdf = m_tree->path("out/empty.pdf");
+    answerDialogs(2, pdf);
+    exportCatalog(false);
+    QCOMPARE(PdfTools::pageCount(pdf), 1);
+    QCOMPARE(PdfTools::text(pdf).trimmed(), QString());
+    QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), QStringLiteral("0"));
+}
+
+void TestCatalogExportController::cancelledDialogRecordsAndStops()
+{
+    RecordingMetricsSink metrics;
+    whenModal<CatalogExportDialog>([](CatalogExportDialog *dialog) { dialog->reject(); });
+    const Run run = exportCatalog(true);
+    QCOMPARE(run.shown, 0);
+    QCOMPARE(m_records.size(), 2);
+    QCOMPARE(m_records[0].second, (QMap<QString, QString>{{"mode", "print"}}));
+    QCOMPARE(m_records[1].first, QStringLiteral("catalog export cancelled"));
+    QVERIFY(m_records[1].second.isEmpty());
+    QVERIFY(!catalogEventSent(metrics));
+}
+
+void TestCatalogExportController::unwritablePlaceIsReportedAndLeavesNothing()
+{
+    // The folder of the chosen name is a regular file: nothing can be
+    // written there, whoever runs the test.
+    m_tree->file("blocked", QByteArray("a file, not a folder"));
+    const QString pdf = m_tree->path("blocked/catalog.pdf");
+    RecordingMetricsSink metrics;
+    RecordingMessageBoxes boxes;
+    answerDialogs(0, pdf);
+    const Run run = exportCatalog(false);
+    QCOMPARE(run.shown, 1); // the preparation only
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown()[0].text, QStringLiteral("The catalog could not be saved."));
+    QVERIFY2(boxes.shown()[0].informativeText.startsWith(QDir::toNativeSeparators(pdf) + ": "),
+             qPrintable(boxes.shown()[0].informativeText));
+    QVERIFY(boxes.shown()[0].informativeText.size() > pdf.size() + 4);
+    QVERIFY(!QFileInfo::exists(pdf));
+    QCOMPARE(QFileInfo(m_tree->path("blocked")).size(), qint64(20));
+    QVERIFY(!catalogEventSent(metrics));
+}
+
+void TestCatalogExportController::cancelWhileDrawingKeepsTheExistingFile()
+{
+    m_tree->file("keep/catalog.pdf", QByteArray("the catalog of last year"));
+    const QString pdf = m_tree->path("keep/catalog.pdf");
+    m_progress.cancelAfterLabel(QStringLiteral("Exporting embroidery pattern 3/"));
+    RecordingMetricsSink metrics;
+    answerDialogs(0, pdf);
+    const Run run = exportCatalog(false);
+    QCOMPARE(run.shown, run.hidden);
+    QVERIFY(m_progress.steps.last().startsWith("Exporting embroidery pattern 3/"));
+    QFile kept(pdf);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("the catalog of last year"));
+    QCOMPARE(QDir(m_tree->path("keep")).entryList(QDir::Files | QDir::Hidden), QStringList{"catalog.pdf"});
+    QVERIFY(!catalogEventSent(metrics));
+}
+
+void TestCatalogExportController::cancelWhilePreparingAsksNoFile()
+{
+    m_progress.cancelAfterSteps(2);
+    RecordingMetricsSink metrics;
+    whenModal<CatalogExportDialog>([](CatalogExportDialog *dialog) { dialog->accept(); });
+    const Run run = exportCatalog(false);
+    QCOMPARE(run.shown, 1);
+    QCOMPARE(run.hidden, 1);
+    QCOMPARE(m_progress.steps.size(), 2);
+    QVERIFY(!qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+    QVERIFY(!catalogEventSent(metrics));
+}
+
+void TestCatalogExportController::printsToAFileOnTheChosenPaper()
+{
+    const QString pdf = m_tree->path("out/printed.pdf");
+    FakePrinters &printers = m_noPrinter;
+    RecordingMetricsSink metrics;
+    GlobalSettings().setValue("catalogPageSize", 7);
+    CatalogExportController::PrintDialogRunner previous =
+        CatalogExportController::setPrintDialogRunner([pdf](QPrinter &printer, QWidget *) {
+            // A4 was proposed; the user picks US Letter and a file.
+            [&] { QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4); }();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            return true;
+        });
+    answerDialogs(0, QString());
+    exportCatalog(true);
+    CatalogExportController::setPrintDialogRunner(previous);
+    QCOMPARE(GlobalSettings().value("catalogPageSize").toInt(), 0);
+    QVERIFY(printers.jobs.isEmpty());
+    QCOMPARE(PdfTools::pageSizePoints(pdf).toSize(), QSize(612, 792));
+    QVERIFY(PdfTools::text(pdf).contains(QFileInfo(m_zoo[12]).fileName()));
+    QCOMPARE(metrics.propertiesOf("print catalog").value(0).value("num files").toString(), QStringLiteral("10-49"));
+}
+
+void TestCatalogExportController::printsToThePrinterOnlyWhenComplete_data()
+{
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("complete job") << false << QString();
+    QTest::newRow("cancelled while drawing") << true << QString();
+    QTest::newRow("refused by the print system") << false << QStringLiteral("printer is offline");
+}
+
+void TestCatalogExportController::printsToThePrinterOnlyWhenComplete()
+{
+    QFETCH(bool, cancel);
+    QFETCH(QString, refusal);
+    FakePrinters &printers = m_noPrinter;
+    printers.refusal = refusal;
+    RecordingMetricsSink metrics;
+    RecordingMessageBoxes boxes;
+    if (cancel)
+        m_progress.cancelAfterLabel(QStringLiteral("Exporting embroidery pattern 2/"));
+    CatalogExportController::PrintDialogRunner previous =
+        CatalogExportController::setPrintDialogRunner([](QPrinter &printer, QWidget *) {
+            printer.setCopyCount(2);
+            printer.setPageSize(QPageSize(QPageSize::Letter));
+            return true;
+        });
+    answerDialogs(0, QString());
+    exportCatalog(true);
+    CatalogExportController::setPrintDialogRunner(previous);
+
+    if (cancel || !refusal.isEmpty()) {
+        QVERIFY(printers.jobs.isEmpty());
+        QVERIFY(!catalogEventSent(metrics));
+        QCOMPARE(boxes.shown().size(), refusal.isEmpty() ? 0 : 1);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(boxes.shown()[0].text, QStringLiteral("The catalog could not be printed."));
+            QCOMPARE(boxes.shown()[0].informativeText, refusal + "\n");
+        }
+        return;
+    }
+    QCOMPARE(printers.jobs.size(), 1);
+    QCOMPARE(printers.jobs[0].copies, 2);
+    QCOMPARE(printers.jobs[0].title, QStringLiteral("Embroidery pattern catalog"));
+    // The job keeps the paper chosen in the print dialog.
+    m_tree->file("out/job.pdf", printers.jobs[0].pdf);
+    QCOMPARE(PdfTools::pageSizePoints(m_tree->path("out/job.pdf")).toSize(), QSize(612, 792));
+    QVERIFY(PdfTools::text(m_tree->path("out/job.pdf")).contains(QFileInfo(m_zoo[0]).fileName()));
+    QCOMPARE(metrics.propertiesOf("print catalog").size(), 1);
+}
+
+void TestCatalogExportController::proposesThePathChosenLast()
+{
+    // Nothing stored: "hemloom-catalog.pdf" in the Documents folder (which
+    // the dialog replaces by the folder it showed last where there is none).
+    GlobalSettings().remove("lastCatalogPdfPath");
+    QString proposed;
+    whenModal<CatalogExportDialog>([&proposed](CatalogExportDialog *dialog) {
+        dialog->accept();
+        whenModal<QFileDialog>([&proposed](QFileDialog *files) {
+            proposed = files->selectedFiles().value(0);
+            files->reject();
+        });
+    });
+    RecordingMetricsSink metrics;
+    exportCatalog(false);
+    QCOMPARE(QFileInfo(proposed).fileName(), QStringLiteral("hemloom-catalog.pdf"));
+    // Cancelled: nothing written, nothing remembered.
+    QVERIFY(!GlobalSettings().contains("lastCatalogPdfPath"));
+    QVERIFY(!catalogEventSent(metrics));
+
+    const QString last = m_tree->path("out/last.pdf");
+    GlobalSettings().setLastCatalogPdfPath(last);
+    whenModal<CatalogExportDialog>([&proposed](CatalogExportDialog *dialog) {
+        dialog->accept();
+        whenModal<QFileDialog>([&proposed](QFileDialog *files) {
+            proposed = files->selectedFiles().value(0);
+            files->reject();
+        });
+    });
+    exportCatalog(false);
+    QCOMPARE(proposed, last);
+}
+
+void TestCatalogExportController::countLabels_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("none") << 0 << "0";
+    QTest::newRow("one") << 1 << "1";
+    QTest::newRow("two") << 2 << "2-9";
+    QTest::newRow("fifty") << 50 << "50-99";
+    QTest::newRow("a thousand") << 1000 << "1000-4999";
+    QTest::newRow("above the last bound") << 1000000 << ">999999";
+}
+
+void TestCatalogExportController::countLabels()
+{
+    QFETCH(int, count);
+    QFETCH(QString, label);
+    QCOMPARE(CatalogExportController::countLabel(count), label);
+}
+
+QTEST_MAIN(TestCatalogExportController)
+#include "tst_catalogexportcontroller.moc"
