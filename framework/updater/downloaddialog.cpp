@@ -111,7 +111,9 @@ DownloadDialog::DownloadDialog(const QString &downloadUrl, const QString &public
     m_abortButton->setObjectName(QStringLiteral("abortButton"));
     buttons->addWidget(m_abortButton);
 
-    m_iconLabel->setPixmap(applicationPixmap().scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap picture = applicationPixmap();
+    if (!picture.isNull())
+        m_iconLabel->setPixmap(picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     connect(m_abortButton, &QPushButton::clicked, this, &DownloadDialog::abortClicked);
     // Redirects come to replyFinished, which follows them only on the same server.
@@ -187,10 +189,13 @@ void DownloadDialog::error(QNetworkReply::NetworkError code)
 void DownloadDialog::abortClicked()
 {
     m_userAborted = true;
+    // Aborting reports the cancellation through error, which closes the dialog.
     if (m_currentReply)
         m_currentReply->abort();
-    m_ended = true;
-    reject();
+    if (!m_ended) {
+        m_ended = true;
+        reject();
+    }
 }
 
 void DownloadDialog::replyFinished(QNetworkReply *reply)
@@ -202,7 +207,10 @@ void DownloadDialog::replyFinished(QNetworkReply *reply)
     if (!target.isEmpty()) {
         const QUrl next = reply->url().resolved(target);
         if (!sameOrigin(next, m_origin)) {
-            fail(tr("Download failed"), tr("The download was redirected to another server: %1").arg(next.host()));
+            fail(tr("Download failed"), tr("The download was redirected to another server: %1")
+                                            .arg(next.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+                                                               | QUrl::RemoveFragment)
+                                                     .toDisplayString()));
             return;
         }
         if (++m_redirects > redirectLimit) {
