@@ -2,6 +2,7 @@
 
 #include "app/instanceprotocol.h"
 #include "app/programmode.h"
+#include "app/programservices.h"
 #include "app/programstartupsteps.h"
 #include "app/singleapplication.h"
 #include "framework/app/preinitializeapplication.h"
@@ -128,6 +129,8 @@ int runVerificationChild(int &argc, char **argv)
 int runInteractive(int &argc, char **argv)
 {
     const QStringList files = fileArguments(argc, argv);
+    ProgramServices services;
+    ApplicationServices *const defaultServices = ApplicationServices::replace(&services);
     ProgramStartupSteps steps;
     StartupSteps *const standIns = StartupSteps::replace(&steps);
     SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
@@ -175,5 +178,6 @@ int runInteractive(int &argc, char **argv)
     // The preview threads end before the application object goes.
     PreviewCache::shutdownInstance();
     StartupSteps::replace(standIns);
+    ApplicationServices::replace(defaultServices);
     return exitCode;
 }

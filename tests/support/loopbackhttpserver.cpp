@@ -126,7 +126,9 @@ void LoopbackHttpServer::onReadyRead(QTcpSocket *socket)
         request.body = buffer.mid(headerEnd + 4, length);
         buffer.remove(0, headerEnd + 4 + length);
 
-        const Reply reply = m_replies.at(qMin(m_requests.size(), m_replies.size() - 1));
+        const Reply reply = m_routes.contains(request.path)
+            ? m_routes.value(request.path)
+            : m_replies.at(qMin(m_requests.size(), m_replies.size() - 1));
         m_requests.append(request);
         emit requestReceived();
         if (reply.stall)

@@ -52,6 +52,8 @@ public:
 
     QUrl url(const QString &path) const;
     void setReplies(const QList<Reply> &replies) { m_replies = replies; }
+    // Requests for this path (query included) get this reply, whatever their order.
+    void setRoute(const QByteArray &path, const Reply &reply) { m_routes.insert(path, reply); }
     QList<Request> requests() const { return m_requests; }
     quint16 port() const { return m_server->serverPort(); }
 
@@ -72,6 +74,7 @@ private:
     QSslCertificate m_certificate;
     QSslKey m_key;
     QList<Reply> m_replies{Reply()};
+    QMap<QByteArray, Reply> m_routes;
     QList<Request> m_requests;
     QMap<QTcpSocket *, QByteArray> m_buffers;
 };
