@@ -1,0 +1,2 @@
+hlm_test(feedback simplexmlwriter LIBS hlm_framework_feedback)
+hlm_test(feedback feedbackdialog LIBS hlm_framework_feedback)
