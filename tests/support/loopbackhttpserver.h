@@ -36,6 +36,14 @@ public:
 
     struct Reply
     {
+        Reply() = default;
+        Reply(int status, const QByteArray &body = QByteArray(), bool stall = false)
+            : status(status)
+            , body(body)
+            , stall(stall)
+        {
+        }
+
         int status = 200;
         QByteArray body;
         bool stall = false; // read the request, then never answer
