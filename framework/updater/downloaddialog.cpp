@@ -111,9 +111,11 @@ DownloadDialog::DownloadDialog(const QString &downloadUrl, const QString &public
     m_abortButton->setObjectName(QStringLiteral("abortButton"));
     buttons->addWidget(m_abortButton);
 
+    // A missing picture leaves the place empty rather than showing the placeholder text.
     const QPixmap picture = applicationPixmap();
-    if (!picture.isNull())
-        m_iconLabel->setPixmap(picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_iconLabel->setPixmap(picture.isNull()
+                               ? QPixmap()
+                               : picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 
     connect(m_abortButton, &QPushButton::clicked, this, &DownloadDialog::abortClicked);
     // Redirects come to replyFinished, which follows them only on the same server.

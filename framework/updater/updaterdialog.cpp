@@ -35,9 +35,11 @@ UpdaterDialog::UpdaterDialog(const UpdateFeed *feed)
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     m_manager->post(request, QByteArray());
 
+    // A missing picture leaves the place empty rather than showing the placeholder text.
     const QPixmap picture = applicationPixmap();
-    if (!picture.isNull())
-        m_iconLabel->setPixmap(picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    m_iconLabel->setPixmap(picture.isNull()
+                               ? QPixmap()
+                               : picture.scaled(128, 128, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const QString name = QGuiApplication::applicationDisplayName();
     m_headerLabel->setText(tr("A newer version of %1 is available!").arg(name));
     connect(m_skipVersionButton, &QPushButton::clicked, this, &UpdaterDialog::onSkipVersionButtonClicked);
