@@ -55,7 +55,9 @@ private slots:
     void refusesDownloads_data();
     void refusesDownloads();
     void abortIsReportedAndSavesNothing();
-    void replacesALinkInsteadOfFollowingIt();
+    void replacesWhatStandsInItsPlace_data();
+    void replacesWhatStandsInItsPlace();
+    void unwritableFolderIsReported();
     void showsProgressInIecUnits();
 
 private:
@@ -275,16 +277,25 @@ void TestDownloadDialog::abortIsReportedAndSavesNothing()
     QVERIFY(!QFileInfo::exists(DownloadDialog::installerPath()));
 }
 
-void TestDownloadDialog::replacesALinkInsteadOfFollowingIt()
+void TestDownloadDialog::replacesWhatStandsInItsPlace_data()
 {
+    QTest::addColumn<bool>("link");
+    QTest::newRow("previous installer") << false;
+    QTest::newRow("link to another file") << true;
+}
+
+void TestDownloadDialog::replacesWhatStandsInItsPlace()
+{
+    QFETCH(bool, link);
     RecordingMessageBoxes boxes;
     const QString victim = m_temp.filePath(QStringLiteral("victim.txt"));
     {
-        QFile file(victim);
+        QFile file(link ? victim : DownloadDialog::installerPath());
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("keep me");
     }
-    QVERIFY(QFile::link(victim, DownloadDialog::installerPath()));
+    if (link)
+        QVERIFY(QFile::link(victim, DownloadDialog::installerPath()));
     LoopbackHttpServer server(LoopbackHttpServer::Tls);
     server.trustInThisProcess();
     server.setReplies({answer(installer)});
@@ -294,9 +305,37 @@ void TestDownloadDialog::replacesALinkInsteadOfFollowingIt()
     QTRY_COMPARE(finished.size(), 1);
     QVERIFY(!QFileInfo(DownloadDialog::installerPath()).isSymLink());
     QCOMPARE(QFileInfo(DownloadDialog::installerPath()).size(), installer.size());
-    QFile file(victim);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("keep me"));
+    if (link) {
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+    }
+}
+
+void TestDownloadDialog::unwritableFolderIsReported()
+{
+    RecordingMessageBoxes boxes;
+    LoopbackHttpServer server(LoopbackHttpServer::Tls);
+    server.trustInThisProcess();
+    server.setReplies({answer(installer)});
+    // The private folder cannot be made below a regular file.
+    const QString notAFolder = m_temp.filePath(QStringLiteral("plain-file"));
+    {
+        QFile file(notAFolder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("TMPDIR", QFile::encodeName(notAFolder));
+    DownloadDialog dialog(server.url(QStringLiteral("/installer.msi")).toString(), m_keys.publicKey,
+                          Ed25519Keys::sign(installer, m_keys.publicKey, m_keys.privateKey));
+    QSignalSpy finished(&dialog, &DownloadDialog::downloadFinished);
+    QSignalSpy closed(&dialog, &QDialog::finished);
+    QTRY_COMPARE(closed.size(), 1);
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    QCOMPARE(closed.first().first().toInt(), int(QDialog::Rejected));
+    QCOMPARE(finished.size(), 0);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Failed to save update"));
+    QVERIFY(boxes.shown().first().informativeText.startsWith(QStringLiteral("Failed to write update to")));
 }
 
 void TestDownloadDialog::showsProgressInIecUnits()

@@ -66,6 +66,7 @@ private slots:
     void nothingNewerIsReportedOnlyWhenAsked();
     void skippedVersionIsOfferedOnlyWhenAsked();
     void failedParseKeepsThePreviousResult();
+    void unreachableServiceIsReportedOnlyWhenAsked();
     void checkPostsToTheUpdateServiceOverTls_data();
     void checkPostsToTheUpdateServiceOverTls();
 };
@@ -227,6 +228,22 @@ void TestUpdateFeed::failedParseKeepsThePreviousResult()
     updates.parseXML("<rss/>", false);
     QCOMPARE(updates.version(), QStringLiteral("2.0"));
     QCOMPARE(updates.downloadUrl(), QStringLiteral("u"));
+}
+
+void TestUpdateFeed::unreachableServiceIsReportedOnlyWhenAsked()
+{
+    SettingsSandbox sandbox;
+    RecordingMessageBoxes boxes;
+    UpdateFeed updates(QSharedPointer<LoopbackUrls>::create(QUrl(QStringLiteral("https://127.0.0.1:1/updatecheck.php"))));
+    QSignalSpy offered(&updates, &UpdateFeed::updateAvailable);
+    updates.check(true);
+    updates.check(false);
+    QTRY_COMPARE(boxes.shown().size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Update check failed"));
+    QCOMPARE(boxes.shown().first().informativeText, QStringLiteral("Can't read app cast feed. (No XML)\n"));
+    QCOMPARE(offered.size(), 0);
 }
 
 void TestUpdateFeed::checkPostsToTheUpdateServiceOverTls_data()
