@@ -76,6 +76,8 @@ HemloomApplication::~HemloomApplication()
 {
     const int gridScale = GlobalSettings().gridScaleFactor();
     Metrics::submitEvent(QStringLiteral("hlm quit"), {{QStringLiteral("grid scale factor"), gridScale}});
+    if (Metrics *metrics = Metrics::instance())
+        metrics->waitForPendingReplies();
 }
 
 HemloomApplication *HemloomApplication::instance()

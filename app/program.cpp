@@ -16,6 +16,9 @@
 #include "previews/rendercrashguard.h"
 #include "previews/renderserver.h"
 #include "previews/verifyfiles.h"
+#include "tracking/gpuprobe.h"
+#include "tracking/gui/onboardingtracker.h"
+#include "tracking/metrics.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +30,8 @@
 namespace {
 
 const char ApplicationName[] = "hemloomZidididaz";
+// The program's client id at the analytics service.
+const QString AnalyticsClient = QStringLiteral("40261847");
 
 void setNames()
 {
@@ -57,6 +62,22 @@ QStringList fileArguments(int argc, char **argv)
     return files;
 }
 
+// "--enable-tracking" and "--disable-tracking" switch the statistics; with
+// both, disabling is applied last and wins.
+void applyTrackingArguments(int argc, char **argv, Metrics &metrics)
+{
+    bool enable = false;
+    bool disable = false;
+    for (int i = 1; i < argc; ++i) {
+        enable = enable || qstrcmp(argv[i], "--enable-tracking") == 0;
+        disable = disable || qstrcmp(argv[i], "--disable-tracking") == 0;
+    }
+    if (enable)
+        metrics.setEnabled(true);
+    if (disable)
+        metrics.setEnabled(false);
+}
+
 } // namespace
 
 int runProgram(int argc, char **argv, const RenderServerSetup &setup)
@@ -76,10 +97,23 @@ int runProgram(int argc, char **argv, const RenderServerSetup &setup)
         return runRenderHelper(argc, argv, setup);
     case ProgramMode::VerifyFiles:
         return runVerificationChild(argc, argv);
+    case ProgramMode::ProbeGpu:
+        return runGpuProbe(argc, argv);
     case ProgramMode::Interactive:
         break;
     }
-    return runInteractive(argc, argv);
+    const int exitCode = runInteractive(argc, argv);
+    // The statistics client goes last, after the application object.
+    Metrics::destroyInstance();
+    return exitCode;
+}
+
+int runGpuProbe(int &argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    setNames();
+    GLogServer::setLevelMask(GLogServer::Warning);
+    return runGpuProbeChild();
 }
 
 int runFlushSettings(int &argc, char **argv)
@@ -129,11 +163,13 @@ int runVerificationChild(int &argc, char **argv)
 int runInteractive(int &argc, char **argv)
 {
     const QStringList files = fileArguments(argc, argv);
-    ProgramServices services;
-    ApplicationServices *const defaultServices = ApplicationServices::replace(&services);
     ProgramStartupSteps steps;
     StartupSteps *const standIns = StartupSteps::replace(&steps);
+    ProgramServices services;
+    ApplicationServices *const defaultServices = ApplicationServices::replace(&services);
     SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
+    Metrics::createInstance(AnalyticsClient);
+    applyTrackingArguments(argc, argv, *Metrics::instance());
     // Held back until start-up has finished, like files sent later.
     for (const QString &file : files)
         application.openFile(file);
@@ -175,6 +211,9 @@ int runInteractive(int &argc, char **argv)
                              application.closeAllWindowsAndQuit();
                      });
     const int exitCode = application.exec();
+    // The last onboarding batch, before the application object and the
+    // statistics client go.
+    OnboardingTracker::shutdown();
     // The preview threads end before the application object goes.
     PreviewCache::shutdownInstance();
     StartupSteps::replace(standIns);

@@ -17,4 +17,6 @@ int runFlushSettings(int &argc, char **argv);
 int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup = {});
 // Checks the designs of a list file one by one for the verification scan.
 int runVerificationChild(int &argc, char **argv);
+// Tells the graphics adapter on standard output, for the one-time probe.
+int runGpuProbe(int &argc, char **argv);
 int runInteractive(int &argc, char **argv);

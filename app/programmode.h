@@ -8,6 +8,7 @@ enum class ProgramMode {
     FlushSettings, // "--flushsettings" alone
     VerifyFiles, // "--verify-files" and one list file
     RenderServer, // "--render-server" and at most one pipe name
+    ProbeGpu, // "--probe-gpu" alone
     Interactive,
 };
 

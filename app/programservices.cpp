@@ -1,7 +1,9 @@
 #include "app/programservices.h"
 
 #include "framework/feedback/feedbackdialog.h"
+#include "framework/gui/widgethelpers.h"
 #include "framework/updater/autoupdater.h"
+#include "tracking/metrics.h"
 
 QSharedPointer<ApplicationUpdater> ProgramServices::createUpdater()
 {
@@ -11,4 +13,20 @@ QSharedPointer<ApplicationUpdater> ProgramServices::createUpdater()
 void ProgramServices::showPendingCrashReport()
 {
     FeedbackDialog::showPendingCrashReport();
+}
+
+void ProgramServices::submitStartEvent()
+{
+    Metrics::submitStartEvent(isDarkColorScheme());
+}
+
+void ProgramServices::submitFirstStart()
+{
+    Metrics::submitFirstStart();
+}
+
+void ProgramServices::startStatisticsNetwork()
+{
+    if (Metrics *metrics = Metrics::instance())
+        metrics->startNetwork();
 }

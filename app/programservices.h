@@ -2,11 +2,15 @@
 
 #include "framework/app/applicationservices.h"
 
-// The services the program's application object uses: the updater of the
-// update feed and the crash report of an earlier run.
+// The program's answers to the application object's service requests: the
+// updater of the update feed, the crash report of an earlier run, and the
+// usage statistics' start and first-start events and their network start.
 class ProgramServices : public ApplicationServices
 {
 public:
     QSharedPointer<ApplicationUpdater> createUpdater() override;
     void showPendingCrashReport() override;
+    void submitStartEvent() override;
+    void submitFirstStart() override;
+    void startStatisticsNetwork() override;
 };

@@ -7,6 +7,9 @@
 #include "previews/rendercrashuploader.h"
 #include "previews/shellextensionregistration.h"
 #include "previews/verificationscancontroller.h"
+#include "tracking/gpumetrics.h"
+#include "tracking/gpuprobe.h"
+#include "tracking/gui/onboardingtracker.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -73,4 +76,15 @@ void ProgramStartupSteps::uploadCrashFiles(const QStringList &paths, const QStri
     // Works on by itself and deletes itself when done.
     auto *uploader = new RenderCrashUploader(paths, version, system, QCoreApplication::instance());
     uploader->start();
+}
+
+void ProgramStartupSteps::startNetworkServices()
+{
+    GpuMetrics::instance().start(&probeGpu);
+    OnboardingTracker::startup();
+}
+
+void ProgramStartupSteps::flushUsageRecords()
+{
+    OnboardingTracker::flush();
 }

@@ -5,8 +5,8 @@
 // The program's own start-up steps: the extension's registration in the
 // user's registry, the shell notification, the preview cache's pause, the
 // verification scan in child processes of this executable with its dialog,
-// and the upload of the culprits. The main window and the network services
-// keep their stand-ins until those parts exist.
+// the upload of the culprits, the hardware probe and the onboarding records.
+// The main window keeps its stand-in until that part exists.
 class ProgramStartupSteps : public StartupSteps
 {
 public:
@@ -16,6 +16,9 @@ public:
     VerificationOutcome runVerification(const QStringList &suspects,
                                         const std::function<void(const QStringList &)> &submit) override;
     void uploadCrashFiles(const QStringList &paths, const QString &version, const QString &system) override;
+    // The one-time hardware probe, then the onboarding records.
+    void startNetworkServices() override;
+    void flushUsageRecords() override;
 
     // The executable the scan starts as verification child; this program
     // when empty.

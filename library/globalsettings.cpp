@@ -12,8 +12,6 @@ const QString ApplicationDataPathKey = QStringLiteral("applicationDataPath");
 const QString ImperialUnitsKey = QStringLiteral("imperialUnits");
 const QString GridScaleFactorKey = QStringLiteral("gridScaleFactor");
 const QString TagCombineDismissedKey = QStringLiteral("hints/tagCombineDismissed");
-const QString FreshInstallKey = QStringLiteral("onboarding/freshInstall");
-const QString StartCountKey = QStringLiteral("onboarding/startCount");
 const QString LastBackupPathKey = QStringLiteral("lastBackupPath");
 const QString LastImportPathKey = QStringLiteral("lastImportPath");
 const QString LastCatalogPdfPathKey = QStringLiteral("lastCatalogPdfPath");
@@ -77,29 +75,6 @@ bool GlobalSettings::isTagCombineHintDismissed() const
 void GlobalSettings::dismissTagCombineHint()
 {
     setValue(TagCombineDismissedKey, true);
-}
-
-void GlobalSettings::initFreshInstall(bool fresh)
-{
-    if (!contains(FreshInstallKey))
-        setValue(FreshInstallKey, fresh);
-}
-
-bool GlobalSettings::isFreshInstall() const
-{
-    return value(FreshInstallKey, false).toBool();
-}
-
-int GlobalSettings::startCount() const
-{
-    return value(StartCountKey, 0).toInt();
-}
-
-int GlobalSettings::incrementStartCount()
-{
-    const int count = startCount() + 1;
-    setValue(StartCountKey, count);
-    return count;
 }
 
 QString GlobalSettings::lastBackupPath() const

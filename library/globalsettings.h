@@ -23,12 +23,6 @@ public:
     void setGridScaleFactor(int percent);
     bool isTagCombineHintDismissed() const;
     void dismissTagCombineHint();
-    // Only the first call stores its value.
-    void initFreshInstall(bool fresh);
-    bool isFreshInstall() const;
-    int startCount() const;
-    // Returns the new count.
-    int incrementStartCount();
     QString lastBackupPath() const;
     void setLastBackupPath(const QString &path);
     QString lastImportPath() const;

@@ -57,21 +57,22 @@ bool matches(const std::optional<RegistryValue> &stored, const RegistryValue &wa
     return text.compare(wanted.text, Qt::CaseInsensitive) == 0;
 }
 
+// Adds a deletion's outcome to the result: "not found" changes nothing.
+void noteDeletion(RegistryStore::Outcome outcome, ShellExtensionRegistrationResult &result)
+{
+    if (outcome == RegistryStore::Outcome::Failed)
+        result.success = false;
+    else if (outcome == RegistryStore::Outcome::Done)
+        result.changed = true;
+}
+
 // Deletes what is below a key and then the key; "not found" counts as done.
 void removeKeyTree(RegistryStore &store, const QString &key, ShellExtensionRegistrationResult &result)
 {
-    switch (store.deleteTree(key)) {
-    case RegistryStore::Outcome::Done:
-        if (store.deleteKey(key) == RegistryStore::Outcome::Failed)
-            result.success = false;
-        result.changed = true;
-        break;
-    case RegistryStore::Outcome::NotFound:
-        break;
-    case RegistryStore::Outcome::Failed:
+    const RegistryStore::Outcome below = store.deleteTree(key);
+    noteDeletion(below, result);
+    if (below == RegistryStore::Outcome::Done && store.deleteKey(key) == RegistryStore::Outcome::Failed)
         result.success = false;
-        break;
-    }
 }
 
 void removeKeyIfEmpty(RegistryStore &store, const QString &key, ShellExtensionRegistrationResult &result)
@@ -79,11 +80,7 @@ void removeKeyIfEmpty(RegistryStore &store, const QString &key, ShellExtensionRe
     const std::optional<RegistryStore::KeyInfo> info = store.keyInfo(key);
     if (!info || info->subKeys != 0 || info->values != 0)
         return;
-    const RegistryStore::Outcome outcome = store.deleteKey(key);
-    if (outcome == RegistryStore::Outcome::Failed)
-        result.success = false;
-    else if (outcome == RegistryStore::Outcome::Done)
-        result.changed = true;
+    noteDeletion(store.deleteKey(key), result);
 }
 
 } // namespace
@@ -147,16 +144,7 @@ ShellExtensionRegistrationResult unregisterShellExtension(const QString &rootKey
         removeKeyIfEmpty(store, shellEx, result);
         removeKeyIfEmpty(store, typeKey, result);
     }
-    switch (store.deleteValue(previewHandlersKey(rootKey), classIdString(Interop::previewHandlerClassId))) {
-    case RegistryStore::Outcome::Done:
-        result.changed = true;
-        break;
-    case RegistryStore::Outcome::NotFound:
-        break;
-    case RegistryStore::Outcome::Failed:
-        result.success = false;
-        break;
-    }
+    noteDeletion(store.deleteValue(previewHandlersKey(rootKey), classIdString(Interop::previewHandlerClassId)), result);
     return result;
 }
 

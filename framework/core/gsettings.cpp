@@ -21,6 +21,8 @@ const QString FirstStartDateKey = QStringLiteral("firstStartDate");
 const QString LastCrashLogCheckKey = QStringLiteral("crashlogger-last-check");
 const QString UiLanguageKey = QStringLiteral("uiLanguage");
 const QString UsageStatisticsPrefix = QStringLiteral("usageStatistics/");
+const QString FreshInstallKey = QStringLiteral("onboarding/freshInstall");
+const QString StartCountKey = QStringLiteral("onboarding/startCount");
 const QString SplitTestGroup = QStringLiteral("test");
 
 constexpr int MaxRecentFiles = 5;
@@ -163,6 +165,29 @@ QString GSettings::feedbackMail() const
 void GSettings::setFeedbackMail(const QString &mail)
 {
     setValue(FeedbackMailKey, mail);
+}
+
+void GSettings::initFreshInstall(bool fresh)
+{
+    if (!contains(FreshInstallKey))
+        setValue(FreshInstallKey, fresh);
+}
+
+bool GSettings::isFreshInstall() const
+{
+    return value(FreshInstallKey, false).toBool();
+}
+
+int GSettings::startCount() const
+{
+    return value(StartCountKey, 0).toInt();
+}
+
+int GSettings::incrementStartCount()
+{
+    const int count = startCount() + 1;
+    setValue(StartCountKey, count);
+    return count;
 }
 
 bool GSettings::isFirstStart() const

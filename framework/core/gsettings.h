@@ -46,6 +46,14 @@ public:
     QString feedbackMail() const;
     void setFeedbackMail(const QString &mail);
 
+    // Whether the first run that recorded onboarding was the program's very
+    // first start; only the first call stores its value.
+    void initFreshInstall(bool fresh);
+    bool isFreshInstall() const;
+    int startCount() const;
+    // Returns the new count.
+    int incrementStartCount();
+
     bool isFirstStart() const;
     // True exactly once per store: the first call records the date of the
     // first start and clears the flag.

@@ -27,6 +27,8 @@ void TestProgramMode::mode_data()
     QTest::newRow("helper alone") << QStringList{"--render-server"} << ProgramMode::RenderServer;
     QTest::newRow("helper with a name") << QStringList{"--render-server", "name"} << ProgramMode::RenderServer;
     QTest::newRow("helper with two names") << QStringList{"--render-server", "a", "b"} << ProgramMode::Interactive;
+    QTest::newRow("gpu probe alone") << QStringList{"--probe-gpu"} << ProgramMode::ProbeGpu;
+    QTest::newRow("gpu probe with more") << QStringList{"--probe-gpu", "x"} << ProgramMode::Interactive;
     QTest::newRow("helper flag not first") << QStringList{"file.pes", "--render-server"} << ProgramMode::Interactive;
     QTest::newRow("design file") << QStringList{"rose.pes"} << ProgramMode::Interactive;
 }

@@ -4,8 +4,8 @@
 #include "previews/previewrender.h"
 #include "previews/quarantinelist.h"
 #include "previews/renderserver.h"
-#include "tests/support/childprocess.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/otheruserconnection.h"
 #include "tests/support/renderclient.h"
 #include "tests/support/temporarytree.h"
 
@@ -14,13 +14,9 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <sys/fsuid.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -28,29 +24,6 @@ namespace {
 QString md5Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
-}
-
-// Connects as `uid` (file access stays root's, so the private folder and
-// the socket file let it through: only the peer check can refuse it) and
-// reports through the exit code: 0 closed without a byte, 1 got a reply,
-// 2 could not connect, 77 could not take the identity.
-int connectAsOtherUser(const QByteArray &socketPath, const QByteArray &request, uid_t uid)
-{
-    if (seteuid(uid) != 0)
-        return 77;
-    setfsuid(0);
-    if (int(setfsuid(-1)) != 0)
-        return 77;
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
-        return 2;
-    [[maybe_unused]] const ssize_t sent = write(fd, request.constData(), size_t(request.size()));
-    char byte;
-    const ssize_t got = read(fd, &byte, 1);
-    return got <= 0 ? 0 : 1; // end of stream, or reset for the unread request
 }
 
 } // namespace
@@ -317,10 +290,10 @@ void TestRenderHelper::clientOfAnotherUserIsRefused()
     auto helper = startHelper();
     const QByteArray path = QFile::encodeName(socketPath());
     const QByteArray request = RenderClient::request(QStringLiteral("a.pes"), DesignSamples::sampleOf("pes"));
-    const ChildResult child = runInChild([&] { std::_Exit(connectAsOtherUser(path, request, 65534)); });
-    if (child.exitCode == 77)
+    const OtherUserOutcome outcome = sendAsOtherUser(path, request);
+    if (outcome == OtherUserOutcome::NoIdentity)
         QSKIP("cannot take another user's identity here");
-    QCOMPARE(child.exitCode, 0);
+    QCOMPARE(outcome, OtherUserOutcome::Closed);
     QTRY_VERIFY(logText().contains(QLatin1String("refused: client of another user")));
 
     // The helper goes on serving its own user.

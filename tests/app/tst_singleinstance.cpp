@@ -1,6 +1,7 @@
 #include "app/instanceprotocol.h"
 #include "framework/core/organization.h"
 #include "platform/systemfacts.h"
+#include "tests/support/otheruserconnection.h"
 #include "tests/support/temporarytree.h"
 
 #include <QLocalServer>
@@ -8,14 +9,9 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <sys/fsuid.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
-#include <cstring>
 #include <memory>
 
 using namespace InstanceProtocol;
@@ -23,29 +19,6 @@ using namespace InstanceProtocol;
 namespace {
 
 const QByteArray NotBuiltText = "window is not built yet";
-
-// Connects as `uid` (file access stays root's, so only the peer check can
-// refuse it), sends a valid hello and reports through the exit code:
-// 0 closed without an answer, 1 answered, 2 could not connect, 77 could not
-// take the identity.
-int helloAsOtherUser(const QByteArray &socketPath, const QByteArray &frames, uid_t uid)
-{
-    if (seteuid(uid) != 0)
-        return 77;
-    setfsuid(0);
-    if (int(setfsuid(-1)) != 0)
-        return 77;
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
-    if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
-        return 2;
-    // The instance may already have closed the connection.
-    [[maybe_unused]] const ssize_t sent = send(fd, frames.constData(), size_t(frames.size()), MSG_NOSIGNAL);
-    char byte;
-    return read(fd, &byte, 1) <= 0 ? 0 : 1;
-}
 
 } // namespace
 
@@ -289,15 +262,10 @@ void TestSingleInstance::clientOfAnotherUserIsRefused()
     const QByteArray frames = headerFrame(hello.size()) + hello;
     const QByteArray path = QFile::encodeName(serverPath());
 
-    const pid_t child = fork();
-    if (child == 0)
-        _exit(helloAsOtherUser(path, frames, 65534));
-    int status = 0;
-    QCOMPARE(waitpid(child, &status, 0), child);
-    QVERIFY(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 77)
+    const OtherUserOutcome outcome = sendAsOtherUser(path, frames);
+    if (outcome == OtherUserOutcome::NoIdentity)
         QSKIP("cannot take another user's identity here");
-    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(outcome, OtherUserOutcome::Closed);
     const QByteArray error = readErrorUntil(*instance, "refused a connection of another user");
     QVERIFY(error.contains("refused a connection of another user"));
     QVERIFY(!error.contains("asks the windows to come forward"));

@@ -23,4 +23,5 @@ hlm_floor_probe(embroidery_long <QtWidgets/QWidget> "${refused}" Qt6::Core Qt6::
 hlm_floor_probe(library_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_library)
 hlm_floor_probe(library_long <QtWidgets/QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_library)
 hlm_floor_probe(previews_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_previews)
+hlm_floor_probe(tracking_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_tracking)
 hlm_floor_probe(gui_accepts <QtWidgets/QWidget> "" Qt6::Widgets hlm_framework_gui)

@@ -19,10 +19,12 @@ target_link_libraries(hlm_husreference PUBLIC Qt6::Core hlm_embroidery)
 # link the widgets.
 add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/childprocess.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fakevolumes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileaccessrestriction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localerun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loopbackhttpserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/openedurls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/otheruserconnection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordingcriticalmessages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordinglogsink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordingmetricssink.cpp
