@@ -63,13 +63,18 @@ HemloomApplication::HemloomApplication(int &argc, char **argv)
             },
             Qt::QueuedConnection);
     }
-    installApplicationStyle(this, [] { return toolTipStyleSheet(); });
+    applyApplicationStyle();
     GSvgIconEngine::setAccentColor("#003d7b");
 
     m_revealLogAction = new QAction(tr("Reveal Diagnostic Log"), this);
     connect(m_revealLogAction, &QAction::triggered, this, [] { revealDiagnosticLog(); });
 
     delayedLaunchAsync();
+}
+
+void HemloomApplication::applyApplicationStyle()
+{
+    installApplicationStyle(this, [] { return toolTipStyleSheet(); });
 }
 
 HemloomApplication::~HemloomApplication()

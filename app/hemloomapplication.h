@@ -27,6 +27,10 @@ public:
 
     bool notify(QObject *receiver, QEvent *event) override;
 
+    // Installs the application-wide palette and style sheet; the theme then
+    // re-applies them on every colour-scheme switch.
+    void applyApplicationStyle();
+
     QAction *revealLogAction() const { return m_revealLogAction; }
     // The framework's Help actions without the documentation, then the
     // reveal-log action.

@@ -65,3 +65,6 @@ public:
     virtual bool hasStitches() const = 0;
     virtual ~IFile() = default;
 };
+
+// A list of designs as screens and signals pass it along.
+using IFileList = QList<QSharedPointer<IFile>>;

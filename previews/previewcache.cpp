@@ -134,7 +134,12 @@ void PreviewCache::start()
 
 QString PreviewCache::previewsFolder()
 {
-    return m_settings.previewFilePath(QByteArray());
+    // Read once: every tile the grid paints asks for its preview, and the
+    // settings store is rewritten (and synced) by the workers' render-crash
+    // marker, so each read would wait for the store's lock and re-read it.
+    if (m_previewsFolder.isEmpty())
+        m_previewsFolder = m_settings.previewFilePath(QByteArray());
+    return m_previewsFolder;
 }
 
 QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener)
@@ -341,6 +346,7 @@ void PreviewCache::clear()
     m_images.clear();
     m_listeners.clear();
     m_fill.finish();
+    m_previewsFolder.clear();
 }
 
 void PreviewCache::limitPendingRequests(int limit)

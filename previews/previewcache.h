@@ -137,6 +137,7 @@ private:
     int m_lastReportedDone = 0;
     QCache<QByteArray, CachedPreview> m_images;
     GlobalSettings m_settings;
+    QString m_previewsFolder; // read from the settings on first use and after clear()
     QMultiHash<QByteArray, WaitingListener> m_listeners;
     bool m_paused = false;
 };

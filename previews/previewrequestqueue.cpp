@@ -213,6 +213,12 @@ void PreviewRequestQueue::close()
     m_wake.wakeAll();
 }
 
+int PreviewRequestQueue::limit() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_limit;
+}
+
 int PreviewRequestQueue::pendingCount() const
 {
     QMutexLocker lock(&m_mutex);

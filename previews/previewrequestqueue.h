@@ -86,6 +86,7 @@ public:
 
     // For tests and diagnostics.
     int pendingCount() const;
+    int limit() const;
     bool isActive(const QByteArray &key) const;
 
 private:

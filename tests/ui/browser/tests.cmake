@@ -1,0 +1,7 @@
+hlm_test(ui_browser embroiderygridmodel LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser embroiderygriddelegate LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser gridlistview LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser gridaccessibility LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser designactionsmenu LIBS hlm_ui_browser)
+hlm_test(ui_browser previewsheet LIBS hlm_ui_browser)
+hlm_test(ui_browser previewbrowser LIBS hlm_ui_browser hlm_testsupport_library)

@@ -1,0 +1,204 @@
+#include "ui/browser/designactionsmenu.h"
+
+#include "platform/filemanager.h"
+#include "tests/support/openedurls.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/temporarytree.h"
+#include "ui/browser/usagerecord.h"
+
+#include <QAction>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+class RecordingFileManager : public Platform::FileManager
+{
+public:
+    bool showItems(const QString &folder, const QStringList &paths) override
+    {
+        shown.append(folder + QLatin1Char(':') + paths.join(QLatin1Char(',')));
+        return true;
+    }
+    QStringList shown;
+};
+
+QAction *entry(const QMenu &menu, const QString &name)
+{
+    for (QAction *action : menu.actions())
+        if (action->objectName() == name)
+            return action;
+    return nullptr;
+}
+
+QStringList designs(const QString &folder, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths.append(QStringLiteral("%1/design %2.pes").arg(folder).arg(i));
+    return paths;
+}
+
+} // namespace
+
+class TestDesignActionsMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesFollowTheDesigns_data();
+    void entriesFollowTheDesigns();
+    void folderOfADesign_data();
+    void folderOfADesign();
+    void revealShowsEachFolderOnce();
+    void oneVanishedDesignOpensNone();
+    void openHandsEveryDesignToTheDesktop();
+    void copyAndGoToFolderAreSignalled();
+};
+
+void TestDesignActionsMenu::entriesFollowTheDesigns_data()
+{
+    QTest::addColumn<QStringList>("paths");
+    QTest::addColumn<QStringList>("missing");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("revealText");
+    QTest::addColumn<bool>("revealEnabled");
+    QTest::addColumn<bool>("openEnabled");
+    QTest::addColumn<bool>("copyEnabled");
+    QTest::addColumn<bool>("goToEnabled");
+
+    const QString reveal = QStringLiteral("Show in File Explorer");
+    QTest::newRow("one design in another folder")
+        << QStringList{"/lib/roses/rose.pes"} << QStringList{} << "/lib" << "rose.pes" << reveal << true << true << true
+        << true;
+    QTest::newRow("one design in the folder shown")
+        << QStringList{"/lib/roses/rose.pes"} << QStringList{} << "/lib/roses" << "rose.pes" << reveal << true << true
+        << true << false;
+    QTest::newRow("twelve designs of one folder")
+        << designs("/lib/roses", 12) << QStringList{} << "/lib" << "12 designs selected" << reveal << true << false
+        << true << true;
+    QStringList spread;
+    for (int i = 0; i < 11; ++i)
+        spread.append(QStringLiteral("/lib/f%1/d.pes").arg(i));
+    QTest::newRow("eleven folders") << spread << QStringList{} << "" << "11 designs selected"
+                                    << reveal + " (11 folders)" << false << false << true << false;
+    QTest::newRow("three folders") << spread.mid(0, 3) << QStringList{} << "" << "3 designs selected"
+                                   << reveal + " (3 folders)" << true << true << true << false;
+    QTest::newRow("one of two in a missing folder")
+        << QStringList{"/lib/roses/rose.pes", "/usb/stick/leaf.pes"} << QStringList{"/usb/stick"} << ""
+        << "2 designs selected" << reveal << true << false << true << false;
+    QTest::newRow("all in missing folders")
+        << QStringList{"/usb/stick/leaf.pes"} << QStringList{"/usb/stick"} << "" << "leaf.pes" << reveal << false
+        << false << false << false;
+    QTest::newRow("missing folder matched by case")
+        << QStringList{"/usb/stick/leaf.pes"} << QStringList{"/usb/Stick"} << "" << "leaf.pes" << reveal << true
+        << true << true << true;
+}
+
+void TestDesignActionsMenu::entriesFollowTheDesigns()
+{
+    QFETCH(QStringList, paths);
+    QFETCH(QStringList, missing);
+    QFETCH(QString, current);
+    QAction copyToUsb(QStringLiteral("Copy to USB Drive..."));
+    DesignActionsMenu menu(nullptr, paths, missing, current, &copyToUsb);
+
+    const QList<QAction *> actions = menu.actions();
+    QTEST(actions.at(0)->text(), "header");
+    QVERIFY(!actions.at(0)->isEnabled());
+    QVERIFY(actions.at(1)->isSeparator());
+    QTEST(entry(menu, "revealAction")->text(), "revealText");
+    QTEST(entry(menu, "revealAction")->isEnabled(), "revealEnabled");
+    QTEST(entry(menu, "openInAppAction")->isEnabled(), "openEnabled");
+    QCOMPARE(entry(menu, "copyToUsbAction")->text(), copyToUsb.text());
+    QTEST(entry(menu, "copyToUsbAction")->isEnabled(), "copyEnabled");
+    QTEST(entry(menu, "goToFolderAction")->isEnabled(), "goToEnabled");
+    for (QAction *action : actions)
+        QVERIFY(action->isIconVisibleInMenu());
+}
+
+void TestDesignActionsMenu::folderOfADesign_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("nested") << "/lib/roses/rose.pes" << "/lib/roses";
+    QTest::newRow("drive root") << "D:/rose.pes" << "D:/";
+    QTest::newRow("file-system root") << "/rose.pes" << "/";
+}
+
+void TestDesignActionsMenu::folderOfADesign()
+{
+    QFETCH(QString, path);
+    QTEST(designFolderOf(path), "folder");
+}
+
+void TestDesignActionsMenu::revealShowsEachFolderOnce()
+{
+    TemporaryTree tree;
+    tree.file("a/one.pes").file("a/two.pes").file("b/three.pes");
+    RecordingFileManager manager;
+    Platform::setFileManager(&manager);
+    QStringList recorded;
+    const UsageRecorder previous =
+        setUsageRecorder([&recorded](const QString &, const QString &action, const UsageDetails &details) {
+            recorded.append(action + QLatin1Char('=') + details.value(QStringLiteral("folders")));
+        });
+    DesignActionsMenu menu(nullptr, {tree.path("a/one.pes"), tree.path("b/three.pes"), tree.path("a/two.pes")}, {},
+                           QString(), nullptr);
+    QVERIFY(!entry(menu, "copyToUsbAction"));
+    QVERIFY(menu.actions().at(menu.actions().indexOf(entry(menu, "openInAppAction")) + 1)->isSeparator());
+    entry(menu, "revealAction")->trigger();
+    Platform::setFileManager(nullptr);
+    setUsageRecorder(previous);
+    QCOMPARE(recorded, QStringList({"reveal in finder=2"}));
+    QCOMPARE(manager.shown.size(), 2);
+}
+
+void TestDesignActionsMenu::oneVanishedDesignOpensNone()
+{
+    TemporaryTree tree;
+    tree.file("a/one.pes").file("a/three.pes");
+    OpenedUrls opened;
+    RecordingMessageBoxes boxes;
+    DesignActionsMenu menu(nullptr, {tree.path("a/one.pes"), tree.path("a/gone.pes"), tree.path("a/three.pes")}, {},
+                           QString(), nullptr);
+    entry(menu, "openInAppAction")->trigger();
+    QVERIFY(opened.paths.isEmpty());
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QString::fromUtf8("“gone.pes” is no longer there."));
+    QVERIFY(boxes.shown().first().informativeText.startsWith(
+        "It has been moved or deleted since the last scan, or its drive is not connected."));
+}
+
+void TestDesignActionsMenu::openHandsEveryDesignToTheDesktop()
+{
+    TemporaryTree tree;
+    tree.file("a/one.pes").file("a/two.pes");
+    OpenedUrls opened;
+    DesignActionsMenu menu(nullptr, {tree.path("a/two.pes"), tree.path("a/one.pes")}, {}, QString(), nullptr);
+    entry(menu, "openInAppAction")->trigger();
+    QCOMPARE(opened.paths, QStringList({tree.path("a/two.pes"), tree.path("a/one.pes")}));
+}
+
+void TestDesignActionsMenu::copyAndGoToFolderAreSignalled()
+{
+    QAction copyToUsb(QStringLiteral("Copy to USB Drive..."));
+    const QStringList paths{"/lib/roses/rose.pes", "/usb/stick/leaf.pes"};
+    DesignActionsMenu both(nullptr, paths, {"/usb/stick"}, QString(), &copyToUsb);
+    QSignalSpy copy(&both, &DesignActionsMenu::copyToUsbRequested);
+    QSignalSpy usbTriggered(&copyToUsb, &QAction::triggered);
+    entry(both, "copyToUsbAction")->trigger();
+    QCOMPARE(copy.count(), 1);
+    QCOMPARE(copy.first().at(0).toStringList(), paths);
+    QCOMPARE(usbTriggered.count(), 0);
+
+    DesignActionsMenu root(nullptr, {"D:/rose.pes"}, {}, "D:/Designs", nullptr);
+    QSignalSpy goTo(&root, &DesignActionsMenu::goToFolderRequested);
+    entry(root, "goToFolderAction")->trigger();
+    QCOMPARE(goTo.count(), 1);
+    QCOMPARE(goTo.first().at(0).toString(), QStringLiteral("D:/"));
+}
+
+QTEST_MAIN(TestDesignActionsMenu)
+#include "tst_designactionsmenu.moc"

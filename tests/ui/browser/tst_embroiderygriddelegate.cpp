@@ -1,0 +1,267 @@
+#include "ui/browser/embroiderygriddelegate.h"
+
+#include "app/stylesheets/appstylesheets.h"
+#include "framework/core/organization.h"
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
+#include "library/globalsettings.h"
+#include "library/project.h"
+#include "previews/previewcache.h"
+#include "tests/support/libraryfixture.h"
+#include "ui/browser/embroiderygridmodel.h"
+#include "ui/browser/gridlistview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QColor previewBlue(0, 0, 255);
+const QColor textArea(245, 248, 253);
+const QColor selectedTextArea(190, 208, 247);
+
+bool isDark(const QColor &color)
+{
+    return color.lightness() < 100;
+}
+
+// Whether any pixel of the rectangle is dark (text drawn there).
+bool hasInk(const QImage &image, const QRect &rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (isDark(image.pixelColor(x, y)))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestEmbroideryGridDelegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void geometryOfEveryZoomStep_data();
+    void geometryOfEveryZoomStep();
+    void tilesPaintPreviewNameAndOverlays_data();
+    void tilesPaintPreviewNameAndOverlays();
+    void heartTogglesOnReleaseAndKeepsTheSelection();
+    void menuButtonPressIsAnnouncedOnce();
+
+private:
+    void showGrid(const QList<QSharedPointer<IFile>> &files);
+
+    std::unique_ptr<LibraryFixture> m_library;
+    std::unique_ptr<GridListView> m_view;
+    std::unique_ptr<EmbroideryGridModel> m_model;
+};
+
+void TestEmbroideryGridDelegate::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    installApplicationStyle(qApp, toolTipStyleSheet);
+    // One settings store and data folder for the whole run: the preview
+    // cache keeps the store it was created with.
+    m_library = std::make_unique<LibraryFixture>();
+}
+
+void TestEmbroideryGridDelegate::cleanupTestCase()
+{
+    PreviewCache::shutdownInstance();
+    m_library.reset();
+}
+
+void TestEmbroideryGridDelegate::init()
+{
+    m_library->project = QSharedPointer<Project>::create();
+    GlobalSettings().setImperialUnits(false);
+}
+
+void TestEmbroideryGridDelegate::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+    PreviewCache::instance().clear();
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+}
+
+void TestEmbroideryGridDelegate::showGrid(const QList<QSharedPointer<IFile>> &files)
+{
+    m_model = std::make_unique<EmbroideryGridModel>();
+    m_model->setFiles(files);
+    m_view = std::make_unique<GridListView>();
+    m_view->setModel(m_model.get());
+    m_view->resize(1000, 700);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void TestEmbroideryGridDelegate::geometryOfEveryZoomStep_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("imageSide");
+    QTest::addColumn<int>("imageMargin");
+    QTest::addColumn<int>("tileWidth");
+    QTest::addColumn<int>("textLines");
+    QTest::addColumn<int>("previewAt1");
+    QTest::addColumn<int>("previewAt2");
+    QTest::newRow("33 %") << 0.33 << 66 << 3 << 72 << 1 << 66 << 132;
+    QTest::newRow("50 %") << 0.5 << 100 << 5 << 110 << 1 << 100 << 200;
+    QTest::newRow("75 %") << 0.75 << 150 << 7 << 164 << 2 << 150 << 300;
+    QTest::newRow("100 %") << 1.0 << 200 << 10 << 220 << 2 << 200 << 400;
+    QTest::newRow("150 %") << 1.5 << 300 << 15 << 330 << 2 << 300 << 400;
+    QTest::newRow("200 %") << 2.0 << 400 << 20 << 440 << 2 << 400 << 400;
+}
+
+void TestEmbroideryGridDelegate::geometryOfEveryZoomStep()
+{
+    QFETCH(double, scale);
+    EmbroideryGridDelegate delegate;
+    delegate.setScale(scale);
+    QTEST(delegate.imageSide(), "imageSide");
+    QTEST(delegate.imageMargin(), "imageMargin");
+    QTEST(delegate.tileWidth(), "tileWidth");
+    QTEST(delegate.textLines(), "textLines");
+    QTEST(delegate.previewSize(1.0), "previewAt1");
+    QTEST(delegate.previewSize(2.0), "previewAt2");
+    const int lineSpacing = QFontMetrics(QFont()).lineSpacing();
+    QCOMPARE(delegate.textHeight(), delegate.textLines() * lineSpacing + 2 * (delegate.textLines() == 1 ? 5 : 10));
+    QCOMPARE(delegate.tileHeight(), delegate.tileWidth() + delegate.textHeight());
+    QCOMPARE(delegate.sizeHint({}, {}), QSize(delegate.tileWidth(), delegate.tileHeight()));
+}
+
+void TestEmbroideryGridDelegate::tilesPaintPreviewNameAndOverlays_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("dark");
+    for (const double scale : {0.33, 0.5, 0.75, 1.0, 1.5, 2.0}) {
+        QTest::addRow("%d %% light", int(scale * 100 + 0.5)) << scale << false;
+        QTest::addRow("%d %% dark", int(scale * 100 + 0.5)) << scale << true;
+    }
+}
+
+// Tile 0: a favourite with a landscape preview and a long name, selected.
+// Tile 1: neither favourite nor selected, its preview still loading.
+void TestEmbroideryGridDelegate::tilesPaintPreviewNameAndOverlays()
+{
+    QFETCH(double, scale);
+    QFETCH(bool, dark);
+    ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
+
+    const QByteArray digest = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+    const QString png = GlobalSettings().previewFilePath(digest);
+    QVERIFY(QDir().mkpath(QFileInfo(png).path()));
+    QImage landscape(400, 200, QImage::Format_RGB32);
+    landscape.fill(previewBlue);
+    QVERIFY(landscape.save(png));
+    QSharedPointer<IFile> favourite = m_library->addRecord(
+        QStringLiteral("/designs/a very long design name that never fits on one line.pes"), 1, 1, digest);
+    favourite->setFavorite(true);
+    favourite->setDesignSize(QSizeF(100, 50));
+    QSharedPointer<IFile> plain = m_library->addRecord(QStringLiteral("/nowhere/plain.pes"));
+    showGrid({favourite, plain});
+    m_view->setScaleFactor(scale);
+    m_view->selectionModel()->select(m_model->index(0), QItemSelectionModel::Select);
+    const EmbroideryGridDelegate *delegate = m_view->gridDelegate();
+    const int width = delegate->tileWidth();
+    const int side = delegate->imageSide();
+    const int margin = delegate->imageMargin();
+    const QPoint tile0 = m_view->visualRect(m_model->index(0)).topLeft();
+    const QPoint tile1 = m_view->visualRect(m_model->index(1)).topLeft();
+
+    // The landscape preview arrives from the workers, the tile is painted
+    // again and the preview fills the square's width and half its height.
+    const int drawnHeight = side / 2;
+    const int top = margin + (side - drawnHeight) / 2;
+    const QPoint previewCentre = tile0 + QPoint(width / 2, top + drawnHeight / 2);
+    QTRY_COMPARE(m_view->viewport()->grab().toImage().pixelColor(previewCentre), previewBlue);
+    const QImage shot = m_view->viewport()->grab().toImage();
+    QCOMPARE(shot.pixelColor(tile0 + QPoint(width / 2, top - 2)), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(tile0 + QPoint(width - 1, 1)), QColor(Qt::white));
+
+    // Text areas in the selected and the normal colour, the same in both schemes.
+    QCOMPARE(shot.pixelColor(tile0 + QPoint(width - 2, width + 2)), selectedTextArea);
+    QCOMPARE(shot.pixelColor(tile1 + QPoint(width - 2, width + 2)), textArea);
+
+    // The long name is drawn and elided inside its line; the size only on two lines.
+    const int textMargin = delegate->textLines() == 1 ? 5 : 10;
+    const int lineSpacing = QFontMetrics(QFont()).lineSpacing();
+    const QRect nameLine(tile0.x() + textMargin, tile0.y() + width + textMargin, width - 2 * textMargin, lineSpacing);
+    QVERIFY(hasInk(shot, nameLine));
+    QVERIFY(!hasInk(shot, QRect(tile0.x() + width - textMargin + 1, nameLine.top(), textMargin - 1, lineSpacing)));
+    if (delegate->textLines() == 2)
+        QVERIFY(hasInk(shot, nameLine.translated(0, lineSpacing)));
+    else
+        QCOMPARE(delegate->tileHeight(), width + lineSpacing + 2 * textMargin);
+
+    // The heart of the favourite shows without hover; the other tile shows
+    // neither heart nor menu button.
+    const int inset = int(5 * scale);
+    const QColor heart = shot.pixelColor(tile0 + QPoint(inset + 10, inset + 11));
+    QVERIFY2(heart.red() > 150 && heart.green() < 120, qPrintable(heart.name()));
+    const QColor noHeart = shot.pixelColor(tile1 + QPoint(inset + 10, inset + 11));
+    QVERIFY2(noHeart.red() < 150 || noHeart.green() > 150, qPrintable(noHeart.name()));
+
+    // Between the tiles the grid's own background of the scheme.
+    const QColor background = shot.pixelColor(tile0 + QPoint(width + 5, 5));
+    QCOMPARE(background.name(), dark ? ThemeColors::soft : QStringLiteral("#c0c0c0"));
+}
+
+void TestEmbroideryGridDelegate::heartTogglesOnReleaseAndKeepsTheSelection()
+{
+    QSharedPointer<IFile> a = m_library->addRecord(QStringLiteral("/nowhere/a.pes"));
+    QSharedPointer<IFile> b = m_library->addRecord(QStringLiteral("/nowhere/b.pes"));
+    QSharedPointer<IFile> c = m_library->addRecord(QStringLiteral("/nowhere/c.pes"));
+    showGrid({a, b, c});
+    m_view->selectionModel()->select(QItemSelection(m_model->index(0), m_model->index(1)),
+                                     QItemSelectionModel::Select);
+    QStyleOptionViewItem option;
+    option.rect = m_view->visualRect(m_model->index(2));
+    const QPoint heart = m_view->gridDelegate()->favoriteRect(option).center();
+
+    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, heart);
+    QVERIFY(!c->isFavorite());
+    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, heart);
+    QVERIFY(c->isFavorite());
+    QCOMPARE(m_view->selectionModel()->selectedIndexes().size(), 2);
+    QVERIFY(!m_view->selectionModel()->isSelected(m_model->index(2)));
+
+    // Elsewhere on the tile the click selects as usual.
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, option.rect.center());
+    QCOMPARE(m_view->selectionModel()->selectedIndexes(), QModelIndexList({m_model->index(2)}));
+    QVERIFY(c->isFavorite());
+}
+
+void TestEmbroideryGridDelegate::menuButtonPressIsAnnouncedOnce()
+{
+    QSharedPointer<IFile> a = m_library->addRecord(QStringLiteral("/nowhere/a.pes"));
+    QSharedPointer<IFile> b = m_library->addRecord(QStringLiteral("/nowhere/b.pes"));
+    showGrid({a, b});
+    QSignalSpy pressed(m_view.get(), &GridListView::tileMenuButtonPressed);
+    QStyleOptionViewItem option;
+    option.rect = m_view->visualRect(m_model->index(1));
+    const QRect menu = m_view->gridDelegate()->menuRect(option);
+    QCOMPARE(menu.topRight(), option.rect.topLeft() + QPoint(m_view->gridDelegate()->tileWidth() - 5 - 1, 5));
+
+    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, menu.center());
+    QCOMPARE(pressed.count(), 1);
+    QCOMPARE(pressed.first().at(0).toModelIndex(), m_model->index(1));
+    QCOMPARE(pressed.first().at(1).toPoint(), QPoint(menu.left(), menu.bottom() + 1));
+    QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+}
+
+QTEST_MAIN(TestEmbroideryGridDelegate)
+#include "tst_embroiderygriddelegate.moc"

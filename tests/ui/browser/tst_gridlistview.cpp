@@ -1,0 +1,290 @@
+#include "ui/browser/gridlistview.h"
+
+#include "framework/core/organization.h"
+#include "library/project.h"
+#include "previews/previewcache.h"
+#include "tests/support/libraryfixture.h"
+#include "ui/browser/embroiderygriddelegate.h"
+#include "ui/browser/embroiderygridmodel.h"
+#include "ui/browser/usagerecord.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+class TestGridListView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void visibleCapacityCountsWholeColumnsAndAPartRow_data();
+    void visibleCapacityCountsWholeColumnsAndAPartRow();
+    void capacityIsAnnouncedWhenItChanges();
+    void keys_data();
+    void keys();
+    void onlyTheLeftDoubleClickOpens();
+    void hintWithoutTitleHidesThePanel();
+    void illustrationNeedsItsWidthPlus80();
+    void secondaryButtonsAreReused();
+    void footerWidensTheScrollRange();
+
+private:
+    void fill(int count);
+
+    std::unique_ptr<LibraryFixture> m_library;
+    std::unique_ptr<EmbroideryGridModel> m_model;
+    std::unique_ptr<GridListView> m_view;
+    QStringList m_recorded;
+};
+
+void TestGridListView::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    m_library = std::make_unique<LibraryFixture>();
+    setUsageRecorder([this](const QString &context, const QString &action, const UsageDetails &) {
+        m_recorded.append(context + QLatin1Char('/') + action);
+    });
+}
+
+void TestGridListView::cleanupTestCase()
+{
+    setUsageRecorder({});
+    PreviewCache::shutdownInstance();
+    m_library.reset();
+}
+
+void TestGridListView::init()
+{
+    m_library->project = QSharedPointer<Project>::create();
+    m_model = std::make_unique<EmbroideryGridModel>();
+    m_view = std::make_unique<GridListView>();
+    m_view->setModel(m_model.get());
+    m_recorded.clear();
+}
+
+void TestGridListView::cleanup()
+{
+    m_view.reset();
+    m_model.reset();
+}
+
+void TestGridListView::fill(int count)
+{
+    QList<QSharedPointer<IFile>> files;
+    for (int i = 0; i < count; ++i)
+        files.append(m_library->addRecord(QStringLiteral("/nowhere/design %1.pes").arg(i)));
+    m_model->setFiles(files);
+}
+
+void TestGridListView::visibleCapacityCountsWholeColumnsAndAPartRow_data()
+{
+    QTest::addColumn<QSize>("viewport");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1000 x 700 at 100 %") << QSize(1000, 700) << 1.0;
+    QTest::newRow("1000 x 700 at 33 %") << QSize(1000, 700) << 0.33;
+    QTest::newRow("narrower than one tile") << QSize(100, 700) << 1.0;
+    QTest::newRow("lower than one tile") << QSize(1000, 10) << 2.0;
+}
+
+void TestGridListView::visibleCapacityCountsWholeColumnsAndAPartRow()
+{
+    QFETCH(QSize, viewport);
+    QFETCH(double, scale);
+    m_view->setScaleFactor(scale);
+    m_view->resize(viewport);
+    m_view->viewport()->resize(viewport);
+    const EmbroideryGridDelegate *delegate = m_view->gridDelegate();
+    const int columns = std::max(1, (viewport.width() - 20) / (delegate->tileWidth() + 20));
+    const int rows =
+        std::max(1, int(std::ceil(double(viewport.height() - 20) / (delegate->tileHeight() + 20))) + 1);
+    QCOMPARE(m_view->visibleCapacity(), rows * columns);
+    if (viewport == QSize(1000, 700) && scale == 1.0)
+        QCOMPARE(columns, 4); // 980 / 240
+}
+
+void TestGridListView::capacityIsAnnouncedWhenItChanges()
+{
+    QSignalSpy announced(m_view.get(), &GridListView::visibleCapacityChanged);
+    m_view->resize(1000, 700);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.last().at(0).toInt(), m_view->visibleCapacity());
+    m_view->setScaleFactor(1.0);
+    QCOMPARE(announced.count(), 1);
+    m_view->setScaleFactor(0.5);
+    QCOMPARE(announced.count(), 2);
+    QCOMPARE(announced.last().at(0).toInt(), m_view->visibleCapacity());
+}
+
+void TestGridListView::keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("clears");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Ctrl+D clears") << int(Qt::Key_D) << int(Qt::ControlModifier) << true << false;
+    QTest::newRow("Escape clears") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true << false;
+    QTest::newRow("Ctrl+Shift+D goes to the base") << int(Qt::Key_D) << int(Qt::ControlModifier | Qt::ShiftModifier)
+                                                   << false << false;
+    QTest::newRow("Space opens") << int(Qt::Key_Space) << int(Qt::NoModifier) << false << true;
+    QTest::newRow("Shift+Space opens") << int(Qt::Key_Space) << int(Qt::ShiftModifier) << false << true;
+    QTest::newRow("Ctrl+Space opens") << int(Qt::Key_Space) << int(Qt::ControlModifier) << false << true;
+}
+
+void TestGridListView::keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, clears);
+    QFETCH(bool, opens);
+    fill(3);
+    m_view->show();
+    m_view->selectionModel()->setCurrentIndex(m_model->index(1), QItemSelectionModel::ClearAndSelect);
+    m_view->selectionModel()->select(m_model->index(2), QItemSelectionModel::Select);
+    QSignalSpy open(m_view.get(), &GridListView::openSelection);
+    QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_view->selectionModel()->selectedIndexes().isEmpty(), clears);
+    QCOMPARE(open.count(), opens ? 1 : 0);
+    // Space never toggles the current tile's selection.
+    if (opens)
+        QVERIFY(m_view->selectionModel()->isSelected(m_model->index(1)));
+}
+
+void TestGridListView::onlyTheLeftDoubleClickOpens()
+{
+    fill(2);
+    m_view->resize(600, 600);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QSignalSpy open(m_view.get(), &GridListView::openSelection);
+    QSignalSpy doubleClicked(m_view.get(), &QAbstractItemView::doubleClicked);
+    const QPoint centre = m_view->visualRect(m_model->index(0)).center();
+    QTest::mouseDClick(m_view->viewport(), Qt::RightButton, {}, centre);
+    QCOMPARE(open.count(), 0);
+    QVERIFY(m_recorded.isEmpty());
+    // Anywhere counts, between tiles too.
+    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(590, 590));
+    QCOMPARE(open.count(), 1);
+    QCOMPARE(doubleClicked.count(), 0);
+    QCOMPARE(m_recorded, QStringList({QStringLiteral("CenterView/design double-clicked")}));
+}
+
+void TestGridListView::hintWithoutTitleHidesThePanel()
+{
+    m_view->resize(800, 600);
+    m_view->show();
+    GridListView::Hint hint;
+    hint.title = QStringLiteral("Title");
+    hint.actionText = QStringLiteral("Act");
+    m_view->setHint(hint);
+    QVERIFY(m_view->hintPanel()->isVisible());
+    const QRect shown = m_view->hintPanel()->geometry();
+    QVERIFY(m_view->viewport()->rect().contains(shown.center()));
+
+    GridListView::Hint untitled;
+    untitled.subtitle = QStringLiteral("ignored");
+    untitled.actionText = QStringLiteral("ignored");
+    m_view->setHint(untitled);
+    QVERIFY(!m_view->hintPanel()->isVisible());
+    QCOMPARE(m_view->hintPanel()->geometry(), shown);
+}
+
+void TestGridListView::illustrationNeedsItsWidthPlus80()
+{
+    QPixmap picture(460, 100);
+    picture.fill(Qt::blue);
+    GridListView::Hint hint;
+    hint.title = QStringLiteral("Add a folder");
+    hint.illustration = picture;
+    hint.actionText = QStringLiteral("Add folder...");
+    m_view->setFrameShape(QFrame::NoFrame);
+    m_view->show();
+    auto *illustration = m_view->hintPanel()->findChild<QLabel *>(QStringLiteral("hintIllustration"));
+    auto *title = m_view->hintPanel()->findChild<QLabel *>(QStringLiteral("hintTitle"));
+
+    m_view->resize(539 + m_view->width() - m_view->viewport()->width(), 700);
+    m_view->setHint(hint);
+    QCOMPARE(m_view->viewport()->width(), 539);
+    QVERIFY(!illustration->isVisible());
+    QVERIFY(m_view->isHintIllustrated());
+    QVERIFY(title->font().bold());
+
+    m_view->resize(540 + m_view->width() - m_view->viewport()->width(), 700);
+    QVERIFY(illustration->isVisible());
+
+    // Too low for the picture: it is dropped and the rest is centred.
+    m_view->resize(m_view->width(), 150);
+    QVERIFY(!illustration->isVisible());
+    const QRect panel = m_view->hintPanel()->geometry();
+    QVERIFY(qAbs(panel.center().y() - m_view->viewport()->rect().center().y()) <= 1);
+
+    // A hint without a picture gives the plain look back.
+    hint.illustration = QPixmap();
+    m_view->setHint(hint);
+    QVERIFY(!m_view->isHintIllustrated());
+    QVERIFY(!title->font().bold());
+}
+
+void TestGridListView::secondaryButtonsAreReused()
+{
+    m_view->show();
+    GridListView::Hint hint;
+    hint.title = QStringLiteral("Folder not available:");
+    hint.secondaryActions = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
+    m_view->setHint(hint);
+    hint.secondaryActions = {QStringLiteral("only")};
+    m_view->setHint(hint);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < 3; ++i)
+        buttons.append(m_view->hintPanel()->findChild<QPushButton *>(QStringLiteral("hintSecondaryButton%1").arg(i)));
+    QVERIFY(buttons.at(0)->isVisible());
+    QCOMPARE(buttons.at(0)->text(), QStringLiteral("only"));
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY(!buttons.at(i)->isVisible());
+        QVERIFY(buttons.at(i)->text().isEmpty());
+    }
+    QSignalSpy clicked(m_view.get(), &GridListView::hintSecondaryActionClicked);
+    buttons.at(0)->click();
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).toInt(), 0);
+}
+
+void TestGridListView::footerWidensTheScrollRange()
+{
+    m_view->resize(1000, 400);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    // Without rows the note is kept but neither drawn nor scrolled to.
+    m_view->setFooterText(QStringLiteral("3 more files hidden by active filters"));
+    QCOMPARE(m_view->verticalScrollBar()->maximum(), 0);
+
+    fill(3);
+    QCoreApplication::processEvents();
+    // All tiles fit, the note would fall below the viewport.
+    const int tileBottom = m_view->visualRect(m_model->index(2)).bottom();
+    m_view->resize(1000, m_view->height() - m_view->viewport()->height() + tileBottom + 25);
+    QCoreApplication::processEvents();
+    const QRect last = m_view->visualRect(m_model->index(2));
+    QCOMPARE(last.bottom(), tileBottom);
+    const int noteBottom = last.bottom() + 21 + m_view->fontMetrics().height() - 1;
+    QCOMPARE(m_view->verticalScrollBar()->maximum(), noteBottom + 21 - m_view->viewport()->height());
+
+    // The same text again changes nothing.
+    QSignalSpy ranged(m_view->verticalScrollBar(), &QScrollBar::rangeChanged);
+    m_view->setFooterText(QStringLiteral("3 more files hidden by active filters"));
+    QCOMPARE(ranged.count(), 0);
+}
+
+QTEST_MAIN(TestGridListView)
+#include "tst_gridlistview.moc"
