@@ -8,6 +8,7 @@
 #include "framework/core/glogstream.h"
 #include "framework/core/organization.h"
 #include "framework/core/systeminquiry.h"
+#include "framework/feedback/feedbackdialog.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/messagebox.h"
 #include "framework/gui/stylesheets.h"
@@ -179,7 +180,8 @@ void HemloomApplication::newDocument()
 
 void HemloomApplication::showFeedbackDialog()
 {
-    // The feedback dialog comes with the updater and feedback services.
+    FeedbackDialog dialog(activeMainWindow());
+    dialog.exec();
 }
 
 void HemloomApplication::showPreferences()

@@ -1,7 +1,19 @@
 #include "app/programservices.h"
 
+#include "framework/feedback/feedbackdialog.h"
 #include "framework/gui/widgethelpers.h"
+#include "framework/updater/autoupdater.h"
 #include "tracking/metrics.h"
+
+QSharedPointer<ApplicationUpdater> ProgramServices::createUpdater()
+{
+    return QSharedPointer<AutoUpdater>::create();
+}
+
+void ProgramServices::showPendingCrashReport()
+{
+    FeedbackDialog::showPendingCrashReport();
+}
 
 void ProgramServices::submitStartEvent()
 {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The distribution channel the running copy came through, as carried by the
+// installer package's file name ("<name>-<version>-s07.msi" for s07).
+class DownloadChannel
+{
+public:
+    virtual ~DownloadChannel();
+    // Candidate installer file names of the running copy.
+    virtual QStringList installerNames() const = 0;
+
+    // "s" and two digits, "ambiguous" or "unknown".
+    static QString detect();
+};
+
+// "s" and the two digits of the names that match "<name>-<version>-sNN"
+// (case-insensitive, anything but a third digit may follow) when they all
+// agree; "ambiguous" when they differ; "unknown" when none match.
+QString matchDownloadChannel(const QStringList &names, const QString &applicationName, const QString &version);

@@ -1,0 +1,42 @@
+#include "platform/installerstarter.h"
+
+#include "platform/replaceable.h"
+
+#include <QProcess>
+
+namespace Platform {
+
+namespace {
+
+class DetachedInstallerStarter : public InstallerStarter
+{
+public:
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        if (program.isEmpty())
+            return false;
+        // No working folder: the installer chooses its own.
+        return QProcess::startDetached(program, arguments);
+    }
+};
+
+Replaceable<InstallerStarter, DetachedInstallerStarter> installed;
+
+} // namespace
+
+InstallerStarter &installerStarter()
+{
+    return installed.get();
+}
+
+void setInstallerStarter(InstallerStarter *replacement)
+{
+    installed.replace(replacement);
+}
+
+QString installerProgram()
+{
+    return qEnvironmentVariable("HLM_INSTALLER_COMMAND");
+}
+
+} // namespace Platform

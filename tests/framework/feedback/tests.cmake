@@ -1,0 +1,4 @@
+hlm_test(feedback simplexmlwriter LIBS hlm_framework_feedback)
+hlm_test(feedback feedbackdialog LIBS hlm_framework_feedback)
+add_dependencies(tst_feedback_feedbackdialog app_crashchild)
+target_compile_definitions(tst_feedback_feedbackdialog PRIVATE CRASH_CHILD_PATH="$<TARGET_FILE:app_crashchild>")

@@ -1,0 +1,5 @@
+hlm_test(updater updatefeed LIBS hlm_framework_updater)
+hlm_test(updater updaterdialog LIBS hlm_framework_updater)
+hlm_test(updater downloaddialog LIBS hlm_framework_updater)
+hlm_test(updater autoupdater LIBS hlm_framework_updater)
+hlm_test(updater downloadchannel LIBS hlm_framework_updater)

@@ -1,0 +1,251 @@
+#include "framework/app/gurlprovider.h"
+#include "framework/core/ed25519keys.h"
+#include "framework/core/gsettings.h"
+#include "framework/updater/autoupdater.h"
+#include "framework/updater/downloaddialog.h"
+#include "framework/updater/installerarguments.h"
+#include "framework/updater/updaterdialog.h"
+#include "platform/installerstarter.h"
+#include "tests/support/loopbackhttpserver.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/settingssandbox.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QByteArray installer = QByteArray("package bytes ").repeated(500);
+
+class LoopbackUrls : public GUrlProvider
+{
+public:
+    explicit LoopbackUrls(const QUrl &url)
+        : GUrlProvider(QStringLiteral("tester"))
+        , m_url(url)
+    {
+    }
+    QUrl updateCheckUrl(bool) const override { return m_url; }
+
+private:
+    QUrl m_url;
+};
+
+// Records what would have been started, and in which order of events.
+class RecordingStarter : public Platform::InstallerStarter
+{
+public:
+    bool startDetached(const QString &program, const QStringList &arguments) override
+    {
+        events->append(QStringLiteral("start"));
+        started.append(QStringList{program} + arguments);
+        return succeed;
+    }
+    QStringList *events = nullptr;
+    QList<QStringList> started;
+    bool succeed = true;
+};
+
+template<typename Dialog>
+QList<Dialog *> openDialogs()
+{
+    QList<Dialog *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *dialog = qobject_cast<Dialog *>(widget); dialog && dialog->isVisible())
+            found.append(dialog);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestAutoUpdater : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void formsTheInstallerArguments_data();
+    void formsTheInstallerArguments();
+    void verifiedUpdateIsInstalledAfterTheWindowsClosed();
+    void updateWithAForeignSignatureIsNeverInstalled();
+    void backgroundCheckLeavesSkippedVersionsOut();
+    void refusedWindowCloseCancelsTheInstallation();
+    void failedStartIsReported();
+
+private:
+    // Serves a feed offering 2.0 and its installer signed with the given key.
+    void serve(const QString &privateKey);
+
+    QTemporaryDir m_temp;
+    QString m_publicKey;
+    QString m_privateKey;
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<LoopbackHttpServer> m_server;
+    RecordingStarter m_starter;
+    QStringList m_events;
+};
+
+void TestAutoUpdater::initTestCase()
+{
+    qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
+    qputenv("HLM_INSTALLER_COMMAND", "/opt/installer/run-package");
+    Ed25519Keys::createKeyPair(m_publicKey, m_privateKey);
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+}
+
+void TestAutoUpdater::init()
+{
+    m_sandbox = std::make_unique<SettingsSandbox>();
+    m_server = std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Tls);
+    m_server->trustInThisProcess();
+    m_events.clear();
+    m_starter.events = &m_events;
+    m_starter.started.clear();
+    m_starter.succeed = true;
+    Platform::setInstallerStarter(&m_starter);
+}
+
+void TestAutoUpdater::cleanup()
+{
+    Platform::setInstallerStarter(nullptr);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog *>(widget))
+            delete widget;
+    }
+    QFile::remove(DownloadDialog::installerPath());
+    m_server.reset();
+    m_sandbox.reset();
+}
+
+void TestAutoUpdater::serve(const QString &privateKey)
+{
+    QString publicKey = m_publicKey;
+    QString ownPrivate = m_privateKey;
+    if (privateKey != m_privateKey)
+        Ed25519Keys::createKeyPair(publicKey, ownPrivate);
+    const QString signature = Ed25519Keys::sign(installer, publicKey, ownPrivate);
+    LoopbackHttpServer::Reply feed;
+    feed.body = QStringLiteral("<rss><channel><item><enclosure sparkle:version=\"2.0\" url=\"%1\" "
+                               "sparkle:edSignature=\"%2\"/><sparkle:releaseNotesLink>%3</sparkle:releaseNotesLink>"
+                               "</item></channel></rss>")
+                    .arg(m_server->url(QStringLiteral("/files/tester-2.0-s07.msi")).toString(), signature,
+                         m_server->url(QStringLiteral("/notes")).toString())
+                    .toUtf8();
+    LoopbackHttpServer::Reply notes;
+    notes.body = "Notes";
+    LoopbackHttpServer::Reply package;
+    package.body = installer;
+    m_server->setRoute("/check", feed);
+    m_server->setRoute("/notes", notes);
+    m_server->setRoute("/files/tester-2.0-s07.msi", package);
+}
+
+void TestAutoUpdater::formsTheInstallerArguments_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QChar>("separator");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("mixed separators to backslashes")
+        << "C:/Users/ann/AppData/Local/Temp\\hemloomZidididaz-2.5.0-s07.msi" << QChar('\\')
+        << QStringList{"/i", "C:\\Users\\ann\\AppData\\Local\\Temp\\hemloomZidididaz-2.5.0-s07.msi"};
+    QTest::newRow("this system's separator") << "/tmp/hemloom-0/update.msi" << QChar('/')
+                                             << QStringList{"/i", "/tmp/hemloom-0/update.msi"};
+}
+
+void TestAutoUpdater::formsTheInstallerArguments()
+{
+    QFETCH(QString, path);
+    QFETCH(QChar, separator);
+    QFETCH(QStringList, expected);
+    QCOMPARE(installerArguments(path, separator), expected);
+}
+
+void TestAutoUpdater::verifiedUpdateIsInstalledAfterTheWindowsClosed()
+{
+    RecordingMessageBoxes boxes;
+    serve(m_privateKey);
+    AutoUpdater updater(m_publicKey, QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
+    updater.setWindowCloser([this] {
+        m_events.append(QStringLiteral("close windows"));
+        return true;
+    });
+    updater.checkForUpdates();
+    QTRY_COMPARE(openDialogs<UpdaterDialog>().size(), 1);
+    openDialogs<UpdaterDialog>().first()->findChild<QPushButton *>(QStringLiteral("installUpdateButton"))->click();
+    QTRY_COMPARE(m_starter.started.size(), 1);
+
+    QCOMPARE(m_events, (QStringList{"close windows", "start"}));
+    const QString path = DownloadDialog::installerPath();
+    QCOMPARE(m_starter.started.first(), (QStringList{"/opt/installer/run-package", "/i", path}));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), installer);
+    QVERIFY(boxes.shown().isEmpty());
+    QTRY_VERIFY(openDialogs<DownloadDialog>().isEmpty());
+}
+
+void TestAutoUpdater::updateWithAForeignSignatureIsNeverInstalled()
+{
+    RecordingMessageBoxes boxes;
+    serve(QStringLiteral("another signer"));
+    AutoUpdater updater(m_publicKey, QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
+    updater.setWindowCloser([this] {
+        m_events.append(QStringLiteral("close windows"));
+        return true;
+    });
+    updater.checkForUpdates();
+    QTRY_COMPARE(openDialogs<UpdaterDialog>().size(), 1);
+    openDialogs<UpdaterDialog>().first()->findChild<QPushButton *>(QStringLiteral("installUpdateButton"))->click();
+    QTRY_COMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Failed to verify download"));
+    QVERIFY(m_events.isEmpty());
+    QVERIFY(!QFileInfo::exists(DownloadDialog::installerPath()));
+}
+
+void TestAutoUpdater::backgroundCheckLeavesSkippedVersionsOut()
+{
+    RecordingMessageBoxes boxes;
+    serve(m_privateKey);
+    GSettings().addSkippedVersion(QStringLiteral("2.0"));
+    AutoUpdater updater(m_publicKey, QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
+    updater.checkForUpdatesInBackground();
+    QTRY_COMPARE(m_server->requests().size(), 1);
+    QTest::qWait(100);
+    QVERIFY(openDialogs<UpdaterDialog>().isEmpty());
+
+    // The user's own check offers it all the same.
+    serve(m_privateKey);
+    updater.checkForUpdates();
+    QTRY_COMPARE(openDialogs<UpdaterDialog>().size(), 1);
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void TestAutoUpdater::refusedWindowCloseCancelsTheInstallation()
+{
+    RecordingMessageBoxes boxes;
+    AutoUpdater updater(m_publicKey);
+    updater.setWindowCloser([] { return false; });
+    updater.installUpdate(QStringLiteral("/tmp/x/update.msi"));
+    QVERIFY(m_starter.started.isEmpty());
+    QVERIFY(boxes.shown().isEmpty());
+}
+
+void TestAutoUpdater::failedStartIsReported()
+{
+    RecordingMessageBoxes boxes;
+    m_starter.succeed = false;
+    AutoUpdater updater(m_publicKey);
+    updater.setWindowCloser([] { return true; });
+    updater.installUpdate(QStringLiteral("/tmp/x/update.msi"));
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Failed to start update"));
+    QCOMPARE(boxes.shown().first().informativeText,
+             QStringLiteral("Failed to start:\n/opt/installer/run-package /i /tmp/x/update.msi\n"));
+}
+
+QTEST_MAIN(TestAutoUpdater)
+#include "tst_autoupdater.moc"
