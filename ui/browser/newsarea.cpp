@@ -90,6 +90,7 @@ void NewsArea::rebuildBoxes()
 {
     while (QLayoutItem *item = m_boxLayout->takeAt(0)) {
         if (QWidget *box = item->widget()) {
+            box->setObjectName(QString());
             box->hide();
             box->deleteLater();
         }

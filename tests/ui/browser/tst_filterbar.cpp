@@ -12,6 +12,7 @@
 #include "ui/browser/sizefilterpanel.h"
 #include "ui/browser/usagerecord.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -46,6 +47,12 @@ private:
     QStringList recorded() const { return m_recorded; }
     template<typename T> T *child(const char *name) const { return m_bar->findChild<T *>(QLatin1String(name)); }
     QComboBox *sizeCombo(const char *name) const { return child<QComboBox>(name); }
+    // Types over the field's text, as a user who selected it first.
+    void typeInto(const char *name, const QString &text) const
+    {
+        sizeCombo(name)->lineEdit()->selectAll();
+        QTest::keyClicks(sizeCombo(name)->lineEdit(), text);
+    }
 
     std::unique_ptr<LibraryFixture> m_library;
     std::unique_ptr<ProjectModels> m_models;
@@ -202,11 +209,11 @@ void TestFilterBar::sizeFilterNarrowsTheGrid()
     QVERIFY(!button->isChecked());
     QVERIFY(button->toolTip().isEmpty());
     if (!minWidth.isEmpty())
-        QTest::keyClicks(sizeCombo("minWidthCombo")->lineEdit(), minWidth);
+        typeInto("minWidthCombo", minWidth);
     if (!maxWidth.isEmpty())
-        QTest::keyClicks(sizeCombo("maxWidthCombo")->lineEdit(), maxWidth);
+        typeInto("maxWidthCombo", maxWidth);
     if (!maxHeight.isEmpty())
-        QTest::keyClicks(sizeCombo("maxHeightCombo")->lineEdit(), maxHeight);
+        typeInto("maxHeightCombo", maxHeight);
     if (rotated)
         m_bar->findChild<QCheckBox *>(QStringLiteral("allowRotatedCheckBox"))->click();
     QCOMPARE(shownNames(), shown);
@@ -218,7 +225,7 @@ void TestFilterBar::closingThePanelSwitchesTheSizeFilterOff()
 {
     auto *button = child<QPushButton>("sizeFilterButton");
     button->click();
-    QTest::keyClicks(sizeCombo("minWidthCombo")->lineEdit(), QStringLiteral("100"));
+    typeInto("minWidthCombo", QStringLiteral("100"));
     QCOMPARE(shownNames().size(), 3);
     button->click();
     QCOMPARE(shownNames().size(), 4);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSet>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
@@ -178,12 +179,7 @@ void TestNewsArea::makeArea()
 
 QList<QWidget *> TestNewsArea::boxes() const
 {
-    QList<QWidget *> shown;
-    for (QWidget *box : m_area->findChildren<QWidget *>(QStringLiteral("noticeBox"), Qt::FindDirectChildrenOnly)) {
-        if (!box->isHidden())
-            shown.append(box);
-    }
-    return shown;
+    return m_area->findChildren<QWidget *>(QStringLiteral("noticeBox"), Qt::FindDirectChildrenOnly);
 }
 
 void TestNewsArea::staysHiddenWithNothingToShow_data()
