@@ -36,10 +36,16 @@ class PaintWatch : public QObject
 public:
     explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
     void arm() { m_painted = false; }
-    void waitForPaint()
+    // False when nothing was painted within the time limit.
+    bool waitForPaint(int limitMs = 5000)
     {
-        while (!m_painted)
+        QElapsedTimer waited;
+        waited.start();
+        while (!m_painted && waited.elapsed() < limitMs)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (!m_painted)
+            std::fprintf(stderr, "no repaint within %d ms\n", limitMs);
+        return m_painted;
     }
 
 protected:
@@ -78,6 +84,7 @@ void measure(int designCount)
     auto *search = view.findChild<QLineEdit *>(QStringLiteral("searchTextLineEdit"));
     QTest::qWaitForWindowExposed(&view);
 
+    std::fprintf(stderr, "built %d\n", designCount);
     auto prepare = [&] {
         search->setText(QStringLiteral("number 1"));
         watch.arm();
@@ -117,6 +124,7 @@ int main(int argc, char **argv)
     ColorSchemeSource::instance().setOverride(ColorScheme::Light);
     installApplicationStyle(&application, toolTipStyleSheet);
     PreviewCache::instance().setPaused(true);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     std::printf("search typing, median of %d runs (ms); pause after the last key %d ms\n", runs,
                 FilterBar::searchPauseMs);
