@@ -5,3 +5,8 @@ hlm_test(ui_browser gridaccessibility LIBS hlm_ui_browser hlm_testsupport_librar
 hlm_test(ui_browser designactionsmenu LIBS hlm_ui_browser)
 hlm_test(ui_browser previewsheet LIBS hlm_ui_browser)
 hlm_test(ui_browser previewbrowser LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser sizefilterpanel LIBS hlm_ui_browser hlm_testsupport)
+hlm_test(ui_browser filterbar LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser statusbar LIBS hlm_ui_browser)
+hlm_test(ui_browser newsarea LIBS hlm_ui_browser hlm_testsupport_library)
+hlm_test(ui_browser centerview LIBS hlm_ui_browser hlm_testsupport_library)
