@@ -82,7 +82,10 @@ void measure(int designCount)
     QWidget *viewport = view.previewBrowserWidget()->view()->viewport();
     PaintWatch watch(viewport);
     auto *search = view.findChild<QLineEdit *>(QStringLiteral("searchTextLineEdit"));
-    QTest::qWaitForWindowExposed(&view);
+    if (!QTest::qWaitForWindowExposed(&view)) {
+        std::fprintf(stderr, "the window was never shown; nothing measured for %d designs\n", designCount);
+        return;
+    }
 
     std::fprintf(stderr, "built %d\n", designCount);
     auto prepare = [&] {

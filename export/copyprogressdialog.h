@@ -2,13 +2,12 @@
 
 #include "export/copyprogress.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
-class QProgressDialog;
+class ProgressDialog;
 
-// The standard progress window of a copy run: a modal progress bar with
-// Cancel that lets the event loop run at most every 100 ms.
+// The standard progress window of a copy run: the program's progress
+// dialog, modal, with Cancel.
 class CopyProgressDialog : public CopyProgress
 {
 public:
@@ -22,9 +21,5 @@ public:
     void hideProgress() override;
 
 private:
-    void processEvents();
-
-    QPointer<QProgressDialog> m_dialog;
-    QElapsedTimer m_sinceEvents;
-    int m_value = 0;
+    QPointer<ProgressDialog> m_dialog;
 };

@@ -1,5 +1,6 @@
 #include "export/copyprogress.h"
 #include "export/copyprogressdialog.h"
+#include "framework/gui/progressdialog.h"
 #include "export/exportdialog.h"
 #include "library/ifile.h"
 #include "tests/support/fakevolumes.h"
@@ -11,7 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
-#include <QProgressDialog>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -676,11 +677,11 @@ void ExportDialogTest::standardProgressWindowCancels()
     progress->showProgress();
     progress->step("Copying file a.pes...");
     QCOMPARE(progress->abortState(), 0);
-    auto *window = parent.findChild<QProgressDialog *>();
+    auto *window = parent.findChild<ProgressDialog *>();
     QVERIFY(window);
-    QCOMPARE(window->value(), 1);
-    QCOMPARE(window->labelText(), "Copying file a.pes...");
-    window->cancel();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->findChild<QProgressBar *>()->value(), 1);
+    window->reject();
     QVERIFY(progress->abortState() != 0);
     progress->hideProgress();
     QVERIFY(!window->isVisible());
