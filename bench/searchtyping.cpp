@@ -87,11 +87,10 @@ void measure(int designCount)
         return;
     }
 
-    std::fprintf(stderr, "built %d\n", designCount);
     auto prepare = [&] {
+        // The same first page may show before and after, so no repaint
+        // need come: wait out the pause instead.
         search->setText(QStringLiteral("number 1"));
-        watch.arm();
-        watch.waitForPaint();
         QTest::qWait(FilterBar::searchPauseMs + 100);
     };
     const RunTimes keystroke = timeRuns(runs, prepare, [&] { QTest::keyClick(search, Qt::Key_2); });
