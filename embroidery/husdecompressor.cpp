@@ -259,13 +259,13 @@ void HusDecompressor::buildLiteralPairs()
 
 void HusDecompressor::reserveOutput()
 {
-    if (m_outCapacity - m_total >= kLongestMatch)
+    if (m_outCapacity - m_total >= kOutputRoom)
         return;
     // Most streams fill their expected length and stop: one allocation then.
     qint64 capacity = qMax<qint64>(2 * m_outCapacity, 4096);
     if (m_expectedLength > 0 && m_outCapacity == 0)
-        capacity = qint64(m_expectedLength) + kLongestMatch;
-    capacity = qMax(capacity, m_total + kLongestMatch);
+        capacity = qint64(m_expectedLength) + kOutputRoom;
+    capacity = qMax(capacity, m_total + kOutputRoom);
     m_output->resize(capacity);
     m_out = m_output->data();
     m_outCapacity = capacity;
@@ -287,6 +287,35 @@ void HusDecompressor::outputCheckpoint()
         m_nextWindowEnd += m_windowSize;
     }
     reserveOutput();
+}
+
+// Copies a match of `length` bytes from `source` to `to`, further on in the
+// same output. Whole words are copied, so up to kCopySlack bytes past the
+// match are overwritten (the output keeps that room; the next symbol
+// overwrites them again). Sources closer than a word repeat their bytes.
+void HusDecompressor::copyMatch(char *to, const char *source, int length)
+{
+    const qint64 gap = to - source;
+    if (gap >= 8) {
+        // Each word read lies wholly before the bytes this copy writes next.
+        for (; length > 0; length -= 8, to += 8, source += 8)
+            std::memcpy(to, source, 8);
+        return;
+    }
+    if (gap == 1) {
+        // The most common short source: one byte repeated.
+        const quint64 repeated = quint64(uchar(*source)) * 0x0101010101010101ull;
+        for (; length > 0; length -= 8, to += 8)
+            std::memcpy(to, &repeated, 8);
+        return;
+    }
+    // Each pass doubles what can be copied at once.
+    while (length > 0) {
+        const int chunk = int(qMin<qint64>(length, to - source));
+        std::memcpy(to, source, size_t(chunk));
+        to += chunk;
+        length -= chunk;
+    }
 }
 
 // ---- the stream -------------------------------------------------------------
@@ -319,7 +348,7 @@ void HusDecompressor::expand()
     char *out = m_out;
     qint64 total = m_total;
     // The next point where a window completes or the output needs room.
-    qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+    qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
     int blockRemaining = m_blockRemaining;
     bool pairs = false;
     const int windowMask = m_windowMask;
@@ -376,7 +405,7 @@ void HusDecompressor::expand()
                     m_total = total;
                     outputCheckpoint();
                     out = m_out;
-                    checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+                    checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
                 }
                 continue;
             }
@@ -434,26 +463,14 @@ void HusDecompressor::expand()
             total += length;
             for (; from < 0 && length > 0; ++from, --length)
                 *to++ = 0;
-            // An overlapping copy repeats the bytes between source and
-            // target; each pass doubles what can be copied at once.
-            const char *source = out + from;
-            if (length <= 16 && to - source >= length) {
-                // Short and apart: a call to memcpy would cost more.
-                for (; length > 0; --length)
-                    *to++ = *source++;
-            }
-            while (length > 0) {
-                const int chunk = int(qMin<qint64>(length, to - source));
-                std::memcpy(to, source, size_t(chunk));
-                to += chunk;
-                length -= chunk;
-            }
+            if (length > 0)
+                copyMatch(to, out + from, length);
         }
         if (total >= checkpoint) {
             m_total = total;
             outputCheckpoint();
             out = m_out;
-            checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kLongestMatch);
+            checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
         }
     }
 }

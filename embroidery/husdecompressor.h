@@ -48,6 +48,10 @@ private:
     static constexpr int kShortTableBits = 8;
     static constexpr int kTreeNodeLimit = 1021;
     static constexpr int kLongestMatch = 256;
+    // Room kept after the output for one more symbol: a longest match, and
+    // the bytes a word-wise match copy writes past its end.
+    static constexpr int kCopySlack = 8;
+    static constexpr int kOutputRoom = kLongestMatch + kCopySlack;
 
     // A lookup table entry: the code length in the low six bits (so that the
     // entry itself can be the shift count that consumes the code), the symbol
@@ -87,6 +91,7 @@ private:
     // maxSymbol.
     int walkTree(int value, quint32 bits, int maxSymbol, int firstBit, const char *routine) const;
     void expand();
+    static void copyMatch(char *to, const char *source, int length);
     // Room for one more symbol's output (a longest match).
     void reserveOutput();
     // Counts the output up to `end` as written: the expected-length check.
