@@ -2,12 +2,12 @@
 // machine's facts, the first-start records and the start's language code.
 #include "tracking/metrics.h"
 
+#include "framework/core/downloadchannelname.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QVersionNumber>
@@ -45,11 +45,7 @@ QString systemLanguageCode(const QLocale &locale)
 
 QString downloadChannel(const QString &installerFileName, const QString &applicationName, const QString &version)
 {
-    const QRegularExpression pattern(QStringLiteral("^%1-%2-s(\\d{2})(?!\\d)")
-                                         .arg(QRegularExpression::escape(applicationName),
-                                              QRegularExpression::escape(version)));
-    const QRegularExpressionMatch match = pattern.match(installerFileName);
-    return match.hasMatch() ? QLatin1Char('s') + match.captured(1) : QStringLiteral("unknown");
+    return matchDownloadChannel({installerFileName}, applicationName, version);
 }
 
 void Metrics::addSystemInfo(QVariantHash &properties)

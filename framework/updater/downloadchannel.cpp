@@ -3,8 +3,6 @@
 #include "framework/updater/downloadchannelwin.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <QSet>
 
 DownloadChannel::~DownloadChannel() = default;
 
@@ -13,21 +11,4 @@ QString DownloadChannel::detect()
     const DownloadChannelWin channel;
     return matchDownloadChannel(channel.installerNames(), QCoreApplication::applicationName(),
                                 QCoreApplication::applicationVersion());
-}
-
-QString matchDownloadChannel(const QStringList &names, const QString &applicationName, const QString &version)
-{
-    const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(applicationName)
-                                         + QLatin1Char('-') + QRegularExpression::escape(version)
-                                         + QStringLiteral("-s(\\d{2})(?!\\d)"),
-                                     QRegularExpression::CaseInsensitiveOption);
-    QSet<QString> channels;
-    for (const QString &name : names) {
-        const QRegularExpressionMatch match = pattern.match(name);
-        if (match.hasMatch())
-            channels.insert(QLatin1Char('s') + match.captured(1));
-    }
-    if (channels.size() == 1)
-        return *channels.cbegin();
-    return channels.isEmpty() ? QStringLiteral("unknown") : QStringLiteral("ambiguous");
 }

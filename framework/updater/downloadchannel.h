@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/core/downloadchannelname.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +17,3 @@ public:
     // "s" and two digits, "ambiguous" or "unknown".
     static QString detect();
 };
-
-// "s" and the two digits of the names that match "<name>-<version>-sNN"
-// (case-insensitive, anything but a third digit may follow) when they all
-// agree; "ambiguous" when they differ; "unknown" when none match.
-QString matchDownloadChannel(const QStringList &names, const QString &applicationName, const QString &version);
