@@ -8,6 +8,7 @@
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
+#include "framework/core/urlorigin.h"
 #include "framework/feedback/feedbackpage.h"
 #include "framework/feedback/simplexmlwriter.h"
 #include "framework/gui/eventeater.h"
@@ -56,12 +57,6 @@ QSharedPointer<GUrlProvider> urlProvider()
         return application->urlProvider();
     return DependencyRegistry::instance().resolve<GUrlProvider, QString>(QStringLiteral("GApplication::UrlProvider"),
                                                                          QCoreApplication::applicationName());
-}
-
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
 }
 
 QTextEdit *growingEdit(QWidget *parent, const char *objectName = nullptr)
@@ -463,7 +458,7 @@ void FeedbackDialog::replyFinished(QNetworkReply *reply)
     if (!target.isEmpty()) {
         // The message goes again only to the server it was meant for.
         const QUrl next = reply->url().resolved(target);
-        if (sameOrigin(next, m_origin) && ++m_redirects <= redirectLimit) {
+        if (isSameOrigin(next, m_origin) && ++m_redirects <= redirectLimit) {
             post(next);
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "framework/app/gapplication.h"
 #include "framework/core/error.h"
+#include "framework/core/urlorigin.h"
 #include "framework/gui/messagebox.h"
 #include "framework/updater/signaturecheck.h"
 #include "platform/privatefolder.h"
@@ -29,12 +30,6 @@ int &stallTimeout()
 {
     static int milliseconds = 30000;
     return milliseconds;
-}
-
-bool sameOrigin(const QUrl &a, const QUrl &b)
-{
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(-1) == b.port(-1);
 }
 
 // Writes the file anew (a link or file in its place is removed first, never
@@ -208,7 +203,7 @@ void DownloadDialog::replyFinished(QNetworkReply *reply)
     const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     if (!target.isEmpty()) {
         const QUrl next = reply->url().resolved(target);
-        if (!sameOrigin(next, m_origin)) {
+        if (!isSameOrigin(next, m_origin)) {
             fail(tr("Download failed"), tr("The download was redirected to another server: %1")
                                             .arg(next.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
                                                                | QUrl::RemoveFragment)
