@@ -1,7 +1,10 @@
 #include "app/programstartupsteps.h"
 
+#include "app/mainwindow.h"
 #include "app/verificationdialog.h"
 #include "framework/core/glogstream.h"
+#include "library/ifile.h"
+#include "library/project.h"
 #include "platform/shellnotifier.h"
 #include "previews/previewcache.h"
 #include "previews/rendercrashuploader.h"
@@ -12,6 +15,8 @@
 #include "tracking/gui/onboardingtracker.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -25,6 +30,60 @@ QStringList culpritPaths(const VerificationScanController &controller)
 }
 
 } // namespace
+
+// The start-up flow's view of the main window, which deletes itself when closed.
+class ProgramStartupSteps::Window : public StartupWindow
+{
+public:
+    MainWindow *window() const { return m_window; }
+    void open() { m_window = new MainWindow; }
+
+    void show() override
+    {
+        if (m_window)
+            m_window->show();
+    }
+
+    QList<Design> designs() const override
+    {
+        QList<Design> designs;
+        if (!m_window)
+            return designs;
+        for (const QSharedPointer<IFile> &file : m_window->project()->files())
+            designs.append({file->path(), !file->contentHash().isEmpty()});
+        return designs;
+    }
+
+private:
+    QPointer<MainWindow> m_window;
+};
+
+ProgramStartupSteps::ProgramStartupSteps()
+    : m_window(std::make_unique<Window>())
+{
+}
+
+ProgramStartupSteps::~ProgramStartupSteps() = default;
+
+StartupWindow *ProgramStartupSteps::createMainWindow()
+{
+    m_window->open();
+    return m_window.get();
+}
+
+void ProgramStartupSteps::startSweep(const QStringList &paths)
+{
+    MainWindow *window = m_window->window();
+    if (!window)
+        return;
+    const QSet<QString> wanted(paths.cbegin(), paths.cend());
+    QList<QSharedPointer<IFile>> files;
+    for (const QSharedPointer<IFile> &file : window->project()->files()) {
+        if (wanted.contains(file->path()))
+            files.append(file);
+    }
+    PreviewCache::instance().startSweep(files);
+}
 
 StartupSteps::Registration ProgramStartupSteps::registerShellExtension(const QString &nativePath)
 {

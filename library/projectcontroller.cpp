@@ -238,6 +238,17 @@ void ProjectController::reloadIfChangedOnDisk()
     m_fileTimeStamp = changed;
 }
 
+bool ProjectController::isChangedOnDisk() const
+{
+    const QDateTime changed = libraryFileTime();
+    return changed.isValid() && (!m_fileTimeStamp.isValid() || m_fileTimeStamp < changed);
+}
+
+bool ProjectController::hasUnsavedChanges() const
+{
+    return m_project && !m_project->undoStack()->isEffectivelyClean();
+}
+
 QDateTime ProjectController::libraryFileTime() const
 {
     const QFileInfo info(m_filePath);

@@ -48,6 +48,10 @@ public:
     // of this process. A file that fails to load leaves the open library as
     // it was and is not tried again until it changes.
     void reloadIfChangedOnDisk();
+    // The library file is newer than the last load or save of this process.
+    bool isChangedOnDisk() const;
+    // The library holds edits that are not saved yet.
+    bool hasUnsavedChanges() const;
     bool isSyncActive() const { return m_syncActive; }
     // Not owned; null reports nothing and never cancels.
     void setProgressListener(IProgressAbortListener *listener) { m_progressListener = listener; }
