@@ -28,3 +28,16 @@ hlm_test(app programstartupsteps LIBS hlm_app hlm_testsupport_gui)
 add_dependencies(tst_app_programstartupsteps hemloomZidididaz)
 target_compile_definitions(tst_app_programstartupsteps PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
 hlm_test(app appstylesheets LIBS hlm_app_stylesheets)
+hlm_test(app mainwindow LIBS hlm_app hlm_testsupport_gui)
+
+# The program under a virtual X server, with a screenshot kept in tests/artefacts.
+add_executable(hlm_screengrab ${CMAKE_CURRENT_LIST_DIR}/screengrab.cpp)
+target_link_libraries(hlm_screengrab PRIVATE hlm_base Qt6::Gui)
+hlm_finish_later(hlm_screengrab library)
+set_target_properties(hlm_screengrab PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+hlm_test(app mainwindowscreen LIBS hlm_app hlm_testsupport_gui)
+add_dependencies(tst_app_mainwindowscreen hemloomZidididaz hlm_screengrab)
+target_compile_definitions(tst_app_mainwindowscreen PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
+  HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")

@@ -1,0 +1,752 @@
+#include "app/mainwindow.h"
+#include "export/catalogexportcontroller.h"
+#include "framework/gui/gaction.h"
+#include "framework/gui/gtoolbar.h"
+#include "framework/gui/messagebox.h"
+#include "framework/gui/progressdialog.h"
+#include "library/globalsettings.h"
+#include "library/ifile.h"
+#include "library/ifiltermodel.h"
+#include "library/iselectionmodel.h"
+#include "library/project.h"
+#include "library/projectcontroller.h"
+#include "library/projectmodels.h"
+#include "previews/previewcache.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+#include "ui/browser/centerview.h"
+#include "ui/browser/previewbrowser.h"
+#include "ui/browser/statusbar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSplitter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+// What the window showed: titles of folder and file choosers, texts of
+// message boxes, class names of other dialogs, catalog usage records.
+struct Trace
+{
+    QStringList entries;
+    QString last() const { return entries.isEmpty() ? QString() : entries.last(); }
+};
+
+// The library as the file on disk holds it, read by a controller of its own.
+struct StoredLibrary
+{
+    QStringList folders;
+    QStringList paths;
+    QStringList tagsOf(const QString &path) const { return tags.value(path); }
+    QHash<QString, QStringList> tags;
+};
+
+StoredLibrary readStoredLibrary()
+{
+    ProjectController reader;
+    const QSharedPointer<Project> project = reader.loadOrCreateProject();
+    StoredLibrary stored;
+    stored.folders = project->smartFolders();
+    for (const QSharedPointer<IFile> &file : project->files()) {
+        stored.paths.append(file->path());
+        stored.tags.insert(file->path(), file->tags());
+    }
+    stored.paths.sort();
+    return stored;
+}
+
+QPushButton *buttonWithText(QMessageBox &box, const QString &text)
+{
+    for (QAbstractButton *button : box.buttons()) {
+        if (button->text() == text)
+            return qobject_cast<QPushButton *>(button);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsWithTheFirstFolderSelected();
+    void removeFolderFollowsTheFolderFilter();
+    void addFolderStoresTheFolder();
+    void removeFolderAsksAndRemoves();
+    void rescanRemovesMissingDesignsOnlyWhenConfirmed_data();
+    void rescanRemovesMissingDesignsOnlyWhenConfirmed();
+    void reloadAllFilesDropsThePreviews();
+    void relocationMovesTheFolder();
+    void relocationOntoALibraryFolderIsRefused();
+    void backupIsWrittenAndRestored();
+    void copyToUsbWithoutSelectionExplains();
+    void deactivationSaves();
+    void failedDeactivationSaveStaysInTheStatusBar();
+    void closeSavesAndKeepsTheWindowState();
+    void failedSaveOnClose_data();
+    void failedSaveOnClose();
+    void unsavedEditsSurviveAChangedFile();
+    void changedFileIsReloadedWithoutEdits();
+    void actionsReachTheirOperations_data();
+    void actionsReachTheirOperations();
+    void shortcutsReachTheirOperations_data();
+    void shortcutsReachTheirOperations();
+    void defaultBackupName();
+    void nearestExistingFolder();
+
+private:
+    MainWindow *openWindow();
+    void answerChooser(const QString &answer);
+    void answerBoxes(const std::function<void(QMessageBox &)> &answer);
+    void editTagsOfFirstDesign(const QStringList &tags);
+    IFilterModel *filter() const { return m_window->controller()->models()->filterModel(); }
+    ISelectionModel *selection() const { return m_window->controller()->models()->selectionModel(); }
+    // Replaces the library file by a folder, so that saving it fails.
+    void breakLibraryFile();
+    void repairLibraryFile();
+
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<TemporaryTree> m_tree;
+    QPointer<MainWindow> m_window;
+    Trace m_trace;
+    QString m_chooserAnswer;
+    std::function<void(QMessageBox &)> m_boxAnswer;
+    QTimer m_dialogCloser;
+};
+
+void TestMainWindow::initTestCase()
+{
+    m_sandbox = std::make_unique<SettingsSandbox>();
+    connect(&m_dialogCloser, &QTimer::timeout, this, [this] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!dialog || qobject_cast<ProgressDialog *>(dialog) || qobject_cast<QMessageBox *>(dialog))
+            return;
+        m_trace.entries.append(QString::fromLatin1(dialog->metaObject()->className()));
+        dialog->reject();
+    });
+}
+
+void TestMainWindow::init()
+{
+    m_data = std::make_unique<QTemporaryDir>();
+    GlobalSettings settings;
+    settings.setApplicationDataPath(m_data->path());
+    settings.setLastImportPath(QString());
+    settings.setLastBackupPath(QString());
+    settings.setGridScaleFactor(100);
+    settings.remove(QStringLiteral("windowSettings"));
+    m_tree = std::make_unique<TemporaryTree>();
+    m_tree->file(QStringLiteral("Flowers/rose.pes"), DesignSamples::sampleOf(QStringLiteral("pes")))
+        .file(QStringLiteral("Flowers/tulip.dst"), DesignSamples::sampleOf(QStringLiteral("dst")))
+        .file(QStringLiteral("Flowers/Small/daisy.jef"), DesignSamples::sampleOf(QStringLiteral("jef")))
+        .file(QStringLiteral("Animals/cat.exp"), DesignSamples::sampleOf(QStringLiteral("exp")));
+    m_trace = {};
+    m_chooserAnswer.clear();
+    m_boxAnswer = nullptr;
+    MainWindow::setChooser([this](MainWindow::Choice, const QString &title, const QString &start) {
+        m_trace.entries.append(title + QStringLiteral(" @ ") + start);
+        return m_chooserAnswer;
+    });
+    setMessageBoxPresenter([this](QMessageBox &box) {
+        m_trace.entries.append(box.text());
+        if (m_boxAnswer)
+            m_boxAnswer(box);
+        return box.clickedButton() ? int(box.standardButton(box.clickedButton())) : int(QMessageBox::No);
+    });
+    CatalogExportController::setActionRecorder(
+        [this](const QString &, const QString &action, const QMap<QString, QString> &details) {
+            m_trace.entries.append(action + QLatin1Char(' ') + details.value(QStringLiteral("mode")));
+        });
+    m_dialogCloser.start(10);
+}
+
+void TestMainWindow::cleanup()
+{
+    m_dialogCloser.stop();
+    delete m_window.data();
+    MainWindow::setChooser({});
+    setMessageBoxPresenter({});
+    CatalogExportController::setActionRecorder({});
+    PreviewCache::instance().clear();
+    m_tree.reset();
+    m_data.reset();
+}
+
+MainWindow *TestMainWindow::openWindow()
+{
+    delete m_window.data();
+    m_window = new MainWindow;
+    m_window->show();
+    return m_window;
+}
+
+void TestMainWindow::answerChooser(const QString &answer)
+{
+    m_chooserAnswer = answer;
+}
+
+void TestMainWindow::answerBoxes(const std::function<void(QMessageBox &)> &answer)
+{
+    m_boxAnswer = answer;
+}
+
+void TestMainWindow::editTagsOfFirstDesign(const QStringList &tags)
+{
+    const QSharedPointer<IFile> file = m_window->project()->files().first();
+    file->setTags(tags);
+    QVERIFY(m_window->controller()->hasUnsavedChanges());
+}
+
+void TestMainWindow::breakLibraryFile()
+{
+    const QString path = m_window->controller()->projectFilePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/blocked")));
+}
+
+void TestMainWindow::repairLibraryFile()
+{
+    QVERIFY(QDir(m_window->controller()->projectFilePath()).removeRecursively());
+}
+
+void TestMainWindow::startsWithTheFirstFolderSelected()
+{
+    openWindow();
+    QVERIFY(filter()->directory().isEmpty());
+    QVERIFY(!m_window->action(QStringLiteral("remove-folder"))->isEnabled());
+    m_window->addFolders({m_tree->path(QStringLiteral("Animals")), m_tree->path(QStringLiteral("Flowers"))});
+    delete m_window.data();
+
+    openWindow();
+    QCOMPARE(filter()->directory(), m_tree->path(QStringLiteral("Animals")));
+    QVERIFY(m_window->action(QStringLiteral("remove-folder"))->isEnabled());
+    // The three panes side by side, the side bars at one width.
+    QCOMPARE(m_window->mainSplitter()->count(), 3);
+    QCOMPARE(m_window->leftSidebar()->minimumWidth(), m_window->rightSidebar()->minimumWidth());
+    QCOMPARE(m_window->size(), QSize(1024, 700));
+}
+
+void TestMainWindow::removeFolderFollowsTheFolderFilter()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    QAction *remove = m_window->action(QStringLiteral("remove-folder"));
+    filter()->setDirectory(m_tree->path(QStringLiteral("Flowers/Small")));
+    QVERIFY(!remove->isEnabled());
+    filter()->setDirectory(m_tree->path(QStringLiteral("flowers")));
+    QVERIFY(!remove->isEnabled());
+    filter()->setDirectory(m_tree->path(QStringLiteral("Flowers")));
+    QVERIFY(remove->isEnabled());
+}
+
+void TestMainWindow::addFolderStoresTheFolder()
+{
+    GlobalSettings().setLastImportPath(m_tree->path(QStringLiteral("Old/Designs")));
+    openWindow();
+    answerChooser(QDir::toNativeSeparators(m_tree->path(QStringLiteral("Flowers"))) + QLatin1Char('/'));
+    m_window->addDirectory();
+
+    QCOMPARE(m_trace.entries.first(), QStringLiteral("Select the folder with your embroidery files @ ")
+                                          + m_tree->path(QStringLiteral("Old")));
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    QCOMPARE(GlobalSettings().lastImportPath(), flowers);
+    QCOMPARE(filter()->directory(), flowers);
+    const StoredLibrary stored = readStoredLibrary();
+    QCOMPARE(stored.folders, QStringList{flowers});
+    QCOMPARE(stored.paths, (QStringList{flowers + "/Small/daisy.jef", flowers + "/rose.pes", flowers + "/tulip.dst"}));
+
+    // A cancelled chooser changes nothing.
+    answerChooser(QString());
+    m_window->addDirectory();
+    QCOMPARE(readStoredLibrary().folders, QStringList{flowers});
+}
+
+void TestMainWindow::removeFolderAsksAndRemoves()
+{
+    openWindow();
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({animals, flowers});
+
+    // A subfolder cannot go.
+    filter()->setDirectory(flowers + QStringLiteral("/Small"));
+    m_window->removeSelectedDirectory();
+    QCOMPARE(m_trace.last(), QStringLiteral("Subfolders cannot be removed"));
+    QCOMPARE(readStoredLibrary().folders.size(), 2);
+
+    // No keeps the folder.
+    filter()->setDirectory(animals);
+    m_window->removeSelectedDirectory();
+    QCOMPARE(m_trace.last(), QStringLiteral("Remove selected folder from list?"));
+    QCOMPARE(readStoredLibrary().folders.size(), 2);
+
+    answerBoxes([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+    m_window->removeSelectedDirectory();
+    QCOMPARE(readStoredLibrary().folders, QStringList{flowers});
+    QCOMPARE(filter()->directory(), flowers);
+    filter()->setDirectory(flowers);
+    m_window->removeSelectedDirectory();
+    const StoredLibrary stored = readStoredLibrary();
+    QVERIFY(stored.folders.isEmpty());
+    QVERIFY(stored.paths.isEmpty());
+    QVERIFY(filter()->directory().isEmpty());
+    QVERIFY(!m_window->action(QStringLiteral("remove-folder"))->isEnabled());
+}
+
+void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("yes removes them") << true;
+    QTest::newRow("no keeps them with their tags") << false;
+}
+
+void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
+{
+    QFETCH(bool, confirm);
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({flowers});
+    for (const QSharedPointer<IFile> &file : m_window->project()->files()) {
+        if (file->path().endsWith(QStringLiteral("rose.pes")))
+            file->setTags({QStringLiteral("red")});
+    }
+    QVERIFY(m_window->controller()->saveIfModified());
+    QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
+
+    if (confirm)
+        answerBoxes([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+    m_window->rescanDirectories();
+    QCOMPARE(m_trace.last(), QStringLiteral("1 file(s) are no longer accessible."));
+    const StoredLibrary stored = readStoredLibrary();
+    QCOMPARE(stored.paths.contains(flowers + QStringLiteral("/rose.pes")), !confirm);
+    if (!confirm)
+        QCOMPARE(stored.tagsOf(flowers + QStringLiteral("/rose.pes")), QStringList{QStringLiteral("red")});
+    QVERIFY(!m_window->progressDialog()->isVisible());
+
+    // With nothing missing nothing is asked.
+    m_trace.entries.clear();
+    m_window->rescanDirectories();
+    QVERIFY2(confirm == m_trace.entries.isEmpty(), qPrintable(m_trace.entries.join('|')));
+}
+
+void TestMainWindow::reloadAllFilesDropsThePreviews()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    const QString previews = GlobalSettings().previewFilePath(QByteArray());
+    QVERIFY(QDir().mkpath(previews));
+    const QString stale = previews + QStringLiteral("/00ff.png");
+    QFile file(stale);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    m_window->rescanDirectories();
+    QVERIFY(QFileInfo::exists(stale));
+    m_window->reloadAllFiles();
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(m_trace.entries.isEmpty());
+    QCOMPARE(readStoredLibrary().paths.size(), 3);
+}
+
+void TestMainWindow::relocationMovesTheFolder()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({flowers});
+    delete m_window.data();
+    const QString moved = m_tree->path(QStringLiteral("Moved/Blooms"));
+    QVERIFY(QDir().mkpath(m_tree->path(QStringLiteral("Moved"))));
+    QVERIFY(QDir().rename(flowers, moved));
+
+    openWindow();
+    QCOMPARE(m_window->project()->missingFolders(), QStringList{flowers});
+    answerChooser(moved);
+    m_window->selectNewLocation(flowers);
+    // The chooser starts at the nearest folder that still exists.
+    QCOMPARE(m_trace.entries.first(), QStringLiteral("Select New Location @ ") + m_tree->root());
+    // Every design was found again: nothing to ask.
+    QCOMPARE(m_trace.entries.size(), 1);
+    const StoredLibrary stored = readStoredLibrary();
+    QCOMPARE(stored.folders, QStringList{moved});
+    QCOMPARE(stored.paths, (QStringList{moved + "/Small/daisy.jef", moved + "/rose.pes", moved + "/tulip.dst"}));
+    QCOMPARE(filter()->directory(), moved);
+}
+
+void TestMainWindow::relocationOntoALibraryFolderIsRefused()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    m_window->addFolders({flowers, animals});
+    m_window->relocateFolder(animals, flowers + QStringLiteral("/Small"), true);
+    QCOMPARE(m_trace.last(), QStringLiteral("'Small' is already in your library"));
+    QCOMPARE(readStoredLibrary().folders, (QStringList{flowers, animals}));
+}
+
+void TestMainWindow::backupIsWrittenAndRestored()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({flowers});
+    const QString backup = m_tree->path(QStringLiteral("Backups/mine.hlmb"));
+    QVERIFY(QDir().mkpath(m_tree->path(QStringLiteral("Backups"))));
+    answerChooser(backup);
+    m_window->backupProject();
+    QVERIFY(m_trace.entries.first().startsWith(QStringLiteral("Create Backup @ ")));
+    QVERIFY(QFileInfo(backup).size() > 0);
+    QCOMPARE(GlobalSettings().lastBackupPath(), m_tree->path(QStringLiteral("Backups")));
+
+    answerBoxes([](QMessageBox &box) {
+        if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+            yes->click();
+    });
+    filter()->setDirectory(flowers);
+    m_window->removeSelectedDirectory();
+    QVERIFY(readStoredLibrary().folders.isEmpty());
+
+    m_trace.entries.clear();
+    m_window->restoreProject();
+    QCOMPARE(m_trace.entries.first(),
+             QStringLiteral("Restore Backup @ ") + m_tree->path(QStringLiteral("Backups")));
+    QCOMPARE(m_trace.entries.at(1), QStringLiteral("Restore backup?"));
+    const StoredLibrary stored = readStoredLibrary();
+    QCOMPARE(stored.folders, QStringList{flowers});
+    QCOMPARE(stored.paths.size(), 3);
+
+    // A backup that cannot be written is reported.
+    answerChooser(m_tree->path(QStringLiteral("Flowers/rose.pes/inside.hlmb")));
+    m_window->backupProject();
+    QCOMPARE(m_trace.last(), QStringLiteral("Backup failed"));
+}
+
+void TestMainWindow::copyToUsbWithoutSelectionExplains()
+{
+    openWindow();
+    m_window->exportSelectedFiles();
+    QCOMPARE(m_trace.entries, QStringList{QStringLiteral("No embroidery files selected!")});
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    selection()->setSelection(m_window->project()->files());
+    m_window->exportSelectedFiles();
+    QCOMPARE(m_trace.last(), QStringLiteral("ExportDialog"));
+}
+
+void TestMainWindow::deactivationSaves()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    editTagsOfFirstDesign({QStringLiteral("spring")});
+    const QString path = m_window->project()->files().first()->path();
+    m_window->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(!m_window->controller()->hasUnsavedChanges());
+    QCOMPARE(readStoredLibrary().tagsOf(path), QStringList{QStringLiteral("spring")});
+}
+
+void TestMainWindow::failedDeactivationSaveStaysInTheStatusBar()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(m_window->windowStatusBar()->isHidden());
+    editTagsOfFirstDesign({QStringLiteral("spring")});
+    breakLibraryFile();
+    m_window->applicationStateChanged(Qt::ApplicationHidden);
+    QVERIFY(m_window->windowStatusBar()->isVisible());
+    QCOMPARE(m_window->windowStatusBar()->currentMessage(),
+             QStringLiteral("Couldn't save your library \u2014 will retry on the next change."));
+    QVERIFY(m_window->controller()->hasUnsavedChanges());
+
+    repairLibraryFile();
+    m_window->applicationStateChanged(Qt::ApplicationInactive);
+    QVERIFY(m_window->windowStatusBar()->currentMessage().isEmpty());
+    QVERIFY(m_window->windowStatusBar()->isHidden());
+    QVERIFY(!m_window->controller()->hasUnsavedChanges());
+}
+
+void TestMainWindow::closeSavesAndKeepsTheWindowState()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    editTagsOfFirstDesign({QStringLiteral("summer")});
+    const QString path = m_window->project()->files().first()->path();
+    m_window->resize(900, 640);
+    m_window->mainSplitter()->setSizes({300, 300, 300});
+    const QList<int> sizes = m_window->mainSplitter()->sizes();
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(!m_window);
+    QVERIFY(m_trace.entries.isEmpty());
+    QCOMPARE(readStoredLibrary().tagsOf(path), QStringList{QStringLiteral("summer")});
+
+    openWindow();
+    QCOMPARE(m_window->size(), QSize(900, 640));
+    QCOMPARE(m_window->mainSplitter()->sizes(), sizes);
+}
+
+void TestMainWindow::failedSaveOnClose_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+    QTest::addColumn<bool>("backupWritten");
+
+    QTest::newRow("retry after space was freed") << QStringList{"Retry"} << true << true << false;
+    QTest::newRow("quit without saving") << QStringList{"Quit Without Saving"} << true << false << false;
+    QTest::newRow("box closed otherwise keeps the window") << QStringList{""} << false << false << false;
+    QTest::newRow("backup, then the box again") << QStringList{"Save a Backup\u2026", "Quit Without Saving"} << true
+                                                << false << true;
+}
+
+void TestMainWindow::failedSaveOnClose()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+    QFETCH(bool, backupWritten);
+
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    editTagsOfFirstDesign({QStringLiteral("autumn")});
+    const QString path = m_window->project()->files().first()->path();
+    const QString libraryFile = m_window->controller()->projectFilePath();
+    breakLibraryFile();
+    const QString backup = m_tree->path(QStringLiteral("rescue.hlmb"));
+    answerChooser(backup);
+    int box = 0;
+    QStringList titles;
+    answerBoxes([&](QMessageBox &shown) {
+        titles.append(shown.windowTitle());
+        const QString click = clicks.value(box++);
+        if (click == QLatin1String("Retry"))
+            repairLibraryFile();
+        if (QPushButton *button = buttonWithText(shown, click))
+            button->click();
+    });
+
+    QCOMPARE(m_window->close(), closes);
+    QCOMPARE(box, int(clicks.size()));
+    QCOMPARE(titles.first(), QStringLiteral("Couldn't save your library"));
+    QCOMPARE(QFileInfo::exists(backup), backupWritten);
+    if (closes) {
+        QTRY_VERIFY(!m_window);
+    } else {
+        QVERIFY(m_window->isVisible());
+        // The edit is still there for the next attempt.
+        QVERIFY(m_window->controller()->hasUnsavedChanges());
+        repairLibraryFile();
+        QVERIFY(m_window->controller()->saveIfModified());
+        saved = true;
+    }
+    if (saved)
+        QCOMPARE(readStoredLibrary().tagsOf(path), QStringList{QStringLiteral("autumn")});
+    else
+        QVERIFY(QFileInfo(libraryFile).isDir()); // nothing was written over it
+}
+
+void TestMainWindow::unsavedEditsSurviveAChangedFile()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    const QString libraryFile = m_window->controller()->projectFilePath();
+    const QString copy = m_tree->path(QStringLiteral("other.hlml"));
+    QVERIFY(QFile::copy(libraryFile, copy));
+    editTagsOfFirstDesign({QStringLiteral("mine")});
+    const QString path = m_window->project()->files().first()->path();
+
+    // Another program writes the file.
+    QVERIFY(QFile::remove(libraryFile));
+    QVERIFY(QFile::copy(copy, libraryFile));
+    QFile touched(libraryFile);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+
+    m_window->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(m_trace.entries, QStringList{QStringLiteral("Your library file was changed by another program.")});
+    QCOMPARE(m_window->project()->files().first()->tags(), QStringList{QStringLiteral("mine")});
+    // Told once.
+    m_window->applicationStateChanged(Qt::ApplicationActive);
+    QCOMPARE(m_trace.entries.size(), 1);
+
+    m_window->applicationStateChanged(Qt::ApplicationInactive);
+    QCOMPARE(readStoredLibrary().tagsOf(path), QStringList{QStringLiteral("mine")});
+}
+
+void TestMainWindow::changedFileIsReloadedWithoutEdits()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({flowers});
+    const QString libraryFile = m_window->controller()->projectFilePath();
+    {
+        // Another program adds a folder.
+        ProjectController other;
+        other.loadOrCreateProject();
+        other.addDirectories({m_tree->path(QStringLiteral("Animals"))});
+    }
+    QFile touched(libraryFile);
+    QVERIFY(touched.open(QIODevice::ReadWrite));
+    QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    touched.close();
+
+    m_window->applicationStateChanged(Qt::ApplicationActive);
+    QVERIFY(m_trace.entries.isEmpty());
+    QCOMPARE(m_window->project()->smartFolders(), (QStringList{flowers, m_tree->path(QStringLiteral("Animals"))}));
+}
+
+void TestMainWindow::actionsReachTheirOperations_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fileMenuPlace"); // -1: not in the File menu
+    QTest::addColumn<int>("toolBarPlace"); // -1: not in the tool bar, counting actions only
+    QTest::addColumn<QString>("reaches");
+
+    QTest::newRow("add folder") << "add-folder" << "&Add folder..." << 0 << 0
+                                << "Select the folder with your embroidery files";
+    QTest::newRow("remove folder") << "remove-folder" << "&Remove folder" << 1 << 1
+                                   << "Remove selected folder from list?";
+    QTest::newRow("select all") << "select-all" << "Select all" << -1 << -1 << "selected 3";
+    QTest::newRow("zoom in") << "zoom-in" << "&Zoom in" << -1 << 4 << "scale 150";
+    QTest::newRow("zoom out") << "zoom-out" << "&Zoom out" << -1 << 3 << "scale 75";
+    QTest::newRow("copy to usb") << "transfer-to-machine" << "Copy to USB" << -1 << 5 << "ExportDialog";
+    QTest::newRow("rescan") << "rescan" << "Re&scan" << 2 << 2 << "1 file(s) are no longer accessible.";
+    QTest::newRow("reload all files") << "reload-all-files" << "Re&load all files" << 3 << -1 << "previews deleted";
+    QTest::newRow("create backup") << "create-backup" << "Create &Backup..." << 5 << -1 << "Create Backup";
+    QTest::newRow("restore backup") << "restore-backup" << "Restore Bac&kup..." << 6 << -1 << "Restore Backup";
+    QTest::newRow("save catalog pdf") << "save-catalog-pdf" << "Save as PDF..." << 8 << 6
+                                      << "catalog export dialog opened pdf";
+    QTest::newRow("print catalog") << "print-catalog" << "Print catalog..." << 9 << 7
+                                   << "catalog export dialog opened print";
+}
+
+void TestMainWindow::actionsReachTheirOperations()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, fileMenuPlace);
+    QFETCH(int, toolBarPlace);
+    QFETCH(QString, reaches);
+
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    m_window->addFolders({flowers, animals});
+    filter()->setDirectory(flowers);
+    QVERIFY(QFile::remove(animals + QStringLiteral("/cat.exp")));
+    const QString previews = GlobalSettings().previewFilePath(QByteArray());
+    QVERIFY(QDir().mkpath(previews));
+    QFile stale(previews + QStringLiteral("/00ff.png"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    QCOMPARE(m_window->centerView()->previewBrowserWidget()->scalePercent(), 100);
+
+    GAction *action = m_window->action(name);
+    QVERIFY(action);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(m_window->fileMenu()->actions().indexOf(action), fileMenuPlace);
+    QList<QAction *> toolActions;
+    for (QAction *candidate : m_window->windowToolBar()->toolBar()->actions()) {
+        if (m_window->findChildren<GAction *>().contains(candidate))
+            toolActions.append(candidate);
+    }
+    QCOMPARE(toolActions.indexOf(action), toolBarPlace);
+
+    QStringList clicked;
+    GAction::setTriggerHook([&clicked](GAction *triggered) { clicked.append(triggered->objectName()); });
+    if (name == QLatin1String("transfer-to-machine"))
+        selection()->setSelection(m_window->project()->files().mid(0, 1));
+    m_trace.entries.clear();
+    action->trigger();
+    GAction::setTriggerHook({});
+    QCOMPARE(clicked, QStringList{name});
+
+    QString reached = m_trace.entries.join(QLatin1Char('|'));
+    if (name == QLatin1String("select-all"))
+        reached = QStringLiteral("selected %1").arg(selection()->selection().size());
+    if (name.startsWith(QLatin1String("zoom-")))
+        reached = QStringLiteral("scale %1").arg(m_window->centerView()->previewBrowserWidget()->scalePercent());
+    if (name == QLatin1String("reload-all-files") && !QFileInfo::exists(stale.fileName()))
+        reached = QStringLiteral("previews deleted");
+    QVERIFY2(reached.startsWith(reaches), qPrintable(reached));
+}
+
+void TestMainWindow::shortcutsReachTheirOperations_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("reaches");
+
+    QTest::newRow("F5 rescans") << QKeySequence(QKeySequence::Refresh) << "1 file(s) are no longer accessible.";
+    QTest::newRow("shift F5 reloads") << QKeySequence(Qt::SHIFT | Qt::Key_F5) << "previews deleted";
+    QTest::newRow("select all") << QKeySequence(QKeySequence::SelectAll) << "selected 3";
+    QTest::newRow("close key closes") << QKeySequence(QKeySequence::Close) << "closed";
+}
+
+void TestMainWindow::shortcutsReachTheirOperations()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, reaches);
+
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({flowers});
+    filter()->setDirectory(flowers);
+    QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
+    const QString previews = GlobalSettings().previewFilePath(QByteArray());
+    QVERIFY(QDir().mkpath(previews));
+    QFile stale(previews + QStringLiteral("/00ff.png"));
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.close();
+    QApplication::setActiveWindow(m_window);
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+
+    QTest::keySequence(m_window.data(), keys);
+    QString reached = m_trace.entries.join(QLatin1Char('|'));
+    if (!m_window)
+        reached = QStringLiteral("closed");
+    else if (keys == QKeySequence(QKeySequence::SelectAll))
+        reached = QStringLiteral("selected %1").arg(selection()->selection().size());
+    else if (keys == QKeySequence(Qt::SHIFT | Qt::Key_F5) && !QFileInfo::exists(stale.fileName()))
+        reached = QStringLiteral("previews deleted");
+    if (reaches == QLatin1String("closed"))
+        QTRY_VERIFY(!m_window);
+    else
+        QVERIFY2(reached.startsWith(reaches), qPrintable(reached));
+}
+
+void TestMainWindow::defaultBackupName()
+{
+    QCOMPARE(MainWindow::defaultBackupName(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))),
+             QStringLiteral("hemloom-backup-2026-03-05-140709.hlmb"));
+}
+
+void TestMainWindow::nearestExistingFolder()
+{
+    const QString root = m_tree->root();
+    QCOMPARE(MainWindow::nearestExistingFolder(root + QStringLiteral("/Flowers")), root + QStringLiteral("/Flowers"));
+    QCOMPARE(MainWindow::nearestExistingFolder(root + QStringLiteral("/Gone/Deeper")), root);
+    QCOMPARE(MainWindow::nearestExistingFolder(QStringLiteral("/no-such-top/folder")), QStringLiteral("/"));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

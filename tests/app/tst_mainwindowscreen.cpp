@@ -1,0 +1,207 @@
+#include "app/mainwindow.h"
+#include "framework/core/organization.h"
+#include "library/globalsettings.h"
+#include "library/project.h"
+#include "library/projectcontroller.h"
+#include "previews/previewcache.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+#include "ui/browser/gridlistview.h"
+#include "ui/browser/statusbar.h"
+#include "ui/panels/leftsidebar.h"
+#include "ui/panels/rightsidebar.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QStringList Formats = {QStringLiteral("pes"), QStringLiteral("dst"), QStringLiteral("jef"),
+                             QStringLiteral("exp"), QStringLiteral("vp3"), QStringLiteral("hus")};
+
+// A pixel of a stitched thread: clearly coloured, unlike the greys and
+// whites of the window's chrome.
+bool isInk(QRgb pixel)
+{
+    const int high = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)));
+    const int low = qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
+    return high - low > 60;
+}
+
+int inkIn(const QImage &image, const QRect &rect)
+{
+    int count = 0;
+    const QRect inside = rect.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            count += isInk(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+// The virtual display: an X server started with -displayfd, which writes its
+// display number once it accepts clients.
+class VirtualDisplay
+{
+public:
+    ~VirtualDisplay()
+    {
+        if (m_server.state() != QProcess::NotRunning) {
+            m_server.terminate();
+            m_server.waitForFinished(5000);
+        }
+    }
+
+    bool start(const QString &server)
+    {
+        m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp")});
+        if (!m_server.waitForStarted(5000))
+            return false;
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_server.canReadLine() && clock.elapsed() < 10000)
+            m_server.waitForReadyRead(200);
+        const QByteArray line = m_server.readLine().trimmed();
+        bool ok = false;
+        line.toInt(&ok);
+        m_display = ok ? QStringLiteral(":") + QString::fromLatin1(line) : QString();
+        return ok;
+    }
+
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+} // namespace
+
+class TestMainWindowScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void programShowsTheWindowWithItsPreviews();
+
+private:
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+};
+
+void TestMainWindowScreen::initTestCase()
+{
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    m_sandbox = std::make_unique<SettingsSandbox>();
+}
+
+void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
+{
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (server.isEmpty())
+        QSKIP("Xvfb is not installed (package xvfb)");
+
+    QTemporaryDir data;
+    GlobalSettings().setApplicationDataPath(data.path());
+    TemporaryTree tree;
+    for (const QString &suffix : Formats)
+        tree.file(QStringLiteral("Designs/design.") + suffix, DesignSamples::sampleOf(suffix));
+    const QString folder = tree.path(QStringLiteral("Designs"));
+    {
+        ProjectController writer;
+        writer.loadOrCreateProject();
+        writer.addDirectories({folder});
+        QCOMPARE(writer.project()->files().size(), Formats.size());
+    }
+
+    // Where the tiles lie in the window: the same window, laid out here. Its
+    // closed state (at the screen's top left) is the one the program opens with.
+    QList<QRect> tiles;
+    {
+        auto *window = new MainWindow;
+        window->move(0, 0);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto *grid = window->findChild<GridListView *>();
+        QVERIFY(grid);
+        QTRY_COMPARE(grid->model()->rowCount(), int(Formats.size()));
+        for (int row = 0; row < grid->model()->rowCount(); ++row) {
+            const QRect tile = grid->visualRect(grid->model()->index(row, 0));
+            if (!tile.isEmpty() && grid->viewport()->rect().contains(tile))
+                tiles.append(QRect(grid->viewport()->mapTo(window, tile.topLeft()), tile.size()));
+        }
+        window->close();
+        PreviewCache::instance().clear();
+    }
+    QVERIFY2(tiles.size() >= 2, "at least two whole tiles are visible");
+
+    VirtualDisplay display;
+    QVERIFY(display.start(server));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--disable-tracking")});
+    QVERIFY(program.waitForStarted(5000));
+
+    const QString artefacts = QStringLiteral(HLM_ARTEFACTS_DIR);
+    QVERIFY(QDir().mkpath(artefacts));
+    const QString shot = artefacts + QStringLiteral("/mainwindow-screen.png");
+    QImage screen;
+    QList<int> inks;
+    QElapsedTimer clock;
+    clock.start();
+    bool allInked = false;
+    while (!allInked && clock.elapsed() < 60000 && program.state() == QProcess::Running) {
+        QTest::qWait(500);
+        QProcess grab;
+        grab.setProcessEnvironment(environment);
+        grab.start(QStringLiteral(HLM_SCREENGRAB_PATH), {shot});
+        if (!grab.waitForFinished(10000) || grab.exitCode() != 0)
+            continue;
+        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        inks.clear();
+        allInked = true;
+        for (const QRect &tile : tiles) {
+            // The middle of the tile, away from its name and its frame.
+            const QRect middle = tile.adjusted(tile.width() / 4, tile.height() / 4, -tile.width() / 4,
+                                               -tile.height() / 4);
+            inks.append(inkIn(screen, middle));
+            allInked = allInked && inks.last() > 20;
+        }
+    }
+    QVERIFY2(program.state() == QProcess::Running, "the program keeps running with its window");
+    program.terminate();
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitCode(), 0);
+
+    QVERIFY2(!screen.isNull(), qPrintable(QStringLiteral("no screenshot in ") + shot));
+    QStringList inkCounts;
+    for (int ink : inks)
+        inkCounts.append(QString::number(ink));
+    QVERIFY2(allInked, qPrintable(QStringLiteral("coloured pixels per tile: ") + inkCounts.join(QLatin1Char(','))));
+    // Between the tiles lies the grid's plain background.
+    const QRect first = tiles.first();
+    const QRect gap(first.right() + 2, first.top() + first.height() / 4, 2, first.height() / 2);
+    if (tiles.size() > 1 && tiles.at(1).left() > gap.right())
+        QCOMPARE(inkIn(screen, gap), 0);
+}
+
+QTEST_MAIN(TestMainWindowScreen)
+#include "tst_mainwindowscreen.moc"
