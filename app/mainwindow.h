@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gui/gmainwindow.h"
+#include "library/ifile.h"
 
 #include <QDateTime>
 #include <QList>
@@ -16,7 +17,6 @@ class CenterView;
 class DropController;
 class GAction;
 class GToolBar;
-class IFile;
 class IFilterModel;
 class ISelectionModel;
 class LeftSidebar;

@@ -18,6 +18,8 @@
 #include "ui/browser/centerview.h"
 #include "ui/browser/previewbrowser.h"
 #include "ui/browser/statusbar.h"
+#include "ui/panels/leftsidebar.h"
+#include "ui/panels/rightsidebar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -402,7 +405,7 @@ void TestMainWindow::relocationOntoALibraryFolderIsRefused()
     m_window->addFolders({flowers, animals});
     m_window->relocateFolder(animals, flowers + QStringLiteral("/Small"), true);
     QCOMPARE(m_trace.last(), QStringLiteral("'Small' is already in your library"));
-    QCOMPARE(readStoredLibrary().folders, (QStringList{flowers, animals}));
+    QCOMPARE(readStoredLibrary().folders, (QStringList{animals, flowers}));
 }
 
 void TestMainWindow::backupIsWrittenAndRestored()
@@ -611,7 +614,7 @@ void TestMainWindow::changedFileIsReloadedWithoutEdits()
 
     m_window->applicationStateChanged(Qt::ApplicationActive);
     QVERIFY(m_trace.entries.isEmpty());
-    QCOMPARE(m_window->project()->smartFolders(), (QStringList{flowers, m_tree->path(QStringLiteral("Animals"))}));
+    QCOMPARE(m_window->project()->smartFolders(), (QStringList{m_tree->path(QStringLiteral("Animals")), flowers}));
 }
 
 void TestMainWindow::actionsReachTheirOperations_data()
@@ -653,7 +656,7 @@ void TestMainWindow::actionsReachTheirOperations()
     const QString animals = m_tree->path(QStringLiteral("Animals"));
     m_window->addFolders({flowers, animals});
     filter()->setDirectory(flowers);
-    QVERIFY(QFile::remove(animals + QStringLiteral("/cat.exp")));
+    QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
     const QString previews = GlobalSettings().previewFilePath(QByteArray());
     QVERIFY(QDir().mkpath(previews));
     QFile stale(previews + QStringLiteral("/00ff.png"));

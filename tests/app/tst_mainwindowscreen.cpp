@@ -153,6 +153,14 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
     environment.insert(QStringLiteral("DISPLAY"), display.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    // A private run folder: the program must not hand over to another
+    // instance running on this machine.
+    QVERIFY(QDir().mkpath(tree.path(QStringLiteral("run"))));
+    QFile::setPermissions(tree.path(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                             | QFileDevice::ExeOwner);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), tree.path(QStringLiteral("run")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), tree.path(QStringLiteral("share")));
+    environment.insert(QStringLiteral("TMPDIR"), data.path());
 
     QProcess program;
     program.setProcessEnvironment(environment);
