@@ -28,22 +28,26 @@ namespace {
 const QStringList Formats = {QStringLiteral("pes"), QStringLiteral("dst"), QStringLiteral("jef"),
                              QStringLiteral("exp"), QStringLiteral("vp3"), QStringLiteral("hus")};
 
-// A pixel of a stitched thread: clearly coloured, unlike the greys and
-// whites of the window's chrome.
-bool isInk(QRgb pixel)
+// A tile's preview is drawn on white; its stitches are whatever is clearly
+// not white (the threads of some formats are black or grey).
+bool isWhite(QRgb pixel)
 {
-    const int high = qMax(qRed(pixel), qMax(qGreen(pixel), qBlue(pixel)));
-    const int low = qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel)));
-    return high - low > 60;
+    return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel))) > 245;
 }
 
-int inkIn(const QImage &image, const QRect &rect)
+bool isInk(QRgb pixel)
+{
+    // Darker than the light grey of the waiting placeholder.
+    return qMin(qRed(pixel), qMin(qGreen(pixel), qBlue(pixel))) < 160;
+}
+
+int countIn(const QImage &image, const QRect &rect, bool (*test)(QRgb))
 {
     int count = 0;
     const QRect inside = rect.intersected(image.rect());
     for (int y = inside.top(); y <= inside.bottom(); ++y) {
         for (int x = inside.left(); x <= inside.right(); ++x)
-            count += isInk(image.pixel(x, y)) ? 1 : 0;
+            count += test(image.pixel(x, y)) ? 1 : 0;
     }
     return count;
 }
@@ -187,11 +191,12 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
         inks.clear();
         allInked = true;
         for (const QRect &tile : tiles) {
-            // The middle of the tile, away from its name and its frame.
-            const QRect middle = tile.adjusted(tile.width() / 4, tile.height() / 4, -tile.width() / 4,
-                                               -tile.height() / 4);
-            inks.append(inkIn(screen, middle));
-            allInked = allInked && inks.last() > 20;
+            // The preview part of the tile, above its name: mostly white
+            // paper, with stitches on it.
+            const QRect preview = tile.adjusted(4, 4, -4, -tile.height() / 4);
+            const int area = preview.width() * preview.height();
+            inks.append(countIn(screen, preview, isInk));
+            allInked = allInked && inks.last() > 100 && countIn(screen, preview, isWhite) > area / 2;
         }
     }
     QVERIFY2(program.state() == QProcess::Running, "the program keeps running with its window");
@@ -204,11 +209,14 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
     for (int ink : inks)
         inkCounts.append(QString::number(ink));
     QVERIFY2(allInked, qPrintable(QStringLiteral("coloured pixels per tile: ") + inkCounts.join(QLatin1Char(','))));
-    // Between the tiles lies the grid's plain background.
+    // Between the first two tiles lies the grid's background, not a tile.
     const QRect first = tiles.first();
-    const QRect gap(first.right() + 2, first.top() + first.height() / 4, 2, first.height() / 2);
-    if (tiles.size() > 1 && tiles.at(1).left() > gap.right())
-        QCOMPARE(inkIn(screen, gap), 0);
+    const QRect second = tiles.at(1);
+    if (second.top() == first.top() && second.left() > first.right() + 4) {
+        const QRect gap(first.right() + 2, first.top() + first.height() / 4, second.left() - first.right() - 3,
+                        first.height() / 2);
+        QCOMPARE(countIn(screen, gap, isWhite), 0);
+    }
 }
 
 QTEST_MAIN(TestMainWindowScreen)
