@@ -9,6 +9,7 @@
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
+#include "tests/ui/panels/recordedactions.h"
 #include "tracking/metrics.h"
 
 #include <QCheckBox>
@@ -334,6 +335,8 @@ void TestPreferencesDialog::opensDataFolder()
 
 void TestPreferencesDialog::applicationRunsTheDialogModally()
 {
+    Metrics::destroyInstance();
+    RecordedActions recorded;
     QString shown;
     QTimer::singleShot(0, this, [&] {
         if (auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget())) {
@@ -343,6 +346,7 @@ void TestPreferencesDialog::applicationRunsTheDialogModally()
     });
     m_application->showPreferences();
     QCOMPARE(shown, QStringLiteral("Preferences"));
+    QCOMPARE(recorded.actions(QStringLiteral("Application")), QStringList{QStringLiteral("preferences dialog opened")});
     // Destroyed when it ends.
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<PreferencesDialog *>(window));
