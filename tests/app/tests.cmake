@@ -41,3 +41,4 @@ target_compile_definitions(tst_app_mainwindowscreen PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
   HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")
+hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui)
