@@ -120,6 +120,11 @@ bool HemloomApplication::notify(QObject *receiver, QEvent *event)
     return false;
 }
 
+QList<QAction *> HemloomApplication::helpMenuActions()
+{
+    return programHelpActions(GApplication::helpMenuActions(), m_revealLogAction);
+}
+
 QList<QAction *> HemloomApplication::programHelpActions(const QList<QAction *> &frameworkActions, QAction *revealLog)
 {
     QList<QAction *> actions;

@@ -32,6 +32,8 @@ public:
     void applyApplicationStyle();
 
     QAction *revealLogAction() const { return m_revealLogAction; }
+    // The program's Help menu: see programHelpActions.
+    QList<QAction *> helpMenuActions() override;
     // The framework's Help actions without the documentation, then the
     // reveal-log action.
     static QList<QAction *> programHelpActions(const QList<QAction *> &frameworkActions, QAction *revealLog);

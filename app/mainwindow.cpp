@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/programconstants.h"
 #include "export/catalogexportcontroller.h"
 #include "export/exportdialog.h"
 #include "framework/app/gapplication.h"
@@ -688,7 +689,7 @@ void MainWindow::exportSelectedFiles()
 
 void MainWindow::exportFiles(const QList<QSharedPointer<IFile>> &files)
 {
-    OnboardingTracker::record(QStringLiteral("Application"), QStringLiteral("export dialog opened"),
+    OnboardingTracker::record(ProgramConstants::TrackingContext::Application, QStringLiteral("export dialog opened"),
                               {{QStringLiteral("designs"), QString::number(files.size())}});
     ExportDialog dialog(this, files);
     dialog.exec();

@@ -1,4 +1,6 @@
+#include "app/hemloomapplication.h"
 #include "app/mainwindow.h"
+#include "app/startupsteps.h"
 #include "export/catalogexportcontroller.h"
 #include "framework/gui/gaction.h"
 #include "framework/gui/gtoolbar.h"
@@ -13,6 +15,7 @@
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 #include "ui/browser/centerview.h"
@@ -40,6 +43,26 @@
 #include <memory>
 
 namespace {
+
+// The application's start-up flow without extension, previews or window of
+// its own: the tests build their windows themselves.
+class QuietStartup : public StartupSteps, public StartupWindow
+{
+public:
+    QuietStartup() { m_previous = StartupSteps::replace(this); }
+    ~QuietStartup() override { StartupSteps::replace(m_previous); }
+
+    Registration registerShellExtension(const QString &) override { return {}; }
+    void setPreviewsPaused(bool) override {}
+    void startSweep(const QStringList &) override {}
+    StartupWindow *createMainWindow() override { return this; }
+    void startNetworkServices() override {}
+    void show() override {}
+    QList<Design> designs() const override { return {}; }
+
+private:
+    StartupSteps *m_previous = nullptr;
+};
 
 // What the window showed: titles of folder and file choosers, texts of
 // message boxes, class names of other dialogs, catalog usage records.
@@ -89,6 +112,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -114,6 +138,9 @@ private slots:
     void actionsReachTheirOperations();
     void shortcutsReachTheirOperations_data();
     void shortcutsReachTheirOperations();
+    void applicationEntriesArePlaced();
+    void closingReportsTheTagCount_data();
+    void closingReportsTheTagCount();
     void defaultBackupName();
     void nearestExistingFolder();
 
@@ -129,6 +156,11 @@ private:
     void repairLibraryFile();
 
     std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<QuietStartup> m_startup;
+    std::unique_ptr<HemloomApplication> m_application;
+    int m_argc = 1;
+    char m_program[16] = "hemloomTest";
+    char *m_argv[2] = {m_program, nullptr};
     std::unique_ptr<QTemporaryDir> m_data;
     std::unique_ptr<TemporaryTree> m_tree;
     QPointer<MainWindow> m_window;
@@ -140,7 +172,12 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     m_sandbox = std::make_unique<SettingsSandbox>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_sandbox->folder() + QStringLiteral("/data")));
+    m_startup = std::make_unique<QuietStartup>();
+    m_application = std::make_unique<HemloomApplication>(m_argc, m_argv);
+    QCoreApplication::processEvents(); // the start-up flow
     connect(&m_dialogCloser, &QTimer::timeout, this, [this] {
         QWidget *modal = QApplication::activeModalWidget();
         auto *dialog = qobject_cast<QDialog *>(modal);
@@ -149,6 +186,14 @@ void TestMainWindow::initTestCase()
         m_trace.entries.append(QString::fromLatin1(dialog->metaObject()->className()));
         dialog->reject();
     });
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    PreviewCache::shutdownInstance();
+    m_application.reset();
+    m_startup.reset();
+    m_sandbox.reset();
 }
 
 void TestMainWindow::init()
@@ -737,6 +782,58 @@ void TestMainWindow::shortcutsReachTheirOperations()
         QVERIFY2(reached.startsWith(reaches), qPrintable(reached));
 }
 
+void TestMainWindow::applicationEntriesArePlaced()
+{
+    openWindow();
+    const QList<QAction *> file = m_window->fileMenu()->actions();
+    QCOMPARE(file.at(file.size() - 2)->isSeparator(), true);
+    QCOMPARE(file.last()->menuRole(), QAction::QuitRole);
+    QCOMPARE(file.at(file.size() - 3)->menuRole(), QAction::PreferencesRole);
+    const QList<QAction *> help = m_window->helpMenu()->actions();
+    QCOMPARE(help.first()->menuRole(), QAction::AboutRole);
+    QCOMPARE(help.at(1), m_application->tutorialsAction());
+    for (QAction *action : help)
+        QVERIFY(action->objectName() != QLatin1String("documentation"));
+    const QList<QAction *> tools = m_window->windowToolBar()->toolBar()->actions();
+    QCOMPARE(tools.at(tools.size() - 2), m_application->tutorialsAction());
+    QCOMPARE(tools.last(), m_application->feedbackAction());
+    QVERIFY(!m_application->tutorialsAction()->icon().isNull());
+
+    // Preferences opens its dialog on the window.
+    QApplication::setActiveWindow(m_window);
+    file.at(file.size() - 3)->trigger();
+    QCOMPARE(m_trace.entries, QStringList{QStringLiteral("PreferencesDialog")});
+}
+
+void TestMainWindow::closingReportsTheTagCount_data()
+{
+    QTest::addColumn<int>("tags");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("none") << 0 << "0";
+    QTest::newRow("ten") << 10 << "10-49";
+    QTest::newRow("a thousand") << 1000 << ">999";
+}
+
+void TestMainWindow::closingReportsTheTagCount()
+{
+    QFETCH(int, tags);
+    QFETCH(QString, label);
+    RecordingMetricsSink metrics;
+    openWindow();
+    QStringList names;
+    for (int i = 0; i < tags; ++i)
+        names.append(QStringLiteral("tag %1").arg(i));
+    m_window->project()->setAllTags(names);
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(!m_window);
+    QStringList reported;
+    for (const RecordingMetricsSink::Report &report : metrics.reports()) {
+        if (report.event.isEmpty() && report.properties.contains(QStringLiteral("num tags")))
+            reported.append(report.properties.value(QStringLiteral("num tags")).toString());
+    }
+    QCOMPARE(reported, QStringList{label});
+}
+
 void TestMainWindow::defaultBackupName()
 {
     QCOMPARE(MainWindow::defaultBackupName(QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9))),
@@ -751,5 +848,5 @@ void TestMainWindow::nearestExistingFolder()
     QCOMPARE(MainWindow::nearestExistingFolder(QStringLiteral("/no-such-top/folder")), QStringLiteral("/"));
 }
 
-QTEST_MAIN(TestMainWindow)
+QTEST_APPLESS_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"
