@@ -1,5 +1,6 @@
 #include "app/hemloomapplication.h"
 #include "app/mainwindow.h"
+#include "app/programstartupsteps.h"
 #include "app/startupsteps.h"
 #include "export/catalogexportcontroller.h"
 #include "framework/gui/gaction.h"
@@ -139,6 +140,7 @@ private slots:
     void shortcutsReachTheirOperations_data();
     void shortcutsReachTheirOperations();
     void applicationEntriesArePlaced();
+    void startupSweepCoversTheNamedDesigns();
     void closingReportsTheTagCount_data();
     void closingReportsTheTagCount();
     void defaultBackupName();
@@ -803,6 +805,38 @@ void TestMainWindow::applicationEntriesArePlaced()
     QApplication::setActiveWindow(m_window);
     file.at(file.size() - 3)->trigger();
     QCOMPARE(m_trace.entries, QStringList{QStringLiteral("PreferencesDialog")});
+}
+
+void TestMainWindow::startupSweepCoversTheNamedDesigns()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    m_window->addFolders({flowers});
+    delete m_window.data();
+
+    ProgramStartupSteps steps;
+    StartupWindow *window = steps.createMainWindow();
+    for (QWidget *candidate : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<MainWindow *>(candidate))
+            m_window = found;
+    }
+    QVERIFY(m_window);
+    QStringList designs;
+    for (const StartupWindow::Design &design : window->designs())
+        designs.append(design.path);
+    designs.sort();
+    QCOMPARE(designs, (QStringList{flowers + "/Small/daisy.jef", flowers + "/rose.pes", flowers + "/tulip.dst"}));
+
+    // After a recovery only the designs named are swept.
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QDir previews(GlobalSettings().previewFilePath(QByteArray()));
+    for (const QString &name : previews.entryList({QStringLiteral("*.png")}, QDir::Files))
+        QVERIFY(previews.remove(name));
+    PreviewCache::instance().clear();
+    steps.startSweep({flowers + QStringLiteral("/rose.pes")});
+    QVERIFY(PreviewCache::instance().isFillActive());
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QTRY_COMPARE(previews.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 1);
 }
 
 void TestMainWindow::closingReportsTheTagCount_data()
