@@ -134,6 +134,7 @@ private slots:
     void failedSaveOnClose_data();
     void failedSaveOnClose();
     void unsavedEditsSurviveAChangedFile();
+    void returnedFolderIsRescanned();
     void changedFileIsReloadedWithoutEdits();
     void actionsReachTheirOperations_data();
     void actionsReachTheirOperations();
@@ -640,6 +641,40 @@ void TestMainWindow::unsavedEditsSurviveAChangedFile()
 
     m_window->applicationStateChanged(Qt::ApplicationInactive);
     QCOMPARE(readStoredLibrary().tagsOf(path), QStringList{QStringLiteral("mine")});
+}
+
+void TestMainWindow::returnedFolderIsRescanned()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    m_window->addFolders({animals, flowers});
+    delete m_window.data();
+    // The drive with the folder is unplugged.
+    const QString away = m_tree->path(QStringLiteral("Away"));
+    QVERIFY(QDir().rename(animals, away));
+
+    openWindow();
+    QCOMPARE(m_window->project()->missingFolders(), QStringList{animals});
+    m_window->checkReturnedFolders(); // a tick sees it missing
+    QVERIFY(QDir().rename(away, animals));
+    m_tree->file(QStringLiteral("Animals/dog.jef"), DesignSamples::sampleOf(QStringLiteral("jef")));
+
+    // Not under an open dialog.
+    QDialog dialog(m_window);
+    dialog.setModal(true);
+    dialog.show();
+    QVERIFY(QApplication::activeModalWidget());
+    m_window->checkReturnedFolders();
+    QCOMPARE(m_window->project()->missingFolders(), QStringList{animals});
+    dialog.hide();
+
+    m_window->checkReturnedFolders();
+    QVERIFY(m_window->project()->missingFolders().isEmpty());
+    QVERIFY(!m_window->progressDialog()->isVisible());
+    const StoredLibrary stored = readStoredLibrary();
+    QVERIFY(stored.paths.contains(animals + QStringLiteral("/dog.jef")));
+    QCOMPARE(stored.paths.size(), 5);
 }
 
 void TestMainWindow::changedFileIsReloadedWithoutEdits()
