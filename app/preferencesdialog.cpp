@@ -29,9 +29,14 @@ struct Language
 
 // Offered after "System language", which is the only translated entry.
 constexpr Language Languages[] = {
-    {"English", "en"},        {"Deutsch", "de"},  {"Français", "fr"},
-    {"Español", "es"},        {"Italiano", "it"}, {"Nederlands", "nl"},
-    {"Português (Brasil)", "pt_BR"}, {"日本語", "ja"},
+    {"English", "en"},
+    {"Deutsch", "de"},
+    {"Français", "fr"},
+    {"Español", "es"},
+    {"Italiano", "it"},
+    {"Nederlands", "nl"},
+    {"Português (Brasil)", "pt_BR"},
+    {"日本語", "ja"},
 };
 
 QCheckBox *focusableCheckBox(const QString &name, QWidget *parent)
@@ -202,10 +207,7 @@ void PreferencesDialog::buildForm()
 
 void PreferencesDialog::loadSettings()
 {
-    {
-        GlobalSettings settings;
-        m_appDataDirectory->setText(settings.applicationDataPath());
-    }
+    m_appDataDirectory->setText(GlobalSettings().applicationDataPath());
     m_useImperialUnits->setChecked(GlobalSettings().imperialUnits());
     fillLanguages();
 
@@ -223,7 +225,8 @@ void PreferencesDialog::fillLanguages()
         m_languageComboBox->addItem(QString::fromUtf8(language.name), QString::fromLatin1(language.code));
 
     // A stored code the list lacks leaves the system language selected.
-    const int stored = m_languageComboBox->findData(GSettings().uiLanguage(), Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int stored = m_languageComboBox->findData(GSettings().uiLanguage(), Qt::UserRole,
+                                                    Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (stored >= 0)
         m_languageComboBox->setCurrentIndex(stored);
 
