@@ -40,8 +40,11 @@ public:
 
     void show() override
     {
-        if (m_window)
-            m_window->show();
+        if (!m_window)
+            return;
+        m_window->show();
+        // Kept in the log: the moment the program is ready for its user.
+        gInfo("HemloomApplication") << "main window shown";
     }
 
     QList<Design> designs() const override

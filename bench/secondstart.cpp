@@ -57,9 +57,9 @@ int main(int argc, char **argv)
     instance.setReadChannel(QProcess::StandardError);
     instance.start(QStringLiteral(HLM_PROGRAM_PATH), {});
     QByteArray error;
-    while (!error.contains("window is not built yet") && instance.waitForReadyRead(10000))
+    while (!error.contains("main window shown") && instance.waitForReadyRead(10000))
         error += instance.readAllStandardError();
-    if (!error.contains("window is not built yet"))
+    if (!error.contains("main window shown"))
         qFatal("the instance did not start");
     // The instance logs every hand-over; keep its pipe drained.
     QObject::connect(&instance, &QProcess::readyReadStandardError, [&instance] { instance.readAllStandardError(); });

@@ -48,8 +48,8 @@ private slots:
     void hangingRenderIsQuarantinedAndNextHelperTakesOver();
     void clientOfAnotherUserIsRefused();
     void flushSettingsEmptiesStore();
-    void interactiveStartRunsWithoutWindow_data();
-    void interactiveStartRunsWithoutWindow();
+    void interactiveStartShowsItsWindow_data();
+    void interactiveStartShowsItsWindow();
 
 private:
     std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments);
@@ -320,7 +320,7 @@ void TestRenderHelper::flushSettingsEmptiesStore()
     QVERIFY(ini.contains(QStringLiteral("applicationDataPath")));
 }
 
-void TestRenderHelper::interactiveStartRunsWithoutWindow_data()
+void TestRenderHelper::interactiveStartShowsItsWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("signal");
@@ -328,16 +328,16 @@ void TestRenderHelper::interactiveStartRunsWithoutWindow_data()
     QTest::newRow("flush with an extra argument, end of session") << QStringList{"--flushsettings", "now"} << SIGHUP;
 }
 
-// Until the main window exists, the interactive program runs its event loop
-// without one, says so, and ends cleanly when the session asks it to.
-void TestRenderHelper::interactiveStartRunsWithoutWindow()
+// The interactive program shows its window, says so in its log, and ends
+// cleanly when the session asks it to.
+void TestRenderHelper::interactiveStartShowsItsWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, signal);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
     QByteArray standardError;
-    QTRY_VERIFY_WITH_TIMEOUT((standardError += program->readAllStandardError()).contains("window is not built yet"),
+    QTRY_VERIFY_WITH_TIMEOUT((standardError += program->readAllStandardError()).contains("main window shown"),
                              10000);
     QCOMPARE(program->state(), QProcess::Running);
     endWith(*program, signal);

@@ -18,7 +18,7 @@ using namespace InstanceProtocol;
 
 namespace {
 
-const QByteArray NotBuiltText = "window is not built yet";
+const QByteArray WindowShownText = "main window shown";
 
 } // namespace
 
@@ -95,7 +95,7 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments
 std::unique_ptr<QProcess> TestSingleInstance::startInstance()
 {
     auto process = start();
-    readErrorUntil(*process, NotBuiltText);
+    readErrorUntil(*process, WindowShownText);
     return process;
 }
 
@@ -155,14 +155,14 @@ void TestSingleInstance::secondStartHandsOverItsFiles()
     QVERIFY(second->waitForFinished(10000));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
-    QVERIFY(!second->readAllStandardError().contains(NotBuiltText));
+    QVERIFY(!second->readAllStandardError().contains(WindowShownText));
 
     const QByteArray error = readErrorUntil(*first, "tulip.dst");
     QVERIFY2(error.contains("a second start asks the windows to come forward"), error.constData());
     QVERIFY(error.contains("opening a file of a second start: \"" + QFile::encodeName(m_tree->path("work/designs/rose.pes")) + '"'));
     QVERIFY(error.contains("opening a file of a second start: \"/elsewhere/tulip.dst\""));
-    // Without a main window yet, coming forward shows the stand-in again.
-    QCOMPARE(error.count(NotBuiltText), 1);
+    // The open window comes forward; no second window is made.
+    QCOMPARE(error.count(WindowShownText), 0);
     QVERIFY(!error.contains("--enable-tracking"));
 
     endWith(*first, SIGTERM);
@@ -202,7 +202,7 @@ void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
     endWith(*first, SIGKILL);
 
     auto second = start();
-    const QByteArray error = readErrorUntil(*second, NotBuiltText);
+    const QByteArray error = readErrorUntil(*second, WindowShownText);
     QVERIFY(error.contains("Primary instance (PID: " + QByteArray::number(firstId) + " ) is no longer running"));
     QCOMPARE(second->state(), QProcess::Running);
 
@@ -234,14 +234,14 @@ void TestSingleInstance::recordedInstanceThatDoesNotServe()
         QVERIFY(silent.listen(serverPath()));
 
     auto program = start();
-    const QByteArray error = readErrorUntil(*program, exitCode < 0 ? NotBuiltText : logged);
+    const QByteArray error = readErrorUntil(*program, exitCode < 0 ? WindowShownText : logged);
     QVERIFY2(error.contains(logged), error.constData());
     if (exitCode < 0) {
         QCOMPARE(program->state(), QProcess::Running);
     } else {
         QVERIFY(program->state() == QProcess::NotRunning || program->waitForFinished(10000));
         QCOMPARE(program->exitCode(), exitCode);
-        QVERIFY(!error.contains(NotBuiltText));
+        QVERIFY(!error.contains(WindowShownText));
     }
 }
 
@@ -250,7 +250,7 @@ void TestSingleInstance::blockOfAnotherUserIsIgnored()
     writeBlockNaming(QCoreApplication::applicationPid());
     QCOMPARE(::chown(QFile::encodeName(blockPath()).constData(), 65534, 65534), 0);
     auto program = start();
-    const QByteArray error = readErrorUntil(*program, NotBuiltText);
+    const QByteArray error = readErrorUntil(*program, WindowShownText);
     QVERIFY(error.contains("ignoring a block that is not this user's"));
     QCOMPARE(program->state(), QProcess::Running);
 }
@@ -282,7 +282,7 @@ void TestSingleInstance::renderCrashOfLastRunIsSettledAtStart()
         store.setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), 1);
     }
     auto program = start();
-    const QByteArray error = readErrorUntil(*program, NotBuiltText);
+    const QByteArray error = readErrorUntil(*program, WindowShownText);
     QVERIFY(error.indexOf("previews paused") >= 0);
     QVERIFY(error.indexOf("previews paused") < error.indexOf("previews resumed"));
     endWith(*program, SIGTERM);
