@@ -1,15 +1,13 @@
 #include "ui/browser/newsarea.h"
 
-#include "framework/core/organization.h"
-#include "framework/gui/colorschemesource.h"
 #include "framework/help/gglobalignorelist.h"
 #include "framework/help/ghelpbox.h"
 #include "framework/help/ghelpzone.h"
 #include "framework/help/issuesfromwebpagereceiver.h"
 #include "library/ifile.h"
 #include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/backgroundimporthelpprovider.h"
 
 #include <QDesktopServices>
@@ -85,10 +83,7 @@ private:
 
 void TestNewsArea::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    m_library = startBrowserTestRun();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_opened, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_opened, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_opened, "open");
@@ -98,8 +93,7 @@ void TestNewsArea::cleanupTestCase()
 {
     for (const char *scheme : {"https", "http", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestNewsArea::init()
