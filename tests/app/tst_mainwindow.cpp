@@ -863,8 +863,10 @@ void TestMainWindow::startupSweepCoversTheNamedDesigns()
     QCOMPARE(designs, (QStringList{flowers + "/Small/daisy.jef", flowers + "/rose.pes", flowers + "/tulip.dst"}));
 
     // After a recovery only the designs named are swept.
-    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    // The load's own sweep is done when all three previews are on disk.
     QDir previews(GlobalSettings().previewFilePath(QByteArray()));
+    QTRY_COMPARE(previews.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 3);
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
     for (const QString &name : previews.entryList({QStringLiteral("*.png")}, QDir::Files))
         QVERIFY(previews.remove(name));
     PreviewCache::instance().clear();
