@@ -3,6 +3,7 @@
 #include "app/programstartupsteps.h"
 #include "app/startupsteps.h"
 #include "export/catalogexportcontroller.h"
+#include "framework/help/issuesfromwebpagereceiver.h"
 #include "framework/gui/gaction.h"
 #include "framework/gui/gtoolbar.h"
 #include "framework/gui/messagebox.h"
@@ -180,6 +181,9 @@ void TestMainWindow::initTestCase()
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_sandbox->folder() + QStringLiteral("/data")));
     m_startup = std::make_unique<QuietStartup>();
     m_application = std::make_unique<HemloomApplication>(m_argc, m_argv);
+    // The news area's feed: a local port that nobody serves.
+    IssuesFromWebpageReceiver::setNewsUrlSource(
+        [](const QString &, int) { return QUrl(QStringLiteral("http://127.0.0.1:9/news")); });
     QCoreApplication::processEvents(); // the start-up flow
     connect(&m_dialogCloser, &QTimer::timeout, this, [this] {
         QWidget *modal = QApplication::activeModalWidget();
