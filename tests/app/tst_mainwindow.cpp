@@ -120,6 +120,7 @@ private slots:
 
     void startsWithTheFirstFolderSelected();
     void removeFolderFollowsTheFolderFilter();
+    void statusBarShowsPreviewWorkOnly();
     void addFolderStoresTheFolder();
     void removeFolderAsksAndRemoves();
     void rescanRemovesMissingDesignsOnlyWhenConfirmed_data();
@@ -244,6 +245,8 @@ void TestMainWindow::cleanup()
     MainWindow::setChooser({});
     setMessageBoxPresenter({});
     CatalogExportController::setActionRecorder({});
+    // Previews still being written would keep the data folder from going.
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
     PreviewCache::instance().clear();
     m_tree.reset();
     m_data.reset();
@@ -314,6 +317,27 @@ void TestMainWindow::removeFolderFollowsTheFolderFilter()
     QVERIFY(!remove->isEnabled());
     filter()->setDirectory(m_tree->path(QStringLiteral("Flowers")));
     QVERIFY(remove->isEnabled());
+}
+
+void TestMainWindow::statusBarShowsPreviewWorkOnly()
+{
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    QDir previews(GlobalSettings().previewFilePath(QByteArray()));
+    QTRY_COMPARE(previews.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 3);
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(m_window->windowStatusBar()->isHidden());
+    delete m_window.data();
+
+    // A start while previews are missing shows the work at once.
+    for (const QString &name : previews.entryList({QStringLiteral("*.png")}, QDir::Files))
+        QVERIFY(previews.remove(name));
+    PreviewCache::instance().clear();
+    openWindow();
+    QVERIFY(PreviewCache::instance().isFillActive());
+    QVERIFY(m_window->windowStatusBar()->isVisible());
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(m_window->windowStatusBar()->isHidden());
 }
 
 void TestMainWindow::addFolderStoresTheFolder()
