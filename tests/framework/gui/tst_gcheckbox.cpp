@@ -50,6 +50,7 @@ private slots:
     void disabledBoxValidatesButWritesNothing();
     void outsideErrorsBlockNothing();
     void wheelChangesNothing();
+    void iconGoesWithTheBox();
 
 private:
     std::unique_ptr<QWidget> m_panel;
