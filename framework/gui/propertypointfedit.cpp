@@ -152,12 +152,13 @@ void PropertyPointFEdit::applyComponent(double value, int coordinate)
         if (!(pointComponent(point->value(), coordinate) == value))
             changed.append(point);
     }
+    // Enter re-reports the shown value: no step that undoes nothing.
+    if (changed.isEmpty())
+        return;
     if (changed.size() > 1)
         undoText += QStringLiteral(" (%1x)").arg(changed.size());
-    if (properties().isEmpty())
-        return;
 
-    GUndoMacro macro(bulkUndoStack(properties().first()), undoText, true);
+    GUndoMacro macro(bulkUndoStack(changed.first()), undoText, true);
     for (PropertyPointF *point : std::as_const(changed)) {
         QPointF newPoint = point->value();
         setPointComponent(newPoint, coordinate, value);
