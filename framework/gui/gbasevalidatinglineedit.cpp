@@ -7,6 +7,18 @@ GBaseValidatingLineEdit::GBaseValidatingLineEdit(QWidget *parent)
     connect(this, SIGNAL(textChanged(QString)), this, SLOT(slotChanged(QString)));
 }
 
+GBaseValidatingLineEdit::~GBaseValidatingLineEdit() = default;
+
+void GBaseValidatingLineEdit::setInitialText(const QString &text, bool force)
+{
+    if (text == m_initialText && !force)
+        return;
+    m_initialText = text;
+    m_colorRefreshPending = true;
+    setText(text);
+    setTextColor(Qt::gray);
+}
+
 int GBaseValidatingLineEdit::worstLevel() const
 {
     int worst = 0;
@@ -20,11 +32,20 @@ void GBaseValidatingLineEdit::reValidate()
     slotChanged(text());
 }
 
-void GBaseValidatingLineEdit::slotChanged(const QString &text)
+void GBaseValidatingLineEdit::slotReturnPressed()
 {
-    m_states = validationStates(text);
+    if (isValid())
+        emit validReturnPressed();
+}
+
+void GBaseValidatingLineEdit::slotChanged(const QString &t)
+{
+    const bool initial = !m_initialText.isEmpty() && t == m_initialText;
+    m_states = validationStates(t);
     Validity validity = Valid;
-    if (!GValidationState::isValid(m_states))
+    if (initial)
+        validity = Initial;
+    else if (!GValidationState::isValid(m_states))
         validity = Invalid;
     else if (GValidationState::hasUnignoredMessages(m_states))
         validity = ValidWithWarnings;

@@ -1,25 +1,52 @@
 #include "framework/gui/gvalidatinglineedit.h"
 
-#include <QStyle>
+#include "framework/gui/gpopupicon.h"
+#include "framework/gui/validationignorenotifier.h"
 
 GValidatingLineEdit::GValidatingLineEdit(QWidget *parent)
     : GBaseValidatingLineEdit(parent)
+    , m_icon(new GPopupIcon(this))
 {
+    connect(m_icon, &GPopupIcon::revalidate, this, &GBaseValidatingLineEdit::reValidate);
+    connect(ValidationIgnoreNotifier::instance(), &ValidationIgnoreNotifier::ignoredWarningsChanged, this,
+            &GBaseValidatingLineEdit::reValidate);
+    updateIconMargin();
+    placeIcon();
+    connect(this, SIGNAL(validChanged()), this, SLOT(toggleIcon()));
 }
 
-void GValidatingLineEdit::slotChanged(const QString &text)
+GValidatingLineEdit::~GValidatingLineEdit() = default;
+
+void GValidatingLineEdit::slotChanged(const QString &t)
 {
-    GBaseValidatingLineEdit::slotChanged(text);
-    QStringList texts;
-    for (const GValidationState &state : currentValidationStates()) {
-        if (!state.isIgnored())
-            texts.append(state.text());
-    }
-    setToolTip(texts.join(QLatin1Char('\n')));
-    const int level = worstLevel();
-    if (property("validationLevel").toInt() != level) {
-        setProperty("validationLevel", level);
-        style()->unpolish(this);
-        style()->polish(this);
-    }
+    GBaseValidatingLineEdit::slotChanged(t);
+    m_icon->setValidationStates(currentValidationStates());
+    updateIconMargin();
+    placeIcon();
+}
+
+void GValidatingLineEdit::toggleIcon()
+{
+    m_icon->setValidationStates(currentValidationStates());
+    updateIconMargin();
+    placeIcon();
+}
+
+void GValidatingLineEdit::resizeEvent(QResizeEvent *event)
+{
+    GBaseValidatingLineEdit::resizeEvent(event);
+    updateIconMargin();
+    placeIcon();
+}
+
+void GValidatingLineEdit::updateIconMargin()
+{
+    QMargins margins = textMargins();
+    margins.setRight(showsMessages() ? 30 : 0);
+    setTextMargins(margins);
+}
+
+void GValidatingLineEdit::placeIcon()
+{
+    m_icon->move(width() - m_icon->width() - 10, height() / 2 - m_icon->height() / 2);
 }

@@ -2,16 +2,30 @@
 
 #include "framework/gui/gbasevalidatinglineedit.h"
 
-// A validating line edit that marks itself by the worst level of its
-// messages: the dynamic property "validationLevel" (0 none, 1 information,
-// 2 warning, 3 error) for style sheets, and the messages as its tool tip.
+class GPopupIcon;
+
+// A validating line edit with the validation icon inside its right end; it
+// validates again when the user ignores a message, here or anywhere.
 class GValidatingLineEdit : public GBaseValidatingLineEdit
 {
     Q_OBJECT
 
 public:
     explicit GValidatingLineEdit(QWidget *parent);
+    ~GValidatingLineEdit() override;
+
+    GPopupIcon *icon() const { return m_icon; }
 
 protected Q_SLOTS:
-    void slotChanged(const QString &text) override;
+    void slotChanged(const QString &t) override;
+    void toggleIcon();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void updateIconMargin();
+    void placeIcon();
+
+    GPopupIcon *m_icon;
 };

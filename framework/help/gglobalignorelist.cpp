@@ -1,6 +1,7 @@
 #include "framework/help/gglobalignorelist.h"
 
 #include "framework/core/gsettings.h"
+#include "framework/gui/validationignorenotifier.h"
 
 namespace {
 const QString ignoredWarningsKey = QStringLiteral("ignoredWarnings");
@@ -11,6 +12,9 @@ GGlobalIgnoreList *GGlobalIgnoreList::instance()
     static GGlobalIgnoreList *list = [] {
         static GGlobalIgnoreList instance;
         ValidationIgnoreList::install(&instance);
+        // The validating inputs below this layer listen there.
+        QObject::connect(&instance, &GGlobalIgnoreList::ignoredWarningsChanged, ValidationIgnoreNotifier::instance(),
+                         &ValidationIgnoreNotifier::ignoredWarningsChanged);
         return &instance;
     }();
     return list;

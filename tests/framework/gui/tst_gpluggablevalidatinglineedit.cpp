@@ -1,4 +1,5 @@
 #include "framework/gui/gpluggablevalidatinglineedit.h"
+#include "framework/gui/gpopupicon.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -87,14 +88,15 @@ void TestGPluggableValidatingLineEdit::validityFollowsTheText()
     QSignalSpy valid(&edit, qOverload<bool>(&GBaseValidatingLineEdit::validChanged));
     edit.setText(QStringLiteral("ab"));
     QCOMPARE(edit.validity(), GBaseValidatingLineEdit::ValidWithWarnings);
-    QCOMPARE(edit.property("validationLevel").toInt(), 2);
-    QCOMPARE(edit.toolTip(), QStringLiteral("Short name."));
+    QCOMPARE(edit.icon()->worstLevel(), 2);
+    QCOMPARE(edit.textMargins().right(), 30);
     edit.setText(QString());
     QCOMPARE(edit.validity(), GBaseValidatingLineEdit::Invalid);
     QCOMPARE(edit.palette().color(QPalette::Active, QPalette::Text), QColor(Qt::red));
     edit.setText(QStringLiteral("abcd"));
     QCOMPARE(edit.validity(), GBaseValidatingLineEdit::Valid);
-    QCOMPARE(edit.property("validationLevel").toInt(), 0);
+    QVERIFY(!edit.icon()->hasValidationStates());
+    QCOMPARE(edit.textMargins().right(), 0);
     QCOMPARE(valid.count(), 3);
     QCOMPARE(valid.constLast().constFirst().toBool(), true);
 }

@@ -1,5 +1,6 @@
 #include "framework/core/gsettings.h"
 #include "framework/help/gglobalignorelist.h"
+#include "framework/gui/validationignorenotifier.h"
 #include "tests/support/localerun.h"
 #include "tests/support/settingssandbox.h"
 
@@ -193,6 +194,11 @@ void TestGGlobalIgnoreList::instanceServesValidationMessages()
     GGlobalIgnoreList *list = GGlobalIgnoreList::instance();
     QCOMPARE(GGlobalIgnoreList::instance(), list);
     QCOMPARE(ValidationIgnoreList::installed(), static_cast<ValidationIgnoreList *>(list));
+    // The validating inputs hear of every change.
+    QSignalSpy inputs(ValidationIgnoreNotifier::instance(), &ValidationIgnoreNotifier::ignoredWarningsChanged);
+    list->ignore(QStringLiteral("told to the inputs"));
+    QCOMPARE(inputs.count(), 1);
+    list->unignore(QStringLiteral("told to the inputs"));
 }
 
 QTEST_GUILESS_MAIN(TestGGlobalIgnoreList)
