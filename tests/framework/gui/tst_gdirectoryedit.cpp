@@ -73,7 +73,7 @@ void TestGDirectoryEdit::initTestCase()
 
 void TestGDirectoryEdit::cleanup()
 {
-    GSettings().remove(QStringLiteral("last_folder"));
+    GSettings().remove(QStringLiteral("last_path"));
 }
 
 void TestGDirectoryEdit::chooserStartFolder_data()
@@ -96,11 +96,11 @@ void TestGDirectoryEdit::chooserStartFolder()
     QFETCH(QString, placeholder);
     QFETCH(QString, started);
 
-    GSettings().setValue(QStringLiteral("last_folder"), m_tree.path(QStringLiteral("last")));
+    GSettings().setValue(QStringLiteral("last_path"), m_tree.path(QStringLiteral("last")));
     FileNameHolder holder;
     GDirectoryEdit edit(nullptr);
     if (bound)
-        edit.bindProperty(&holder, "folder", true);
+        edit.bindProperty(&holder, "path", true);
     edit.setPlaceholderText(m_tree.path(placeholder));
     // A typed path is relative to the process's current folder.
     QDir::setCurrent(m_tree.root());
@@ -127,7 +127,6 @@ void TestGDirectoryEdit::choosingRemembersTheFolderPerProperty()
     GDirectoryEdit second(nullptr);
     second.bindProperty(&other, "path", true);
     QCOMPARE(runChooser(second, QString()), m_tree.path(QStringLiteral("usb")));
-    GSettings().remove(QStringLiteral("last_path"));
 }
 
 void TestGDirectoryEdit::unboundEditorStoresNothing()
@@ -136,7 +135,7 @@ void TestGDirectoryEdit::unboundEditorStoresNothing()
     runChooser(edit, m_tree.path(QStringLiteral("usb")));
     QCOMPARE(edit.value(), m_tree.path(QStringLiteral("usb")));
     QVERIFY(!GSettings().contains(QStringLiteral("last_")));
-    QVERIFY(!GSettings().contains(QStringLiteral("last_folder")));
+    QVERIFY(!GSettings().contains(QStringLiteral("last_path")));
 }
 
 void TestGDirectoryEdit::cancelChangesNothing()
@@ -144,13 +143,13 @@ void TestGDirectoryEdit::cancelChangesNothing()
     FileNameHolder holder;
     holder.setPath(GFileName(m_tree.path(QStringLiteral("designs"))));
     GDirectoryEdit edit(nullptr);
-    edit.bindProperty(&holder, "folder", false);
+    edit.bindProperty(&holder, "path", false);
     holder.writes = 0;
 
     runChooser(edit, QString());
     QCOMPARE(edit.value(), m_tree.path(QStringLiteral("designs")));
     QCOMPARE(holder.writes, 0);
-    QVERIFY(!GSettings().contains(QStringLiteral("last_folder")));
+    QVERIFY(!GSettings().contains(QStringLiteral("last_path")));
 }
 
 void TestGDirectoryEdit::setValueAnnouncesOnlyAChangeButAlwaysWrites()

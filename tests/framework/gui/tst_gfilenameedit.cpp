@@ -109,7 +109,7 @@ void TestGFileNameEdit::initTestCase()
 
 void TestGFileNameEdit::cleanup()
 {
-    GSettings().remove(QStringLiteral("last_design"));
+    GSettings().remove(QStringLiteral("last_path"));
 }
 
 void TestGFileNameEdit::fileTypesAreOfferedByTheDialog_data()
@@ -183,10 +183,10 @@ void TestGFileNameEdit::dialogStartPath()
     QFETCH(QString, folder);
     QFETCH(QString, selected);
 
-    GSettings().setValue(QStringLiteral("last_design"), m_tree.path(QStringLiteral("last")));
+    GSettings().setValue(QStringLiteral("last_path"), m_tree.path(QStringLiteral("last")));
     FileNameHolder holder;
     GFileNameEdit edit(nullptr);
-    edit.bindProperty(&holder, "design", true);
+    edit.bindProperty(&holder, "path", true);
     edit.setDialogMode(mode);
     edit.setDefaultDirectory(m_tree.path(QStringLiteral("default")));
     if (!suggested.isEmpty())
@@ -205,7 +205,7 @@ void TestGFileNameEdit::choosingStoresTheFilesFolder()
 {
     FileNameHolder holder;
     GFileNameEdit edit(nullptr);
-    edit.bindProperty(&holder, "design", false);
+    edit.bindProperty(&holder, "path", false);
     edit.setDialogMode(GFileNameEdit::OpenDialog);
     edit.setFileExtensions({QStringLiteral("pes")}, QStringLiteral("Designs"));
     QSignalSpy selected(&edit, &GFileNameEdit::fileSelected);
@@ -216,7 +216,7 @@ void TestGFileNameEdit::choosingStoresTheFilesFolder()
     QCOMPARE(selected[0][0].value<GFileName>(), GFileName(rose));
     QCOMPARE(edit.value(), rose);
     QCOMPARE(holder.path(), GFileName(rose));
-    QCOMPARE(GSettings().value(QStringLiteral("last_design")).toString(), m_tree.path(QStringLiteral("designs")));
+    QCOMPARE(GSettings().value(QStringLiteral("last_path")).toString(), m_tree.path(QStringLiteral("designs")));
     QCOMPARE(edit.lastDirectory(), m_tree.path(QStringLiteral("designs")));
 }
 
