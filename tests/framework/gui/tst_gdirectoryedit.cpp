@@ -159,10 +159,12 @@ void TestGDirectoryEdit::setValueAnnouncesOnlyAChangeButAlwaysWrites()
     edit.bindProperty(&holder, "path", true);
     QSignalSpy changed(&edit, &GAbstractFilePathEdit::valueChanged);
 
+    // Once through the typed-text path while the text is set, once by setValue.
     edit.setValue(GFileName(QStringLiteral("/designs")));
-    QVERIFY(changed.count() >= 1);
+    QCOMPARE(changed.count(), 2);
     QCOMPARE(changed.last()[0].value<GFileName>(), GFileName(QStringLiteral("/designs")));
     QCOMPARE(holder.path(), GFileName(QStringLiteral("/designs")));
+    QCOMPARE(holder.writes, 2);
 
     changed.clear();
     const int writes = holder.writes;
