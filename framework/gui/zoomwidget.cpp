@@ -1,7 +1,7 @@
 #include "framework/gui/zoomwidget.h"
 
 #include "framework/gui/gsvgiconengine.h"
-#include "framework/gui/zoompercentedit.h"
+#include "framework/gui/gintedit.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,7 +33,7 @@ void setToolTipWithChildren(QWidget *widget, const QString &toolTip)
 
 ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange)
     : QWidget(parent)
-    , m_percentEdit(new ZoomPercentEdit(this))
+    , m_percentEdit(new GIntEdit(this, true, false))
 {
     Q_UNUSED(zoomOriginTypeId);
     auto *layout = new QHBoxLayout(this);
@@ -63,15 +63,15 @@ ZoomWidget::ZoomWidget(QWidget *parent, bool extendedRange)
         m_zoomSteps += ExtendedSteps;
 
     if (extendedRange) {
-        m_percentEdit->setScale(ZoomPercentEdit::breakpointScale(10, 5000, 4, 20, 25, 50, 100));
+        m_percentEdit->setScale(GSliderScale<int>(10, 5000, 4, 20, 25, 50, 100));
     } else {
-        m_percentEdit->setScale(ZoomPercentEdit::twoSegmentScale(int(m_zoomSteps.first() * 100), 100,
-                                                                 int(m_zoomSteps.last() * 100)));
+        m_percentEdit->setScale(
+            GSliderScale<int>(int(m_zoomSteps.first() * 100), 100, int(m_zoomSteps.last() * 100)));
     }
     m_percentEdit->setMaximumWidth(300);
     showZoom(m_zoom);
 
-    connect(m_percentEdit, &ZoomPercentEdit::valueChanged, this, &ZoomWidget::sliderValueChanged);
+    connect(m_percentEdit, &GIntEdit::valueChanged, this, &ZoomWidget::sliderValueChanged);
     connect(m_zoomInButton, &QPushButton::clicked, this, &ZoomWidget::zoomIn);
     connect(m_zoomOutButton, &QPushButton::clicked, this, &ZoomWidget::zoomOut);
     connect(m_zoom100Button, &QPushButton::clicked, this, &ZoomWidget::zoom100);

@@ -6,7 +6,7 @@
 class QAction;
 class QCheckBox;
 class QPushButton;
-class ZoomPercentEdit;
+class GIntEdit;
 
 // The row of zoom controls of an editor view: a percentage editor with
 // slider, zoom out, zoom in, 1:1 and fit buttons, an "Auto Zoom" box and
@@ -62,7 +62,7 @@ private:
     QList<double> m_zoomSteps;
     double m_zoom = 1.0;
     bool m_updating = false;
-    ZoomPercentEdit *m_percentEdit;
+    GIntEdit *m_percentEdit;
     QPushButton *m_zoomOutButton;
     QPushButton *m_zoomInButton;
     QPushButton *m_zoom100Button;

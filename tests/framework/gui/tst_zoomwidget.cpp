@@ -1,4 +1,4 @@
-#include "framework/gui/zoompercentedit.h"
+#include "framework/gui/gintedit.h"
 #include "framework/gui/zoomwidget.h"
 
 #include <QtTest>
@@ -14,7 +14,7 @@ namespace {
 
 QLineEdit *percentText(ZoomWidget &widget)
 {
-    return widget.findChild<QLineEdit *>(QStringLiteral("ZoomPercentEdit.lineedit"));
+    return widget.findChild<GIntEdit *>()->findChild<QLineEdit *>();
 }
 
 QCheckBox *autoFitBox(ZoomWidget &widget)
@@ -179,8 +179,7 @@ void TestZoomWidget::sliderAndTypedPercentZoomAboutTheCentre()
     // Every acceptable text on the way counts ("2" is below 10 %).
     QCOMPARE(emittedZooms(spy), QList<double>({0.25, 2.5, 2.5}));
     QCOMPARE(spy.last().at(1).value<ZoomWidget::ZoomOrigin>(), ZoomWidget::ZoomOriginCenter);
-    const QList<int> scale = ZoomPercentEdit::twoSegmentScale(10, 100, 1000);
-    QCOMPARE(slider->value(), int(std::lower_bound(scale.cbegin(), scale.cend(), 250) - scale.cbegin()));
+    QCOMPARE(slider->value(), GSliderScale<int>(10, 100, 1000).indexOf(250));
 }
 
 void TestZoomWidget::autoFitIsUncheckedByEveryControlButFit()
@@ -224,14 +223,13 @@ void TestZoomWidget::extendedRangeGoesOnToFiftyTimes()
     QCOMPARE(percentText(widget)->text(), "2000 %");
 
     // Fine at the low end, coarse at the high end.
-    const QList<int> scale = ZoomPercentEdit::breakpointScale(10, 5000, 4, 20, 25, 50, 100);
-    QCOMPARE(scale.size(), 10000);
-    QCOMPARE(scale.first(), 10);
-    QCOMPARE(scale.at(2499), 110);
-    QCOMPARE(scale.at(2500), 130);
-    QCOMPARE(scale.at(7499), 1130);
-    QCOMPARE(scale.last(), 5000);
-    QVERIFY(std::is_sorted(scale.cbegin(), scale.cend()));
+    const GSliderScale<int> scale = widget.findChild<GIntEdit *>()->scale();
+    const GSliderScale<int> breakpoints(10, 5000, 4, 20, 25, 50, 100);
+    QCOMPARE(scale.count(), 10000);
+    for (int index : {0, 2499, 2500, 7499, 7500, 9999})
+        QCOMPARE(scale.valueAt(index), breakpoints.valueAt(index));
+    QCOMPARE(scale.valueAt(0), 10);
+    QCOMPARE(scale.valueAt(9999), 5000);
 }
 
 void TestZoomWidget::actionsAndShortcutsActWhereAdded()
