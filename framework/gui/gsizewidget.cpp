@@ -1,6 +1,6 @@
 #include "framework/gui/gsizewidget.h"
 
-#include "framework/gui/gcombobox.h"
+#include "framework/gui/gintcombobox.h"
 #include "framework/gui/gpopupicon.h"
 #include "framework/gui/validationignorenotifier.h"
 

@@ -1,6 +1,6 @@
 #include "sizeholder.h"
 
-#include "framework/gui/gcombobox.h"
+#include "framework/gui/gintcombobox.h"
 #include "framework/gui/gpopupicon.h"
 #include "framework/gui/gsizewidget.h"
 #include "framework/gui/validationignorenotifier.h"
@@ -87,27 +87,35 @@ void TestGSizeWidget::typedSide_data()
 {
     QTest::addColumn<bool>("allowEmpty");
     QTest::addColumn<QString>("width");
-    QTest::addColumn<QSize>("emitted");
     QTest::addColumn<QStringList>("messages");
+    // What the property holds after the width was typed, and what a later
+    // height edit announces (invalid while the width is not valid).
+    QTest::addColumn<QSize>("property");
+    QTest::addColumn<QSize>("afterHeightEdit");
 
     const QString side = QStringLiteral("Size must be a positive integer value");
-    QTest::newRow("a power of two") << false << "64" << QSize(64, 128) << QStringList{};
-    QTest::newRow("any positive number") << false << "100" << QSize(100, 128) << QStringList{};
-    QTest::newRow("empty without allow empty") << false << "" << QSize() << QStringList{"Value must not be empty"};
-    QTest::newRow("empty with allow empty is -1") << true << "" << QSize(-1, 128) << QStringList{};
-    QTest::newRow("-1 with allow empty") << true << "-1" << QSize(-1, 128) << QStringList{};
-    QTest::newRow("-1 without allow empty") << false << "-1" << QSize() << QStringList{side};
-    QTest::newRow("zero") << true << "0" << QSize() << QStringList{side};
-    QTest::newRow("negative other than -1") << true << "-7" << QSize() << QStringList{side};
-    QTest::newRow("no integer") << false << "6x" << QSize() << QStringList{"Value must be an integer number"};
+    const QSize before(256, 128);
+    QTest::newRow("a power of two") << false << "64" << QStringList{} << QSize(64, 128) << QSize(64, 512);
+    QTest::newRow("any positive number") << false << "100" << QStringList{} << QSize(100, 128) << QSize(100, 512);
+    QTest::newRow("empty without allow empty")
+        << false << "" << QStringList{"Value must not be empty"} << before << QSize();
+    QTest::newRow("empty with allow empty is -1") << true << "" << QStringList{} << QSize(-1, 128) << QSize(-1, 512);
+    QTest::newRow("-1 with allow empty") << true << "-1" << QStringList{} << QSize(-1, 128) << QSize(-1, 512);
+    QTest::newRow("-1 without allow empty") << false << "-1" << QStringList{side} << before << QSize();
+    QTest::newRow("zero") << true << "0" << QStringList{side} << before << QSize();
+    QTest::newRow("negative other than -1") << true << "-7" << QStringList{side} << before << QSize();
+    // "6" was a valid width on the way.
+    QTest::newRow("no integer") << false << "6x" << QStringList{"Value must be an integer number"} << QSize(6, 128)
+                                << QSize();
 }
 
 void TestGSizeWidget::typedSide()
 {
     QFETCH(bool, allowEmpty);
     QFETCH(QString, width);
-    QFETCH(QSize, emitted);
     QFETCH(QStringList, messages);
+    QFETCH(QSize, property);
+    QFETCH(QSize, afterHeightEdit);
 
     SizeHolder holder;
     holder.setSize(QSize(256, 128));
@@ -115,14 +123,16 @@ void TestGSizeWidget::typedSide()
     widget.setAllowEmpty(allowEmpty);
     widget.bindProperty(&holder, "size", false);
     QCOMPARE(box(widget, 0)->currentText(), QStringLiteral("256"));
-    QSignalSpy changed(&widget, &GSizeWidget::sizeChanged);
 
     type(box(widget, 0), width);
-    QVERIFY(!changed.isEmpty());
-    QCOMPARE(changed.last()[0].toSize(), emitted);
     QCOMPARE(shownMessages(box(widget, 0)), messages);
+    QCOMPARE(holder.size(), property);
+
+    QSignalSpy changed(&widget, &GSizeWidget::sizeChanged);
+    type(box(widget, 1), QStringLiteral("512"));
+    QCOMPARE(changed.last()[0].toSize(), afterHeightEdit);
     // A side that is not valid never reaches the property.
-    QCOMPARE(holder.size(), emitted.isValid() || emitted.width() == -1 ? emitted : QSize(256, 128));
+    QCOMPARE(holder.size(), afterHeightEdit == QSize() ? property : afterHeightEdit);
 }
 
 void TestGSizeWidget::setValueWritesTheBoxesOnly()
