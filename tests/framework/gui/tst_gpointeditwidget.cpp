@@ -2,6 +2,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -19,13 +20,26 @@ class TestGPointEditWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void typingInXKeepsY_data();
     void typingInXKeepsY();
     void setPointFReportsEachChangedCoordinate_data();
     void setPointFReportsEachChangedCoordinate();
 };
 
+void TestGPointEditWidget::typingInXKeepsY_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("C locale") << QLocale::c();
+    // The boxes read a point whatever the user's locale.
+    QTest::newRow("decimal comma locale") << QLocale(QLocale::German, QLocale::Germany);
+}
+
 void TestGPointEditWidget::typingInXKeepsY()
 {
+    QFETCH(QLocale, locale);
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
     GPointEditWidget widget(nullptr);
     widget.setPointF(QPointF(1.5, 2.25));
     QSignalSpy changed(&widget, &GPointEditWidget::pointChanged);

@@ -6,6 +6,7 @@
 
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -27,6 +28,8 @@ private slots:
     void decimalsDecideTheStep_data();
     void decimalsDecideTheStep();
     void wheelDoesNotChangeTheValue();
+    void numbersFollowTheUsersLocale_data();
+    void numbersFollowTheUsersLocale();
     void destroyedPointIsDropped();
 
 private:
@@ -220,6 +223,37 @@ void tst_PropertyPointFEdit::wheelDoesNotChangeTheValue()
     QCoreApplication::sendEvent(field(0), &wheel);
     QCOMPARE(point->value(), QPointF(1, 2));
     QCOMPARE(m_project->undoStack()->count(), 0);
+}
+
+void tst_PropertyPointFEdit::numbersFollowTheUsersLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("C locale") << QLocale::c() << "1.50" << "3.25";
+    QTest::newRow("decimal comma") << QLocale(QLocale::German, QLocale::Germany) << "1,50" << "3,25";
+}
+
+void tst_PropertyPointFEdit::numbersFollowTheUsersLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+
+    const QLocale previous;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&previous] { QLocale::setDefault(previous); });
+    // Widgets take the locale when they are made.
+    m_edit.reset();
+    m_panel = std::make_unique<QWidget>();
+    makeEditor(2);
+    PropertyPointF *point = addPoint(QPointF(1.5, 2));
+    m_edit->setProperties(points());
+    QCOMPARE(field(0)->text(), shown);
+
+    enter(0, typed);
+    QCOMPARE(point->value(), QPointF(3.25, 2));
 }
 
 void tst_PropertyPointFEdit::destroyedPointIsDropped()
