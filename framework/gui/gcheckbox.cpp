@@ -16,7 +16,10 @@ GCheckBox::GCheckBox(QWidget *parent)
             &GCheckBox::reValidate);
 }
 
-GCheckBox::~GCheckBox() = default;
+GCheckBox::~GCheckBox()
+{
+    delete m_icon.data();
+}
 
 void GCheckBox::bindProperty(QObject *object, const char *propertyName, bool writeOnly)
 {
@@ -78,11 +81,15 @@ void GCheckBox::resizeEvent(QResizeEvent *event)
 
 void GCheckBox::refreshIcon()
 {
+    if (!m_icon)
+        return;
     m_icon->setValidationStates(m_validatorStates + m_errorStates);
     placeIcon();
 }
 
 void GCheckBox::placeIcon()
 {
+    if (!m_icon)
+        return;
     m_icon->move(x() + width() + 5, y() + height() / 2 - m_icon->height() / 2);
 }

@@ -5,6 +5,7 @@
 #include "framework/gui/gvalidationstate.h"
 
 #include <QCheckBox>
+#include <QPointer>
 
 class GPopupIcon;
 
@@ -22,7 +23,7 @@ public:
 
     void bindProperty(QObject *object, const char *propertyName, bool writeOnly) override;
     void bindStringProperty(QObject *object, const char *propertyName, bool writeOnly);
-    GPopupIcon *icon() const { return m_icon; }
+    GPopupIcon *icon() const { return m_icon.data(); }
 
 public Q_SLOTS:
     // Shown beside the checks' messages; blocks nothing.
@@ -43,7 +44,8 @@ private:
     void refreshIcon();
     void placeIcon();
 
-    GPopupIcon *m_icon;
+    // A sibling: it goes with the check box, or earlier with their parent.
+    QPointer<GPopupIcon> m_icon;
     QList<GValidationState> m_validatorStates;
     QList<GValidationState> m_errorStates;
 };

@@ -1,6 +1,7 @@
 #include "framework/gui/gcheckbox.h"
 #include "framework/gui/gpopupicon.h"
 
+#include <QPointer>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -49,6 +50,7 @@ private slots:
     void disabledBoxValidatesButWritesNothing();
     void outsideErrorsBlockNothing();
     void wheelChangesNothing();
+    void iconGoesWithTheBox();
 
 private:
     std::unique_ptr<QWidget> m_panel;
@@ -156,6 +158,15 @@ void tst_GCheckBox::wheelChangesNothing()
     QCoreApplication::sendEvent(m_box, &wheel);
     QVERIFY(!wheel.isAccepted());
     QVERIFY(!m_box->isChecked());
+}
+
+void tst_GCheckBox::iconGoesWithTheBox()
+{
+    m_box->setError(GValidationState::errorList(QStringLiteral("Shown.")));
+    QPointer<GPopupIcon> icon = m_box->icon();
+    delete m_box;
+    m_box = nullptr;
+    QVERIFY(!icon);
 }
 
 QTEST_MAIN(tst_GCheckBox)

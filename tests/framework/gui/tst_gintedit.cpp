@@ -1,4 +1,5 @@
 #include "framework/gui/gintedit.h"
+#include "tests/support/localerun.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -37,6 +38,7 @@ private slots:
     void setValueClampsAndStaysQuiet();
     void typedTexts_data();
     void typedTexts();
+    void typedTextsUnderDecimalCommaLocale();
     void keysStepAndReport_data();
     void keysStepAndReport();
     void sliderReportsTheScaleValue();
@@ -174,6 +176,15 @@ void tst_GIntEdit::boundPropertyFollowsBothWays()
     QCOMPARE(edit.value(), 200);
     edit.findChild<QSlider *>()->setValue(0);
     QCOMPARE(settings.m_zoom, 10);
+}
+
+void tst_GIntEdit::typedTextsUnderDecimalCommaLocale()
+{
+    if (!requestedTestLocale().isEmpty())
+        QSKIP("already the child run");
+    const LocaleRun child = rerunInLocale(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("typedTexts")});
+    QVERIFY2(child.exitCode == 0, child.output.constData());
+    QVERIFY2(child.output.contains("Totals: 7 passed"), child.output.constData());
 }
 
 QTEST_MAIN(tst_GIntEdit)

@@ -2,6 +2,7 @@
 #include "framework/gui/gslideruint.h"
 #include "framework/gui/gspinboxint.h"
 #include "framework/gui/gspinboxuint.h"
+#include "tests/support/localerun.h"
 
 #include <QLineEdit>
 #include <QWheelEvent>
@@ -42,6 +43,7 @@ class tst_GSpinBox : public QObject
 private slots:
     void typedTexts_data();
     void typedTexts();
+    void typedTextsUnderDecimalCommaLocale();
     void errorsColourAndMakeRoom();
     void unsignedBoxBothWays();
     void intBoxBothWays();
@@ -129,6 +131,15 @@ void tst_GSpinBox::wheelChangesNothing()
     QVERIFY(wheelIsIgnored(&slider));
     QCOMPARE(box.value(), 0);
     QCOMPARE(slider.value(), 0);
+}
+
+void tst_GSpinBox::typedTextsUnderDecimalCommaLocale()
+{
+    if (!requestedTestLocale().isEmpty())
+        QSKIP("already the child run");
+    const LocaleRun child = rerunInLocale(QStringLiteral("de_DE.UTF-8"), {QStringLiteral("typedTexts")});
+    QVERIFY2(child.exitCode == 0, child.output.constData());
+    QVERIFY2(child.output.contains("Totals: 5 passed"), child.output.constData());
 }
 
 QTEST_MAIN(tst_GSpinBox)

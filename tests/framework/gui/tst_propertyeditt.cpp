@@ -11,6 +11,10 @@
 #include "framework/properties/propertyenum.h"
 #include "framework/properties/propertyfilename.h"
 #include "framework/properties/propertyint.h"
+#include "framework/properties/propertydescriptionpreset.h"
+#include "framework/properties/propertydescriptionreference.h"
+#include "framework/properties/propertypreset.h"
+#include "framework/properties/propertyreference.h"
 #include "framework/properties/propertystring.h"
 #include "framework/properties/propertyunsignedint.h"
 #include "framework/properties/propertyvector3d.h"
@@ -131,6 +135,7 @@ private slots:
     void editorKinds_data();
     void editorKinds();
     void enumEditorComparesTexts();
+    void referenceEditorComparesIdentity();
     void nanIsNeverUniform_data();
     void nanIsNeverUniform();
     void mixedClassesKeepTheOldSelection();
@@ -198,6 +203,23 @@ void tst_PropertyEditT::enumEditorComparesTexts()
             return property;
         },
         small, large);
+}
+
+void tst_PropertyEditT::referenceEditorComparesIdentity()
+{
+    PropertyDescriptionPreset look(QStringLiteral("Look"), QString());
+    PropertyDescriptionReference description(&look, QStringLiteral("look"), QStringLiteral("Label"), QString());
+    // Two presets of equal content are still two values.
+    const QSharedPointer<PropertyPreset> first(new PropertyPreset(m_project.get(), &look));
+    const QSharedPointer<PropertyPreset> second(new PropertyPreset(m_project.get(), &look));
+    checkKind<PropertyReference, QSharedPointer<PropertyPreset>>(
+        m_project.get(), &description,
+        [&](const QSharedPointer<PropertyPreset> &value) {
+            auto *property = new PropertyReference(m_project.get(), &description);
+            property->assignValue(value);
+            return property;
+        },
+        first, second);
 }
 
 void tst_PropertyEditT::nanIsNeverUniform_data()
