@@ -1,9 +1,8 @@
 #include "framework/gui/progressdialog.h"
 
-#include "framework/gui/widgethelpers.h"
-
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -22,45 +21,40 @@ qint64 currentMsecsSinceEpoch()
 } // namespace
 
 ProgressDialog::ProgressDialog(QWidget *parent)
-    : QDialog(parent, Qt::Sheet)
+    // A busy indicator until the first start.
+    : GProgressDialog(QString(), 0, 0, parent, Qt::Sheet)
     , m_headingLabel(new QLabel(this))
-    , m_messageLabel(new QLabel(this))
-    , m_progressBar(new QProgressBar(this))
-    , m_cancelButton(new QPushButton(tr("Cancel"), this))
     , m_clock(&currentMsecsSinceEpoch)
 {
     setModal(true);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_headingLabel);
-    layout->addWidget(m_messageLabel);
-    layout->addWidget(m_progressBar);
+    // The close button cancels here, as Escape does.
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    progressLayout()->insertWidget(0, m_headingLabel);
+    progressLayout()->setAlignment(label(), {});
 
     QFont headingFont = m_headingLabel->font();
     headingFont.setBold(true);
     m_headingLabel->setFont(headingFont);
     m_headingLabel->hide();
 
-    m_cancelButton->setAutoDefault(false);
-    layout->addWidget(rightAlignedInWidget(this, m_cancelButton, 0));
-    connect(m_cancelButton, &QPushButton::clicked, this, &ProgressDialog::reject);
-
-    // A busy indicator until the first start.
-    m_progressBar->setMinimumWidth(500);
-    m_progressBar->setRange(0, 0);
+    cancelButton()->setAutoDefault(false);
+    connect(this, &GProgressDialog::cancelClicked, this, &ProgressDialog::reject);
+    progressBar()->setMinimumWidth(500);
+    progressBar()->setTextVisible(true);
 }
 
 void ProgressDialog::start(int total)
 {
-    m_progressBar->setRange(0, total);
-    m_progressBar->setValue(0);
-    m_messageLabel->clear();
+    progressBar()->setRange(0, total);
+    progressBar()->setValue(0);
+    label()->clear();
 }
 
 void ProgressDialog::step(const QString &message)
 {
     if (!message.isNull())
-        m_messageLabel->setText(message);
-    m_progressBar->setValue(std::min(m_progressBar->value() + 1, m_progressBar->maximum()));
+        label()->setText(message);
+    progressBar()->setValue(std::min(progressBar()->value() + 1, progressBar()->maximum()));
 
     const qint64 now = m_clock();
     if (now - m_lastEventProcessing > EventProcessingIntervalMs) {
@@ -77,6 +71,16 @@ int ProgressDialog::abortState()
 void ProgressDialog::reject()
 {
     m_cancelled.store(true);
+}
+
+void ProgressDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Escape cancels the operation instead of being ignored.
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    GProgressDialog::keyPressEvent(event);
 }
 
 void ProgressDialog::showProgress()

@@ -1,21 +1,19 @@
 #pragma once
 
 #include "framework/core/iprogressabortlistener.h"
-
-#include <QDialog>
+#include "framework/gui/gprogressdialog.h"
 
 #include <atomic>
 
 class QLabel;
-class QProgressBar;
-class QPushButton;
 
 // The modal window of a long operation that runs on the GUI thread: a
 // heading, the message of the last step, a bar and Cancel. Cancel only
 // raises a flag that the operation reads through abortState; showing and
 // hiding the window is the owner's business. A step lets the event loop run
-// at most once per 100 ms.
-class ProgressDialog : public QDialog, public IProgressAbortListener
+// at most once per 100 ms. The plain progress window supplies the message
+// label, the bar and Cancel.
+class ProgressDialog : public GProgressDialog, public IProgressAbortListener
 {
     Q_OBJECT
 
@@ -44,11 +42,11 @@ public:
     using Clock = qint64 (*)();
     void setClock(Clock clock) { m_clock = clock; }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     QLabel *m_headingLabel;
-    QLabel *m_messageLabel;
-    QProgressBar *m_progressBar;
-    QPushButton *m_cancelButton;
     // Read by workers that poll the dialog from other threads.
     std::atomic<bool> m_cancelled{false};
     qint64 m_lastEventProcessing = 0;

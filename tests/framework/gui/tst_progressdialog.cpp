@@ -24,15 +24,15 @@ QProgressBar *barOf(ProgressDialog &dialog)
     return dialog.findChild<QProgressBar *>();
 }
 
-// The message label: the second label the dialog made.
+// The message label is the plain progress window's own, made first.
 QLabel *messageLabelOf(ProgressDialog &dialog)
 {
-    return dialog.findChildren<QLabel *>().at(1);
+    return dialog.findChildren<QLabel *>().at(0);
 }
 
 QLabel *headingLabelOf(ProgressDialog &dialog)
 {
-    return dialog.findChildren<QLabel *>().at(0);
+    return dialog.findChildren<QLabel *>().at(1);
 }
 
 // Whether a step let the event loop deliver a zero timer posted before it.
