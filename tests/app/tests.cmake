@@ -1,3 +1,10 @@
+# The quiet start-up flow that the tests of the program's windows share.
+add_library(hlm_testsupport_app STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/quietstartup.cpp
+)
+target_link_libraries(hlm_testsupport_app PUBLIC hlm_app)
+hlm_finish_later(hlm_testsupport_app test)
+
 hlm_test(app programmode LIBS hlm_app)
 
 add_executable(hlm_renderhelper_hanghost ${CMAKE_CURRENT_LIST_DIR}/renderhelperhanghost.cpp)
@@ -28,7 +35,7 @@ hlm_test(app programstartupsteps LIBS hlm_app hlm_testsupport_gui)
 add_dependencies(tst_app_programstartupsteps hemloomZidididaz)
 target_compile_definitions(tst_app_programstartupsteps PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
 hlm_test(app appstylesheets LIBS hlm_app_stylesheets)
-hlm_test(app mainwindow LIBS hlm_app hlm_testsupport_gui)
+hlm_test(app mainwindow LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
 
 # The program under a virtual X server, with a screenshot kept in tests/artefacts.
 add_executable(hlm_screengrab ${CMAKE_CURRENT_LIST_DIR}/screengrab.cpp)
@@ -41,4 +48,4 @@ target_compile_definitions(tst_app_mainwindowscreen PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
   HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")
-hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui)
+hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)

@@ -1,9 +1,9 @@
 #include "app/hemloomapplication.h"
 #include "app/preferencesdialog.h"
-#include "app/startupsteps.h"
 #include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
 #include "library/globalsettings.h"
+#include "tests/app/quietstartup.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
@@ -27,26 +27,6 @@ namespace {
 
 const QString ClientId = QStringLiteral("12345678");
 const QString UserId = QStringLiteral("0123456789abcdef0123456789abcdef");
-
-// The start-up flow of the test's application object shows nothing and
-// starts nothing.
-class QuietStartup : public StartupSteps, public StartupWindow
-{
-public:
-    QuietStartup() { m_previous = StartupSteps::replace(this); }
-    ~QuietStartup() override { StartupSteps::replace(m_previous); }
-
-    Registration registerShellExtension(const QString &) override { return {}; }
-    void setPreviewsPaused(bool) override {}
-    void startSweep(const QStringList &) override {}
-    StartupWindow *createMainWindow() override { return this; }
-    void startNetworkServices() override {}
-    void show() override {}
-    QList<Design> designs() const override { return {}; }
-
-private:
-    StartupSteps *m_previous = nullptr;
-};
 
 template<typename T>
 T *child(PreferencesDialog &dialog, const QString &name)
