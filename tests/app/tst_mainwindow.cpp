@@ -1,7 +1,6 @@
 #include "app/hemloomapplication.h"
 #include "app/mainwindow.h"
 #include "app/programstartupsteps.h"
-#include "app/startupsteps.h"
 #include "export/catalogexportcontroller.h"
 #include "framework/help/issuesfromwebpagereceiver.h"
 #include "framework/gui/gaction.h"
@@ -16,6 +15,7 @@
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
+#include "tests/app/quietstartup.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
@@ -46,26 +46,6 @@
 
 namespace {
 
-// The application's start-up flow without extension, previews or window of
-// its own: the tests build their windows themselves.
-class QuietStartup : public StartupSteps, public StartupWindow
-{
-public:
-    QuietStartup() { m_previous = StartupSteps::replace(this); }
-    ~QuietStartup() override { StartupSteps::replace(m_previous); }
-
-    Registration registerShellExtension(const QString &) override { return {}; }
-    void setPreviewsPaused(bool) override {}
-    void startSweep(const QStringList &) override {}
-    StartupWindow *createMainWindow() override { return this; }
-    void startNetworkServices() override {}
-    void show() override {}
-    QList<Design> designs() const override { return {}; }
-
-private:
-    StartupSteps *m_previous = nullptr;
-};
-
 // What the window showed: titles of folder and file choosers, texts of
 // message boxes, class names of other dialogs, catalog usage records.
 struct Trace
@@ -95,6 +75,17 @@ StoredLibrary readStoredLibrary()
     }
     stored.paths.sort();
     return stored;
+}
+
+// Puts an empty preview file where the previews are kept, for the reload to
+// drop; the file's path, or an empty text where it could not be written.
+QString placeStalePreview()
+{
+    const QString previews = GlobalSettings().previewFilePath(QByteArray());
+    QFile file(previews + QStringLiteral("/00ff.png"));
+    if (!QDir().mkpath(previews) || !file.open(QIODevice::WriteOnly))
+        return QString();
+    return file.fileName();
 }
 
 QPushButton *buttonWithText(QMessageBox &box, const QString &text)
@@ -434,12 +425,8 @@ void TestMainWindow::reloadAllFilesDropsThePreviews()
 {
     openWindow();
     m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
-    const QString previews = GlobalSettings().previewFilePath(QByteArray());
-    QVERIFY(QDir().mkpath(previews));
-    const QString stale = previews + QStringLiteral("/00ff.png");
-    QFile file(stale);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString stale = placeStalePreview();
+    QVERIFY(!stale.isEmpty());
 
     m_window->rescanDirectories();
     QVERIFY(QFileInfo::exists(stale));
@@ -767,11 +754,8 @@ void TestMainWindow::actionsReachTheirOperations()
     m_window->addFolders({flowers, animals});
     filter()->setDirectory(flowers);
     QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
-    const QString previews = GlobalSettings().previewFilePath(QByteArray());
-    QVERIFY(QDir().mkpath(previews));
-    QFile stale(previews + QStringLiteral("/00ff.png"));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    const QString stale = placeStalePreview();
+    QVERIFY(!stale.isEmpty());
     QCOMPARE(m_window->centerView()->previewBrowserWidget()->scalePercent(), 100);
 
     GAction *action = m_window->action(name);
@@ -799,7 +783,7 @@ void TestMainWindow::actionsReachTheirOperations()
         reached = QStringLiteral("selected %1").arg(selection()->selection().size());
     if (name.startsWith(QLatin1String("zoom-")))
         reached = QStringLiteral("scale %1").arg(m_window->centerView()->previewBrowserWidget()->scalePercent());
-    if (name == QLatin1String("reload-all-files") && !QFileInfo::exists(stale.fileName()))
+    if (name == QLatin1String("reload-all-files") && !QFileInfo::exists(stale))
         reached = QStringLiteral("previews deleted");
     QVERIFY2(reached.startsWith(reaches), qPrintable(reached));
 }
@@ -825,11 +809,8 @@ void TestMainWindow::shortcutsReachTheirOperations()
     m_window->addFolders({flowers});
     filter()->setDirectory(flowers);
     QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
-    const QString previews = GlobalSettings().previewFilePath(QByteArray());
-    QVERIFY(QDir().mkpath(previews));
-    QFile stale(previews + QStringLiteral("/00ff.png"));
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.close();
+    const QString stale = placeStalePreview();
+    QVERIFY(!stale.isEmpty());
     QApplication::setActiveWindow(m_window);
     QVERIFY(QTest::qWaitForWindowActive(m_window));
 
@@ -839,7 +820,7 @@ void TestMainWindow::shortcutsReachTheirOperations()
         reached = QStringLiteral("closed");
     else if (keys == QKeySequence(QKeySequence::SelectAll))
         reached = QStringLiteral("selected %1").arg(selection()->selection().size());
-    else if (keys == QKeySequence(Qt::SHIFT | Qt::Key_F5) && !QFileInfo::exists(stale.fileName()))
+    else if (keys == QKeySequence(Qt::SHIFT | Qt::Key_F5) && !QFileInfo::exists(stale))
         reached = QStringLiteral("previews deleted");
     if (reaches == QLatin1String("closed"))
         QTRY_VERIFY(!m_window);
