@@ -79,14 +79,16 @@ int main(int argc, char **argv)
                                                              edit->applyValue(QStringLiteral("new %1").arg(++round));
                                                              QCoreApplication::processEvents();
                                                          }));
+    // A fresh editor over the selection with one value applied: one undo step.
+    const auto editorWithOneStep = [&] {
+        freshEditor();
+        edit->setProperties(selection->list);
+        edit->applyValue(QStringLiteral("new"));
+        QCoreApplication::processEvents();
+    };
     row("undo that step + refresh", timeRuns(
                                         runs,
-                                        [&] {
-                                            freshEditor();
-                                            edit->setProperties(selection->list);
-                                            edit->applyValue(QStringLiteral("new"));
-                                            QCoreApplication::processEvents();
-                                        },
+                                        editorWithOneStep,
                                         [&] {
                                             selection->project.undoStack()->undo();
                                             QCoreApplication::processEvents();
@@ -94,10 +96,7 @@ int main(int argc, char **argv)
     row("redo that step + refresh", timeRuns(
                                         runs,
                                         [&] {
-                                            freshEditor();
-                                            edit->setProperties(selection->list);
-                                            edit->applyValue(QStringLiteral("new"));
-                                            QCoreApplication::processEvents();
+                                            editorWithOneStep();
                                             selection->project.undoStack()->undo();
                                             QCoreApplication::processEvents();
                                         },
