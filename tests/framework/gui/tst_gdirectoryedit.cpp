@@ -1,4 +1,5 @@
 #include "filenameholder.h"
+#include "nextfiledialog.h"
 
 #include "framework/core/gsettings.h"
 #include "framework/gui/gdirectoryedit.h"
@@ -14,16 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Runs the action on the chooser that the next modal call opens.
-void onNextDialog(std::function<void(QFileDialog *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
-}
 
 // Opens the chooser of the edit, answers with `choice` (empty: cancel) and
 // returns the folder it started in.

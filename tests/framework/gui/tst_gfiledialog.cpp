@@ -1,3 +1,5 @@
+#include "nextfiledialog.h"
+
 #include "framework/gui/gfiledialog.h"
 
 #include <QtTest>
@@ -7,16 +9,6 @@
 #include <functional>
 
 namespace {
-
-// Runs the action on the dialog that the next modal call opens.
-void onNextDialog(std::function<void(QFileDialog *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
-}
 
 DocumentFilters filtersOf(const QStringList &suffixes, const QHash<QString, QString> &descriptions)
 {

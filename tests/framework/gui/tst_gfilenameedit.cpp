@@ -1,4 +1,5 @@
 #include "filenameholder.h"
+#include "nextfiledialog.h"
 
 #include "framework/core/gsettings.h"
 #include "framework/gui/gfilenameedit.h"
@@ -14,15 +15,6 @@
 #include <memory>
 
 namespace {
-
-void onNextDialog(std::function<void(QFileDialog *)> action)
-{
-    QTimer::singleShot(0, [action] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        action(dialog);
-    });
-}
 
 struct DialogSeen
 {
