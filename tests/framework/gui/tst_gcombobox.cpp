@@ -1,3 +1,5 @@
+#include "memoryignorelist.h"
+
 #include "framework/gui/gdoublecombobox.h"
 #include "framework/gui/genumcombobox.h"
 #include "framework/gui/gintcombobox.h"
@@ -51,14 +53,6 @@ QStringList texts(const QList<GValidationState> &states)
         result.append(state.text());
     return result;
 }
-
-class MemoryIgnoreList : public ValidationIgnoreList
-{
-public:
-    bool isIgnored(const QString &key) override { return keys.contains(key); }
-    void ignore(const QString &key) override { keys.append(key); }
-    QStringList keys;
-};
 
 enum BoxKind { DoubleBox, IntBox, UIntBox };
 

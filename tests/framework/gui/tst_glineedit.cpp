@@ -1,3 +1,5 @@
+#include "memoryignorelist.h"
+
 #include "framework/gui/glineedit.h"
 #include "framework/gui/gpopupicon.h"
 #include "framework/gui/validationignorelist.h"
@@ -7,14 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-class MemoryIgnoreList : public ValidationIgnoreList
-{
-public:
-    bool isIgnored(const QString &key) override { return keys.contains(key); }
-    void ignore(const QString &key) override { keys.append(key); }
-    QStringList keys;
-};
 
 // The screen's checks: "bad" is an error, anything shorter than 3 a warning.
 class Checks : public QObject

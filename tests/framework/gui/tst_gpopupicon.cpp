@@ -1,3 +1,5 @@
+#include "memoryignorelist.h"
+
 #include "framework/gui/gpopupicon.h"
 #include "framework/gui/gpopupiconvalidationbox.h"
 #include "framework/gui/gseparatorwidget.h"
@@ -15,15 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-// An ignore list of this run only.
-class MemoryIgnoreList : public ValidationIgnoreList
-{
-public:
-    bool isIgnored(const QString &key) override { return keys.contains(key); }
-    void ignore(const QString &key) override { keys.append(key); }
-    QStringList keys;
-};
 
 void hover(QWidget *widget)
 {
