@@ -3,9 +3,6 @@
 #include "framework/gui/gabstractfilepathedit.h"
 #include "framework/gui/gpropertywidget.h"
 
-class GImageButton;
-class GLineEdit;
-
 // A folder typed in a line edit or chosen with the folder chooser, bindable
 // to a GFileName property. Every typed change is taken as it stands.
 class GDirectoryEdit : public GAbstractFilePathEdit, public GPropertyWidget
@@ -16,10 +13,8 @@ public:
     explicit GDirectoryEdit(QWidget *parent);
     ~GDirectoryEdit() override;
 
-    QString value() const override;
     // The placeholder is also where the chooser starts when nothing else says.
     QString placeholderText() const;
-    void setPlaceholderText(const QString &text);
 
     void bindProperty(QObject *object, const char *propertyName, bool writeOnly) override;
 
@@ -29,16 +24,11 @@ public slots:
     void setValue(const GFileName &filename) override;
     void setError(const QString &error);
     void triggerDialog();
-    void setDialogTitle(const QString &dialogTitle) override;
     // Kept for the callers that set it; the folder chooser shows no types.
     void setDialogFileTypes(const QString &fileTypes);
-    void stringChanged(const QString &text);
 
 private:
     QString startFolder() const;
 
-    GLineEdit *m_lineEdit;
-    GImageButton *m_folderButton;
-    QString m_dialogTitle;
     QString m_dialogFileTypes;
 };

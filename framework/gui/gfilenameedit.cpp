@@ -3,31 +3,16 @@
 #include "framework/gui/gfiledialog.h"
 #include "framework/gui/gimagebutton.h"
 #include "framework/gui/glineedit.h"
-#include "framework/gui/gsvgiconengine.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 
 GFileNameEdit::GFileNameEdit(QWidget *parent)
     : GAbstractFilePathEdit(parent)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setSpacing(5);
-    layout->setContentsMargins(0, 0, 0, 0);
-
-    m_lineEdit = new GLineEdit(this);
-    m_lineEdit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFocusPolicy(Qt::StrongFocus);
-    setFocusProxy(m_lineEdit);
-    layout->addWidget(m_lineEdit);
+    buildPathRow(QSizePolicy::Fixed);
     // The line edit judges typed names with this editor's validators.
     m_lineEdit->addValidator(this, &GFileNameEdit::validateFileName);
-    connect(m_lineEdit, SIGNAL(stringValueChanged(QString)), this, SLOT(stringChanged(QString)));
-
-    m_folderButton = new GImageButton(createSvgIcon(QStringLiteral(":vlm_icons/small/folder.svg")), this);
-    m_folderButton->setToolTip(tr("Open file selector"));
-    layout->addWidget(m_folderButton);
     connect(m_folderButton, &GImageButton::clicked, this, &GFileNameEdit::triggerDialog);
 }
 
@@ -36,16 +21,6 @@ GFileNameEdit::~GFileNameEdit() = default;
 QList<GValidationState> GFileNameEdit::validateFileName(QObject *, QString text)
 {
     return validate(this, text);
-}
-
-QString GFileNameEdit::value() const
-{
-    return m_lineEdit->text();
-}
-
-void GFileNameEdit::setPlaceholderText(const QString &text)
-{
-    m_lineEdit->setPlaceholderText(text);
 }
 
 QString GFileNameEdit::propertyName() const
@@ -90,11 +65,6 @@ void GFileNameEdit::cleanPressed()
     setValue(GFileName());
 }
 
-void GFileNameEdit::setDialogTitle(const QString &dialogTitle)
-{
-    m_dialogTitle = dialogTitle;
-}
-
 void GFileNameEdit::setFileFilter(const QString &filter, const QString &description, bool addMatchAllFilter)
 {
     const QString pattern = filter.startsWith(QLatin1Char('*')) ? filter.mid(1) : filter;
@@ -122,12 +92,6 @@ void GFileNameEdit::setDefaultDirectory(const QString &dir)
 void GFileNameEdit::setSuggestedSaveName(const QString &suggestedPath)
 {
     m_suggestedSaveName = suggestedPath;
-}
-
-void GFileNameEdit::stringChanged(const QString &value)
-{
-    setValue(GFileName(value));
-    emit valueChanged(GFileName(value));
 }
 
 void GFileNameEdit::revalidate()

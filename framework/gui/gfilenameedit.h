@@ -5,9 +5,6 @@
 #include "framework/gui/gpluggablevalidator.h"
 #include "framework/gui/gpropertywidget.h"
 
-class GImageButton;
-class GLineEdit;
-
 // The name of one file, typed or chosen with the open or save dialog, which
 // offers the editor's file types. Typed names pass the editor's validators
 // before they reach the bound property; names set or chosen do not.
@@ -22,9 +19,7 @@ public:
     explicit GFileNameEdit(QWidget *parent);
     ~GFileNameEdit() override;
 
-    QString value() const override;
     void setDialogMode(int mode) { m_dialogMode = mode; }
-    void setPlaceholderText(const QString &text);
     QString propertyName() const;
     // The text ends with one of the file types' patterns (case-sensitive).
     bool hasKnownExtension(const QString &text) const;
@@ -44,23 +39,18 @@ public slots:
     void setValue(const QString &filename);
     void triggerDialog();
     void cleanPressed();
-    void setDialogTitle(const QString &dialogTitle) override;
     // A leading star of "*.ext" is dropped.
     void setFileFilter(const QString &filter, const QString &description, bool addMatchAllFilter = true);
     // Extensions without their dot.
     void setFileExtensions(const QStringList &extension, const QString &description, bool addMatchAllFilter = true);
     void setDefaultDirectory(const QString &dir);
     void setSuggestedSaveName(const QString &suggestedPath);
-    void stringChanged(const QString &value);
     void revalidate();
 
 private:
     QList<GValidationState> validateFileName(QObject *source, QString text);
     QString startPath() const;
 
-    GLineEdit *m_lineEdit;
-    GImageButton *m_folderButton;
-    QString m_dialogTitle;
     DocumentFilters m_fileTypes;
     bool m_addMatchAllFilter = true;
     QString m_defaultDirectory;
