@@ -4,25 +4,42 @@
 
 #include <QObject>
 
+#include <array>
 #include <climits>
+#include <cstring>
 
 namespace {
 
 constexpr int MaximumLevels = 64;
 
-bool isBlank(char c)
+// Character classes of the tokenizer, looked up once per byte.
+enum CharacterClass : unsigned char {
+    Blank = 0x1, // ends names and bare values
+    EndsName = 0x2,
+    EndsBareValue = 0x4,
+};
+
+constexpr std::array<unsigned char, 256> characterClasses()
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\n'})
+        classes[static_cast<unsigned char>(c)] = Blank | EndsName | EndsBareValue;
+    classes[static_cast<unsigned char>('=')] = EndsName;
+    for (const char c : {']', '}'})
+        classes[static_cast<unsigned char>(c)] = EndsName | EndsBareValue;
+    return classes;
 }
+
+constexpr std::array<unsigned char, 256> CharacterClasses = characterClasses();
 
 bool endsName(char c)
 {
-    return isBlank(c) || c == '=' || c == ']' || c == '}';
+    return CharacterClasses[static_cast<unsigned char>(c)] & EndsName;
 }
 
 bool endsBareValue(char c)
 {
-    return isBlank(c) || c == ']' || c == '}';
+    return CharacterClasses[static_cast<unsigned char>(c)] & EndsBareValue;
 }
 
 // Offset of the first byte that is not part of well-formed UTF-8 (no
@@ -33,6 +50,17 @@ int firstInvalidUtf8(const char *data, int size)
 {
     int i = 0;
     while (i < size) {
+        // Library text is nearly all ASCII: eight bytes at a time while it is.
+        constexpr quint64 HighBits = 0x8080808080808080ull;
+        while (size - i >= 8) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if (word & HighBits)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
         const auto c = static_cast<unsigned char>(data[i]);
         if (c < 0x80) {
             ++i;
@@ -74,8 +102,8 @@ int firstInvalidUtf8(const char *data, int size)
 
 } // namespace
 
-PropertyTextSourceBuffer::PropertyTextSourceBuffer(const QByteArray &text)
-    : m_text(text)
+PropertyTextSourceBuffer::PropertyTextSourceBuffer(QByteArray text)
+    : m_text(std::move(text))
 {
     // Quoted strings are decoded in place: the copy must be ours alone.
     m_data = m_text.data();
@@ -303,6 +331,15 @@ void PropertyTextSourceBuffer::decodeQuotedString()
     const int start = m_pos;
     int write = m_pos;
     for (;;) {
+        // A run of plain bytes moves as one piece, and only once an escape
+        // has shortened the text before it.
+        int run = m_pos;
+        while (run < m_size && m_data[run] != '"' && m_data[run] != '\\' && m_data[run] != '\n')
+            ++run;
+        if (write != m_pos)
+            std::memmove(m_data + write, m_data + m_pos, size_t(run - m_pos));
+        write += run - m_pos;
+        m_pos = run;
         if (m_pos >= m_size)
             fail(QStringLiteral("unterminated quoted string"));
         const char c = m_data[m_pos];
@@ -326,10 +363,9 @@ void PropertyTextSourceBuffer::decodeQuotedString()
             m_pos += 2;
             continue;
         }
-        if (c == '\n') {
-            ++m_line;
-            m_lineStart = m_pos + 1;
-        }
+        // A line break inside the string.
+        ++m_line;
+        m_lineStart = m_pos + 1;
         m_data[write++] = c;
         ++m_pos;
     }

@@ -108,8 +108,9 @@ void PropertyTextWriteVisitor::writeMember(const QString &name, Property *member
 
 void PropertyTextWriteVisitor::visitStruct(PropertyStruct *propertyStruct)
 {
-    if (m_omitDefaults) {
-        if (auto *staticStruct = dynamic_cast<PropertyStructStatic *>(propertyStruct)) {
+    if (m_omitDefaults && propertyStruct->staticSchema()) {
+        auto *staticStruct = static_cast<PropertyStructStatic *>(propertyStruct);
+        {
             if (const PropertyStructStatic *prototype = staticStruct->prototype()) {
                 writeFieldsOmittingDefaults(staticStruct, prototype);
                 return;
@@ -259,7 +260,8 @@ void PropertyTextWriteVisitor::visitEnum(PropertyEnum *property)
 void PropertyTextWriteVisitor::visitStringList(PropertyStringList *property)
 {
     m_writer->beginList(PtfLineWriter::Inline);
-    for (const QString &text : property->value()) {
+    const QStringList texts = property->value(); // const: iterating must not copy it
+    for (const QString &text : texts) {
         m_writer->beginItem();
         m_writer->writeString(text);
     }
@@ -269,7 +271,8 @@ void PropertyTextWriteVisitor::visitStringList(PropertyStringList *property)
 void PropertyTextWriteVisitor::visitIntList(PropertyIntList *property)
 {
     m_writer->beginList(PtfLineWriter::Inline);
-    for (const int number : property->value()) {
+    const QList<int> numbers = property->value(); // const: iterating must not copy it
+    for (const int number : numbers) {
         m_writer->beginItem();
         m_writer->writeInteger(number);
     }

@@ -5,7 +5,9 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
 #include <charconv>
+#include <memory>
 
 // Lays out a document of the property text format in one growing byte array
 // (complete after endRoot(), flush() or the writer's end):
@@ -82,13 +84,26 @@ private:
     void put(const char *text) { put(QByteArrayView(text)); }
     void putTabs(qsizetype count);
     static bool convertsToDouble(const QString &text);
+    static bool quotedForItsWholeForm(const QString &text);
+    bool writePlainAscii(const QString &text);
     static bool mayRoundDifferently(double value);
 
     static constexpr qsizetype ChunkSize = 16384;
+
+    // The text of a recently written double, keyed by its bits.
+    struct DoubleText
+    {
+        quint64 bits = 0;
+        unsigned char length = 0; // 0: an empty slot
+        char text[31];
+    };
+    static constexpr int DoubleTextBits = 10;
+    static constexpr int DoubleTextSlots = 1 << DoubleTextBits;
 
     QByteArray *m_output;
     char m_chunk[ChunkSize];
     qsizetype m_used = 0;
     QVarLengthArray<Frame, 32> m_frames;
     bool m_pendingEquals = false;
+    std::unique_ptr<std::array<DoubleText, DoubleTextSlots>> m_doubleTexts;
 };
