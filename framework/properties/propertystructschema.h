@@ -40,6 +40,8 @@ public:
     const QList<Entry> &ownEntries() const { return m_ownEntries; }
     const QList<Entry> &entries() const { return m_entries; }
     const QStringList &names() const { return m_names; }
+    // names() in UTF-8, in the same order.
+    const QList<QByteArray> &utf8Names() const { return m_utf8Names; }
     // Index into entries(), -1 for an unknown name; a repeated name finds
     // its later entry.
     int indexOf(const QString &name) const { return m_nameIndex.value(name, -1); }

@@ -97,9 +97,12 @@ void PropertyTextWriteVisitor::checkFinite(double value, const QString &componen
             .arg(QString::number(value), currentPath(component)));
 }
 
-void PropertyTextWriteVisitor::writeMember(const QString &name, Property *member)
+void PropertyTextWriteVisitor::writeMember(const QString &name, Property *member, QByteArrayView utf8Name)
 {
-    m_writer->writeName(name);
+    if (utf8Name.isEmpty())
+        m_writer->writeName(name);
+    else
+        m_writer->writeName(utf8Name);
     m_pendingTag.clear();
     m_path.append(&name);
     member->accept(this);
@@ -144,13 +147,15 @@ void PropertyTextWriteVisitor::writeFieldsOmittingDefaults(PropertyStructStatic 
         return;
     }
     auto *defaults = const_cast<PropertyStructStatic *>(prototype);
-    for (const PropertyStructSchema::Entry &entry : schema.entries()) {
+    const QList<PropertyStructSchema::Entry> &entries = schema.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const PropertyStructSchema::Entry &entry = entries.at(i);
         Property *member = entry.accessor(propertyStruct);
         if (!member->isPersistent() || entry.flags.testFlag(PropertyFieldFlag::OmitAgainstPrototype))
             continue;
         if (member->isComparable() && member->valueEquals(*entry.accessor(defaults)))
             continue;
-        writeMember(entry.name, member);
+        writeMember(entry.name, member, schema.utf8Names().at(i));
     }
 }
 

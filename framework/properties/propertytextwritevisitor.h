@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QSet>
+#include <QByteArrayView>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -61,7 +62,8 @@ public:
     void visitList(PropertyList *list) override;
 
 private:
-    void writeMember(const QString &name, Property *member);
+    // The name's UTF-8 form, when the caller has it, spares a conversion.
+    void writeMember(const QString &name, Property *member, QByteArrayView utf8Name = {});
     void writeStructObject(PropertyStruct *propertyStruct, const QString &tag);
     void writePoint(const QPointF &point);
     // A member of an inline number object, written with 17 digits (8 for a

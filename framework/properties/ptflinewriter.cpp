@@ -25,8 +25,19 @@ void PtfLineWriter::flush()
 {
     if (m_used == 0)
         return;
-    m_output->append(QByteArrayView(m_chunk, m_used));
+    appendToOutput(QByteArrayView(m_chunk, m_used));
     m_used = 0;
+}
+
+// The output grows through reserve(), which can extend the block in place
+// (realloc); growing by append() would copy the whole text each time and
+// hold the old and the new block at once.
+void PtfLineWriter::appendToOutput(QByteArrayView bytes)
+{
+    const qsizetype needed = m_output->size() + bytes.size();
+    if (needed > m_output->capacity())
+        m_output->reserve(std::max(needed, m_output->capacity() * 2));
+    m_output->append(bytes);
 }
 
 void PtfLineWriter::put(QByteArrayView bytes)
@@ -34,7 +45,7 @@ void PtfLineWriter::put(QByteArrayView bytes)
     if (bytes.size() > ChunkSize - m_used) {
         flush();
         if (bytes.size() > ChunkSize) {
-            m_output->append(bytes);
+            appendToOutput(bytes);
             return;
         }
     }
@@ -46,6 +57,12 @@ void PtfLineWriter::putTabs(qsizetype count)
 {
     if (count > ChunkSize - m_used)
         flush();
+    if (count <= 4 && count <= ChunkSize - m_used) {
+        for (qsizetype i = 0; i < count; ++i)
+            m_chunk[m_used + i] = '\t';
+        m_used += count;
+        return;
+    }
     const qsizetype fitting = std::min<qsizetype>(count, ChunkSize);
     std::memset(m_chunk + m_used, '\t', size_t(fitting));
     m_used += fitting;
@@ -58,7 +75,7 @@ void PtfLineWriter::appendUtf8(QStringView text)
     if (text.size() > ChunkSize - m_used) {
         flush();
         if (text.size() > ChunkSize) {
-            m_output->append(text.toUtf8());
+            appendToOutput(text.toUtf8());
             return;
         }
     }
@@ -163,6 +180,13 @@ void PtfLineWriter::writeName(const QString &name)
 {
     separator();
     appendUtf8(name);
+    m_pendingEquals = true;
+}
+
+void PtfLineWriter::writeName(QByteArrayView utf8Name)
+{
+    separator();
+    put(utf8Name);
     m_pendingEquals = true;
 }
 

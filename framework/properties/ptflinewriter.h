@@ -38,6 +38,7 @@ public:
     void endList();
     // A member name; its value follows after "=".
     void writeName(const QString &name);
+    void writeName(QByteArrayView utf8Name);
     // Starts a list item (no name, no "=").
     void beginItem();
     // A true member is its bare name; a true list item is written "true".
@@ -72,6 +73,7 @@ private:
     void startValue();
     void closeFrame(char bracket);
     void appendUtf8(QStringView text);
+    void appendToOutput(QByteArrayView bytes);
     // Small pieces gather in a fixed chunk that goes to the output whole:
     // appending to the output piece by piece costs more than the text itself.
     void put(char c)
