@@ -5,8 +5,13 @@
 #include <QObject>
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -334,6 +339,22 @@ void PropertyTextSourceBuffer::decodeQuotedString()
         // A run of plain bytes moves as one piece, and only once an escape
         // has shortened the text before it.
         int run = m_pos;
+#ifdef __SSE2__
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        while (m_size - run >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + run));
+            const int stops = _mm_movemask_epi8(_mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
+                _mm_cmpeq_epi8(block, lineFeed)));
+            if (stops != 0) {
+                run += std::countr_zero(unsigned(stops));
+                break;
+            }
+            run += 16;
+        }
+#endif
         while (run < m_size && m_data[run] != '"' && m_data[run] != '\\' && m_data[run] != '\n')
             ++run;
         if (write != m_pos)
