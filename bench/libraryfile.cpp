@@ -182,6 +182,7 @@ int main(int argc, char **argv)
                                                : Measurement();
     const Measurement atomicWrite =
         runs("save") ? measure([] {}, [&] { FileTools::writeFile(plainPath, bytes); }) : Measurement();
+    const Measurement prune = runs("save") ? measure([] {}, [&] { library->pruneThreadPool(); }) : Measurement();
 
     Measurement load;
     if (runs("load")) {
@@ -212,6 +213,7 @@ int main(int argc, char **argv)
     row("Project::save", save);
     row("  text form in memory", serialize);
     row("  atomic write, same bytes", atomicWrite);
+    row("  unused colours dropped", prune);
     row("QFile write, same bytes", plainWrite);
     row("Project::load", load);
     row("QFile read, same bytes", plainRead);

@@ -61,7 +61,23 @@ QByteArray PropertyTextWriteVisitor::write(PropertyStruct *root, const QString &
                                            const QString &appText)
 {
     QByteArray output;
-    PtfLineWriter writer(&output);
+    {
+        PtfLineWriter writer(&output);
+        writeDocument(writer, root, rootName, schema, appText);
+    }
+    return output;
+}
+
+void PropertyTextWriteVisitor::write(PropertyStruct *root, const QString &rootName, int schema,
+                                     const QString &appText, const std::function<void(QByteArrayView piece)> &sink)
+{
+    PtfLineWriter writer(sink);
+    writeDocument(writer, root, rootName, schema, appText);
+}
+
+void PropertyTextWriteVisitor::writeDocument(PtfLineWriter &writer, PropertyStruct *root, const QString &rootName,
+                                             int schema, const QString &appText)
+{
     m_writer = &writer;
     m_path.clear();
     m_pendingTag.clear();
@@ -74,7 +90,6 @@ QByteArray PropertyTextWriteVisitor::write(PropertyStruct *root, const QString &
     writer.beginRoot();
     visitStruct(root);
     writer.endRoot();
-    return output;
 }
 
 QString PropertyTextWriteVisitor::currentPath(const QString &component) const

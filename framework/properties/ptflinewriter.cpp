@@ -16,9 +16,17 @@ PtfLineWriter::PtfLineWriter(QByteArray *output)
 {
 }
 
+PtfLineWriter::PtfLineWriter(Sink sink)
+    : m_sink(std::move(sink))
+{
+}
+
 PtfLineWriter::~PtfLineWriter()
 {
-    flush();
+    // A sink may throw, which a destructor must not pass on; left unwritten,
+    // the text is incomplete anyway.
+    if (!m_sink)
+        flush();
 }
 
 void PtfLineWriter::flush()
@@ -34,6 +42,10 @@ void PtfLineWriter::flush()
 // hold the old and the new block at once.
 void PtfLineWriter::appendToOutput(QByteArrayView bytes)
 {
+    if (m_sink) {
+        m_sink(bytes);
+        return;
+    }
     const qsizetype needed = m_output->size() + bytes.size();
     if (needed > m_output->capacity())
         m_output->reserve(std::max(needed, m_output->capacity() * 2));

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <charconv>
+#include <functional>
 #include <memory>
 
 // Lays out a document of the property text format in one growing byte array
@@ -19,6 +20,11 @@ public:
     enum Style { Block, Inline };
 
     explicit PtfLineWriter(QByteArray *output);
+    // Hands the text to the sink in pieces as it is made, instead of
+    // gathering it; the sink gets what flush() and endRoot() pass on, the
+    // destructor passes on nothing.
+    using Sink = std::function<void(QByteArrayView piece)>;
+    explicit PtfLineWriter(Sink sink);
     ~PtfLineWriter();
     PtfLineWriter(const PtfLineWriter &) = delete;
     PtfLineWriter &operator=(const PtfLineWriter &) = delete;
@@ -102,7 +108,8 @@ private:
     static constexpr int DoubleTextBits = 10;
     static constexpr int DoubleTextSlots = 1 << DoubleTextBits;
 
-    QByteArray *m_output;
+    QByteArray *m_output = nullptr;
+    Sink m_sink;
     char m_chunk[ChunkSize];
     qsizetype m_used = 0;
     QVarLengthArray<Frame, 32> m_frames;
