@@ -1,5 +1,7 @@
 #include "app/hemloomapplication.h"
 
+#include "app/preferencesdialog.h"
+#include "app/programconstants.h"
 #include "app/startupsteps.h"
 #include "framework/app/applicationservices.h"
 #include "framework/app/desktopfileassociationhandler.h"
@@ -17,6 +19,7 @@
 #include "library/globalsettings.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
+#include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
 
 #include <QAction>
@@ -186,7 +189,9 @@ void HemloomApplication::showFeedbackDialog()
 
 void HemloomApplication::showPreferences()
 {
-    // The preferences dialog comes with the main window.
+    OnboardingTracker::record(ProgramConstants::TrackingContext::Application, QStringLiteral("preferences dialog opened"));
+    PreferencesDialog dialog(activeMainWindow());
+    dialog.exec();
 }
 
 void HemloomApplication::updateCheck()

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Language changed</source>
+        <translation>Sprache geändert</translation>
+    </message>
+    <message>
+        <source>Please restart the application to apply the new language.</source>
+        <translation>Bitte starten Sie die Anwendung neu, um die neue Sprache zu übernehmen.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Langue du système</translation>
+    </message>
+    <message>
+        <source>Language changed</source>
+        <translation>Langue modifiée</translation>
+    </message>
+    <message>
+        <source>Please restart the application to apply the new language.</source>
+        <translation>Veuillez redémarrer l'application pour appliquer la nouvelle langue.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>

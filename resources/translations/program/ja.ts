@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>Language changed</source>
+        <translation>言語が変更されました</translation>
+    </message>
+    <message>
+        <source>Please restart the application to apply the new language.</source>
+        <translation>新しい言語を適用するには、アプリケーションを再起動してください。</translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>

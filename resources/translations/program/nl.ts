@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Systeemtaal</translation>
+    </message>
+    <message>
+        <source>Language changed</source>
+        <translation>Taal gewijzigd</translation>
+    </message>
+    <message>
+        <source>Please restart the application to apply the new language.</source>
+        <translation>Start de toepassing opnieuw om de nieuwe taal toe te passen.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>

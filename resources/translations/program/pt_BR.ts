@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>System language</source>
+        <translation>Idioma do sistema</translation>
+    </message>
+    <message>
+        <source>Language changed</source>
+        <translation>Idioma alterado</translation>
+    </message>
+    <message>
+        <source>Please restart the application to apply the new language.</source>
+        <translation>Reinicie o aplicativo para aplicar o novo idioma.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>

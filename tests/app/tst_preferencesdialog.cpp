@@ -1,0 +1,356 @@
+#include "app/hemloomapplication.h"
+#include "app/preferencesdialog.h"
+#include "app/startupsteps.h"
+#include "framework/app/translations.h"
+#include "framework/core/gsettings.h"
+#include "library/globalsettings.h"
+#include "tests/support/openedurls.h"
+#include "tests/support/recordingmessageboxes.h"
+#include "tests/support/recordingmetricssink.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+#include "tests/ui/panels/recordedactions.h"
+#include "tracking/metrics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString ClientId = QStringLiteral("12345678");
+const QString UserId = QStringLiteral("0123456789abcdef0123456789abcdef");
+
+// The start-up flow of the test's application object shows nothing and
+// starts nothing.
+class QuietStartup : public StartupSteps, public StartupWindow
+{
+public:
+    QuietStartup() { m_previous = StartupSteps::replace(this); }
+    ~QuietStartup() override { StartupSteps::replace(m_previous); }
+
+    Registration registerShellExtension(const QString &) override { return {}; }
+    void setPreviewsPaused(bool) override {}
+    void startSweep(const QStringList &) override {}
+    StartupWindow *createMainWindow() override { return this; }
+    void startNetworkServices() override {}
+    void show() override {}
+    QList<Design> designs() const override { return {}; }
+
+private:
+    StartupSteps *m_previous = nullptr;
+};
+
+template<typename T>
+T *child(PreferencesDialog &dialog, const QString &name)
+{
+    T *found = dialog.findChild<T *>(name);
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+// The stored state of a check box's setting as the next run of the program
+// reads it: fresh settings objects, and a new statistics client.
+bool storedState(const QString &control)
+{
+    if (control == QLatin1String("useImperialUnits"))
+        return GlobalSettings().imperialUnits();
+    if (control == QLatin1String("autoUpdatesCheckBox"))
+        return GSettings().autoUpdatesEnabled();
+    if (control == QLatin1String("includeBetaUpdatesCheckBox"))
+        return GSettings().enableBetaUpdates();
+    Metrics::destroyInstance();
+    Metrics::createInstance(ClientId);
+    return Metrics::instance()->isEnabled();
+}
+
+} // namespace
+
+class TestPreferencesDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void showsStoredSettings_data();
+    void showsStoredSettings();
+    void checkBoxStoresAtOnceAndKeepsAcrossRestart_data();
+    void checkBoxStoresAtOnceAndKeepsAcrossRestart();
+    void languageChoice_data();
+    void languageChoice();
+    void opensDataFolder_data();
+    void opensDataFolder();
+    void applicationRunsTheDialogModally();
+
+private:
+    void store(const QVariantMap &values);
+
+    std::unique_ptr<SettingsSandbox> m_sandbox;
+    std::unique_ptr<QuietStartup> m_startup;
+    std::unique_ptr<RecordingMetricsSink> m_metrics;
+    std::unique_ptr<HemloomApplication> m_application;
+    std::unique_ptr<TemporaryTree> m_tree;
+    std::unique_ptr<RecordingMessageBoxes> m_boxes;
+    int m_argc = 1;
+    char m_program[16] = "hemloomTest";
+    char *m_argv[2] = {m_program, nullptr};
+};
+
+void TestPreferencesDialog::initTestCase()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    m_sandbox = std::make_unique<SettingsSandbox>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_sandbox->folder() + QStringLiteral("/data")));
+    m_startup = std::make_unique<QuietStartup>();
+    m_metrics = std::make_unique<RecordingMetricsSink>();
+    m_application = std::make_unique<HemloomApplication>(m_argc, m_argv);
+    // "System language" means English here, whatever the machine runs in.
+    translationState().locale = QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+void TestPreferencesDialog::cleanupTestCase()
+{
+    m_application.reset();
+    m_metrics.reset();
+    m_startup.reset();
+    m_sandbox.reset();
+}
+
+void TestPreferencesDialog::init()
+{
+    // Every case starts from an empty store of its own, in English.
+    m_tree = std::make_unique<TemporaryTree>();
+    GSettingsBase::setIniFile(m_tree->path("settings.ini"));
+    switchTranslations(translationState(), QStringLiteral("en"));
+    m_boxes = std::make_unique<RecordingMessageBoxes>();
+    Metrics::createInstance(ClientId);
+}
+
+void TestPreferencesDialog::cleanup()
+{
+    Metrics::destroyInstance();
+    m_boxes.reset();
+    switchTranslations(translationState(), QStringLiteral("en"));
+    GSettingsBase::setIniFile(QString());
+    m_tree.reset();
+}
+
+// Writes the values as an earlier run left them, then starts the statistics
+// client anew so that it reads them as at start-up.
+void TestPreferencesDialog::store(const QVariantMap &values)
+{
+    {
+        QSettings settings(m_tree->path("settings.ini"), QSettings::IniFormat);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
+    }
+    Metrics::destroyInstance();
+    Metrics::createInstance(ClientId);
+}
+
+void TestPreferencesDialog::showsStoredSettings_data()
+{
+    QTest::addColumn<QVariantMap>("stored");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("autoUpdates");
+    QTest::addColumn<bool>("betaUpdates");
+    QTest::addColumn<bool>("statistics");
+
+    QTest::newRow("nothing stored: defaults") << QVariantMap() << "System language" << true << false << false;
+    QTest::newRow("all stored against the defaults")
+        << QVariantMap{{"uiLanguage", "pt_BR"}, {"imperialUnits", true}, {"autoUpdatesEnabled", false},
+                       {"enableBetaUpdates", true}, {"sendStatisticsEnabled", true}}
+        << QString::fromUtf8("Português (Brasil)") << false << true << true;
+    QTest::newRow("language the list lacks") << QVariantMap{{"uiLanguage", "ko"}} << "System language" << true
+                                             << false << false;
+    QTest::newRow("language code in another case")
+        << QVariantMap{{"uiLanguage", "PT_BR"}, {"imperialUnits", false}} << "System language" << true << false
+        << false;
+}
+
+void TestPreferencesDialog::showsStoredSettings()
+{
+    QFETCH(QVariantMap, stored);
+    QFETCH(QString, language);
+    QFETCH(bool, autoUpdates);
+    QFETCH(bool, betaUpdates);
+    QFETCH(bool, statistics);
+
+    const QString dataFolder = m_tree->path("my data");
+    stored.insert(QStringLiteral("applicationDataPath"), dataFolder);
+    stored.insert(QStringLiteral("statisticsUUID"), UserId);
+    store(stored);
+    const bool imperial = GlobalSettings().imperialUnits();
+    const QString storedLanguage = GSettings().uiLanguage();
+
+    PreferencesDialog dialog;
+    QCOMPARE(child<QLineEdit>(dialog, "appDataDirectory")->text(), dataFolder);
+    QCOMPARE(child<QComboBox>(dialog, "languageComboBox")->currentText(), language);
+    QCOMPARE(child<QCheckBox>(dialog, "useImperialUnits")->isChecked(), imperial);
+    QCOMPARE(child<QCheckBox>(dialog, "autoUpdatesCheckBox")->isChecked(), autoUpdates);
+    QCOMPARE(child<QCheckBox>(dialog, "includeBetaUpdatesCheckBox")->isChecked(), betaUpdates);
+    QCOMPARE(child<QCheckBox>(dialog, "sendStatisticsCheckBox")->isChecked(), statistics);
+    const QString notice = child<QLabel>(dialog, "trackingDescriptionLabel")->text();
+    QVERIFY2(notice.contains(QStringLiteral("Random user indentifier (%1)").arg(UserId)), qPrintable(notice));
+    QVERIFY(!notice.contains(QStringLiteral("%1")));
+
+    // Loading changes nothing: no language written, no message shown.
+    QCOMPARE(GSettings().uiLanguage(), storedLanguage);
+    QVERIFY(m_boxes->shown().isEmpty());
+}
+
+void TestPreferencesDialog::checkBoxStoresAtOnceAndKeepsAcrossRestart_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("announced"); // the views that show sizes are told
+
+    QTest::newRow("imperial units on") << "useImperialUnits" << "imperialUnits" << false << true;
+    QTest::newRow("imperial units off") << "useImperialUnits" << "imperialUnits" << true << true;
+    QTest::newRow("automatic updates off") << "autoUpdatesCheckBox" << "autoUpdatesEnabled" << true << false;
+    QTest::newRow("automatic updates on") << "autoUpdatesCheckBox" << "autoUpdatesEnabled" << false << false;
+    QTest::newRow("beta updates on") << "includeBetaUpdatesCheckBox" << "enableBetaUpdates" << false << false;
+    QTest::newRow("beta updates off") << "includeBetaUpdatesCheckBox" << "enableBetaUpdates" << true << false;
+    QTest::newRow("statistics on") << "sendStatisticsCheckBox" << "sendStatisticsEnabled" << false << false;
+    QTest::newRow("statistics off") << "sendStatisticsCheckBox" << "sendStatisticsEnabled" << true << false;
+}
+
+void TestPreferencesDialog::checkBoxStoresAtOnceAndKeepsAcrossRestart()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, key);
+    QFETCH(bool, before);
+    QFETCH(bool, announced);
+
+    store({{key, before}});
+    QList<bool> storedWhenAnnounced;
+    connect(m_application.get(), &HemloomApplication::syncGlobalSettings, this,
+            [&] { storedWhenAnnounced.append(GlobalSettings().imperialUnits()); });
+
+    {
+        PreferencesDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCheckBox *box = child<QCheckBox>(dialog, control);
+        QCOMPARE(box->isChecked(), before);
+        box->click();
+        QCOMPARE(box->isChecked(), !before);
+        // The statistics client of this run follows at once.
+        if (control == QLatin1String("sendStatisticsCheckBox"))
+            QCOMPARE(Metrics::instance()->isEnabled(), !before);
+        // Closed with the window's close button: nothing is undone.
+        dialog.close();
+    }
+    disconnect(m_application.get(), &HemloomApplication::syncGlobalSettings, this, nullptr);
+
+    QCOMPARE(storedWhenAnnounced, announced ? QList<bool>{!before} : QList<bool>());
+    QCOMPARE(storedState(control), !before);
+    PreferencesDialog reopened;
+    QCOMPARE(child<QCheckBox>(reopened, control)->isChecked(), !before);
+}
+
+void TestPreferencesDialog::languageChoice_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("informativeText");
+
+    QTest::newRow("German while running in English")
+        << "en"
+        << "Deutsch"
+        << "de"
+        << QString::fromUtf8("Sprache geändert")
+        << QString::fromUtf8("Bitte starten Sie die Anwendung neu, um die neue Sprache zu übernehmen.");
+    QTest::newRow("Brazilian Portuguese: code with a region")
+        << "" << QString::fromUtf8("Português (Brasil)") << "pt_BR"
+        << "Idioma alterado"
+        << "Reinicie o aplicativo para aplicar o novo idioma.";
+    QTest::newRow("system language stores an empty code")
+        << "de"
+        << "System language"
+        << ""
+        << "Language changed"
+        << "Please restart the application to apply the new language.";
+}
+
+void TestPreferencesDialog::languageChoice()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, item);
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    QFETCH(QString, informativeText);
+
+    store({{"uiLanguage", stored}});
+    PreferencesDialog dialog;
+    QComboBox *languages = child<QComboBox>(dialog, "languageComboBox");
+    const int index = languages->findText(item);
+    QVERIFY(index >= 0);
+    languages->setCurrentIndex(index);
+
+    QCOMPARE(GSettings().uiLanguage(), code);
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().text, text);
+    QCOMPARE(m_boxes->shown().first().informativeText, informativeText + QLatin1Char('\n'));
+    // The dialog keeps the texts it was built with.
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Preferences"));
+    // The next start picks the stored language.
+    const QString expected = code.isEmpty() ? systemLanguage(translationState()) : code;
+    QCOMPARE(chooseLanguage(translationState(), {}, true), expected);
+}
+
+void TestPreferencesDialog::opensDataFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "data";
+    QTest::newRow("blanks") << "my design data";
+    // Characters that a URL written as text would read as its own syntax.
+    QTest::newRow("hash and percent") << "designs #2 100%25";
+}
+
+void TestPreferencesDialog::opensDataFolder()
+{
+    QFETCH(QString, folder);
+    const QString path = m_tree->path(folder);
+    store({{"applicationDataPath", path}});
+    OpenedUrls opened;
+    PreferencesDialog dialog;
+    child<QPushButton>(dialog, "openAppDataDirectory")->click();
+    QCOMPARE(opened.paths, QStringList{path});
+}
+
+void TestPreferencesDialog::applicationRunsTheDialogModally()
+{
+    Metrics::destroyInstance();
+    RecordedActions recorded;
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        if (auto *dialog = qobject_cast<PreferencesDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->windowTitle();
+            dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        }
+    });
+    m_application->showPreferences();
+    QCOMPARE(shown, QStringLiteral("Preferences"));
+    QCOMPARE(recorded.actions(QStringLiteral("Application")), QStringList{QStringLiteral("preferences dialog opened")});
+    // Destroyed when it ends.
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<PreferencesDialog *>(window));
+}
+
+QTEST_APPLESS_MAIN(TestPreferencesDialog)
+#include "tst_preferencesdialog.moc"
