@@ -309,13 +309,15 @@ void HusDecompressor::copyMatch(char *to, const char *source, int length)
             std::memcpy(to, &repeated, 8);
         return;
     }
-    // Each pass doubles what can be copied at once.
-    while (length > 0) {
-        const int chunk = int(qMin<qint64>(length, to - source));
-        std::memcpy(to, source, size_t(chunk));
-        to += chunk;
-        length -= chunk;
-    }
+    // A nearer source repeats a pattern of `gap` bytes: the first word byte
+    // by byte, then whole words from a whole number of patterns back, at
+    // least a word away.
+    for (int k = 0; k < 8; ++k)
+        to[k] = source[k];
+    static constexpr quint8 kPeriods[8] = {0, 8, 8, 9, 8, 10, 12, 14};
+    const int period = kPeriods[gap];
+    for (int k = 8; k < length; k += 8)
+        std::memcpy(to + k, to + k - period, 8);
 }
 
 // ---- the stream -------------------------------------------------------------
