@@ -255,6 +255,21 @@ void HusDecompressor::buildLiteralPairs()
     }
 }
 
+bool HusDecompressor::pairsWorthBuilding() const
+{
+    // The share of the code space held by literals of up to half the table's
+    // bits: about the chance that a symbol is such a literal. Only when two
+    // in a row are likely do the pairs save more than building them costs.
+    constexpr int shortLength = kSymbolTableBits / 2;
+    quint32 shortLiterals = 0;
+    for (int literal = 0; literal < 256; ++literal) {
+        const int length = ucharBufferBig[literal];
+        if (length != 0 && length <= shortLength)
+            shortLiterals += 1u << (16 - length);
+    }
+    return shortLiterals >= (1u << 15);
+}
+
 // ---- output -----------------------------------------------------------------
 
 void HusDecompressor::reserveOutput()
@@ -376,7 +391,7 @@ void HusDecompressor::expand()
             loadBuffers(kDistanceCodeCount, 5, -1);
             blockRemaining = m_blockRemaining;
             // A count of 0 stands for 65536 symbols.
-            pairs = blockRemaining == 0 || blockRemaining >= kPairBlockSymbols;
+            pairs = (blockRemaining == 0 || blockRemaining >= kPairBlockSymbols) && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();
             loadedPosition = m_bitPosition;
