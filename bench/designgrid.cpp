@@ -2,27 +2,20 @@
 // a scroll by one page, Ctrl+A (select all, mirrored into the library's
 // selection) and 1,000 previews arriving, beside the same steps on a stock
 // icon-mode list view of plain image tiles in the same run.
+#include "bench/benchlibrary.h"
+#include "bench/gridbenchapplication.h"
+#include "bench/paintwatch.h"
 #include "bench/runtimes.h"
-#include "framework/core/organization.h"
-#include "framework/gui/colorschemesource.h"
-#include "framework/gui/stylesheets.h"
-#include "framework/gui/theme.h"
-#include "library/file.h"
 #include "library/globalsettings.h"
-#include "library/ifiltermodel.h"
 #include "library/iselectionmodel.h"
-#include "library/project.h"
-#include "library/projectmodels.h"
 #include "previews/previewcache.h"
 #include "ui/browser/embroiderygridmodel.h"
 #include "ui/browser/gridlistview.h"
 #include "ui/browser/previewbrowser.h"
 
-#include <QApplication>
 #include <QListView>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -34,32 +27,9 @@ constexpr int arrivals = 1000;
 constexpr int runs = 7;
 const QSize windowSize(1280, 900);
 
-// Processes events until the widget has been painted once more.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget)
-    {
-        widget->installEventFilter(this);
-    }
-    void waitForPaint()
-    {
-        m_painted = false;
-        while (!m_painted)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-};
+// The first paint of a window with the whole library may take long, but
+// not this long.
+constexpr int paintLimitMs = 60000;
 
 void repaintNow(QAbstractItemView *view)
 {
@@ -83,41 +53,25 @@ void printRow(const char *step, const RunTimes &grid, const RunTimes &plain)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.filePath(QStringLiteral("config")).toUtf8());
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    GlobalSettings().setApplicationDataPath(sandbox.filePath(QStringLiteral("data")));
+    GridBenchApplication application(argc, argv);
     GlobalSettings().setImperialUnits(false);
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
-    installApplicationStyle(&application, toolTipStyleSheet);
 
-    QSharedPointer<Project> project(new Project);
-    project->setSmartFolders({QStringLiteral("/bench")}, QStringLiteral("add directory"));
-    QList<QSharedPointer<IFile>> files;
-    files.reserve(designCount);
-    for (int i = 0; i < designCount; ++i) {
-        auto file = QSharedPointer<File>::create(project.data());
-        file->setPath(QStringLiteral("/bench/folder %1/design number %2.pes").arg(i / 500).arg(i));
-        file->setDesignSize(QSizeF(100 + i % 50, 80));
-        files.append(file);
-    }
-    project->setFiles(files);
-    std::unique_ptr<ProjectModels> models = createProjectModels(project);
-    models->filterModel()->setDirectory(QStringLiteral("/bench"));
+    BenchLibrary library(designCount);
+    const QSharedPointer<Project> &project = library.project;
+    const QList<QSharedPointer<IFile>> &files = library.files;
+    ProjectModels *models = library.models.get();
 
     // The design grid.
     std::unique_ptr<PreviewBrowser> browser;
     const RunTimes gridFirstPaint = timeRuns(
         runs, [&browser] { browser.reset(); },
         [&] {
-            browser = std::make_unique<PreviewBrowser>(nullptr, project, models.get());
+            browser = std::make_unique<PreviewBrowser>(nullptr, project, models);
             PaintWatch watch(browser->view()->viewport());
             browser->resize(windowSize);
             browser->show();
-            watch.waitForPaint();
+            watch.arm();
+            watch.waitForPaint(paintLimitMs);
         });
     GridListView *view = browser->view();
     const RunTimes gridScroll = timeRuns(runs * 3, [view] { scrollPage(view); });
@@ -166,7 +120,8 @@ int main(int argc, char **argv)
             PaintWatch watch(plain->viewport());
             plain->resize(windowSize);
             plain->show();
-            watch.waitForPaint();
+            watch.arm();
+            watch.waitForPaint(paintLimitMs);
         });
     QListView *plainView = plain.get();
     const RunTimes plainScroll = timeRuns(runs * 3, [plainView] { scrollPage(plainView); });

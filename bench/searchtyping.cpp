@@ -2,25 +2,18 @@
 // of one keystroke, the time from the last keystroke to the repainted grid
 // (the typing pause included), and beside it the cost that every keystroke
 // would carry if the filter were recomputed at once.
+#include "bench/benchlibrary.h"
+#include "bench/gridbenchapplication.h"
+#include "bench/paintwatch.h"
 #include "bench/runtimes.h"
-#include "framework/core/organization.h"
-#include "framework/gui/colorschemesource.h"
-#include "framework/gui/stylesheets.h"
-#include "framework/gui/theme.h"
-#include "library/file.h"
-#include "library/globalsettings.h"
 #include "library/ifiltermodel.h"
-#include "library/project.h"
-#include "library/projectmodels.h"
 #include "previews/previewcache.h"
 #include "ui/browser/centerview.h"
 #include "ui/browser/filterbar.h"
 #include "ui/browser/gridlistview.h"
 #include "ui/browser/previewbrowser.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -29,54 +22,17 @@
 namespace {
 
 constexpr int runs = 5;
+// A repaint after a keystroke comes within the typing pause and the
+// filtering; one that does not come by then is reported.
+constexpr int repaintLimitMs = 5000;
 const QSize windowSize(1280, 900);
-
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget) { widget->installEventFilter(this); }
-    void arm() { m_painted = false; }
-    // False when nothing was painted within the time limit.
-    bool waitForPaint(int limitMs = 5000)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!m_painted && waited.elapsed() < limitMs)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (!m_painted)
-            std::fprintf(stderr, "no repaint within %d ms\n", limitMs);
-        return m_painted;
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    bool m_painted = false;
-};
 
 void measure(int designCount)
 {
-    QSharedPointer<Project> project(new Project);
-    project->setSmartFolders({QStringLiteral("/bench")}, QStringLiteral("add directory"));
-    QList<QSharedPointer<IFile>> files;
-    files.reserve(designCount);
-    for (int i = 0; i < designCount; ++i) {
-        auto file = QSharedPointer<File>::create(project.data());
-        file->setPath(QStringLiteral("/bench/folder %1/design number %2.pes").arg(i / 500).arg(i));
-        file->setDesignSize(QSizeF(100 + i % 50, 80));
-        files.append(file);
-    }
-    project->setFiles(files);
-    std::unique_ptr<ProjectModels> models = createProjectModels(project);
-    models->filterModel()->setDirectory(QStringLiteral("/bench"));
+    BenchLibrary library(designCount);
+    ProjectModels *models = library.models.get();
 
-    CenterView view(nullptr, project, models.get());
+    CenterView view(nullptr, library.project, models);
     view.resize(windowSize);
     view.show();
     QWidget *viewport = view.previewBrowserWidget()->view()->viewport();
@@ -97,7 +53,7 @@ void measure(int designCount)
     const RunTimes toRepaint = timeRuns(runs, prepare, [&] {
         QTest::keyClick(search, Qt::Key_2);
         watch.arm();
-        watch.waitForPaint();
+        watch.waitForPaint(repaintLimitMs);
     });
     // What each keystroke would cost with the filter recomputed at once.
     const RunTimes direct = timeRuns(
@@ -106,7 +62,7 @@ void measure(int designCount)
             models->filterModel()->setSearchExpression(QStringLiteral("number 12"));
             watch.arm();
             viewport->update();
-            watch.waitForPaint();
+            watch.waitForPaint(repaintLimitMs);
         });
     std::printf("%-8d %14.2f %14.2f %14.2f %18.2f\n", designCount, keystroke.medianMs, toRepaint.medianMs,
                 toRepaint.medianMs - FilterBar::searchPauseMs, direct.medianMs);
@@ -116,15 +72,7 @@ void measure(int designCount)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir sandbox;
-    qputenv("XDG_CONFIG_HOME", sandbox.filePath(QStringLiteral("config")).toUtf8());
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    GlobalSettings().setApplicationDataPath(sandbox.filePath(QStringLiteral("data")));
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
-    installApplicationStyle(&application, toolTipStyleSheet);
+    GridBenchApplication application(argc, argv);
     PreviewCache::instance().setPaused(true);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
 

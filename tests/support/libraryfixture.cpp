@@ -30,6 +30,14 @@ QSharedPointer<IFile> LibraryFixture::addRecord(const QString &path, quint64 siz
     return file;
 }
 
+QList<QSharedPointer<IFile>> LibraryFixture::addRecords(const QString &pathPattern, int count)
+{
+    QList<QSharedPointer<IFile>> added;
+    for (int i = 0; i < count; ++i)
+        added.append(addRecord(pathPattern.arg(i)));
+    return added;
+}
+
 QSharedPointer<IFile> LibraryFixture::addRecordOf(const QString &path, bool withDigest)
 {
     const QFileInfo info(path);

@@ -24,6 +24,8 @@ public:
     // Adds a record without undo; digest in raw bytes.
     QSharedPointer<IFile> addRecord(const QString &path, quint64 size = 0, quint64 seconds = 0,
                                     const QByteArray &digest = QByteArray());
+    // Adds count records without undo, %1 of the pattern numbered from 0.
+    QList<QSharedPointer<IFile>> addRecords(const QString &pathPattern, int count);
     // A record that matches the file on disk: its size, time and MD5.
     QSharedPointer<IFile> addRecordOf(const QString &path, bool withDigest = false);
     // Null when no record has the path.

@@ -12,27 +12,9 @@ BackgroundImportHelpProvider::BackgroundImportHelpProvider(PreviewCache &cache)
     connect(&cache, &PreviewCache::previewWorkFinished, this, &BackgroundImportHelpProvider::onWorkFinished);
 }
 
-QList<Notice> BackgroundImportHelpProvider::notices() const
+BackgroundImportHelpProvider::BackgroundImportHelpProvider()
+    : BackgroundImportHelpProvider(PreviewCache::instance())
 {
-    if (!m_running || m_dismissed || m_ignored)
-        return {};
-    return {backgroundImportItem()};
-}
-
-void BackgroundImportHelpProvider::ignore(const QString &id)
-{
-    if (id != itemId || m_ignored)
-        return;
-    m_ignored = true;
-    emit noticesChanged();
-}
-
-void BackgroundImportHelpProvider::postpone(const QString &id)
-{
-    if (id != itemId || m_dismissed)
-        return;
-    m_dismissed = true;
-    emit noticesChanged();
 }
 
 void BackgroundImportHelpProvider::publishCurrentState()
@@ -41,27 +23,22 @@ void BackgroundImportHelpProvider::publishCurrentState()
         onWorkStarted();
 }
 
-Notice BackgroundImportHelpProvider::backgroundImportItem()
+GHelpItem BackgroundImportHelpProvider::backgroundImportItem()
 {
-    Notice item;
-    item.type = Notice::Information;
-    item.id = itemId;
-    item.message = tr("We're importing your designs \u2014 feel free to start browsing right away! Things may feel a "
-                      "little slow until everything is ready, and the size filters switch on once all files are "
-                      "imported. You can even close the app in the meantime; importing simply picks up again the "
-                      "next time you open it.");
-    return item;
+    const QString message =
+        tr("We're importing your designs \u2014 feel free to start browsing right away! Things may feel a "
+           "little slow until everything is ready, and the size filters switch on once all files are "
+           "imported. You can even close the app in the meantime; importing simply picks up again the "
+           "next time you open it.");
+    return GHelpItem(GHelpItem::Info, itemId, message, {}, GHelpItem::IgnoreGlobally);
 }
 
 void BackgroundImportHelpProvider::onWorkStarted()
 {
-    m_running = true;
-    m_dismissed = false;
-    emit noticesChanged();
+    emit updateHelpItems(sourceName, {backgroundImportItem()});
 }
 
 void BackgroundImportHelpProvider::onWorkFinished()
 {
-    m_running = false;
-    emit noticesChanged();
+    emit updateHelpItems(sourceName, {});
 }

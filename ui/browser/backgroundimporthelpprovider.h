@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ui/browser/noticesource.h"
+#include "framework/help/ghelpitemprovider.h"
 
 class PreviewCache;
 
 // The one notice that tells the user, while previews are built in the
 // background, that browsing works already and the size filter comes on
-// when the import ends.
-class BackgroundImportHelpProvider : public NoticeSource
+// when the import ends. It keeps no state: whether the user dismissed the
+// notice is the help zone's business.
+class BackgroundImportHelpProvider : public GHelpItemProvider
 {
     Q_OBJECT
 
@@ -15,26 +16,20 @@ public:
     static const QString sourceName;
     static const QString itemId;
 
+    // Follows the preview work of the given cache (the process-wide one by
+    // default).
     explicit BackgroundImportHelpProvider(PreviewCache &cache);
-
-    QList<Notice> notices() const override;
-    void ignore(const QString &id) override;
-    void postpone(const QString &id) override;
+    BackgroundImportHelpProvider();
 
     // Announces a sweep that began before this provider existed.
     void publishCurrentState();
 
-    static Notice backgroundImportItem();
+    static GHelpItem backgroundImportItem();
 
-public slots:
+public Q_SLOTS:
     void onWorkStarted();
     void onWorkFinished();
 
 private:
     PreviewCache &m_cache;
-    bool m_running = false;
-    // Postponed by the user until the next sweep.
-    bool m_dismissed = false;
-    // Ignored by the user for the rest of this run of the program.
-    bool m_ignored = false;
 };

@@ -10,8 +10,7 @@
 
 #include <QVBoxLayout>
 
-CenterView::CenterView(QWidget *parent, const QSharedPointer<Project> &project, ProjectModels *models,
-                       NoticeSource *noticesFeed)
+CenterView::CenterView(QWidget *parent, const QSharedPointer<Project> &project, ProjectModels *models)
     : QWidget(parent)
     , models(models)
 {
@@ -27,7 +26,7 @@ CenterView::CenterView(QWidget *parent, const QSharedPointer<Project> &project, 
     layout->setSpacing(0);
     layout->addWidget(filterBar);
     layout->addWidget(previewBrowser);
-    newsArea = new NewsArea(this, noticesFeed);
+    newsArea = new NewsArea(this);
     layout->addWidget(newsArea);
 }
 

@@ -7,7 +7,6 @@
 
 class FilterBar;
 class NewsArea;
-class NoticeSource;
 class PreviewBrowser;
 class Project;
 class ProjectModels;
@@ -21,9 +20,8 @@ class CenterView : public QWidget
     Q_OBJECT
 
 public:
-    // models are not owned; noticesFeed may be null and is not owned.
-    CenterView(QWidget *parent, const QSharedPointer<Project> &project, ProjectModels *models,
-               NoticeSource *noticesFeed = nullptr);
+    // models are not owned.
+    CenterView(QWidget *parent, const QSharedPointer<Project> &project, ProjectModels *models);
     ~CenterView() override;
 
     // Hands the window's copy-to-USB action to the design menu.

@@ -1,45 +1,38 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
-class BackgroundImportHelpProvider;
-class NoticeSource;
+class GHelpZone;
+class IssuesFromWebpageReceiver;
 class QTimer;
-class QVBoxLayout;
-struct Notice;
 
-// The strip below the design grid that shows notices as stacked boxes: those
-// of the notices feed and the background-import notice. It takes no room
-// while there is nothing to show, and fetches the feed shortly after start
-// and then every four hours.
+// The strip below the design grid that shows help items as stacked boxes:
+// the notices of the maker's feed and the background-import notice. It takes
+// no room while there is nothing to show, and fetches the feed shortly after
+// start and then every four hours. The boxes, their ignore and remind-later
+// menus and the feed itself belong to the help zone; this area assembles
+// them, schedules the fetch and follows the zone's emptiness.
 class NewsArea : public QWidget
 {
     Q_OBJECT
 
 public:
     static constexpr int fetchIntervalMs = 4 * 60 * 60 * 1000;
+    // The feed's address is built from these.
+    static constexpr int feedApi = 2;
 
-    // feed may be null (no notices feed); it is not owned.
-    NewsArea(QWidget *parent, NoticeSource *feed);
+    explicit NewsArea(QWidget *parent);
     ~NewsArea() override;
 
-    BackgroundImportHelpProvider *backgroundImportProvider() const { return m_backgroundImport; }
-    // The notices on show, feed first.
-    QList<Notice> shownNotices() const;
+    GHelpZone *helpZoneWidget() const { return helpZone; }
 
-public slots:
+public Q_SLOTS:
     void fetchNews();
     void updateVisibility();
 
 private:
-    void addSource(NoticeSource *source);
-    void rebuildBoxes();
-    QWidget *makeBox(NoticeSource *source, const Notice &notice);
-
-    QVBoxLayout *m_boxLayout = nullptr;
-    NoticeSource *m_feed = nullptr;
-    BackgroundImportHelpProvider *m_backgroundImport = nullptr;
-    QList<NoticeSource *> m_sources;
+    GHelpZone *helpZone = nullptr;
+    // Belongs to the help zone, like the background-import provider.
+    IssuesFromWebpageReceiver *issuesReceiver = nullptr;
     QTimer *fetchTimer = nullptr;
 };

@@ -1,15 +1,12 @@
 #include "ui/browser/centerview.h"
 
-#include "framework/core/organization.h"
-#include "framework/gui/colorschemesource.h"
 #include "library/globalsettings.h"
 #include "library/ifile.h"
 #include "library/ifiltermodel.h"
 #include "library/iselectionmodel.h"
 #include "library/project.h"
 #include "library/projectmodels.h"
-#include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
+#include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/filterbar.h"
 #include "ui/browser/newsarea.h"
 #include "ui/browser/previewbrowser.h"
@@ -43,18 +40,14 @@ private:
 
 void TestCenterView::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    m_library = startBrowserTestRun();
     setUsageRecorder([](const QString &, const QString &, const UsageDetails &) {});
 }
 
 void TestCenterView::cleanupTestCase()
 {
     setUsageRecorder({});
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestCenterView::init()

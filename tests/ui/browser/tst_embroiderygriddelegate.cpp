@@ -1,14 +1,14 @@
 #include "ui/browser/embroiderygriddelegate.h"
 
 #include "app/stylesheets/appstylesheets.h"
-#include "framework/core/organization.h"
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
 #include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
+#include "tests/ui/browser/browsertestrun.h"
+#include "tests/ui/browser/testgrid.h"
 #include "ui/browser/embroiderygridmodel.h"
 #include "ui/browser/gridlistview.h"
 
@@ -63,25 +63,18 @@ private:
     void showGrid(const QList<QSharedPointer<IFile>> &files);
 
     std::unique_ptr<LibraryFixture> m_library;
-    std::unique_ptr<GridListView> m_view;
-    std::unique_ptr<EmbroideryGridModel> m_model;
+    std::unique_ptr<TestGrid> m_grid;
 };
 
 void TestEmbroideryGridDelegate::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
     installApplicationStyle(qApp, toolTipStyleSheet);
-    // One settings store and data folder for the whole run: the preview
-    // cache keeps the store it was created with.
-    m_library = std::make_unique<LibraryFixture>();
+    m_library = startBrowserTestRun();
 }
 
 void TestEmbroideryGridDelegate::cleanupTestCase()
 {
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestEmbroideryGridDelegate::init()
@@ -92,21 +85,15 @@ void TestEmbroideryGridDelegate::init()
 
 void TestEmbroideryGridDelegate::cleanup()
 {
-    m_view.reset();
-    m_model.reset();
+    m_grid.reset();
     PreviewCache::instance().clear();
     ColorSchemeSource::instance().setOverride(ColorScheme::Light);
 }
 
 void TestEmbroideryGridDelegate::showGrid(const QList<QSharedPointer<IFile>> &files)
 {
-    m_model = std::make_unique<EmbroideryGridModel>();
-    m_model->setFiles(files);
-    m_view = std::make_unique<GridListView>();
-    m_view->setModel(m_model.get());
-    m_view->resize(1000, 700);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_grid = std::make_unique<TestGrid>(files);
+    QVERIFY(m_grid->show(QSize(1000, 700)));
 }
 
 void TestEmbroideryGridDelegate::geometryOfEveryZoomStep_data()
@@ -173,22 +160,22 @@ void TestEmbroideryGridDelegate::tilesPaintPreviewNameAndOverlays()
     favourite->setDesignSize(QSizeF(100, 50));
     QSharedPointer<IFile> plain = m_library->addRecord(QStringLiteral("/nowhere/plain.pes"));
     showGrid({favourite, plain});
-    m_view->setScaleFactor(scale);
-    m_view->selectionModel()->select(m_model->index(0), QItemSelectionModel::Select);
-    const EmbroideryGridDelegate *delegate = m_view->gridDelegate();
+    m_grid->view.setScaleFactor(scale);
+    m_grid->view.selectionModel()->select(m_grid->model.index(0), QItemSelectionModel::Select);
+    const EmbroideryGridDelegate *delegate = m_grid->view.gridDelegate();
     const int width = delegate->tileWidth();
     const int side = delegate->imageSide();
     const int margin = delegate->imageMargin();
-    const QPoint tile0 = m_view->visualRect(m_model->index(0)).topLeft();
-    const QPoint tile1 = m_view->visualRect(m_model->index(1)).topLeft();
+    const QPoint tile0 = m_grid->view.visualRect(m_grid->model.index(0)).topLeft();
+    const QPoint tile1 = m_grid->view.visualRect(m_grid->model.index(1)).topLeft();
 
     // The landscape preview arrives from the workers, the tile is painted
     // again and the preview fills the square's width and half its height.
     const int drawnHeight = side / 2;
     const int top = margin + (side - drawnHeight) / 2;
     const QPoint previewCentre = tile0 + QPoint(width / 2, top + drawnHeight / 2);
-    QTRY_COMPARE(m_view->viewport()->grab().toImage().pixelColor(previewCentre), previewBlue);
-    const QImage shot = m_view->viewport()->grab().toImage();
+    QTRY_COMPARE(m_grid->view.viewport()->grab().toImage().pixelColor(previewCentre), previewBlue);
+    const QImage shot = m_grid->view.viewport()->grab().toImage();
     QCOMPARE(shot.pixelColor(tile0 + QPoint(width / 2, top - 2)), QColor(Qt::white));
     QCOMPARE(shot.pixelColor(tile0 + QPoint(width - 1, 1)), QColor(Qt::white));
 
@@ -226,22 +213,22 @@ void TestEmbroideryGridDelegate::heartTogglesOnReleaseAndKeepsTheSelection()
     QSharedPointer<IFile> b = m_library->addRecord(QStringLiteral("/nowhere/b.pes"));
     QSharedPointer<IFile> c = m_library->addRecord(QStringLiteral("/nowhere/c.pes"));
     showGrid({a, b, c});
-    m_view->selectionModel()->select(QItemSelection(m_model->index(0), m_model->index(1)),
-                                     QItemSelectionModel::Select);
+    m_grid->view.selectionModel()->select(QItemSelection(m_grid->model.index(0), m_grid->model.index(1)),
+                                          QItemSelectionModel::Select);
     QStyleOptionViewItem option;
-    option.rect = m_view->visualRect(m_model->index(2));
-    const QPoint heart = m_view->gridDelegate()->favoriteRect(option).center();
+    option.rect = m_grid->view.visualRect(m_grid->model.index(2));
+    const QPoint heart = m_grid->view.gridDelegate()->favoriteRect(option).center();
 
-    QTest::mousePress(m_view->viewport(), Qt::LeftButton, {}, heart);
+    QTest::mousePress(m_grid->view.viewport(), Qt::LeftButton, {}, heart);
     QVERIFY(!c->isFavorite());
-    QTest::mouseRelease(m_view->viewport(), Qt::LeftButton, {}, heart);
+    QTest::mouseRelease(m_grid->view.viewport(), Qt::LeftButton, {}, heart);
     QVERIFY(c->isFavorite());
-    QCOMPARE(m_view->selectionModel()->selectedIndexes().size(), 2);
-    QVERIFY(!m_view->selectionModel()->isSelected(m_model->index(2)));
+    QCOMPARE(m_grid->view.selectionModel()->selectedIndexes().size(), 2);
+    QVERIFY(!m_grid->view.selectionModel()->isSelected(m_grid->model.index(2)));
 
     // Elsewhere on the tile the click selects as usual.
-    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, option.rect.center());
-    QCOMPARE(m_view->selectionModel()->selectedIndexes(), QModelIndexList({m_model->index(2)}));
+    QTest::mouseClick(m_grid->view.viewport(), Qt::LeftButton, {}, option.rect.center());
+    QCOMPARE(m_grid->view.selectionModel()->selectedIndexes(), QModelIndexList({m_grid->model.index(2)}));
     QVERIFY(c->isFavorite());
 }
 
@@ -250,17 +237,17 @@ void TestEmbroideryGridDelegate::menuButtonPressIsAnnouncedOnce()
     QSharedPointer<IFile> a = m_library->addRecord(QStringLiteral("/nowhere/a.pes"));
     QSharedPointer<IFile> b = m_library->addRecord(QStringLiteral("/nowhere/b.pes"));
     showGrid({a, b});
-    QSignalSpy pressed(m_view.get(), &GridListView::tileMenuButtonPressed);
+    QSignalSpy pressed(&m_grid->view, &GridListView::tileMenuButtonPressed);
     QStyleOptionViewItem option;
-    option.rect = m_view->visualRect(m_model->index(1));
-    const QRect menu = m_view->gridDelegate()->menuRect(option);
-    QCOMPARE(menu.topRight(), option.rect.topLeft() + QPoint(m_view->gridDelegate()->tileWidth() - 5 - 1, 5));
+    option.rect = m_grid->view.visualRect(m_grid->model.index(1));
+    const QRect menu = m_grid->view.gridDelegate()->menuRect(option);
+    QCOMPARE(menu.topRight(), option.rect.topLeft() + QPoint(m_grid->view.gridDelegate()->tileWidth() - 5 - 1, 5));
 
-    QTest::mouseClick(m_view->viewport(), Qt::LeftButton, {}, menu.center());
+    QTest::mouseClick(m_grid->view.viewport(), Qt::LeftButton, {}, menu.center());
     QCOMPARE(pressed.count(), 1);
-    QCOMPARE(pressed.first().at(0).toModelIndex(), m_model->index(1));
+    QCOMPARE(pressed.first().at(0).toModelIndex(), m_grid->model.index(1));
     QCOMPARE(pressed.first().at(1).toPoint(), QPoint(menu.left(), menu.bottom() + 1));
-    QVERIFY(m_view->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(m_grid->view.selectionModel()->selectedIndexes().isEmpty());
 }
 
 QTEST_MAIN(TestEmbroideryGridDelegate)

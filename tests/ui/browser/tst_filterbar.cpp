@@ -1,14 +1,12 @@
 #include "ui/browser/filterbar.h"
 
-#include "framework/core/organization.h"
-#include "framework/gui/colorschemesource.h"
 #include "library/globalsettings.h"
 #include "library/ifile.h"
 #include "library/ifiltermodel.h"
 #include "library/project.h"
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
+#include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/sizefilterpanel.h"
 #include "ui/browser/usagerecord.h"
 
@@ -62,10 +60,7 @@ private:
 
 void TestFilterBar::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    m_library = startBrowserTestRun();
     setUsageRecorder([this](const QString &context, const QString &action, const UsageDetails &details) {
         QCOMPARE(context, QStringLiteral("FilterBar"));
         QVERIFY(details.isEmpty());
@@ -76,8 +71,7 @@ void TestFilterBar::initTestCase()
 void TestFilterBar::cleanupTestCase()
 {
     setUsageRecorder({});
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestFilterBar::init()

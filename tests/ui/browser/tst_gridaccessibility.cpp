@@ -1,9 +1,8 @@
 #include "ui/browser/gridaccessibility.h"
 
-#include "framework/core/organization.h"
 #include "library/project.h"
-#include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
+#include "tests/ui/browser/browsertestrun.h"
+#include "tests/ui/browser/testgrid.h"
 #include "ui/browser/embroiderygridmodel.h"
 #include "ui/browser/gridlistview.h"
 
@@ -31,50 +30,38 @@ private slots:
     void foreignInterfaceHasNoIndex();
 
 private:
-    QAccessibleInterface *grid() const { return QAccessible::queryAccessibleInterface(m_view.get()); }
+    QAccessibleInterface *grid() const { return QAccessible::queryAccessibleInterface(&m_grid->view); }
     void fill(int count);
 
     std::unique_ptr<LibraryFixture> m_library;
-    std::unique_ptr<EmbroideryGridModel> m_model;
-    std::unique_ptr<GridListView> m_view;
+    std::unique_ptr<TestGrid> m_grid;
 };
 
 void TestGridAccessibility::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
+    m_library = startBrowserTestRun();
 }
 
 void TestGridAccessibility::cleanupTestCase()
 {
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestGridAccessibility::init()
 {
     m_library->project = QSharedPointer<Project>::create();
-    m_model = std::make_unique<EmbroideryGridModel>();
-    m_view = std::make_unique<GridListView>();
-    m_view->setModel(m_model.get());
-    m_view->resize(600, 400);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_grid = std::make_unique<TestGrid>();
+    QVERIFY(m_grid->show(QSize(600, 400)));
 }
 
 void TestGridAccessibility::cleanup()
 {
-    m_view.reset();
-    m_model.reset();
+    m_grid.reset();
 }
 
 void TestGridAccessibility::fill(int count)
 {
-    QList<QSharedPointer<IFile>> files;
-    for (int i = 0; i < count; ++i)
-        files.append(m_library->addRecord(QStringLiteral("/designs/flower %1.pes").arg(i)));
-    m_model->setFiles(files);
+    m_grid->model.setFiles(m_library->addRecords(QStringLiteral("/designs/flower %1.pes"), count));
 }
 
 void TestGridAccessibility::oneNamedItemPerDesign()
@@ -105,7 +92,7 @@ void TestGridAccessibility::childrenOutsideTheRowsAreNull()
     fill(2);
     QVERIFY(!grid()->child(-1));
     QVERIFY(!grid()->child(2));
-    m_model->setFiles({});
+    m_grid->model.setFiles({});
     QCOMPARE(grid()->childCount(), 0);
     QVERIFY(!grid()->child(0));
 }
@@ -115,7 +102,7 @@ void TestGridAccessibility::shrunkModelLeavesTheItemInvalid()
     fill(3);
     QAccessibleInterface *item = grid()->child(2);
     QVERIFY(item->isValid());
-    m_model->setFiles({m_model->fileAt(0)});
+    m_grid->model.setFiles({m_grid->model.fileAt(0)});
     QVERIFY(!item->isValid());
     QVERIFY(item->rect().isEmpty());
     QVERIFY(item->text(QAccessible::Name).isEmpty());
@@ -127,9 +114,9 @@ void TestGridAccessibility::shrunkModelLeavesTheItemInvalid()
 void TestGridAccessibility::selectionAndFocusPerItem()
 {
     fill(6);
-    QItemSelectionModel *selection = m_view->selectionModel();
-    selection->select(m_model->index(2), QItemSelectionModel::Select);
-    selection->setCurrentIndex(m_model->index(5), QItemSelectionModel::Select);
+    QItemSelectionModel *selection = m_grid->view.selectionModel();
+    selection->select(m_grid->model.index(2), QItemSelectionModel::Select);
+    selection->setCurrentIndex(m_grid->model.index(5), QItemSelectionModel::Select);
     QAccessible::State five = grid()->child(5)->state();
     QAccessible::State two = grid()->child(2)->state();
     QAccessible::State three = grid()->child(3)->state();
@@ -142,9 +129,9 @@ void TestGridAccessibility::rectangleIsInScreenCoordinates()
 {
     fill(40);
     QAccessibleInterface *last = grid()->child(39);
-    const QRect visual = m_view->visualRect(m_model->index(39));
-    QVERIFY(visual.top() > m_view->viewport()->height()); // scrolled out of view
-    QCOMPARE(last->rect(), QRect(m_view->viewport()->mapToGlobal(visual.topLeft()), visual.size()));
+    const QRect visual = m_grid->view.visualRect(m_grid->model.index(39));
+    QVERIFY(visual.top() > m_grid->view.viewport()->height()); // scrolled out of view
+    QCOMPARE(last->rect(), QRect(m_grid->view.viewport()->mapToGlobal(visual.topLeft()), visual.size()));
 }
 
 void TestGridAccessibility::foreignInterfaceHasNoIndex()

@@ -1,9 +1,8 @@
 #include "ui/browser/gridlistview.h"
 
-#include "framework/core/organization.h"
 #include "library/project.h"
-#include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
+#include "tests/ui/browser/browsertestrun.h"
+#include "tests/ui/browser/testgrid.h"
 #include "ui/browser/embroiderygriddelegate.h"
 #include "ui/browser/embroiderygridmodel.h"
 #include "ui/browser/usagerecord.h"
@@ -41,16 +40,13 @@ private:
     void fill(int count);
 
     std::unique_ptr<LibraryFixture> m_library;
-    std::unique_ptr<EmbroideryGridModel> m_model;
-    std::unique_ptr<GridListView> m_view;
+    std::unique_ptr<TestGrid> m_grid;
     QStringList m_recorded;
 };
 
 void TestGridListView::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
+    m_library = startBrowserTestRun();
     setUsageRecorder([this](const QString &context, const QString &action, const UsageDetails &) {
         m_recorded.append(context + QLatin1Char('/') + action);
     });
@@ -59,31 +55,24 @@ void TestGridListView::initTestCase()
 void TestGridListView::cleanupTestCase()
 {
     setUsageRecorder({});
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestGridListView::init()
 {
     m_library->project = QSharedPointer<Project>::create();
-    m_model = std::make_unique<EmbroideryGridModel>();
-    m_view = std::make_unique<GridListView>();
-    m_view->setModel(m_model.get());
+    m_grid = std::make_unique<TestGrid>();
     m_recorded.clear();
 }
 
 void TestGridListView::cleanup()
 {
-    m_view.reset();
-    m_model.reset();
+    m_grid.reset();
 }
 
 void TestGridListView::fill(int count)
 {
-    QList<QSharedPointer<IFile>> files;
-    for (int i = 0; i < count; ++i)
-        files.append(m_library->addRecord(QStringLiteral("/nowhere/design %1.pes").arg(i)));
-    m_model->setFiles(files);
+    m_grid->model.setFiles(m_library->addRecords(QStringLiteral("/nowhere/design %1.pes"), count));
 }
 
 void TestGridListView::visibleCapacityCountsWholeColumnsAndAPartRow_data()
@@ -100,31 +89,31 @@ void TestGridListView::visibleCapacityCountsWholeColumnsAndAPartRow()
 {
     QFETCH(QSize, viewport);
     QFETCH(double, scale);
-    m_view->setScaleFactor(scale);
-    m_view->resize(viewport);
-    m_view->viewport()->resize(viewport);
-    const EmbroideryGridDelegate *delegate = m_view->gridDelegate();
+    m_grid->view.setScaleFactor(scale);
+    m_grid->view.resize(viewport);
+    m_grid->view.viewport()->resize(viewport);
+    const EmbroideryGridDelegate *delegate = m_grid->view.gridDelegate();
     const int columns = std::max(1, (viewport.width() - 20) / (delegate->tileWidth() + 20));
     const int rows =
         std::max(1, int(std::ceil(double(viewport.height() - 20) / (delegate->tileHeight() + 20))) + 1);
-    QCOMPARE(m_view->visibleCapacity(), rows * columns);
+    QCOMPARE(m_grid->view.visibleCapacity(), rows * columns);
     if (viewport == QSize(1000, 700) && scale == 1.0)
         QCOMPARE(columns, 4); // 980 / 240
 }
 
 void TestGridListView::capacityIsAnnouncedWhenItChanges()
 {
-    QSignalSpy announced(m_view.get(), &GridListView::visibleCapacityChanged);
-    m_view->resize(1000, 700);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    QSignalSpy announced(&m_grid->view, &GridListView::visibleCapacityChanged);
+    m_grid->view.resize(1000, 700);
+    m_grid->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_grid->view));
     QCOMPARE(announced.count(), 1);
-    QCOMPARE(announced.last().at(0).toInt(), m_view->visibleCapacity());
-    m_view->setScaleFactor(1.0);
+    QCOMPARE(announced.last().at(0).toInt(), m_grid->view.visibleCapacity());
+    m_grid->view.setScaleFactor(1.0);
     QCOMPARE(announced.count(), 1);
-    m_view->setScaleFactor(0.5);
+    m_grid->view.setScaleFactor(0.5);
     QCOMPARE(announced.count(), 2);
-    QCOMPARE(announced.last().at(0).toInt(), m_view->visibleCapacity());
+    QCOMPARE(announced.last().at(0).toInt(), m_grid->view.visibleCapacity());
 }
 
 void TestGridListView::keys_data()
@@ -149,32 +138,32 @@ void TestGridListView::keys()
     QFETCH(bool, clears);
     QFETCH(bool, opens);
     fill(3);
-    m_view->show();
-    m_view->selectionModel()->setCurrentIndex(m_model->index(1), QItemSelectionModel::ClearAndSelect);
-    m_view->selectionModel()->select(m_model->index(2), QItemSelectionModel::Select);
-    QSignalSpy open(m_view.get(), &GridListView::openSelection);
-    QTest::keyClick(m_view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(m_view->selectionModel()->selectedIndexes().isEmpty(), clears);
+    m_grid->view.show();
+    m_grid->view.selectionModel()->setCurrentIndex(m_grid->model.index(1), QItemSelectionModel::ClearAndSelect);
+    m_grid->view.selectionModel()->select(m_grid->model.index(2), QItemSelectionModel::Select);
+    QSignalSpy open(&m_grid->view, &GridListView::openSelection);
+    QTest::keyClick(&m_grid->view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(m_grid->view.selectionModel()->selectedIndexes().isEmpty(), clears);
     QCOMPARE(open.count(), opens ? 1 : 0);
     // Space never toggles the current tile's selection.
     if (opens)
-        QVERIFY(m_view->selectionModel()->isSelected(m_model->index(1)));
+        QVERIFY(m_grid->view.selectionModel()->isSelected(m_grid->model.index(1)));
 }
 
 void TestGridListView::onlyTheLeftDoubleClickOpens()
 {
     fill(2);
-    m_view->resize(600, 600);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
-    QSignalSpy open(m_view.get(), &GridListView::openSelection);
-    QSignalSpy doubleClicked(m_view.get(), &QAbstractItemView::doubleClicked);
-    const QPoint centre = m_view->visualRect(m_model->index(0)).center();
-    QTest::mouseDClick(m_view->viewport(), Qt::RightButton, {}, centre);
+    m_grid->view.resize(600, 600);
+    m_grid->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_grid->view));
+    QSignalSpy open(&m_grid->view, &GridListView::openSelection);
+    QSignalSpy doubleClicked(&m_grid->view, &QAbstractItemView::doubleClicked);
+    const QPoint centre = m_grid->view.visualRect(m_grid->model.index(0)).center();
+    QTest::mouseDClick(m_grid->view.viewport(), Qt::RightButton, {}, centre);
     QCOMPARE(open.count(), 0);
     QVERIFY(m_recorded.isEmpty());
     // Anywhere counts, between tiles too.
-    QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, {}, QPoint(590, 590));
+    QTest::mouseDClick(m_grid->view.viewport(), Qt::LeftButton, {}, QPoint(590, 590));
     QCOMPARE(open.count(), 1);
     QCOMPARE(doubleClicked.count(), 0);
     QCOMPARE(m_recorded, QStringList({QStringLiteral("CenterView/design double-clicked")}));
@@ -182,22 +171,22 @@ void TestGridListView::onlyTheLeftDoubleClickOpens()
 
 void TestGridListView::hintWithoutTitleHidesThePanel()
 {
-    m_view->resize(800, 600);
-    m_view->show();
+    m_grid->view.resize(800, 600);
+    m_grid->view.show();
     GridListView::Hint hint;
     hint.title = QStringLiteral("Title");
     hint.actionText = QStringLiteral("Act");
-    m_view->setHint(hint);
-    QVERIFY(m_view->hintPanel()->isVisible());
-    const QRect shown = m_view->hintPanel()->geometry();
-    QVERIFY(m_view->viewport()->rect().contains(shown.center()));
+    m_grid->view.setHint(hint);
+    QVERIFY(m_grid->view.hintPanel()->isVisible());
+    const QRect shown = m_grid->view.hintPanel()->geometry();
+    QVERIFY(m_grid->view.viewport()->rect().contains(shown.center()));
 
     GridListView::Hint untitled;
     untitled.subtitle = QStringLiteral("ignored");
     untitled.actionText = QStringLiteral("ignored");
-    m_view->setHint(untitled);
-    QVERIFY(!m_view->hintPanel()->isVisible());
-    QCOMPARE(m_view->hintPanel()->geometry(), shown);
+    m_grid->view.setHint(untitled);
+    QVERIFY(!m_grid->view.hintPanel()->isVisible());
+    QCOMPARE(m_grid->view.hintPanel()->geometry(), shown);
 }
 
 void TestGridListView::illustrationNeedsItsWidthPlus80()
@@ -208,53 +197,54 @@ void TestGridListView::illustrationNeedsItsWidthPlus80()
     hint.title = QStringLiteral("Add a folder");
     hint.illustration = picture;
     hint.actionText = QStringLiteral("Add folder...");
-    m_view->setFrameShape(QFrame::NoFrame);
-    m_view->show();
-    auto *illustration = m_view->hintPanel()->findChild<QLabel *>(QStringLiteral("hintIllustration"));
-    auto *title = m_view->hintPanel()->findChild<QLabel *>(QStringLiteral("hintTitle"));
+    m_grid->view.setFrameShape(QFrame::NoFrame);
+    m_grid->view.show();
+    auto *illustration = m_grid->view.hintPanel()->findChild<QLabel *>(QStringLiteral("hintIllustration"));
+    auto *title = m_grid->view.hintPanel()->findChild<QLabel *>(QStringLiteral("hintTitle"));
 
-    m_view->resize(539 + m_view->width() - m_view->viewport()->width(), 700);
-    m_view->setHint(hint);
-    QCOMPARE(m_view->viewport()->width(), 539);
+    m_grid->view.resize(539 + m_grid->view.width() - m_grid->view.viewport()->width(), 700);
+    m_grid->view.setHint(hint);
+    QCOMPARE(m_grid->view.viewport()->width(), 539);
     QVERIFY(!illustration->isVisible());
-    QVERIFY(m_view->isHintIllustrated());
+    QVERIFY(m_grid->view.isHintIllustrated());
     QVERIFY(title->font().bold());
 
-    m_view->resize(540 + m_view->width() - m_view->viewport()->width(), 700);
+    m_grid->view.resize(540 + m_grid->view.width() - m_grid->view.viewport()->width(), 700);
     QVERIFY(illustration->isVisible());
 
     // Too low for the picture: it is dropped and the rest is centred.
-    m_view->resize(m_view->width(), 150);
+    m_grid->view.resize(m_grid->view.width(), 150);
     QVERIFY(!illustration->isVisible());
-    const QRect panel = m_view->hintPanel()->geometry();
-    QVERIFY(qAbs(panel.center().y() - m_view->viewport()->rect().center().y()) <= 1);
+    const QRect panel = m_grid->view.hintPanel()->geometry();
+    QVERIFY(qAbs(panel.center().y() - m_grid->view.viewport()->rect().center().y()) <= 1);
 
     // A hint without a picture gives the plain look back.
     hint.illustration = QPixmap();
-    m_view->setHint(hint);
-    QVERIFY(!m_view->isHintIllustrated());
+    m_grid->view.setHint(hint);
+    QVERIFY(!m_grid->view.isHintIllustrated());
     QVERIFY(!title->font().bold());
 }
 
 void TestGridListView::secondaryButtonsAreReused()
 {
-    m_view->show();
+    m_grid->view.show();
     GridListView::Hint hint;
     hint.title = QStringLiteral("Folder not available:");
     hint.secondaryActions = {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
-    m_view->setHint(hint);
+    m_grid->view.setHint(hint);
     hint.secondaryActions = {QStringLiteral("only")};
-    m_view->setHint(hint);
+    m_grid->view.setHint(hint);
     QList<QPushButton *> buttons;
     for (int i = 0; i < 3; ++i)
-        buttons.append(m_view->hintPanel()->findChild<QPushButton *>(QStringLiteral("hintSecondaryButton%1").arg(i)));
+        buttons.append(
+            m_grid->view.hintPanel()->findChild<QPushButton *>(QStringLiteral("hintSecondaryButton%1").arg(i)));
     QVERIFY(buttons.at(0)->isVisible());
     QCOMPARE(buttons.at(0)->text(), QStringLiteral("only"));
     for (int i = 1; i < 3; ++i) {
         QVERIFY(!buttons.at(i)->isVisible());
         QVERIFY(buttons.at(i)->text().isEmpty());
     }
-    QSignalSpy clicked(m_view.get(), &GridListView::hintSecondaryActionClicked);
+    QSignalSpy clicked(&m_grid->view, &GridListView::hintSecondaryActionClicked);
     buttons.at(0)->click();
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.first().at(0).toInt(), 0);
@@ -262,27 +252,27 @@ void TestGridListView::secondaryButtonsAreReused()
 
 void TestGridListView::footerWidensTheScrollRange()
 {
-    m_view->resize(1000, 400);
-    m_view->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    m_grid->view.resize(1000, 400);
+    m_grid->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_grid->view));
     // Without rows the note is kept but neither drawn nor scrolled to.
-    m_view->setFooterText(QStringLiteral("3 more files hidden by active filters"));
-    QCOMPARE(m_view->verticalScrollBar()->maximum(), 0);
+    m_grid->view.setFooterText(QStringLiteral("3 more files hidden by active filters"));
+    QCOMPARE(m_grid->view.verticalScrollBar()->maximum(), 0);
 
     fill(3);
     QCoreApplication::processEvents();
     // All tiles fit, the note would fall below the viewport.
-    const int tileBottom = m_view->visualRect(m_model->index(2)).bottom();
-    m_view->resize(1000, m_view->height() - m_view->viewport()->height() + tileBottom + 25);
+    const int tileBottom = m_grid->view.visualRect(m_grid->model.index(2)).bottom();
+    m_grid->view.resize(1000, m_grid->view.height() - m_grid->view.viewport()->height() + tileBottom + 25);
     QCoreApplication::processEvents();
-    const QRect last = m_view->visualRect(m_model->index(2));
+    const QRect last = m_grid->view.visualRect(m_grid->model.index(2));
     QCOMPARE(last.bottom(), tileBottom);
-    const int noteBottom = last.bottom() + 21 + m_view->fontMetrics().height() - 1;
-    QCOMPARE(m_view->verticalScrollBar()->maximum(), noteBottom + 21 - m_view->viewport()->height());
+    const int noteBottom = last.bottom() + 21 + m_grid->view.fontMetrics().height() - 1;
+    QCOMPARE(m_grid->view.verticalScrollBar()->maximum(), noteBottom + 21 - m_grid->view.viewport()->height());
 
     // The same text again changes nothing.
-    QSignalSpy ranged(m_view->verticalScrollBar(), &QScrollBar::rangeChanged);
-    m_view->setFooterText(QStringLiteral("3 more files hidden by active filters"));
+    QSignalSpy ranged(m_grid->view.verticalScrollBar(), &QScrollBar::rangeChanged);
+    m_grid->view.setFooterText(QStringLiteral("3 more files hidden by active filters"));
     QCOMPARE(ranged.count(), 0);
 }
 

@@ -1,23 +1,20 @@
 #include "ui/browser/newsarea.h"
 
-#include "framework/core/organization.h"
-#include "framework/gui/colorschemesource.h"
+#include "framework/help/gglobalignorelist.h"
+#include "framework/help/ghelpbox.h"
+#include "framework/help/ghelpzone.h"
+#include "framework/help/issuesfromwebpagereceiver.h"
 #include "library/ifile.h"
 #include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/backgroundimporthelpprovider.h"
-#include "ui/browser/noticesource.h"
 
 #include <QDesktopServices>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QMenu>
 #include <QPushButton>
-#include <QSet>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -26,69 +23,6 @@
 
 namespace {
 
-// A notices feed in its simplest form: fetches a JSON list of notices from
-// the test's loopback server and keeps the ignored and postponed ones out.
-class LoopbackFeed : public NoticeSource
-{
-public:
-    explicit LoopbackFeed(QUrl url)
-        : m_url(std::move(url))
-    {
-    }
-
-    QList<Notice> notices() const override
-    {
-        QList<Notice> shown;
-        for (const Notice &notice : m_items) {
-            if (!m_hidden.contains(notice.id))
-                shown.append(notice);
-        }
-        return shown;
-    }
-    void fetch() override
-    {
-        QNetworkReply *reply = m_network.get(QNetworkRequest(m_url));
-        connect(reply, &QNetworkReply::finished, this, [this, reply] {
-            reply->deleteLater();
-            const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
-            if (reply->error() != QNetworkReply::NoError || !document.isArray())
-                return; // a failed fetch keeps what was shown
-            m_items.clear();
-            for (const QJsonValue &value : document.array()) {
-                const QJsonObject object = value.toObject();
-                Notice notice;
-                notice.id = object.value("id").toString();
-                notice.type = object.value("type").toInt();
-                notice.message = object.value("message").toString();
-                notice.link = QUrl(object.value("link").toString());
-                m_items.append(notice);
-            }
-            emit noticesChanged();
-        });
-    }
-    void ignore(const QString &id) override
-    {
-        ignored.append(id);
-        m_hidden.insert(id);
-        emit noticesChanged();
-    }
-    void postpone(const QString &id) override
-    {
-        postponed.append(id);
-        m_hidden.insert(id);
-        emit noticesChanged();
-    }
-
-    QStringList ignored;
-    QStringList postponed;
-
-private:
-    QUrl m_url;
-    QNetworkAccessManager m_network;
-    QList<Notice> m_items;
-    QSet<QString> m_hidden;
-};
-
 class OpenedLinks : public QObject
 {
     Q_OBJECT
@@ -96,13 +30,23 @@ class OpenedLinks : public QObject
 public:
     QList<QUrl> urls;
 
-public slots:
+public Q_SLOTS:
     void open(const QUrl &url) { urls.append(url); }
 };
 
-QByteArray feedBody(const QJsonArray &items)
+QString renderedText(const QLabel *label)
 {
-    return QJsonDocument(items).toJson();
+    QTextDocument document;
+    document.setHtml(label->text());
+    return document.toPlainText();
+}
+
+QStringList ids(const QList<GHelpBox *> &boxes)
+{
+    QStringList result;
+    for (const GHelpBox *box : boxes)
+        result.append(box->item().id());
+    return result;
 }
 
 } // namespace
@@ -111,26 +55,27 @@ class TestNewsArea : public QObject
 {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void init();
     void cleanup();
     void staysHiddenWithNothingToShow_data();
     void staysHiddenWithNothingToShow();
+    void showsFeedNoticesAsPlainText_data();
     void showsFeedNoticesAsPlainText();
-    void opensOnlyEncryptedLinks();
-    void ignoreAndPostponeHideTheBox();
+    void ignoreAndPostponeNotices();
+    void failedFetchKeepsWhatWasShown();
     void backgroundImportNoticeFollowsThePreviewWork();
     void sweepAlreadyRunningIsAnnouncedAtOnce();
 
 private:
+    void serveFeed(int status, const QByteArray &body);
     void makeArea();
-    QList<QWidget *> boxes() const;
+    QList<GHelpBox *> boxes() const { return m_area->helpZoneWidget()->boxes(); }
 
     std::unique_ptr<LibraryFixture> m_library;
     std::unique_ptr<LoopbackHttpServer> m_server;
-    std::unique_ptr<LoopbackFeed> m_feed;
     std::unique_ptr<QWidget> m_window;
     NewsArea *m_area = nullptr;
     OpenedLinks m_opened;
@@ -138,48 +83,55 @@ private:
 
 void TestNewsArea::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    m_library = startBrowserTestRun();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_opened, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_opened, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_opened, "open");
 }
 
 void TestNewsArea::cleanupTestCase()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    for (const char *scheme : {"https", "http", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    endBrowserTestRun(m_library);
 }
 
 void TestNewsArea::init()
 {
-    m_server = std::make_unique<LoopbackHttpServer>();
-    m_feed = std::make_unique<LoopbackFeed>(m_server->url(QStringLiteral("/api/2/news")));
+    GGlobalIgnoreList::instance()->reset();
+    GGlobalIgnoreList::instance()->resetTimer().stop();
+    GGlobalIgnoreList::instance()->resetTimer().setInterval(GGlobalIgnoreList::remindLaterMilliseconds);
+    m_server = std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Tls);
+    m_server->trustInThisProcess();
+    // The feed's address as the application's address service builds it.
+    const LoopbackHttpServer *server = m_server.get();
+    IssuesFromWebpageReceiver::setNewsUrlSource([server](const QString &exporter, int api) {
+        QUrl url = server->url(QStringLiteral("/api/%1/news").arg(api));
+        url.setQuery(QStringLiteral("exporter=%1").arg(exporter));
+        return url;
+    });
     m_opened.urls.clear();
 }
 
 void TestNewsArea::cleanup()
 {
+    IssuesFromWebpageReceiver::setNewsUrlSource({});
     m_window.reset();
-    m_feed.reset();
     m_server.reset();
+}
+
+void TestNewsArea::serveFeed(int status, const QByteArray &body)
+{
+    m_server->setReplies({{status, body}});
 }
 
 void TestNewsArea::makeArea()
 {
     m_window = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(m_window.get());
-    m_area = new NewsArea(m_window.get(), m_feed.get());
+    m_area = new NewsArea(m_window.get());
     layout->addWidget(m_area);
     m_window->show();
-}
-
-QList<QWidget *> TestNewsArea::boxes() const
-{
-    return m_area->findChildren<QWidget *>(QStringLiteral("noticeBox"), Qt::FindDirectChildrenOnly);
 }
 
 void TestNewsArea::staysHiddenWithNothingToShow_data()
@@ -187,7 +139,11 @@ void TestNewsArea::staysHiddenWithNothingToShow_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
 
-    QTest::newRow("empty feed") << 200 << feedBody({});
+    QTest::newRow("empty feed") << 200 << QByteArray("[]");
+    QTest::newRow("no entries") << 200 << QByteArray("{}");
+    QTest::newRow("only entries for later days")
+        << 200 << QByteArray(R"({"n": {"message": "Soon", "minDaysSinceFirstStart": 100000}})");
+    QTest::newRow("markup without text") << 200 << QByteArray(R"({"n": {"message": "<img src='https://x'>"}})");
     QTest::newRow("server error") << 500 << QByteArray("oops");
     QTest::newRow("not json") << 200 << QByteArray("<html>");
 }
@@ -196,109 +152,167 @@ void TestNewsArea::staysHiddenWithNothingToShow()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
-    m_server->setReplies({{status, body, false}});
+    serveFeed(status, body);
     makeArea();
     QVERIFY(m_area->isHidden());
     // The first fetch goes out once the event loop runs, without waiting
     // for the four-hour period.
     QTRY_COMPARE(m_server->requests().size(), 1);
-    QCOMPARE(m_server->requests().first().path, QByteArray("/api/2/news"));
+    QCOMPARE(m_server->requests().first().path, QByteArray("/api/2/news?exporter="));
     QTest::qWait(50);
     QVERIFY(m_area->isHidden());
+    QVERIFY(m_area->helpZoneWidget()->isEmpty());
     auto *timer = m_area->findChild<QTimer *>();
     QVERIFY(timer->isActive());
     QVERIFY(!timer->isSingleShot());
     QCOMPARE(timer->interval(), 4 * 60 * 60 * 1000);
 }
 
-// Notices come from the network: markup in them stays text.
+// Notices come from the network: their markup never reaches the screen, and
+// only their https links can be opened, each through a button of its own.
+void TestNewsArea::showsFeedNoticesAsPlainText_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::addColumn<QList<QUrl>>("opened");
+
+    QTest::newRow("markup stays out")
+        << R"(<b>New</b> <span style="color:red">hoops</span> <img src="https://example.invalid/p.png">)"
+        << "New hoops" << QStringList() << QList<QUrl>();
+    QTest::newRow("escaped markup shows as text")
+        << "Use &lt;i&gt; for 2 &amp; 3 <i>" << "Use <i> for 2 & 3" << QStringList() << QList<QUrl>();
+    QTest::newRow("line breaks kept") << "one<br/>two" << "one\ntwo" << QStringList() << QList<QUrl>();
+    QTest::newRow("https link becomes a button")
+        << R"(See <a href="https://example.invalid/more">the <b>news</b></a> now)" << "See the news now"
+        << QStringList{"the news"} << QList<QUrl>{QUrl("https://example.invalid/more")};
+    QTest::newRow("one button per address, in order")
+        << R"(<a href="https://b.invalid/">B</a> <a href="https://a.invalid/">A</a> <a href="https://b.invalid/">again</a>)"
+        << "B A again" << QStringList{"B", "A"}
+        << QList<QUrl>{QUrl("https://b.invalid/"), QUrl("https://a.invalid/")};
+    QTest::newRow("other schemes are not offered")
+        << R"html(<a href="http://example.invalid/">a</a> <a href="javascript:alert(1)">b</a> <a href="mailto:x@example.invalid">c</a>)html"
+        << "a b c" << QStringList() << QList<QUrl>();
+}
+
 void TestNewsArea::showsFeedNoticesAsPlainText()
 {
-    const QString message = QStringLiteral("<b>New</b> hoops <a href=\"https://example.invalid\">here</a>");
-    m_server->setReplies({{200,
-                           feedBody({QJsonObject{{"id", "n1"}, {"type", 0}, {"message", message}},
-                                     QJsonObject{{"id", "n2"}, {"type", 1}, {"message", "Known issue"}}}),
-                           false}});
-    makeArea();
-    QTRY_COMPARE(boxes().size(), 2);
-    QVERIFY(m_area->isVisible());
-    auto *text = boxes().first()->findChild<QLabel *>(QStringLiteral("noticeText"));
-    QCOMPARE(text->text(), message);
-    QCOMPARE(text->textFormat(), Qt::PlainText);
-    QVERIFY(!text->openExternalLinks());
-}
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QFETCH(QStringList, buttons);
+    QFETCH(QList<QUrl>, opened);
 
-void TestNewsArea::opensOnlyEncryptedLinks()
-{
-    m_server->setReplies(
-        {{200,
-          feedBody({QJsonObject{{"id", "secure"}, {"message", "a"}, {"link", "https://example.invalid/news"}},
-                    QJsonObject{{"id", "plain"}, {"message", "b"}, {"link", "http://example.invalid/news"}},
-                    QJsonObject{{"id", "script"}, {"message", "c"}, {"link", "javascript:alert(1)"}}}),
-          false}});
+    const QJsonObject entry{{QStringLiteral("message"), message}};
+    serveFeed(200, QJsonDocument(QJsonObject{{QStringLiteral("n1"), entry}}).toJson());
     makeArea();
-    QTRY_COMPARE(boxes().size(), 3);
-    QList<QPushButton *> links;
-    for (QWidget *box : boxes()) {
-        if (auto *link = box->findChild<QPushButton *>(QStringLiteral("noticeLink")))
-            links.append(link);
-    }
-    QCOMPARE(links.size(), 1);
-    links.first()->click();
-    QCOMPARE(m_opened.urls, QList<QUrl>({QUrl(QStringLiteral("https://example.invalid/news"))}));
-}
-
-void TestNewsArea::ignoreAndPostponeHideTheBox()
-{
-    m_server->setReplies({{200,
-                           feedBody({QJsonObject{{"id", "n1"}, {"message", "one"}},
-                                     QJsonObject{{"id", "n2"}, {"message", "two"}}}),
-                           false}});
-    makeArea();
-    QTRY_COMPARE(boxes().size(), 2);
-    boxes().first()->findChild<QPushButton *>(QStringLiteral("noticeIgnore"))->click();
     QTRY_COMPARE(boxes().size(), 1);
-    QCOMPARE(m_feed->ignored, QStringList({"n1"}));
     QVERIFY(m_area->isVisible());
-    boxes().first()->findChild<QPushButton *>(QStringLiteral("noticePostpone"))->click();
-    QTRY_VERIFY(m_area->isHidden());
-    QCOMPARE(m_feed->postponed, QStringList({"n2"}));
+
+    GHelpBox *box = boxes().first();
+    auto *label = box->findChild<QLabel *>();
+    QCOMPARE(renderedText(label), shown);
+    // The label renders rich text: nothing but escaped text and line breaks.
+    QVERIFY2(!QString(label->text()).remove(QStringLiteral("<br/>")).contains(QLatin1Char('<')),
+             qPrintable(label->text()));
+    QVERIFY(!label->openExternalLinks());
+
+    QStringList titles;
+    for (QAbstractButton *button : box->solutionButtons()->buttons())
+        titles.append(button->text());
+    QCOMPARE(titles, buttons);
+    for (QAbstractButton *button : box->solutionButtons()->buttons())
+        button->click();
+    QTRY_COMPARE(m_opened.urls, opened);
+}
+
+void TestNewsArea::ignoreAndPostponeNotices()
+{
+    serveFeed(200, R"({"n1": {"message": "one", "ignoreAction": "IgnoreGlobally"},
+                       "n2": {"message": "two", "type": "warning", "ignoreAction": "IgnoreGloballyOrRemindMeLater"}})");
+    makeArea();
+    QTRY_COMPARE(ids(boxes()), QStringList({"n1", "n2"}));
+
+    // Ignoring needs one click and lasts.
+    boxes().at(0)->closeButton()->click();
+    QVERIFY(boxes().at(0)->isHidden());
+    QCOMPARE(GGlobalIgnoreList::instance()->ignoredWarnings(), QStringList({"n1"}));
+
+    // Postponing is a choice of the close button's menu.
+    GHelpBox *second = boxes().at(1);
+    second->closeButton()->click();
+    auto *menu = second->findChild<QMenu *>();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Remind me later"));
+    menu->actions().at(0)->trigger();
+    QVERIFY(second->isHidden());
+    QTRY_VERIFY(GGlobalIgnoreList::instance()->isIgnored(QStringLiteral("n2")));
+    QCOMPARE(GGlobalIgnoreList::instance()->ignoredWarnings(), QStringList({"n1"}));
+
     // A later fetch with the same notices brings neither back.
+    m_area->fetchNews();
+    QTRY_VERIFY(m_area->isHidden());
+    QCOMPARE(m_server->requests().size(), 2);
+    QVERIFY(boxes().isEmpty());
+
+    // Once the postponement runs out, the next fetch shows the notice again.
+    GGlobalIgnoreList::instance()->resetTimer().start(0);
+    QTRY_VERIFY(!GGlobalIgnoreList::instance()->isIgnored(QStringLiteral("n2")));
+    m_area->fetchNews();
+    QTRY_COMPARE(ids(boxes()), QStringList({"n2"}));
+    QVERIFY(m_area->isVisible());
+}
+
+void TestNewsArea::failedFetchKeepsWhatWasShown()
+{
+    m_server->setReplies({{200, R"({"n1": {"message": "one"}})"}, {503, "busy"}});
+    makeArea();
+    QTRY_COMPARE(ids(boxes()), QStringList({"n1"}));
     m_area->fetchNews();
     QTRY_COMPARE(m_server->requests().size(), 2);
     QTest::qWait(50);
-    QVERIFY(m_area->isHidden());
+    QCOMPARE(ids(boxes()), QStringList({"n1"}));
+    QVERIFY(m_area->isVisible());
 }
 
 void TestNewsArea::backgroundImportNoticeFollowsThePreviewWork()
 {
-    m_server->setReplies({{200, feedBody({}), false}});
+    serveFeed(200, R"({"n1": {"message": "one"}})");
     makeArea();
     QVERIFY(m_area->isHidden());
+    QTRY_COMPARE(ids(boxes()), QStringList({"n1"}));
+
+    emit PreviewCache::instance().previewWorkStarted();
+    emit PreviewCache::instance().previewWorkStarted();
+    // The import notice stands above the feed's.
+    QCOMPARE(ids(boxes()), QStringList({BackgroundImportHelpProvider::itemId, "n1"}));
+    const QString text = renderedText(boxes().first()->findChild<QLabel *>());
+    QVERIFY2(text.contains(QStringLiteral("the size filters switch on once all files are imported")), qPrintable(text));
+
+    emit PreviewCache::instance().previewWorkFinished();
+    QCOMPARE(ids(boxes()), QStringList({"n1"}));
+
+    // Without a feed notice the area takes no room once the work is done.
+    serveFeed(200, "{}");
+    m_area->fetchNews();
+    QTRY_VERIFY(m_area->isHidden());
     emit PreviewCache::instance().previewWorkFinished(); // clears nothing that was not there
     QVERIFY(m_area->isHidden());
     emit PreviewCache::instance().previewWorkStarted();
-    emit PreviewCache::instance().previewWorkStarted();
-    QCOMPARE(boxes().size(), 1);
     QVERIFY(m_area->isVisible());
-    QCOMPARE(boxes().first()->findChild<QLabel *>(QStringLiteral("noticeText"))->text(),
-             BackgroundImportHelpProvider::backgroundImportItem().message);
-    QVERIFY(boxes().first()->findChild<QLabel *>()->text().contains(QStringLiteral("size filters switch on")));
     emit PreviewCache::instance().previewWorkFinished();
     QVERIFY(m_area->isHidden());
 }
 
 void TestNewsArea::sweepAlreadyRunningIsAnnouncedAtOnce()
 {
-    m_server->setReplies({{200, feedBody({}), false}});
+    serveFeed(200, "[]");
     const QSharedPointer<IFile> design = m_library->addRecord(QStringLiteral("/nowhere/rose.pes"));
     PreviewCache::instance().startSweep({design});
     QVERIFY(PreviewCache::instance().isFillActive());
     makeArea();
     // Before the event loop ran: before any feed reply.
     QVERIFY(!m_area->isHidden());
-    QCOMPARE(m_area->shownNotices().size(), 1);
-    QCOMPARE(m_area->shownNotices().first().id, QStringLiteral("backgroundImportRunning"));
+    QCOMPARE(ids(boxes()), QStringList({BackgroundImportHelpProvider::itemId}));
     // The sweep of a design that cannot be read ends, and the notice goes.
     QTRY_VERIFY(m_area->isHidden());
 }

@@ -1,6 +1,5 @@
 #include "ui/browser/previewbrowser.h"
 
-#include "framework/core/organization.h"
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
@@ -10,7 +9,7 @@
 #include "library/project.h"
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
-#include "tests/support/libraryfixture.h"
+#include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/embroiderygriddelegate.h"
 #include "ui/browser/embroiderygridmodel.h"
 #include "ui/browser/gridlistview.h"
@@ -94,10 +93,7 @@ private:
 
 void TestPreviewBrowser::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
-    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    m_library = std::make_unique<LibraryFixture>();
-    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    m_library = startBrowserTestRun();
     installApplicationStyle(qApp, toolTipStyleSheet);
     setUsageRecorder([this](const QString &context, const QString &action, const UsageDetails &details) {
         QCOMPARE(context, QStringLiteral("CenterView"));
@@ -108,8 +104,7 @@ void TestPreviewBrowser::initTestCase()
 void TestPreviewBrowser::cleanupTestCase()
 {
     setUsageRecorder({});
-    PreviewCache::shutdownInstance();
-    m_library.reset();
+    endBrowserTestRun(m_library);
 }
 
 void TestPreviewBrowser::init()
