@@ -19,14 +19,17 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <memory>
 
 namespace {
 
-constexpr int Records = 100000;
-constexpr int Colours = 2000;
+// Both can be made smaller from the command line (for profiling under
+// callgrind): bench_libraryfile [records [save|text|load]].
+int Records = 100000;
+int Colours = 2000;
 constexpr int ThreadsPerRecord = 6;
 constexpr int Runs = 3;
 
@@ -51,29 +54,46 @@ qint64 statusKb(const char *field)
     return -1;
 }
 
+// Processor time of this thread: on a machine that others share, it moves far
+// less than the wall time.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 struct Measurement
 {
     double medianMs = 0;
+    double medianCpuMs = 0;
     qint64 extraPeakKb = 0; // peak above the memory in use before the step
+    qint64 keptKb = 0; // memory still in use after the step, above its start
 };
 
 // Runs the step several times; prepare runs before each, outside the timing.
 Measurement measure(const std::function<void()> &prepare, const std::function<void()> &step)
 {
     QList<double> times;
+    QList<double> cpuTimes;
     qint64 extraPeak = 0;
+    qint64 kept = 0;
     for (int run = 0; run < Runs; ++run) {
         prepare();
         resetPeakMemory();
         const qint64 before = statusKb("VmRSS:");
         QElapsedTimer timer;
+        const double cpuStart = threadCpuMs();
         timer.start();
         step();
         times.append(timer.nsecsElapsed() / 1e6);
+        cpuTimes.append(threadCpuMs() - cpuStart);
         extraPeak = std::max(extraPeak, statusKb("VmHWM:") - before);
+        kept = std::max(kept, statusKb("VmRSS:") - before);
     }
     std::sort(times.begin(), times.end());
-    return {times.at(Runs / 2), extraPeak};
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    return {times.at(Runs / 2), cpuTimes.at(Runs / 2), extraPeak, kept};
 }
 
 QSharedPointer<Project> makeLibrary()
@@ -119,7 +139,8 @@ QSharedPointer<Project> makeLibrary()
 
 void row(const char *name, const Measurement &m)
 {
-    std::printf("%-28s %10.1f ms %10.1f MiB\n", name, m.medianMs, m.extraPeakKb / 1024.0);
+    std::printf("%-28s %10.1f ms %10.1f ms %10.1f MiB %10.1f MiB\n", name, m.medianMs, m.medianCpuMs,
+                m.extraPeakKb / 1024.0, m.keptKb / 1024.0);
 }
 
 } // namespace
@@ -129,6 +150,13 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QString::fromLatin1(Hemloom::ApplicationVersion));
     bootstrapDataModel();
+    const QStringList arguments = app.arguments();
+    if (arguments.size() > 1) {
+        Records = std::max(1, arguments.at(1).toInt());
+        Colours = std::min(Colours, Records);
+    }
+    const QString only = arguments.size() > 2 ? arguments.at(2) : QString();
+    const auto runs = [&](const char *step) { return only.isEmpty() || only == QLatin1String(step); };
 
     std::printf("building a library of %d records and %d thread colours...\n", Records, Colours);
     std::fflush(stdout);
@@ -137,26 +165,35 @@ int main(int argc, char **argv)
     const QString libraryPath = folder.filePath(QStringLiteral("hemloom-zidididaz.hlml"));
     const QString plainPath = folder.filePath(QStringLiteral("plain.bin"));
 
-    const Measurement save = measure([] {}, [&] { library->save(libraryPath); });
+    // With one step named, the others run once at most (the load needs a
+    // saved file), so that a profile shows that step alone.
+    const Measurement save = runs("save") ? measure([] {}, [&] { library->save(libraryPath); }) : Measurement();
+    if (!runs("save"))
+        library->save(libraryPath);
     QFile saved(libraryPath);
     saved.open(QIODevice::ReadOnly);
     const QByteArray bytes = saved.readAll();
     saved.close();
 
-    const Measurement serialize = measure([] {}, [&] {
+    const Measurement serialize = runs("text") ? measure([] {}, [&] {
         PropertySerializer serializer;
         serializeProjectText(serializer, library.data());
-    });
-    const Measurement atomicWrite = measure([] {}, [&] { FileTools::writeFile(plainPath, bytes); });
+    })
+                                               : Measurement();
+    const Measurement atomicWrite =
+        runs("save") ? measure([] {}, [&] { FileTools::writeFile(plainPath, bytes); }) : Measurement();
+    const Measurement prune = runs("save") ? measure([] {}, [&] { library->pruneThreadPool(); }) : Measurement();
 
-    std::unique_ptr<Project> loaded;
-    const Measurement load = measure([&] { loaded = std::make_unique<Project>(); }, [&] { loaded->load(libraryPath); });
-    if (loaded->files().size() != Records || loaded->threadPool()->count() != Colours) {
-        std::printf("load gave %lld records, %d colours\n", qlonglong(loaded->files().size()),
-                    loaded->threadPool()->count());
-        return 1;
+    Measurement load;
+    if (runs("load")) {
+        std::unique_ptr<Project> loaded;
+        load = measure([&] { loaded = std::make_unique<Project>(); }, [&] { loaded->load(libraryPath); });
+        if (loaded->files().size() != Records || loaded->threadPool()->count() != Colours) {
+            std::printf("load gave %lld records, %d colours\n", qlonglong(loaded->files().size()),
+                        loaded->threadPool()->count());
+            return 1;
+        }
     }
-    loaded.reset();
 
     const Measurement plainWrite = measure([] {}, [&] {
         QFile file(plainPath);
@@ -170,12 +207,13 @@ int main(int argc, char **argv)
         readBack = file.readAll();
     });
 
-    std::printf("\nfile size: %.1f MiB (%lld bytes); median of %d runs; peak memory above the step's start\n\n",
+    std::printf("\nfile size: %.1f MiB (%lld bytes); median of %d runs; peak memory and memory kept above the step's start\n\n",
                 bytes.size() / 1048576.0, qlonglong(bytes.size()), Runs);
-    std::printf("%-28s %13s %14s\n", "step", "time", "peak memory");
+    std::printf("%-28s %13s %13s %14s %14s\n", "step", "time", "thread cpu", "peak memory", "kept after");
     row("Project::save", save);
     row("  text form in memory", serialize);
     row("  atomic write, same bytes", atomicWrite);
+    row("  unused colours dropped", prune);
     row("QFile write, same bytes", plainWrite);
     row("Project::load", load);
     row("QFile read, same bytes", plainRead);

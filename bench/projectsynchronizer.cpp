@@ -19,13 +19,16 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-// 50 + 50 * 19 = 1,000 folders of 100 design files: 100,000 designs.
-const TreeShape Shape{50, 19, 100, {"pes", "dst", "jef", "exp", "PES"}};
+// 50 + 50 * 19 = 1,000 folders of 100 design files: 100,000 designs. The
+// number of files per folder can be given on the command line (smaller for
+// profiling under callgrind): bench_projectsynchronizer [files-per-folder].
+TreeShape Shape{50, 19, 100, {"pes", "dst", "jef", "exp", "PES"}};
 constexpr int Runs = 3;
 
 const QStringList DesignPatterns{"*.pes", "*.pec", "*.dst", "*.xxx", "*.exp", "*.sew", "*.jef",
@@ -46,6 +49,8 @@ int scanAndApply(const QSharedPointer<Project> &project)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().size() > 1)
+        Shape.filesPerFolder = std::max(1, app.arguments().at(1).toInt());
 
     TemporaryTree tree;
     generateTree(tree, Shape);

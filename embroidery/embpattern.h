@@ -84,6 +84,23 @@ public:
             m_y += dy;
             addInPlace(flag);
         }
+        // Adds the point moved by (dx, dy) and, when trimAfter is set, a
+        // trim at it. Both points are written either way, without a branch:
+        // the room asked for must hold one point more than is added.
+        void addRelativeMaybeTrim(float dx, float dy, int flag, bool trimAfter)
+        {
+            Q_ASSERT(m_added + 1 < m_room);
+            m_x += dx;
+            m_y += dy;
+            float *coordinates = m_tail.coordinates + 2 * m_added;
+            coordinates[0] = m_x;
+            coordinates[1] = m_y;
+            coordinates[2] = m_x;
+            coordinates[3] = m_y;
+            m_tail.flags[m_added] = DataPoints::StoredFlag(flag);
+            m_tail.flags[m_added + 1] = DataPoints::StoredFlag(Trim);
+            m_added += 1 + int(trimAfter);
+        }
         void addInPlace(int flag)
         {
             Q_ASSERT(m_added < m_room);

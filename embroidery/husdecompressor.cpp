@@ -255,6 +255,21 @@ void HusDecompressor::buildLiteralPairs()
     }
 }
 
+bool HusDecompressor::pairsWorthBuilding() const
+{
+    // The share of the code space held by literals of up to half the table's
+    // bits: about the chance that a symbol is such a literal. Only when two
+    // in a row are likely do the pairs save more than building them costs.
+    constexpr int shortLength = kSymbolTableBits / 2;
+    quint32 shortLiterals = 0;
+    for (int literal = 0; literal < 256; ++literal) {
+        const int length = ucharBufferBig[literal];
+        if (length != 0 && length <= shortLength)
+            shortLiterals += 1u << (16 - length);
+    }
+    return shortLiterals >= (1u << 15);
+}
+
 // ---- output -----------------------------------------------------------------
 
 void HusDecompressor::reserveOutput()
@@ -309,13 +324,15 @@ void HusDecompressor::copyMatch(char *to, const char *source, int length)
             std::memcpy(to, &repeated, 8);
         return;
     }
-    // Each pass doubles what can be copied at once.
-    while (length > 0) {
-        const int chunk = int(qMin<qint64>(length, to - source));
-        std::memcpy(to, source, size_t(chunk));
-        to += chunk;
-        length -= chunk;
-    }
+    // A nearer source repeats a pattern of `gap` bytes: the first word byte
+    // by byte, then whole words from a whole number of patterns back, at
+    // least a word away.
+    for (int k = 0; k < 8; ++k)
+        to[k] = source[k];
+    static constexpr quint8 kPeriods[8] = {0, 8, 8, 9, 8, 10, 12, 14};
+    const int period = kPeriods[gap];
+    for (int k = 8; k < length; k += 8)
+        std::memcpy(to + k, to + k - period, 8);
 }
 
 // ---- the stream -------------------------------------------------------------
@@ -374,7 +391,7 @@ void HusDecompressor::expand()
             loadBuffers(kDistanceCodeCount, 5, -1);
             blockRemaining = m_blockRemaining;
             // A count of 0 stands for 65536 symbols.
-            pairs = blockRemaining == 0 || blockRemaining >= kPairBlockSymbols;
+            pairs = (blockRemaining == 0 || blockRemaining >= kPairBlockSymbols) && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();
             loadedPosition = m_bitPosition;

@@ -69,9 +69,11 @@ private:
     // one lookup: their code lengths' sum in the low six bits (the shift
     // count again), then the first and the second literal; 0 where the
     // table's bits do not start with two literals. Worth making only for
-    // blocks of many symbols.
+    // blocks of many symbols whose literal codes are short.
     static constexpr int kPairBlockSymbols = 2048;
     void buildLiteralPairs();
+    // Whether the current code makes pairs common enough to pay for their table.
+    bool pairsWorthBuilding() const;
 
     // At least 57 bits from the bit position on, most significant first;
     // zeros past the input's end.

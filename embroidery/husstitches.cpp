@@ -6,7 +6,9 @@
 #include "framework/core/glogstream.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
+#include <cstring>
 
 namespace Embroidery {
 
@@ -56,8 +58,22 @@ bool isKnownCommand(uchar command)
     return command == 0x80 || command == 0x81 || command == 0x84 || command == 0x88 || command == 0x90;
 }
 
-// One warning per distinct unknown command before the end command. Kept out
-// of the loop that adds the points, which then makes no calls.
+// The flag of each command's point; unknown commands read as jumps and carry
+// kUnknownCommand as well. A trim (0x88) that does not move stays in place.
+constexpr int kUnknownCommand = 0x80;
+constexpr std::array<quint8, 256> kCommandFlags = [] {
+    std::array<quint8, 256> flags{};
+    for (int command = 0; command < 256; ++command)
+        flags[command] = quint8(Jump | kUnknownCommand);
+    flags[0x80] = Stitch;
+    flags[0x81] = Jump;
+    flags[0x84] = ColorChange;
+    flags[0x88] = Trim;
+    flags[0x90] = End;
+    return flags;
+}();
+
+// One warning per distinct unknown command before the end command.
 void warnOfUnknownCommands(const uchar *commands, int count, const char *logCategory)
 {
     std::bitset<256> warned;
@@ -78,36 +94,32 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
     const auto *commands = reinterpret_cast<const uchar *>(streams.commands.constData());
     const auto *xs = reinterpret_cast<const uchar *>(streams.xs.constData());
     const auto *ys = reinterpret_cast<const uchar *>(streams.ys.constData());
-    warnOfUnknownCommands(commands, count, logCategory);
+    // The records up to the end command, if there is one.
+    const auto *endCommand = static_cast<const uchar *>(std::memchr(commands, 0x90, size_t(qMax(0, count))));
+    const int records = endCommand ? int(endCommand - commands) : count;
     // A trim may add a jump before it: room for both, and for the end the
-    // reader adds.
+    // reader adds (which also leaves the one point of slack that
+    // addRelativeMaybeTrim writes).
     const int trims = int(std::count(commands, commands + count, uchar(0x88)));
-    EmbPattern::PointAppender points(pattern, count + trims + 1);
-    for (int i = 0; i < count; ++i) {
-        // The files store y upwards.
-        const float x = float(ReadHelper::toInt8(xs[i]));
-        const float y = -float(ReadHelper::toInt8(ys[i]));
-        switch (commands[i]) {
-        case 0x80:
-            points.addRelative(x, y, Stitch);
-            break;
-        case 0x84:
-            points.addRelative(x, y, ColorChange);
-            break;
-        case 0x88:
-            if (x != 0.0f || y != 0.0f)
-                points.addRelative(x, y, Jump);
-            points.addInPlace(Trim);
-            break;
-        case 0x90:
-            points.addRelative(x, y, End);
-            return;
-        default:
-            // 0x81, and unknown commands read as jumps.
-            points.addRelative(x, y, Jump);
-            break;
+    int unknown = 0;
+    {
+        EmbPattern::PointAppender points(pattern, count + trims + 1);
+        for (int i = 0; i < records; ++i) {
+            const uchar command = commands[i];
+            const int flag = kCommandFlags[command];
+            unknown |= flag;
+            // The files store y upwards.
+            const float x = float(qint8(xs[i]));
+            const float y = -float(qint8(ys[i]));
+            // A trim that moves is a jump there, then the trim.
+            const bool movingTrim = command == 0x88 && (xs[i] | ys[i]) != 0;
+            points.addRelativeMaybeTrim(x, y, movingTrim ? int(Jump) : flag & ~kUnknownCommand, movingTrim);
         }
+        if (endCommand)
+            points.addRelative(float(qint8(xs[records])), -float(qint8(ys[records])), End);
     }
+    if (unknown & kUnknownCommand)
+        warnOfUnknownCommands(commands, records, logCategory);
 }
 
 } // namespace Embroidery

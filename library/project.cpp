@@ -13,6 +13,9 @@
 #include <QObject>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 Project::Project()
 {
     auto *smartFolders = new PropertyStringList(this, QStringList());
@@ -116,7 +119,8 @@ QStringList Project::missingFolders() const
 void Project::checkThreadReferences() const
 {
     for (int i = 0; i < m_files->count(); ++i) {
-        for (const int id : m_files->sharedAt(i)->threadIds()) {
+        const QList<int> ids = static_cast<const File *>(m_files->PropertyList::at(i))->threadIds();
+        for (const int id : ids) {
             if (!m_threadPool->containsId(id))
                 throw Error(QObject::tr("Corrupt project: file references unknown thread id %1").arg(id));
         }
@@ -126,9 +130,22 @@ void Project::checkThreadReferences() const
 void Project::pruneThreadPool()
 {
     const ChangeBracket bracket;
-    QSet<int> used;
+    // Marks in a table over the pool's ids: a set insert per thread of every
+    // record costs more than the rest of a save.
+    int highestId = -1;
+    for (int i = 0; i < m_threadPool->count(); ++i)
+        highestId = std::max(highestId, m_threadPool->sharedAt(i)->id());
+    std::vector<bool> marked(size_t(highestId + 1), false);
     for (int i = 0; i < m_files->count(); ++i) {
-        for (const int id : m_files->sharedAt(i)->threadIds())
+        const QList<int> ids = static_cast<const File *>(m_files->PropertyList::at(i))->threadIds();
+        for (const int id : ids) {
+            if (id >= 0 && id <= highestId)
+                marked[size_t(id)] = true;
+        }
+    }
+    QSet<int> used;
+    for (int id = 0; id <= highestId; ++id) {
+        if (marked[size_t(id)])
             used.insert(id);
     }
     m_threadPool->retainThreads(used);

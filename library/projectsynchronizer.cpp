@@ -7,6 +7,7 @@
 #include "framework/core/glogstream.h"
 #include "framework/core/criticalmessage.h"
 #include "library/file.h"
+#include "library/naturalorder.h"
 #include "library/pathhelpers.h"
 #include "library/project.h"
 
@@ -300,8 +301,12 @@ void ProjectSynchronizer::addNewFiles(const QSet<QString> &paths)
     if (paths.isEmpty())
         return;
     QList<QSharedPointer<IFile>> files = m_project->files();
+    // Made in the library's order, the new records are merged in without
+    // sorting the whole list again.
+    QStringList ordered(paths.cbegin(), paths.cend());
+    naturalSort(ordered);
     int added = 0;
-    for (const QString &path : paths) {
+    for (const QString &path : std::as_const(ordered)) {
         auto file = QSharedPointer<File>::create(m_project.data());
         file->setPath(path);
         // A new design is added even when its size and time equal a new

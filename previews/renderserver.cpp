@@ -122,8 +122,11 @@ bool RenderServer::listen(const QString &pipeName)
         return false;
     }
 
+    // The signals are caught before the start is logged: whoever waits for
+    // that line may end the helper at once.
+    const bool watching = createShutdownWatch();
     log(QStringLiteral("start pid=%1").arg(QCoreApplication::applicationPid()));
-    if (!createShutdownWatch())
+    if (!watching)
         log(QStringLiteral("no shutdown window (error %1): an uninstall waits for the idle exit")
                 .arg(m_shutdownWatch ? m_shutdownWatch->errorCode() : 0));
     m_idleTimer.start(idleLimitMs);

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -73,6 +74,75 @@ bool holdsUndecodableNames(const QString &folderPath)
     }
     ::closedir(dir);
     return found;
+}
+
+// Plain case-insensitive order, as the user sees names; case-sensitive among
+// equal names only to keep the order stable. Each name is taken once.
+// ASCII names (most) compare by their lower-case bytes, which orders them as
+// the case-insensitive comparison does, at a fraction of its cost.
+struct NamedEntry
+{
+    QString name;
+    QByteArray asciiFolded; // empty when the name has more than ASCII
+    qsizetype index;
+
+    static NamedEntry of(const QString &name, qsizetype index)
+    {
+        NamedEntry entry{name, QByteArray(), index};
+        QByteArray folded(name.size(), Qt::Uninitialized);
+        bool ascii = true;
+        for (qsizetype c = 0; c < name.size() && ascii; ++c) {
+            const char16_t code = name.at(c).unicode();
+            ascii = code < 0x80;
+            folded[c] = char(code >= u'A' && code <= u'Z' ? code + 0x20 : code);
+        }
+        if (ascii)
+            entry.asciiFolded = folded;
+        return entry;
+    }
+
+    static bool before(const NamedEntry &a, const NamedEntry &b)
+    {
+        const int order = !a.asciiFolded.isEmpty() && !b.asciiFolded.isEmpty()
+                              ? a.asciiFolded.compare(b.asciiFolded)
+                              : QString::compare(a.name, b.name, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.name < b.name;
+    }
+};
+
+bool isValidUtf8(QByteArrayView name)
+{
+    if (std::all_of(name.begin(), name.end(), [](char c) { return (c & 0x80) == 0; }))
+        return true;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = decoder(name); // decoded only to learn whether it can be
+    Q_UNUSED(decoded);
+    return !decoder.hasError();
+}
+
+// What a folder entry is, links followed, as the listing of QDir and
+// QFileInfo tell it; anything else (devices, pipes, sockets, dangling links)
+// is neither.
+enum class EntryKind { File, Folder, Other };
+
+EntryKind entryKind(const QByteArray &folder, const dirent *entry)
+{
+    switch (entry->d_type) {
+    case DT_REG:
+        return EntryKind::File;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+    case DT_UNKNOWN:
+        break;
+    default:
+        return EntryKind::Other;
+    }
+    struct stat info;
+    const QByteArray path = folder + '/' + entry->d_name;
+    if (::stat(path.constData(), &info) != 0)
+        return EntryKind::Other;
+    return S_ISREG(info.st_mode) ? EntryKind::File : S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::Other;
 }
 
 } // namespace
@@ -139,11 +209,17 @@ QList<QFileInfo> DirectoryScanner::scan(const QString &folderPath, QStringList *
 
 QStringList DirectoryScanner::scanFilePaths(const QString &folderPath, QStringList *unlistableFolders) const
 {
-    const QList<QFileInfo> found = scan(folderPath, unlistableFolders);
     QStringList paths;
-    paths.reserve(found.size());
-    for (const QFileInfo &file : found)
-        paths.append(file.filePath());
+    if (folderPath.isEmpty()) {
+        // QDir reads an empty path as the current folder.
+        const QList<QFileInfo> found = scan(folderPath, unlistableFolders);
+        paths.reserve(found.size());
+        for (const QFileInfo &file : found)
+            paths.append(file.filePath());
+        return paths;
+    }
+    QSet<FolderIdentity> entered;
+    scanFolderPaths(folderPath, entered, paths, unlistableFolders);
     return paths;
 }
 
@@ -218,41 +294,14 @@ QFileInfoList DirectoryScanner::listing(const QDir &dir) const
     if (m_includeHidden)
         filters |= QDir::Hidden | QDir::System;
     const QFileInfoList entries = dir.entryInfoList(filters, QDir::Unsorted);
-    // Plain case-insensitive order, as the user sees names; case-sensitive
-    // among equal names only to keep the order stable. Each name is taken
-    // once: QFileInfo makes a new one at every call.
-    // ASCII names (most) compare by their lower-case bytes, which orders
-    // them as the case-insensitive comparison does, at a fraction of its cost.
-    struct Named
-    {
-        QString name;
-        QByteArray asciiFolded; // empty when the name has more than ASCII
-        qsizetype index;
-    };
-    std::vector<Named> named;
+    std::vector<NamedEntry> named;
     named.reserve(size_t(entries.size()));
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        Named entry{entries.at(i).fileName(), QByteArray(), i};
-        QByteArray folded(entry.name.size(), Qt::Uninitialized);
-        bool ascii = true;
-        for (qsizetype c = 0; c < entry.name.size() && ascii; ++c) {
-            const char16_t code = entry.name.at(c).unicode();
-            ascii = code < 0x80;
-            folded[c] = char(code >= u'A' && code <= u'Z' ? code + 0x20 : code);
-        }
-        if (ascii)
-            entry.asciiFolded = folded;
-        named.push_back(std::move(entry));
-    }
-    std::sort(named.begin(), named.end(), [](const Named &a, const Named &b) {
-        const int order = !a.asciiFolded.isEmpty() && !b.asciiFolded.isEmpty()
-                              ? a.asciiFolded.compare(b.asciiFolded)
-                              : QString::compare(a.name, b.name, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.name < b.name;
-    });
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        named.push_back(NamedEntry::of(entries.at(i).fileName(), i));
+    std::sort(named.begin(), named.end(), NamedEntry::before);
     QFileInfoList sorted;
     sorted.reserve(entries.size());
-    for (const Named &entry : named)
+    for (const NamedEntry &entry : named)
         sorted.append(entries.at(entry.index));
     return sorted;
 }
@@ -309,6 +358,84 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<FolderIdentity
     }
     for (const QFileInfo &folder : std::as_const(folders))
         scanFolder(folder.filePath(), entered, result, unlistableFolders);
+}
+
+// scanFolder() for paths alone, over the folder's own entries: a QFileInfo
+// per entry costs a scan of a large library more than reading the folders.
+// Same order, same choice of entries and the same reports.
+void DirectoryScanner::scanFolderPaths(const QString &folderPath, QSet<FolderIdentity> &entered, QStringList &result,
+                                       QStringList *unlistableFolders) const
+{
+    if (m_abortCheck && m_abortCheck->abortState() != 0)
+        return;
+    if (!enterOnce(folderPath, entered))
+        return;
+    if (m_progressListener)
+        m_progressListener->step(progressText(folderPath));
+
+    // Entry paths as QDir makes them: the folder without a trailing slash.
+    QString prefix = folderPath;
+    while (prefix.size() > 1 && prefix.endsWith(u'/'))
+        prefix.chop(1);
+    if (!prefix.endsWith(u'/'))
+        prefix += u'/';
+    const QByteArray encodedFolder = QFile::encodeName(folderPath);
+    DIR *dir = ::opendir(encodedFolder.constData());
+    if (!dir) {
+        if (unlistableFolders && isUnlistableFolder(folderPath))
+            unlistableFolders->append(folderPath);
+        return;
+    }
+    std::vector<NamedEntry> named;
+    std::vector<EntryKind> kinds;
+    bool undecodable = false;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (!m_includeHidden && name.startsWith('.'))
+            continue;
+        if (!isValidUtf8(name)) {
+            undecodable = true;
+            continue;
+        }
+        const EntryKind kind = entryKind(encodedFolder, entry);
+        if (kind == EntryKind::Other)
+            continue;
+        named.push_back(NamedEntry::of(QFile::decodeName(name.toByteArray()), qsizetype(kinds.size())));
+        kinds.push_back(kind);
+    }
+    ::closedir(dir);
+    if (undecodable) {
+        gWarning("DirectoryScanner") << "Names in" << folderPath
+                                     << "are not valid UTF-8; those entries are skipped";
+        if (unlistableFolders)
+            unlistableFolders->append(folderPath);
+    }
+    std::sort(named.begin(), named.end(), NamedEntry::before);
+
+    QStringList folders;
+    for (const NamedEntry &entry : named) {
+        const QString path = prefix + entry.name;
+        if (kinds[size_t(entry.index)] == EntryKind::File) {
+            if (isListedPath(path))
+                result.append(path);
+        } else if (!m_excludedNames.contains(entry.name)) {
+            folders.append(path);
+        }
+    }
+    for (const QString &folder : std::as_const(folders))
+        scanFolderPaths(folder, entered, result, unlistableFolders);
+}
+
+bool DirectoryScanner::isListedPath(const QString &path) const
+{
+    if (m_includePatterns.isEmpty() && m_excludePatterns.isEmpty())
+        return true;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!m_includePatterns.isEmpty() && !anyMatches(m_includePatterns, absolute))
+        return false;
+    return !anyMatches(m_excludePatterns, absolute);
 }
 
 bool DirectoryScanner::isUnlistableFolder(const QString &folderPath)

@@ -67,6 +67,9 @@ private:
     bool isEnterable(const QFileInfo &entry) const;
     void scanFolder(const QString &folderPath, QSet<FolderIdentity> &entered, QList<QFileInfo> &result,
                     QStringList *unlistableFolders) const;
+    void scanFolderPaths(const QString &folderPath, QSet<FolderIdentity> &entered, QStringList &result,
+                         QStringList *unlistableFolders) const;
+    bool isListedPath(const QString &path) const;
     // True for an existing folder that cannot be opened for listing.
     static bool isUnlistableFolder(const QString &folderPath);
     static void collectSubfolders(const QString &folderPath, QSet<FolderIdentity> &entered, QStringList &result);

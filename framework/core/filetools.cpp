@@ -43,7 +43,7 @@ namespace {
 // A write that stops part-way (file too large, disk full) returns what it
 // wrote without an error; writing the rest then fails with the system's
 // reason, which is what the message must name.
-void writeAll(QFileDevice &file, const QByteArray &data, const QString &path)
+void writeAll(QFileDevice &file, QByteArrayView data, const QString &path)
 {
     qint64 done = 0;
     while (done < data.size()) {
@@ -315,6 +315,11 @@ QByteArray FileTools::readFile(const QString &path, bool textMode)
 
 void FileTools::writeFile(const QString &path, const QByteArray &data)
 {
+    writeFile(path, [&data](const PieceWriter &write) { write(data); });
+}
+
+void FileTools::writeFile(const QString &path, const std::function<void(const PieceWriter &write)> &produce)
+{
     makeParentPath(path);
     // Without a temporary file beside the target the write is refused rather
     // than done in place, so the old file survives every failure.
@@ -326,7 +331,7 @@ void FileTools::writeFile(const QString &path, const QByteArray &data)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throwWriteError(path, file);
     // Leaving without commit discards the temporary file.
-    writeAll(file, data, path);
+    produce([&file, &path](QByteArrayView piece) { writeAll(file, piece, path); });
     if (file.error() != QFileDevice::NoError)
         throwWriteError(path, file);
     if (!file.commit())

@@ -21,6 +21,11 @@ public:
     // folder is synced after the replacement, and temporary files that an
     // interrupted earlier write of the file left beside it are removed.
     static void writeFile(const QString &path, const QByteArray &data);
+    // writeFile() for content made piece by piece, without holding it whole:
+    // `produce` hands each piece to the function it is given, which writes it
+    // at once. A throw from `produce` leaves the previous file as it was.
+    using PieceWriter = std::function<void(QByteArrayView piece)>;
+    static void writeFile(const QString &path, const std::function<void(const PieceWriter &write)> &produce);
     // Truncates and writes in place; not atomic.
     static void writeFileDirect(const QString &path, const QByteArray &data, bool textMode = false);
     // Not atomic; the copy gets the current time as modification time.

@@ -15,8 +15,8 @@ std::atomic<int> serialCounter{0};
 } // namespace
 
 Property::Property(GProject *project)
-    : m_project(project)
-    , m_serial(serialCounter.fetch_add(1))
+    : m_serial(serialCounter.fetch_add(1))
+    , m_project(project)
 {
 }
 

@@ -50,8 +50,10 @@ protected:
     QUndoStack *editStack() const;
 
 private:
+    // First, so that it fills the gap after Observable's flag: a library
+    // holds over a million properties.
+    int m_serial;
     GProject *m_project;
     Property *m_parent = nullptr;
-    int m_serial;
     mutable std::shared_ptr<const void> m_lifetime;
 };

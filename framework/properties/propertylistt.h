@@ -83,7 +83,9 @@ public:
             const auto before = [](const auto &a, const auto &b) { return a->sortsBefore(b->sortKey()); };
             const auto unsortedFrom = std::is_sorted_until(untyped.begin(), untyped.end(), before);
             if (unsortedFrom != untyped.end()) {
-                std::sort(unsortedFrom, untyped.end(), before);
+                // Added items that come in order themselves need the merge alone.
+                if (!std::is_sorted(unsortedFrom, untyped.end(), before))
+                    std::sort(unsortedFrom, untyped.end(), before);
                 std::inplace_merge(untyped.begin(), unsortedFrom, untyped.end(), before);
             }
         }

@@ -33,6 +33,11 @@ bool PropertyStruct::valueEquals(const Property &other) const
     return equal;
 }
 
+const PropertyStructSchema *PropertyStruct::staticSchema() const
+{
+    return nullptr;
+}
+
 Property *PropertyStruct::requireMember(const QString &name) const
 {
     Property *found = member(name);

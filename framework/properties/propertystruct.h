@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class PropertyStructSchema;
+
 // A property made of named members. Subclasses decide where the members come
 // from (a static schema or members added at run time).
 class PropertyStruct : public Property
@@ -29,6 +31,10 @@ public:
     virtual Property *member(const QString &name) const = 0;
     // Calls the function once per member, in the struct's member order.
     virtual void forEachMember(const MemberFunction &function) const = 0;
+    // The schema of a struct whose members are fixed by its class (a
+    // PropertyStructStatic), null for other structs. Lets readers and writers
+    // reach members by index.
+    virtual const PropertyStructSchema *staticSchema() const;
 
     // member(), raising ErrorDoesNotExist for an unknown name.
     Property *requireMember(const QString &name) const;

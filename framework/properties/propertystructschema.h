@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QFlags>
 #include <QHash>
 #include <QList>
@@ -38,11 +40,17 @@ public:
     const QList<Entry> &ownEntries() const { return m_ownEntries; }
     const QList<Entry> &entries() const { return m_entries; }
     const QStringList &names() const { return m_names; }
+    // names() in UTF-8, in the same order.
+    const QList<QByteArray> &utf8Names() const { return m_utf8Names; }
     // Index into entries(), -1 for an unknown name; a repeated name finds
     // its later entry.
     int indexOf(const QString &name) const { return m_nameIndex.value(name, -1); }
     // The named field of the object, null for an unknown name.
     Property *member(const QString &name, PropertyStructStatic *object) const;
+    // indexOf() for a name in UTF-8, as readers meet it. Looks at the entry
+    // `hint` first and then onwards: members read in schema order are found
+    // with one comparison each.
+    int indexOfUtf8(QByteArrayView name, int hint) const;
 
 private:
     const PropertyStructSchema *m_baseSchema;
@@ -50,6 +58,8 @@ private:
     QList<Entry> m_entries;
     QHash<QString, int> m_nameIndex;
     QStringList m_names;
+    QList<QByteArray> m_utf8Names;
+    bool m_repeatsNames = false;
 };
 
 // Schema entry of the member field `member` of Class.

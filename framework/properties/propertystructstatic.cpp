@@ -32,6 +32,11 @@ void PropertyStructStatic::forEachMember(const MemberFunction &function) const
         function(entry.name, entry.accessor(self));
 }
 
+const PropertyStructSchema *PropertyStructStatic::staticSchema() const
+{
+    return &schema();
+}
+
 const PropertyStructStatic *PropertyStructStatic::prototype() const
 {
     return nullptr;

@@ -16,6 +16,7 @@ public:
     QStringList memberNames() const override;
     Property *member(const QString &name) const override;
     void forEachMember(const MemberFunction &function) const override;
+    const PropertyStructSchema *staticSchema() const override;
 
     // The class's own schema, one object per class, built on first use.
     virtual const PropertyStructSchema &schema() const = 0;

@@ -23,6 +23,7 @@
 #include "framework/properties/propertystring.h"
 #include "framework/properties/propertystringlist.h"
 #include "framework/properties/propertystruct.h"
+#include "framework/properties/propertystructstatic.h"
 #include "framework/properties/propertytextsource.h"
 #include "framework/properties/propertyunsignedint.h"
 #include "framework/properties/propertyunsignedlonglong.h"
@@ -31,6 +32,7 @@
 #include <QObject>
 #include <QVarLengthArray>
 
+#include <charconv>
 #include <cmath>
 #include <memory>
 
@@ -46,11 +48,17 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
 {
     m_baseDirectory = QDir(baseDirectory);
     m_source = source;
+    // The string table's keys are views into the source.
     struct Detach
     {
         PropertyTextSource *&source;
-        ~Detach() { source = nullptr; }
-    } detach{m_source};
+        QHash<QByteArrayView, QString> &strings;
+        ~Detach()
+        {
+            source = nullptr;
+            strings.clear();
+        }
+    } detach{m_source, m_strings};
     m_source->next();
     root->accept(this);
     // Refuses anything after the root.
@@ -93,31 +101,98 @@ void PropertyTextReadVisitor::raiseDuplicateKey(QByteArrayView name)
 
 double PropertyTextReadVisitor::toDouble(QByteArrayView text)
 {
+    // Numbers as the writers put them (digits first and last) are read by the
+    // standard library's exact conversion; anything else (blanks, a plus
+    // sign, a number out of range) goes through Qt's, which decides what is
+    // accepted. Both round correctly, so they agree where both accept.
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const qsizetype first = !text.isEmpty() && text.front() == '-' ? 1 : 0;
+    double number = 0;
+    if (text.size() > first && isDigit(text.at(first)) && isDigit(text.back())) {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size() && std::isfinite(number))
+            return number;
+    }
     bool ok = false;
-    const double number = text.toDouble(&ok);
+    number = text.toDouble(&ok);
     if (!ok || !std::isfinite(number))
         raiseMalformedNumber(text);
     return number;
 }
 
+int PropertyTextReadVisitor::toInt(QByteArrayView text)
+{
+    const bool negative = !text.isEmpty() && text.front() == '-';
+    quint64 number = 0;
+    if (plainDigits(negative ? text.sliced(1) : text, 9, number))
+        return negative ? -int(number) : int(number);
+    bool ok = false;
+    const int parsed = text.toInt(&ok, 10);
+    if (!ok)
+        raiseMalformedNumber(text);
+    return parsed;
+}
+
+// True for one to `maximumDigits` decimal digits and nothing else, which no
+// integer type of at least that many digits can overflow.
+bool PropertyTextReadVisitor::plainDigits(QByteArrayView text, int maximumDigits, quint64 &number)
+{
+    if (text.isEmpty() || text.size() > maximumDigits)
+        return false;
+    quint64 value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + quint64(c - '0');
+    }
+    number = value;
+    return true;
+}
+
+// Looked up by the source's bytes, which stay put while the source lives:
+// a text met before costs no conversion and no allocation. Strict UTF-8 gives
+// each text one byte form, so equal strings always meet here.
 QString PropertyTextReadVisitor::intern(QByteArrayView utf8)
 {
-    const QString text = QString::fromUtf8(utf8);
-    const auto found = m_strings.constFind(text);
+    const auto found = m_strings.constFind(utf8);
     if (found != m_strings.constEnd())
         return *found;
-    m_strings.insert(text);
+    const QString text = QString::fromUtf8(utf8);
+    m_strings.insert(utf8, text);
     return text;
+}
+
+QString PropertyTextReadVisitor::itemTag(QByteArrayView utf8)
+{
+    if (utf8 != QByteArrayView(m_lastItemTagUtf8)) {
+        m_lastItemTagUtf8 = utf8.toByteArray();
+        m_lastItemTag = QString::fromUtf8(utf8);
+    }
+    return m_lastItemTag;
 }
 
 void PropertyTextReadVisitor::readStruct(PropertyStruct *propertyStruct)
 {
     expectObject();
     m_source->enterLevel();
+    // Members of a struct with a fixed schema are found by their UTF-8 name
+    // in schema order, without a conversion or a hash per member.
+    const PropertyStructSchema *schema = propertyStruct->staticSchema();
+    auto *staticStruct = schema ? static_cast<PropertyStructStatic *>(propertyStruct) : nullptr;
+    int nextIndex = 0;
     QVarLengthArray<Property *, 16> read;
     while (m_source->next()) {
         const QByteArrayView name = m_source->name();
-        Property *member = propertyStruct->member(QString::fromUtf8(name));
+        Property *member = nullptr;
+        if (schema) {
+            const int index = schema->indexOfUtf8(name, nextIndex);
+            if (index >= 0) {
+                member = schema->entries().at(index).accessor(staticStruct);
+                nextIndex = index + 1;
+            }
+        } else {
+            member = propertyStruct->member(QString::fromUtf8(name));
+        }
         if (!member || !member->isPersistent()) {
             m_source->skipValue();
             continue;
@@ -137,7 +212,7 @@ void PropertyTextReadVisitor::readList(PropertyList *list)
     while (m_source->next()) {
         QString tag;
         if (m_source->kind() == PropertyTextSource::Object)
-            tag = intern(m_source->peekName());
+            tag = itemTag(m_source->peekName());
         if (tag.isEmpty())
             tag = list->defaultItemTag();
         std::unique_ptr<Property> item(m_factory->createItem(tag, list));
@@ -191,32 +266,37 @@ void PropertyTextReadVisitor::visitBool(PropertyBool *property)
 
 void PropertyTextReadVisitor::visitInt(PropertyInt *property)
 {
-    const QByteArrayView text = scalarText();
-    bool ok = false;
-    const int number = text.toInt(&ok, 10);
-    if (!ok)
-        raiseMalformedNumber(text);
-    property->assignValue(number);
+    property->assignValue(toInt(scalarText()));
 }
 
 void PropertyTextReadVisitor::visitUnsignedInt(PropertyUnsignedInt *property)
 {
     const QByteArrayView text = scalarText();
+    quint64 number = 0;
+    if (plainDigits(text, 9, number)) {
+        property->assignValue(static_cast<unsigned int>(number));
+        return;
+    }
     bool ok = false;
-    const unsigned int number = text.toUInt(&ok, 10);
+    const unsigned int parsed = text.toUInt(&ok, 10);
     if (!ok)
         raiseMalformedNumber(text);
-    property->assignValue(number);
+    property->assignValue(parsed);
 }
 
 void PropertyTextReadVisitor::visitUnsignedLongLong(PropertyUnsignedLongLong *property)
 {
     const QByteArrayView text = scalarText();
+    quint64 number = 0;
+    if (plainDigits(text, 19, number)) {
+        property->assignValue(number);
+        return;
+    }
     bool ok = false;
-    const unsigned long long number = text.toULongLong(&ok, 10);
+    const unsigned long long parsed = text.toULongLong(&ok, 10);
     if (!ok)
         raiseMalformedNumber(text);
-    property->assignValue(number);
+    property->assignValue(parsed);
 }
 
 void PropertyTextReadVisitor::visitDouble(PropertyDouble *property)
@@ -249,7 +329,7 @@ void PropertyTextReadVisitor::visitIntList(PropertyIntList *property)
 {
     expectList();
     m_source->enterLevel();
-    QList<int> numbers;
+    QVarLengthArray<int, 32> numbers;
     while (m_source->next()) {
         const int kind = m_source->kind();
         if (kind == PropertyTextSource::Object || kind == PropertyTextSource::List) {
@@ -257,16 +337,13 @@ void PropertyTextReadVisitor::visitIntList(PropertyIntList *property)
             continue;
         }
         const QByteArrayView text = m_source->value();
-        bool ok = false;
-        const int number = text.toInt(&ok, 10);
-        if (!ok)
-            raiseMalformedNumber(text);
+        const int number = toInt(text);
         if (number < 0)
             m_source->raiseError(QObject::tr("negative id '%1' in int list").arg(QString::fromUtf8(text)));
         numbers.append(number);
     }
     m_source->leaveLevel();
-    property->assignValue(numbers);
+    property->assignValue(QList<int>(numbers.cbegin(), numbers.cend()));
 }
 
 void PropertyTextReadVisitor::visitStringList(PropertyStringList *property)

@@ -4,7 +4,7 @@
 
 #include <QByteArrayView>
 #include <QDir>
-#include <QSet>
+#include <QHash>
 #include <QString>
 
 class Property;
@@ -66,11 +66,18 @@ private:
     [[noreturn]] void raiseMalformedNumber(QByteArrayView text);
     [[noreturn]] void raiseDuplicateKey(QByteArrayView name);
     double toDouble(QByteArrayView text);
+    int toInt(QByteArrayView text);
+    static bool plainDigits(QByteArrayView text, int maximumDigits, quint64 &number);
+    // One string object for each distinct text, for the whole read.
     QString intern(QByteArrayView utf8);
+    // The tag of list items, converted once while it repeats.
+    QString itemTag(QByteArrayView utf8);
 
     PropertyTextSource *m_source = nullptr;
     GProject *m_project;
     PropertyFactory *m_factory;
     QDir m_baseDirectory;
-    QSet<QString> m_strings;
+    QHash<QByteArrayView, QString> m_strings;
+    QByteArray m_lastItemTagUtf8;
+    QString m_lastItemTag;
 };

@@ -4,25 +4,47 @@
 
 #include <QObject>
 
+#include <array>
+#include <bit>
 #include <climits>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace {
 
 constexpr int MaximumLevels = 64;
 
-bool isBlank(char c)
+// Character classes of the tokenizer, looked up once per byte.
+enum CharacterClass : unsigned char {
+    Blank = 0x1, // ends names and bare values
+    EndsName = 0x2,
+    EndsBareValue = 0x4,
+};
+
+constexpr std::array<unsigned char, 256> characterClasses()
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    std::array<unsigned char, 256> classes{};
+    for (const char c : {' ', '\t', '\r', '\n'})
+        classes[static_cast<unsigned char>(c)] = Blank | EndsName | EndsBareValue;
+    classes[static_cast<unsigned char>('=')] = EndsName;
+    for (const char c : {']', '}'})
+        classes[static_cast<unsigned char>(c)] = EndsName | EndsBareValue;
+    return classes;
 }
+
+constexpr std::array<unsigned char, 256> CharacterClasses = characterClasses();
 
 bool endsName(char c)
 {
-    return isBlank(c) || c == '=' || c == ']' || c == '}';
+    return CharacterClasses[static_cast<unsigned char>(c)] & EndsName;
 }
 
 bool endsBareValue(char c)
 {
-    return isBlank(c) || c == ']' || c == '}';
+    return CharacterClasses[static_cast<unsigned char>(c)] & EndsBareValue;
 }
 
 // Offset of the first byte that is not part of well-formed UTF-8 (no
@@ -33,6 +55,17 @@ int firstInvalidUtf8(const char *data, int size)
 {
     int i = 0;
     while (i < size) {
+        // Library text is nearly all ASCII: eight bytes at a time while it is.
+        constexpr quint64 HighBits = 0x8080808080808080ull;
+        while (size - i >= 8) {
+            quint64 word;
+            std::memcpy(&word, data + i, sizeof word);
+            if (word & HighBits)
+                break;
+            i += 8;
+        }
+        if (i >= size)
+            break;
         const auto c = static_cast<unsigned char>(data[i]);
         if (c < 0x80) {
             ++i;
@@ -74,8 +107,8 @@ int firstInvalidUtf8(const char *data, int size)
 
 } // namespace
 
-PropertyTextSourceBuffer::PropertyTextSourceBuffer(const QByteArray &text)
-    : m_text(text)
+PropertyTextSourceBuffer::PropertyTextSourceBuffer(QByteArray text)
+    : m_text(std::move(text))
 {
     // Quoted strings are decoded in place: the copy must be ours alone.
     m_data = m_text.data();
@@ -303,6 +336,31 @@ void PropertyTextSourceBuffer::decodeQuotedString()
     const int start = m_pos;
     int write = m_pos;
     for (;;) {
+        // A run of plain bytes moves as one piece, and only once an escape
+        // has shortened the text before it.
+        int run = m_pos;
+#ifdef __SSE2__
+        const __m128i quote = _mm_set1_epi8('"');
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i lineFeed = _mm_set1_epi8('\n');
+        while (m_size - run >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i *>(m_data + run));
+            const int stops = _mm_movemask_epi8(_mm_or_si128(
+                _mm_or_si128(_mm_cmpeq_epi8(block, quote), _mm_cmpeq_epi8(block, backslash)),
+                _mm_cmpeq_epi8(block, lineFeed)));
+            if (stops != 0) {
+                run += std::countr_zero(unsigned(stops));
+                break;
+            }
+            run += 16;
+        }
+#endif
+        while (run < m_size && m_data[run] != '"' && m_data[run] != '\\' && m_data[run] != '\n')
+            ++run;
+        if (write != m_pos)
+            std::memmove(m_data + write, m_data + m_pos, size_t(run - m_pos));
+        write += run - m_pos;
+        m_pos = run;
         if (m_pos >= m_size)
             fail(QStringLiteral("unterminated quoted string"));
         const char c = m_data[m_pos];
@@ -326,10 +384,9 @@ void PropertyTextSourceBuffer::decodeQuotedString()
             m_pos += 2;
             continue;
         }
-        if (c == '\n') {
-            ++m_line;
-            m_lineStart = m_pos + 1;
-        }
+        // A line break inside the string.
+        ++m_line;
+        m_lineStart = m_pos + 1;
         m_data[write++] = c;
         ++m_pos;
     }

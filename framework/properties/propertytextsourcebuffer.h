@@ -6,13 +6,14 @@
 #include <QVarLengthArray>
 
 // The token source over a document held in memory. Works on its own copy of
-// the bytes, which it changes in place when it decodes quoted strings, so
-// names and values are handed out without copying. Made for one document:
-// readHeader() once, then the reader's walk.
+// the bytes (none is made when the caller hands over the only one), which it
+// changes in place when it decodes quoted strings, so names and values are
+// handed out without copying. Made for one document: readHeader() once, then
+// the reader's walk.
 class PropertyTextSourceBuffer : public PropertyTextSource
 {
 public:
-    explicit PropertyTextSourceBuffer(const QByteArray &text);
+    explicit PropertyTextSourceBuffer(QByteArray text);
     ~PropertyTextSourceBuffer() override;
 
     // Parses the header line. False, raising nothing, when the text is not in

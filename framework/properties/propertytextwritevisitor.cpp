@@ -61,7 +61,23 @@ QByteArray PropertyTextWriteVisitor::write(PropertyStruct *root, const QString &
                                            const QString &appText)
 {
     QByteArray output;
-    PtfLineWriter writer(&output);
+    {
+        PtfLineWriter writer(&output);
+        writeDocument(writer, root, rootName, schema, appText);
+    }
+    return output;
+}
+
+void PropertyTextWriteVisitor::write(PropertyStruct *root, const QString &rootName, int schema,
+                                     const QString &appText, const std::function<void(QByteArrayView piece)> &sink)
+{
+    PtfLineWriter writer(sink);
+    writeDocument(writer, root, rootName, schema, appText);
+}
+
+void PropertyTextWriteVisitor::writeDocument(PtfLineWriter &writer, PropertyStruct *root, const QString &rootName,
+                                             int schema, const QString &appText)
+{
     m_writer = &writer;
     m_path.clear();
     m_pendingTag.clear();
@@ -74,7 +90,6 @@ QByteArray PropertyTextWriteVisitor::write(PropertyStruct *root, const QString &
     writer.beginRoot();
     visitStruct(root);
     writer.endRoot();
-    return output;
 }
 
 QString PropertyTextWriteVisitor::currentPath(const QString &component) const
@@ -97,9 +112,12 @@ void PropertyTextWriteVisitor::checkFinite(double value, const QString &componen
             .arg(QString::number(value), currentPath(component)));
 }
 
-void PropertyTextWriteVisitor::writeMember(const QString &name, Property *member)
+void PropertyTextWriteVisitor::writeMember(const QString &name, Property *member, QByteArrayView utf8Name)
 {
-    m_writer->writeName(name);
+    if (utf8Name.isEmpty())
+        m_writer->writeName(name);
+    else
+        m_writer->writeName(utf8Name);
     m_pendingTag.clear();
     m_path.append(&name);
     member->accept(this);
@@ -108,8 +126,9 @@ void PropertyTextWriteVisitor::writeMember(const QString &name, Property *member
 
 void PropertyTextWriteVisitor::visitStruct(PropertyStruct *propertyStruct)
 {
-    if (m_omitDefaults) {
-        if (auto *staticStruct = dynamic_cast<PropertyStructStatic *>(propertyStruct)) {
+    if (m_omitDefaults && propertyStruct->staticSchema()) {
+        auto *staticStruct = static_cast<PropertyStructStatic *>(propertyStruct);
+        {
             if (const PropertyStructStatic *prototype = staticStruct->prototype()) {
                 writeFieldsOmittingDefaults(staticStruct, prototype);
                 return;
@@ -143,13 +162,15 @@ void PropertyTextWriteVisitor::writeFieldsOmittingDefaults(PropertyStructStatic 
         return;
     }
     auto *defaults = const_cast<PropertyStructStatic *>(prototype);
-    for (const PropertyStructSchema::Entry &entry : schema.entries()) {
+    const QList<PropertyStructSchema::Entry> &entries = schema.entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const PropertyStructSchema::Entry &entry = entries.at(i);
         Property *member = entry.accessor(propertyStruct);
         if (!member->isPersistent() || entry.flags.testFlag(PropertyFieldFlag::OmitAgainstPrototype))
             continue;
         if (member->isComparable() && member->valueEquals(*entry.accessor(defaults)))
             continue;
-        writeMember(entry.name, member);
+        writeMember(entry.name, member, schema.utf8Names().at(i));
     }
 }
 
@@ -259,7 +280,8 @@ void PropertyTextWriteVisitor::visitEnum(PropertyEnum *property)
 void PropertyTextWriteVisitor::visitStringList(PropertyStringList *property)
 {
     m_writer->beginList(PtfLineWriter::Inline);
-    for (const QString &text : property->value()) {
+    const QStringList texts = property->value(); // const: iterating must not copy it
+    for (const QString &text : texts) {
         m_writer->beginItem();
         m_writer->writeString(text);
     }
@@ -269,7 +291,8 @@ void PropertyTextWriteVisitor::visitStringList(PropertyStringList *property)
 void PropertyTextWriteVisitor::visitIntList(PropertyIntList *property)
 {
     m_writer->beginList(PtfLineWriter::Inline);
-    for (const int number : property->value()) {
+    const QList<int> numbers = property->value(); // const: iterating must not copy it
+    for (const int number : numbers) {
         m_writer->beginItem();
         m_writer->writeInteger(number);
     }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QSet>
+#include <QByteArrayView>
+#include <functional>
 #include <QString>
 #include <QVarLengthArray>
 
@@ -27,6 +29,9 @@ public:
     // The whole document, format 1. Raises Error (and returns nothing) when a
     // property cannot be written.
     QByteArray write(PropertyStruct *root, const QString &rootName, int schema, const QString &appText);
+    // The same document handed to the sink in pieces as it is made.
+    void write(PropertyStruct *root, const QString &rootName, int schema, const QString &appText,
+               const std::function<void(QByteArrayView piece)> &sink);
 
     void writeAllFields(PropertyStruct *propertyStruct);
     void writeFieldsOmittingDefaults(PropertyStructStatic *propertyStruct, const PropertyStructStatic *prototype);
@@ -61,7 +66,10 @@ public:
     void visitList(PropertyList *list) override;
 
 private:
-    void writeMember(const QString &name, Property *member);
+    void writeDocument(PtfLineWriter &writer, PropertyStruct *root, const QString &rootName, int schema,
+                       const QString &appText);
+    // The name's UTF-8 form, when the caller has it, spares a conversion.
+    void writeMember(const QString &name, Property *member, QByteArrayView utf8Name = {});
     void writeStructObject(PropertyStruct *propertyStruct, const QString &tag);
     void writePoint(const QPointF &point);
     // A member of an inline number object, written with 17 digits (8 for a

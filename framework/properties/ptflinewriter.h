@@ -5,7 +5,10 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
 #include <charconv>
+#include <functional>
+#include <memory>
 
 // Lays out a document of the property text format in one growing byte array
 // (complete after endRoot(), flush() or the writer's end):
@@ -17,6 +20,11 @@ public:
     enum Style { Block, Inline };
 
     explicit PtfLineWriter(QByteArray *output);
+    // Hands the text to the sink in pieces as it is made, instead of
+    // gathering it; the sink gets what flush() and endRoot() pass on, the
+    // destructor passes on nothing.
+    using Sink = std::function<void(QByteArrayView piece)>;
+    explicit PtfLineWriter(Sink sink);
     ~PtfLineWriter();
     PtfLineWriter(const PtfLineWriter &) = delete;
     PtfLineWriter &operator=(const PtfLineWriter &) = delete;
@@ -36,6 +44,7 @@ public:
     void endList();
     // A member name; its value follows after "=".
     void writeName(const QString &name);
+    void writeName(QByteArrayView utf8Name);
     // Starts a list item (no name, no "=").
     void beginItem();
     // A true member is its bare name; a true list item is written "true".
@@ -70,6 +79,7 @@ private:
     void startValue();
     void closeFrame(char bracket);
     void appendUtf8(QStringView text);
+    void appendToOutput(QByteArrayView bytes);
     // Small pieces gather in a fixed chunk that goes to the output whole:
     // appending to the output piece by piece costs more than the text itself.
     void put(char c)
@@ -82,13 +92,27 @@ private:
     void put(const char *text) { put(QByteArrayView(text)); }
     void putTabs(qsizetype count);
     static bool convertsToDouble(const QString &text);
+    static bool quotedForItsWholeForm(const QString &text);
+    bool writePlainAscii(const QString &text);
     static bool mayRoundDifferently(double value);
 
     static constexpr qsizetype ChunkSize = 16384;
 
-    QByteArray *m_output;
+    // The text of a recently written double, keyed by its bits.
+    struct DoubleText
+    {
+        quint64 bits = 0;
+        unsigned char length = 0; // 0: an empty slot
+        char text[31];
+    };
+    static constexpr int DoubleTextBits = 10;
+    static constexpr int DoubleTextSlots = 1 << DoubleTextBits;
+
+    QByteArray *m_output = nullptr;
+    Sink m_sink;
     char m_chunk[ChunkSize];
     qsizetype m_used = 0;
     QVarLengthArray<Frame, 32> m_frames;
     bool m_pendingEquals = false;
+    std::unique_ptr<std::array<DoubleText, DoubleTextSlots>> m_doubleTexts;
 };

@@ -50,6 +50,9 @@ void TestHusReader::records_data()
     QTest::newRow("trim without a move is only a trim")
         << streams(bytesOf({0x80, 0x88}), bytesOf({2, 0}), bytesOf({0, 0})) << "S2,0 T2,0 E2,0";
     QTest::newRow("trim with a move jumps first") << streams(bytesOf({0x88}), bytesOf({5}), bytesOf({5})) << "J5,-5 T5,-5 E5,-5";
+    QTest::newRow("trims with and without moves in a row, then the end")
+        << streams(bytesOf({0x88, 0x88, 0x88, 0x80, 0x88, 0x90}), bytesOf({1, 2, 0, 0, 0, 3}), bytesOf({0, 0, 0, 1, 1, 0}))
+        << "J1,0 T1,0 J3,0 T3,0 T3,0 S3,-1 J3,-2 T3,-2 E6,-2 E6,-2";
 
     HusParts early = streams(QByteArray(10, char(0x80)), QByteArray(10, 1), QByteArray(10, 0));
     early.commands[4] = char(0x90);

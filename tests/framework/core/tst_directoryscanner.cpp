@@ -35,6 +35,17 @@ QStringList relativeTo(const TemporaryTree &tree, const QStringList &found)
     return paths;
 }
 
+// The files below the tree's root as scan() finds them, when scanFilePaths(),
+// which walks the folders on its own, finds the same; else both, marked.
+QStringList walked(const TemporaryTree &tree, const DirectoryScanner &scanner)
+{
+    const QStringList infos = relativeTo(tree, scanner.scan(tree.root()));
+    const QStringList paths = relativeTo(tree, scanner.scanFilePaths(tree.root()));
+    if (infos == paths)
+        return infos;
+    return QStringList{QStringLiteral("scan:")} + infos + QStringList{QStringLiteral("scanFilePaths:")} + paths;
+}
+
 } // namespace
 
 class TestDirectoryScanner : public QObject
@@ -82,7 +93,7 @@ void TestDirectoryScanner::scanOrderIsDepthFirstByCaseInsensitiveName()
     const DirectoryScanner scanner;
     // Character order of the case-folded names, not natural order: "10"
     // before "9", "_" before letters.
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())),
+    QCOMPARE(walked(tree, scanner),
              (QStringList{"10.pes", "9.pes", "_u.pes", "A.pes", "b.pes", "a/z.pes", "B/w.pes", "B/y.pes",
                           "B/x/deep.pes", "c/v.pes"}));
 
@@ -92,7 +103,7 @@ void TestDirectoryScanner::scanOrderIsDepthFirstByCaseInsensitiveName()
         .file(QStringLiteral("Zebra.pes"))
         .file(QString::fromUtf8("\u00c4pfel.pes"))
         .file(QStringLiteral("apfel.pes"));
-    QCOMPARE(relativeTo(other, scanner.scan(other.root())),
+    QCOMPARE(walked(other, scanner),
              (QStringList{"apfel.pes", "Zebra.pes", QString::fromUtf8("\u00c4pfel.pes"), QString::fromUtf8("\u00e4rger.pes")}));
 }
 
@@ -134,13 +145,13 @@ void TestDirectoryScanner::filePatterns()
     if (!suffixes.isEmpty())
         scanner.setFileSuffixes(suffixes);
     scanner.setExcludePatterns(exclude);
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())), expected);
+    QCOMPARE(walked(tree, scanner), expected);
 
     // The constructors compile the same patterns.
     if (!include.isEmpty() && exclude.isEmpty()) {
-        QCOMPARE(relativeTo(tree, DirectoryScanner(include, {}).scan(tree.root())), expected);
+        QCOMPARE(walked(tree, DirectoryScanner(include, {})), expected);
         if (include.size() == 1)
-            QCOMPARE(relativeTo(tree, DirectoryScanner(include.first()).scan(tree.root())), expected);
+            QCOMPARE(walked(tree, DirectoryScanner(include.first())), expected);
     }
 }
 
@@ -155,10 +166,10 @@ void TestDirectoryScanner::excludedNamesAreExactAndCaseSensitive()
     DirectoryScanner scanner({}, {QStringLiteral("_vti_cnf"), QStringLiteral("__MACOSX"), QStringLiteral(".git"),
                                   QStringLiteral(".svn")});
     scanner.setIncludeHidden(true);
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())),
+    QCOMPARE(walked(tree, scanner),
              (QStringList{"top.pes", ".GIT/upper.pes", "x.git/suffixed.pes"}));
     scanner.setExcludedNames({});
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())).size(), 5);
+    QCOMPARE(walked(tree, scanner).size(), 5);
 }
 
 void TestDirectoryScanner::hiddenEntriesOnlyOnRequest()
@@ -166,9 +177,9 @@ void TestDirectoryScanner::hiddenEntriesOnlyOnRequest()
     TemporaryTree tree;
     tree.file(QStringLiteral(".hidden.pes")).file(QStringLiteral(".secret/inside.pes")).file(QStringLiteral("shown.pes"));
     DirectoryScanner scanner;
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())), QStringList{"shown.pes"});
+    QCOMPARE(walked(tree, scanner), QStringList{"shown.pes"});
     scanner.setIncludeHidden(true);
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())),
+    QCOMPARE(walked(tree, scanner),
              (QStringList{".hidden.pes", "shown.pes", ".secret/inside.pes"}));
 }
 
@@ -226,13 +237,18 @@ void TestDirectoryScanner::cancellation()
     TemporaryTree tree;
     for (const char *name : {"a.pes", "b.pes", "s/c.pes", "s/t/d.pes", "u/e.pes"})
         tree.file(QString::fromLatin1(name));
-    RecordingProgressListener listener;
-    listener.cancelAfterSteps(stopAfterSteps);
-    DirectoryScanner scanner;
-    scanner.setProgressReceiver(&listener);
-    scanner.setAbortCheck(&listener);
-    QCOMPARE(relativeTo(tree, scanner.scan(tree.root())), expected);
-    QCOMPARE(listener.steps.size(), stopAfterSteps < 0 ? 4 : stopAfterSteps);
+    // Both walks: with file information and with paths alone.
+    for (const bool pathsAlone : {false, true}) {
+        RecordingProgressListener listener;
+        listener.cancelAfterSteps(stopAfterSteps);
+        DirectoryScanner scanner;
+        scanner.setProgressReceiver(&listener);
+        scanner.setAbortCheck(&listener);
+        const QStringList found = pathsAlone ? relativeTo(tree, scanner.scanFilePaths(tree.root()))
+                                             : relativeTo(tree, scanner.scan(tree.root()));
+        QCOMPARE(found, expected);
+        QCOMPARE(listener.steps.size(), stopAfterSteps < 0 ? 4 : stopAfterSteps);
+    }
 }
 
 void TestDirectoryScanner::scanFilePathsKeepTheGivenForm()
@@ -260,7 +276,7 @@ void TestDirectoryScanner::linksAreEnteredButLoopsEnd()
         .link(QStringLiteral("linked"), outside.path(QStringLiteral("shared")))
         .link(QStringLiteral("linked.pes"), outside.path(QStringLiteral("single.pes")))
         .link(QStringLiteral("dangling.pes"), QStringLiteral("nowhere.pes"));
-    QCOMPARE(relativeTo(tree, DirectoryScanner().scan(tree.root())),
+    QCOMPARE(walked(tree, DirectoryScanner()),
              (QStringList{"a.pes", "linked.pes", "linked/s.pes", "sub/b.pes"}));
 }
 

@@ -67,6 +67,7 @@ private Q_SLOTS:
     void writeFileCreatesMissingFolders();
     void writeFileReplacesOnlyWhenComplete_data();
     void writeFileReplacesOnlyWhenComplete();
+    void writeFileInPiecesKeepsTheOldFileWhenMakingFails();
     void writeFailsWhenParentIsAFile_data();
     void writeFailsWhenParentIsAFile();
     void writeFileRemovesLeftoverTemporaryFiles();
@@ -181,6 +182,31 @@ void TestFileTools::writeFileReplacesOnlyWhenComplete()
         QCOMPARE(FileTools::readFile(target), old);
         QCOMPARE(filesBelow(tree.root()), QStringList{"lib.dat"});
     }
+}
+
+// Content made while it is written: the pieces land in order, and a failure
+// in making them leaves the old file and no temporary file.
+void TestFileTools::writeFileInPiecesKeepsTheOldFileWhenMakingFails()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("lib.dat"), QByteArray("old"));
+    const QString target = tree.path(QStringLiteral("lib.dat"));
+    FileTools::writeFile(target, [](const FileTools::PieceWriter &write) {
+        write("one ");
+        write(QByteArray(20000, 'x'));
+        write(" two");
+    });
+    QCOMPARE(FileTools::readFile(target), "one " + QByteArray(20000, 'x') + " two");
+
+    const QString message = errorText([&] {
+        FileTools::writeFile(target, [](const FileTools::PieceWriter &write) {
+            write("partial");
+            throw Error(QStringLiteral("cannot write the non-finite number"));
+        });
+    });
+    QCOMPARE(message, QStringLiteral("cannot write the non-finite number"));
+    QCOMPARE(FileTools::readFile(target), "one " + QByteArray(20000, 'x') + " two");
+    QCOMPARE(filesBelow(tree.root()), QStringList{"lib.dat"});
 }
 
 void TestFileTools::writeFailsWhenParentIsAFile_data()

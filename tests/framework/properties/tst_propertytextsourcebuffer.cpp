@@ -189,6 +189,14 @@ void TestPropertyTextSourceBuffer::body_data()
     QTest::newRow("unknown escape") << QByteArray(R"({s="a\qb"})") << failure("unknown escape sequence", "/s 2:6");
     QTest::newRow("unterminated string") << QByteArray("{s=\"abc") << failure("unterminated quoted string", "/s 2:8");
     QTest::newRow("backslash at the end") << QByteArray("{s=\"abc\\") << failure("unterminated quoted string", "/s 2:8");
+    // Long texts are scanned in blocks; what stops the scan may stand anywhere.
+    QTest::newRow("long string with escapes in later blocks")
+        << QByteArray(R"({s="/home/user/Designs/a\"b\\c/folder with spaces/x.pes"})")
+        << "{s='/home/user/Designs/a\"b\\c/folder with spaces/x.pes'}";
+    QTest::newRow("raw line feed in a later block moves later positions")
+        << QByteArray("{s=\"0123456789abcdefghij\nklmnopqrstuvwxyz0123\" t=}") << failure("expected a value", "/t 3:25");
+    QTest::newRow("invalid byte after a long ASCII run")
+        << QByteArray("{s=\"abcdefghijklmnopq\x80\"}") << failure("invalid UTF-8", "/ 2:22");
     QTest::newRow("raw line feed moves later positions")
         << QByteArray("{s=\"a\nbc\" t=}") << failure("expected a value", "/t 3:7");
     QTest::newRow("end inside an object") << QByteArray("{a=1\n\tb={c=2") << failure("unexpected end of file inside an object", "/b/ 3:8");

@@ -41,6 +41,7 @@ private slots:
     void doublesAsQtWritesThem_data();
     void doublesAsQtWritesThem();
     void doublesOfEveryMagnitudeAsQtWritesThem();
+    void doublesRepeatedInOneDocument();
     void integersAsQtWritesThem();
     void numberTextsAsQtReadsThem_data();
     void numberTextsAsQtReadsThem();
@@ -54,7 +55,9 @@ void TestPtfLineWriter::doublesAsQtWritesThem_data()
     const double values[] = {0.0, -0.0, 1.0, -1.0, 12.7, 0.1, 1.0 / 3, 100, 123456789012345678.0, 1e16, 1e17, 1e-4,
                              1e-5, 0.00012345678901234567, 5e-324, std::numeric_limits<double>::max(),
                              std::numeric_limits<double>::min(), 9007199254740993.0, 1e21, 1.5e300, -2.5e-300,
-                             2105494186079723.25 /* a tie at the 18th digit */};
+                             2105494186079723.25 /* a tie at the 18th digit */,
+                             154320986265432.125 /* ties with eighths and sixteenths */, -77160493132716.0625,
+                             38580246566358.03125 /* 19 digits: no tie */};
     for (const double value : values)
         QTest::addRow("%s", QByteArray::number(value, 'g', 17).constData()) << value;
 }
@@ -80,6 +83,30 @@ void TestPtfLineWriter::doublesOfEveryMagnitudeAsQtWritesThem()
         value = double(random.bounded(3000)) / 3.0;
         QCOMPARE(writtenDouble(value), QByteArray::number(value, 'g', 17));
     }
+}
+
+// One writer remembers the texts of the doubles it wrote: values that come
+// back, and values that share a memory slot, must each keep their own text.
+void TestPtfLineWriter::doublesRepeatedInOneDocument()
+{
+    QRandomGenerator random(7);
+    QList<double> values;
+    for (int i = 0; i < 3000; ++i)
+        values.append(double(random.bounded(20000)) / 10.0 + (i % 2 ? 0.0 : 1.0 / 3));
+    values += values; // every value a second time
+    QByteArray output;
+    QByteArray expected("[");
+    {
+        PtfLineWriter writer(&output);
+        writer.beginList(PtfLineWriter::Inline);
+        for (const double value : std::as_const(values)) {
+            writer.beginItem();
+            writer.writeDouble(value);
+            expected += (expected.size() > 1 ? " " : "") + QByteArray::number(value, 'g', 17);
+        }
+        writer.endList();
+    }
+    QCOMPARE(output, expected + "]");
 }
 
 void TestPtfLineWriter::integersAsQtWritesThem()
@@ -136,6 +163,22 @@ void TestPtfLineWriter::quotedTextsEscaped_data()
                                               << QByteArray("\"Ros\xc3\xa9\\n\xf0\x9f\xa7\xb5 x\"");
     QTest::newRow("number") << QString("42") << QByteArray("\"42\"");
     QTest::newRow("bare") << QString("plain") << QByteArray("plain");
+    // Long texts go eight characters at a time; what decides may stand anywhere.
+    QTest::newRow("long bare path") << QString("/home/user/Designs/rose.pes") << QByteArray("/home/user/Designs/rose.pes");
+    QTest::newRow("space in a later block") << QString("/home/user/My Designs/rose.pes")
+                                            << QByteArray("\"/home/user/My Designs/rose.pes\"");
+    QTest::newRow("quote inside stays bare") << QString("/home/user/\"x\"/rose.pes")
+                                             << QByteArray("/home/user/\"x\"/rose.pes");
+    QTest::newRow("escape in a later block") << QString("/home/user/x y\\rose.pes")
+                                             << QByteArray("\"/home/user/x y\\\\rose.pes\"");
+    QTest::newRow("closing brace last") << QString("abcdefghijklmno}") << QByteArray("\"abcdefghijklmno}\"");
+    QTest::newRow("vertical tab quoted, not escaped") << QString("abcdefgh\vijk") << QByteArray("\"abcdefgh\vijk\"");
+    QTest::newRow("other control bare") << QString("abcdefgh\x01ijk") << QByteArray("abcdefgh\x01ijk");
+    QTest::newRow("non-ASCII in a later block") << QString::fromUtf8("/home/user/Stickmuster \u00e4")
+                                                << QByteArray("\"/home/user/Stickmuster \xc3\xa4\"");
+    QTest::newRow("no-break space") << QString::fromUtf8("abcdefgh\u00a0") << QByteArray("\"abcdefgh\xc2\xa0\"");
+    QTest::newRow("long number") << QString("31353535340202020202020202020202")
+                                 << QByteArray("\"31353535340202020202020202020202\"");
 }
 
 void TestPtfLineWriter::quotedTextsEscaped()
