@@ -326,16 +326,23 @@ bool DirectoryScanner::isEnterable(const QFileInfo &entry) const
     return name != QLatin1String(".") && name != QLatin1String("..") && !m_excludedNames.contains(name);
 }
 
+bool DirectoryScanner::beginFolder(const QString &folderPath, QSet<FolderIdentity> &entered) const
+{
+    if (m_abortCheck && m_abortCheck->abortState() != 0)
+        return false;
+    // A link back up the tree would otherwise make the walk endless.
+    if (!enterOnce(folderPath, entered))
+        return false;
+    if (m_progressListener)
+        m_progressListener->step(progressText(folderPath));
+    return true;
+}
+
 void DirectoryScanner::scanFolder(const QString &folderPath, QSet<FolderIdentity> &entered, QList<QFileInfo> &result,
                                   QStringList *unlistableFolders) const
 {
-    if (m_abortCheck && m_abortCheck->abortState() != 0)
+    if (!beginFolder(folderPath, entered))
         return;
-    // A link back up the tree would otherwise make the walk endless.
-    if (!enterOnce(folderPath, entered))
-        return;
-    if (m_progressListener)
-        m_progressListener->step(progressText(folderPath));
 
     const QFileInfoList entries = listing(QDir(folderPath));
     // QDir answers an empty list both for an empty folder and for one it
@@ -366,12 +373,8 @@ void DirectoryScanner::scanFolder(const QString &folderPath, QSet<FolderIdentity
 void DirectoryScanner::scanFolderPaths(const QString &folderPath, QSet<FolderIdentity> &entered, QStringList &result,
                                        QStringList *unlistableFolders) const
 {
-    if (m_abortCheck && m_abortCheck->abortState() != 0)
+    if (!beginFolder(folderPath, entered))
         return;
-    if (!enterOnce(folderPath, entered))
-        return;
-    if (m_progressListener)
-        m_progressListener->step(progressText(folderPath));
 
     // Entry paths as QDir makes them: the folder without a trailing slash.
     QString prefix = folderPath;

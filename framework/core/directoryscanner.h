@@ -65,6 +65,9 @@ private:
     QFileInfoList listing(const QDir &dir) const;
     bool isListedFile(const QFileInfo &entry) const;
     bool isEnterable(const QFileInfo &entry) const;
+    // Whether the walk goes into the folder: not after an abort, not twice;
+    // a folder entered is reported to the progress listener.
+    bool beginFolder(const QString &folderPath, QSet<FolderIdentity> &entered) const;
     void scanFolder(const QString &folderPath, QSet<FolderIdentity> &entered, QList<QFileInfo> &result,
                     QStringList *unlistableFolders) const;
     void scanFolderPaths(const QString &folderPath, QSet<FolderIdentity> &entered, QStringList &result,
