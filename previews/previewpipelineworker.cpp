@@ -56,8 +56,14 @@ void PreviewPipelineWorker::run()
         PreviewRequestQueue::Lease lease = m_queue->take();
         if (lease.isNull())
             return;
-        const PreviewRequestQueue::Request &request = lease.request();
+        const PreviewRequestQueue::Request request = lease.request();
         RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
+        // The key is free again before its result is on its way. Held until
+        // after, a request made once the result had arrived (after the cache
+        // was cleared, or for another size) was dropped as a duplicate of a
+        // render that had already ended, and its tile waited for ever. At
+        // worst a request in between now renders the design twice.
+        lease = PreviewRequestQueue::Lease();
         if (outcome.hasMetadata)
             emit metadataReady(outcome.metadata);
         const int targetSize = request.size < 400 ? request.size : 0;
@@ -67,8 +73,6 @@ void PreviewPipelineWorker::run()
         }
         emit previewLoaded(request.key, outcome.contentHash, outcome.image, targetSize, outcome.statFileSize,
                            outcome.statModificationDate);
-        // The key stays active until both results are on their way, so a
-        // new request for it cannot start a second render meanwhile.
     }
 }
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -153,7 +154,12 @@ void TestEmbroideryGridDelegate::tilesPaintPreviewNameAndOverlays()
     QVERIFY(QDir().mkpath(QFileInfo(png).path()));
     QImage landscape(400, 200, QImage::Format_RGB32);
     landscape.fill(previewBlue);
-    QVERIFY(landscape.save(png));
+    // A worker of the previous row may still be reading this file: it is
+    // replaced whole, never seen half written.
+    QSaveFile file(png);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(landscape.save(&file, "PNG"));
+    QVERIFY(file.commit());
     QSharedPointer<IFile> favourite = m_library->addRecord(
         QStringLiteral("/designs/a very long design name that never fits on one line.pes"), 1, 1, digest);
     favourite->setFavorite(true);
