@@ -1,24 +1,10 @@
 #include "framework/app/about.h"
 
-#include <QDesktopServices>
+#include "tests/support/openedlinks.h"
+
 #include <QLabel>
 #include <QTextBrowser>
 #include <QtTest>
-
-// Receives the web links handed to the desktop.
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-
-public:
-    OpenedLinks() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
-    ~OpenedLinks() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
-
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 class TestAbout : public QObject
 {

@@ -5,10 +5,10 @@
 #include "framework/help/ghelpitemprovider.h"
 #include "framework/help/ghelpzone.h"
 #include "framework/help/iprojectignorelist.h"
+#include "tests/support/openedlinks.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -30,14 +30,6 @@ public:
     QStringList ids;
 };
 
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 GHelpItem item(const QString &id, int type = GHelpItem::Info, int ignoreAction = GHelpItem::IgnoreGlobally,
                const QList<GHelpItem::Solution> &solutions = {}, const QString &message = QStringLiteral("text"))
@@ -367,10 +359,7 @@ void TestGHelpZone::links()
 {
     QFETCH(QString, url);
     QFETCH(bool, opened);
-    OpenedLinks links;
-    const QStringList schemes{"https", "mailto", "file", "http", "javascript"};
-    for (const QString &scheme : schemes)
-        QDesktopServices::setUrlHandler(scheme, &links, "open");
+    OpenedLinks links({"https", "mailto", "file", "http", "javascript"});
     RecordingMetricsSink metrics;
     GHelpZone &zone = makeZone();
     QSignalSpy clicked(&zone, &GHelpZone::helpItemUrlClicked);
@@ -379,8 +368,6 @@ void TestGHelpZone::links()
     QLabel *label = zone.boxes().first()->findChild<QLabel *>();
     QVERIFY(!label->openExternalLinks());
     emit label->linkActivated(url);
-    for (const QString &scheme : schemes)
-        QDesktopServices::unsetUrlHandler(scheme);
 
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first(), (QList<QVariant>{QStringLiteral("x"), url}));

@@ -7,10 +7,10 @@
 #include "library/ifile.h"
 #include "previews/previewcache.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/openedlinks.h"
 #include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/backgroundimporthelpprovider.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -23,16 +23,6 @@
 
 namespace {
 
-class OpenedLinks : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { urls.append(url); }
-};
 
 QString renderedText(const QLabel *label)
 {
@@ -78,21 +68,16 @@ private:
     std::unique_ptr<LoopbackHttpServer> m_server;
     std::unique_ptr<QWidget> m_window;
     NewsArea *m_area = nullptr;
-    OpenedLinks m_opened;
+    OpenedLinks m_opened{{"https", "http", "mailto"}};
 };
 
 void TestNewsArea::initTestCase()
 {
     m_library = startBrowserTestRun();
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_opened, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_opened, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &m_opened, "open");
 }
 
 void TestNewsArea::cleanupTestCase()
 {
-    for (const char *scheme : {"https", "http", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     endBrowserTestRun(m_library);
 }
 
