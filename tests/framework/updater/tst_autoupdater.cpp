@@ -79,6 +79,9 @@ private slots:
 private:
     // Serves a feed offering 2.0 and its installer signed with the given key.
     void serve(const QString &privateKey);
+    // Checks for updates and clicks Install in the offer; closing the
+    // windows is recorded in m_events and allowed.
+    void acceptOffer(AutoUpdater &updater);
 
     QTemporaryDir m_temp;
     QString m_publicKey;
@@ -164,11 +167,8 @@ void TestAutoUpdater::formsTheInstallerArguments()
     QCOMPARE(installerArguments(path, separator), expected);
 }
 
-void TestAutoUpdater::verifiedUpdateIsInstalledAfterTheWindowsClosed()
+void TestAutoUpdater::acceptOffer(AutoUpdater &updater)
 {
-    RecordingMessageBoxes boxes;
-    serve(m_privateKey);
-    AutoUpdater updater(m_publicKey, QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
     updater.setWindowCloser([this] {
         m_events.append(QStringLiteral("close windows"));
         return true;
@@ -176,6 +176,16 @@ void TestAutoUpdater::verifiedUpdateIsInstalledAfterTheWindowsClosed()
     updater.checkForUpdates();
     QTRY_COMPARE(openDialogs<UpdaterDialog>().size(), 1);
     openDialogs<UpdaterDialog>().first()->findChild<QPushButton *>(QStringLiteral("installUpdateButton"))->click();
+}
+
+void TestAutoUpdater::verifiedUpdateIsInstalledAfterTheWindowsClosed()
+{
+    RecordingMessageBoxes boxes;
+    serve(m_privateKey);
+    AutoUpdater updater(m_publicKey, QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
+    acceptOffer(updater);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(m_starter.started.size(), 1);
 
     QCOMPARE(m_events, (QStringList{"close windows", "start"}));
@@ -193,13 +203,9 @@ void TestAutoUpdater::updateWithAForeignSignatureIsNeverInstalled()
     RecordingMessageBoxes boxes;
     serve(QStringLiteral("another signer"));
     AutoUpdater updater(m_publicKey, QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
-    updater.setWindowCloser([this] {
-        m_events.append(QStringLiteral("close windows"));
-        return true;
-    });
-    updater.checkForUpdates();
-    QTRY_COMPARE(openDialogs<UpdaterDialog>().size(), 1);
-    openDialogs<UpdaterDialog>().first()->findChild<QPushButton *>(QStringLiteral("installUpdateButton"))->click();
+    acceptOffer(updater);
+    if (QTest::currentTestFailed())
+        return;
     QTRY_COMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().text, QStringLiteral("Failed to verify download"));
     QVERIFY(m_events.isEmpty());
