@@ -97,16 +97,30 @@ QString documentsFolder()
 }
 
 // A folder setting, or the Documents folder when it was never set.
+QString orDocumentsFolder(const QString &folderSetting)
+{
+    return folderSetting.isEmpty() ? documentsFolder() : folderSetting;
+}
+
 QString lastImportPath()
 {
-    const QString path = GlobalSettings().lastImportPath();
-    return path.isEmpty() ? documentsFolder() : path;
+    return orDocumentsFolder(GlobalSettings().lastImportPath());
 }
 
 QString lastBackupPath()
 {
-    const QString path = GlobalSettings().lastBackupPath();
-    return path.isEmpty() ? documentsFolder() : path;
+    return orDocumentsFolder(GlobalSettings().lastBackupPath());
+}
+
+// Asks where a new backup goes, proposing a dated name in the last backup
+// folder, and remembers the folder chosen. Empty when the user cancels.
+QString chooseNewBackupPath(QWidget *parent, MainWindow::Choice choice, const QString &title)
+{
+    const QString proposed = lastBackupPath() + QLatin1Char('/') + MainWindow::defaultBackupName(QDateTime::currentDateTime());
+    const QString chosen = runChooser(parent, choice, title, proposed);
+    if (!chosen.isEmpty())
+        GlobalSettings().setLastBackupPath(QFileInfo(chosen).absolutePath());
+    return chosen;
 }
 
 struct ActionSpec
@@ -643,11 +657,9 @@ void MainWindow::relocateFolder(const QString &oldFolder, const QString &newFold
 
 void MainWindow::backupProject()
 {
-    const QString proposed = lastBackupPath() + QLatin1Char('/') + defaultBackupName(QDateTime::currentDateTime());
-    const QString chosen = runChooser(this, Choice::BackupToCreate, tr("Create Backup"), proposed);
+    const QString chosen = chooseNewBackupPath(this, Choice::BackupToCreate, tr("Create Backup"));
     if (chosen.isEmpty())
         return;
-    GlobalSettings().setLastBackupPath(QFileInfo(chosen).absolutePath());
     if (!m_controller->createBackup(chosen))
         messageBoxWarning(tr("Backup failed"), tr("Could not create backup file."));
 }
@@ -743,11 +755,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::saveLibraryBackup()
 {
-    const QString proposed = lastBackupPath() + QLatin1Char('/') + defaultBackupName(QDateTime::currentDateTime());
-    const QString chosen = runChooser(this, Choice::BackupToSave, tr("Save Library Backup"), proposed);
+    const QString chosen = chooseNewBackupPath(this, Choice::BackupToSave, tr("Save Library Backup"));
     if (chosen.isEmpty())
         return;
-    GlobalSettings().setLastBackupPath(QFileInfo(chosen).absolutePath());
     if (!m_controller->saveBackupAs(chosen))
         messageBoxWarning(tr("Backup failed"), tr("Could not write the backup to that location."));
 }
