@@ -344,7 +344,6 @@ void HusDecompressor::decompress()
     std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
     std::memset(ucharBuffer, 0, sizeof ucharBuffer);
     std::memset(mTreeBuffer, 0, sizeof mTreeBuffer);
-    m_blockRemaining = 0;
     m_bitPosition = 0;
     try {
         reserveOutput();
@@ -357,6 +356,102 @@ void HusDecompressor::decompress()
     m_output->resize(m_total);
 }
 
+// The symbols of a block decoded while the input has a whole word left, the
+// output has room before the next checkpoint and no code needs the slow
+// path: a tree walk, a table entry without a length, the end symbol or a
+// match that reaches before the first byte. Those it leaves, undecoded, to
+// expand(). The bits come through a register that a single unaligned load
+// refills to at least 56 bits, enough for one symbol with its distance.
+template<bool Pairs>
+void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastRun &run) const
+{
+    const qint64 inputBytes = m_inputBits >> 3;
+    if ((run.bitPosition >> 3) + 8 > inputBytes)
+        return;
+    const auto load = [](const uchar *from) {
+        quint64 word;
+        std::memcpy(&word, from, sizeof word);
+        return qFromBigEndian(word);
+    };
+    const uchar *const lastWord = m_input + inputBytes - 8;
+    const uchar *in = m_input + (run.bitPosition >> 3);
+    quint64 bits = load(in) << (run.bitPosition & 7);
+    int bitsLeft = 56 - int(run.bitPosition & 7);
+    in += 7;
+    char *dst = out + run.total;
+    char *const dstLimit = out + checkpoint;
+    int blockRemaining = run.blockRemaining;
+    const int windowMask = m_windowMask;
+
+    // Distance code d stands for d - 1 extra bits above a leading 1; 0 for
+    // the byte just written.
+    static constexpr quint16 kDistanceBase[16] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384};
+    static constexpr quint8 kDistanceExtra[16] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+
+    while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
+        // The codes are looked up in the bits held before the refill (at
+        // least 23, enough for a symbol code and a distance code from the
+        // tables), so that the lookups need not wait for the load.
+        const quint64 held = bits;
+        // The bits past those counted in bitsLeft are the input's next bits
+        // already, so or-ing the same bits in again changes nothing.
+        bits |= load(in) >> bitsLeft;
+        in += (63 - bitsLeft) >> 3;
+        bitsLeft |= 56;
+
+        if constexpr (Pairs) {
+            const quint32 pair = m_pairTable[held >> (64 - kSymbolTableBits)];
+            if (pair != 0) {
+                const int used = int(pair & kEntryLengthMask);
+                dst[0] = char(pair >> 8);
+                dst[1] = char(pair >> 16);
+                dst += 2;
+                bits <<= used;
+                bitsLeft -= used;
+                blockRemaining -= 2;
+                continue;
+            }
+        }
+        const quint16 symbolEntry = m_symbolTable[held >> (64 - kSymbolTableBits)];
+        const int used = entryLength(symbolEntry);
+        const int symbol = entryValue(symbolEntry);
+        if (used == 0)
+            break;
+        if (symbol < 256) {
+            *dst++ = char(symbol);
+            bits <<= used;
+            bitsLeft -= used;
+            --blockRemaining;
+            continue;
+        }
+        if (symbol == kEndSymbol)
+            break;
+        const quint64 afterSymbol = bits << used;
+        const quint16 distanceEntry = m_shortTable[(held << used) >> (64 - kShortTableBits)];
+        const int distanceUsed = entryLength(distanceEntry);
+        if (distanceUsed == 0)
+            break;
+        const int distanceCode = entryValue(distanceEntry) & 15;
+        const int extraBits = kDistanceExtra[distanceCode];
+        const quint64 afterDistance = afterSymbol << distanceUsed;
+        // Shifting by 64 - extraBits in two steps keeps the shift below 64
+        // when there are no extra bits.
+        const int distance = kDistanceBase[distanceCode] + int((afterDistance >> 1) >> (63 - extraBits));
+        const qint64 from = (dst - out) - 1 - (distance & windowMask);
+        if (from < 0)
+            break;
+        bits = afterDistance << extraBits;
+        bitsLeft -= used + distanceUsed + extraBits;
+        --blockRemaining;
+        const int length = symbol - 253;
+        copyMatch(dst, out + from, length);
+        dst += length;
+    }
+    run.bitPosition = (in - m_input) * 8 - bitsLeft;
+    run.total = dst - out;
+    run.blockRemaining = blockRemaining;
+}
+
 void HusDecompressor::expand()
 {
     // The state of the loop lives in locals: output bytes are chars, which
@@ -364,130 +459,103 @@ void HusDecompressor::expand()
     const qint64 inputBits = m_inputBits;
     char *out = m_out;
     qint64 total = m_total;
-    // The next point where a window completes or the output needs room.
-    qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
-    int blockRemaining = m_blockRemaining;
+    qint64 checkpoint = nextCheckpoint();
+    int blockRemaining = 0; // symbols left in the current block
     bool pairs = false;
     const int windowMask = m_windowMask;
-
-    // The next bits of input, most significant first, in a register:
-    // `available` of them are valid (enough for the 45 bits one symbol may
-    // need). The bit position follows from how many were used since the
-    // window was loaded; the input ends where `available` falls below
-    // `inputFloor`. (No lambda or reference to these: output bytes are chars
-    // that may alias any local whose address is taken.)
-    quint64 bitWindow = 0;
-    int available = 0;
-    int loadedAvailable = 0;
-    qint64 loadedPosition = m_bitPosition;
-    qint64 inputFloor = 0;
+    qint64 position = m_bitPosition;
 
     for (;;) {
         if (blockRemaining == 0) {
-            m_bitPosition = loadedPosition + (loadedAvailable - available);
-            m_blockRemaining = getBits(16);
+            m_bitPosition = position;
+            // A count of 0 stands for 65536 symbols.
+            blockRemaining = getBits(16);
+            if (blockRemaining == 0)
+                blockRemaining = 65536;
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
-            blockRemaining = m_blockRemaining;
-            // A count of 0 stands for 65536 symbols.
-            pairs = (blockRemaining == 0 || blockRemaining >= kPairBlockSymbols) && pairsWorthBuilding();
+            pairs = blockRemaining >= kPairBlockSymbols && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();
-            loadedPosition = m_bitPosition;
-            available = loadedAvailable = 0;
+            position = m_bitPosition;
         }
-        blockRemaining = (blockRemaining - 1) & 0xFFFF;
 
-        // 16 bits of symbol code and, for a match, 16 of distance code and
-        // 13 extra bits.
-        if (available < 45) {
-            loadedPosition += loadedAvailable - available;
-            bitWindow = peekWord(loadedPosition);
-            available = loadedAvailable = 64 - int(loadedPosition & 7);
-            inputFloor = qint64(available) - (inputBits - loadedPosition);
-        }
-        if (pairs && blockRemaining != 0) {
-            // Two literals of this block at once, when their bits are there.
-            const quint32 pair = m_pairTable[bitWindow >> (64 - kSymbolTableBits)];
-            const int pairLength = int(pair & kEntryLengthMask);
-            if (pair != 0 && available - pairLength >= inputFloor) {
-                bitWindow <<= pairLength;
-                available -= pairLength;
-                out[total] = char(pair >> 8);
-                out[total + 1] = char(pair >> 16);
-                total += 2;
-                --blockRemaining;
-                if (total >= checkpoint) {
-                    m_total = total;
-                    outputCheckpoint();
-                    out = m_out;
-                    checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
-                }
-                continue;
-            }
-        }
-        const quint16 symbolEntry = m_symbolTable[bitWindow >> (64 - kSymbolTableBits)];
-        int symbol = entryValue(symbolEntry);
-        int used = entryLength(symbolEntry);
-        if (used == 0) {
-            if (symbol > kEndSymbol)
-                symbol = walkTree(symbol, quint32(bitWindow >> 48), kEndSymbol, 15 - kSymbolTableBits, "decompress");
-            used = ucharBufferBig[symbol];
-        }
-        bitWindow <<= used;
-        available -= used;
-        if (available < inputFloor)
-            inputEnded();
+        FastRun run{position, total, blockRemaining};
+        if (pairs)
+            expandFast<true>(out, checkpoint, run);
+        else
+            expandFast<false>(out, checkpoint, run);
+        position = run.bitPosition;
+        total = run.total;
+        blockRemaining = run.blockRemaining;
 
-        if (symbol < 256) {
-            out[total++] = char(symbol);
-        } else if (symbol == kEndSymbol) {
-            m_total = total;
-            if (total > m_completed)
-                completeOutput(total);
-            return;
-        } else {
-            const quint16 distanceEntry = m_shortTable[bitWindow >> (64 - kShortTableBits)];
-            int distanceBits = entryValue(distanceEntry);
-            used = entryLength(distanceEntry);
+        if (total < checkpoint && blockRemaining != 0) {
+            // One symbol the fast loop left, read bit by bit position.
+            --blockRemaining;
+            quint64 window = peekWord(position);
+            const quint16 symbolEntry = m_symbolTable[window >> (64 - kSymbolTableBits)];
+            int symbol = entryValue(symbolEntry);
+            int used = entryLength(symbolEntry);
             if (used == 0) {
-                if (distanceBits > kDistanceCodeCount - 1) {
-                    distanceBits = walkTree(distanceBits, quint32(bitWindow >> 48), kDistanceCodeCount - 1,
-                                            15 - kShortTableBits, "decompress");
-                }
-                used = ucharBuffer[distanceBits];
+                if (symbol > kEndSymbol)
+                    symbol = walkTree(symbol, quint32(window >> 48), kEndSymbol, 15 - kSymbolTableBits, "decompress");
+                used = ucharBufferBig[symbol];
             }
-            bitWindow <<= used;
-            available -= used;
-            if (available < inputFloor)
+            window <<= used;
+            position += used;
+            if (position > inputBits)
                 inputEnded();
-            // Distance 0 is the byte just written.
-            int distance = 0;
-            if (distanceBits > 0) {
-                const int extraBits = distanceBits - 1;
-                distance = (1 << extraBits) + int(extraBits == 0 ? 0 : bitWindow >> (64 - extraBits));
-                bitWindow <<= extraBits;
-                available -= extraBits;
-                if (available < inputFloor)
+
+            if (symbol < 256) {
+                out[total++] = char(symbol);
+            } else if (symbol == kEndSymbol) {
+                m_total = total;
+                if (total > m_completed)
+                    completeOutput(total);
+                return;
+            } else {
+                const quint16 distanceEntry = m_shortTable[window >> (64 - kShortTableBits)];
+                int distanceBits = entryValue(distanceEntry);
+                used = entryLength(distanceEntry);
+                if (used == 0) {
+                    if (distanceBits > kDistanceCodeCount - 1) {
+                        distanceBits = walkTree(distanceBits, quint32(window >> 48), kDistanceCodeCount - 1,
+                                                15 - kShortTableBits, "decompress");
+                    }
+                    used = ucharBuffer[distanceBits];
+                }
+                window <<= used;
+                position += used;
+                if (position > inputBits)
                     inputEnded();
+                // Distance 0 is the byte just written.
+                int distance = 0;
+                if (distanceBits > 0) {
+                    const int extraBits = distanceBits - 1;
+                    distance = (1 << extraBits) + int(extraBits == 0 ? 0 : window >> (64 - extraBits));
+                    position += extraBits;
+                    if (position > inputBits)
+                        inputEnded();
+                }
+                // The dictionary is the last window of output: a distance
+                // reaches back modulo the window, and before the first byte
+                // finds zeros.
+                int length = symbol - 253;
+                qint64 from = total - 1 - (distance & windowMask);
+                char *to = out + total;
+                total += length;
+                for (; from < 0 && length > 0; ++from, --length)
+                    *to++ = 0;
+                if (length > 0)
+                    copyMatch(to, out + from, length);
             }
-            // The dictionary is the last window of output: a distance reaches
-            // back modulo the window, and before the first byte finds zeros.
-            int length = symbol - 253;
-            qint64 from = total - 1 - (distance & windowMask);
-            char *to = out + total;
-            total += length;
-            for (; from < 0 && length > 0; ++from, --length)
-                *to++ = 0;
-            if (length > 0)
-                copyMatch(to, out + from, length);
         }
         if (total >= checkpoint) {
             m_total = total;
             outputCheckpoint();
             out = m_out;
-            checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
+            checkpoint = nextCheckpoint();
         }
     }
 }

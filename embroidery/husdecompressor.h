@@ -93,6 +93,15 @@ private:
     // maxSymbol.
     int walkTree(int value, quint32 bits, int maxSymbol, int firstBit, const char *routine) const;
     void expand();
+    // Where the fast loop starts and stops.
+    struct FastRun
+    {
+        qint64 bitPosition;
+        qint64 total;
+        int blockRemaining;
+    };
+    template<bool Pairs>
+    void expandFast(char *out, qint64 checkpoint, FastRun &run) const;
     static void copyMatch(char *to, const char *source, int length);
     // Room for one more symbol's output (a longest match).
     void reserveOutput();
@@ -100,6 +109,9 @@ private:
     void completeOutput(qint64 end);
     // Completes the windows the output has filled and makes room for more.
     void outputCheckpoint();
+    // The output length at which a window completes or the room kept for a
+    // symbol runs short.
+    qint64 nextCheckpoint() const { return qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom + 1); }
 
     const uchar *m_input;
     qint64 m_inputBits;
@@ -122,7 +134,6 @@ private:
     quint8 ucharBuffer[kLengthCodeCount];
     quint16 mTreeBuffer[2][kTreeNodeLimit];
 
-    int m_blockRemaining = 0;
     int m_expectedLength;
 };
 
