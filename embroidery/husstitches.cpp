@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <cstring>
 
 namespace Embroidery {
@@ -104,16 +105,46 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
     int unknown = 0;
     {
         EmbPattern::PointAppender points(pattern, count + trims + 1);
-        for (int i = 0; i < records; ++i) {
+        const auto add = [&](int i, float x, float y) {
             const uchar command = commands[i];
             const int flag = kCommandFlags[command];
             unknown |= flag;
-            // The files store y upwards.
-            const float x = float(qint8(xs[i]));
-            const float y = -float(qint8(ys[i]));
             // A trim that moves is a jump there, then the trim.
             const bool movingTrim = command == 0x88 && (xs[i] | ys[i]) != 0;
-            points.addRelativeMaybeTrim(x, y, movingTrim ? int(Jump) : flag & ~kUnknownCommand, movingTrim);
+            points.addAtMaybeTrim(x, y, movingTrim ? int(Jump) : flag & ~kUnknownCommand, movingTrim);
+        };
+        // The files store y upwards. Positions are summed as integers, which
+        // gives the float sums exactly while no sum can reach 2^24; the
+        // float additions take over past that. Integer sums do not wait for
+        // the float adder's latency at every point.
+        constexpr int kChunk = 4096;
+        constexpr float kExactBelow = float((1 << 24) - 128 * kChunk);
+        for (int begin = 0; begin < records; begin += kChunk) {
+            const int end = qMin(records, begin + kChunk);
+            const float startX = points.x();
+            const float startY = points.y();
+            // (A start of -0 would stay -0 under float sums of zeros.)
+            const auto exact = [](float v) {
+                return std::fabs(v) < kExactBelow && v == std::trunc(v) && !(v == 0 && std::signbit(v));
+            };
+            if (exact(startX) && exact(startY)) {
+                int x = int(startX);
+                int y = int(startY);
+                for (int i = begin; i < end; ++i) {
+                    x += qint8(xs[i]);
+                    y -= qint8(ys[i]);
+#if defined(__GNUC__)
+                    // Keeps the sums in general registers: packed into one
+                    // vector register, each step of them would wait for
+                    // shuffles and conversions.
+                    asm("" : "+r"(x), "+r"(y));
+#endif
+                    add(i, float(x), float(y));
+                }
+            } else {
+                for (int i = begin; i < end; ++i)
+                    add(i, points.x() + float(qint8(xs[i])), points.y() - float(qint8(ys[i])));
+            }
         }
         if (endCommand)
             points.addRelative(float(qint8(xs[records])), -float(qint8(ys[records])), End);
