@@ -147,15 +147,31 @@ void HusDecompressor::anotherInterestingTreeRoutine()
 
 void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize)
 {
-    quint32 count[17] = {};
-    for (int i = 0; i < nchar; ++i) {
-        if (lengths[i] > 16) {
-            throw IOException(QStringLiteral("HusDecompressor: code length %1 at charBuffer[%2] exceeds 16 in initTrees")
-                                  .arg(lengths[i])
-                                  .arg(i));
-        }
-        ++count[lengths[i]];
+    Q_ASSERT(nchar <= kSymbolCount);
+    quint8 longest = 0;
+    for (int i = 0; i < nchar; ++i)
+        longest = std::max(longest, lengths[i]);
+    if (longest > 16) {
+        const int i = int(std::find_if(lengths, lengths + nchar, [](quint8 length) { return length > 16; }) - lengths);
+        throw IOException(QStringLiteral("HusDecompressor: code length %1 at charBuffer[%2] exceeds 16 in initTrees")
+                              .arg(lengths[i])
+                              .arg(i));
     }
+    // Four counts in turn: runs of one length (mostly zeros) would otherwise
+    // make each increment wait for the one before.
+    quint32 counts[4][17] = {};
+    int i = 0;
+    for (; i + 4 <= nchar; i += 4) {
+        ++counts[0][lengths[i]];
+        ++counts[1][lengths[i + 1]];
+        ++counts[2][lengths[i + 2]];
+        ++counts[3][lengths[i + 3]];
+    }
+    for (; i < nchar; ++i)
+        ++counts[0][lengths[i]];
+    quint32 count[17];
+    for (int len = 0; len <= 16; ++len)
+        count[len] = counts[0][len] + counts[1][len] + counts[2][len] + counts[3][len];
     quint32 codeSpace = 0;
     for (int len = 1; len <= 16; ++len)
         codeSpace += count[len] << (16 - len);
@@ -197,11 +213,19 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         }
     }
 
-    int nextNode = nchar;
+    // The symbols that have codes, gathered without a branch per symbol:
+    // codes and gaps alternate too irregularly to predict.
+    quint16 coded[kSymbolCount];
+    int codedCount = 0;
     for (int ch = 0; ch < nchar; ++ch) {
+        coded[codedCount] = quint16(ch);
+        codedCount += lengths[ch] != 0;
+    }
+
+    int nextNode = nchar;
+    for (int k = 0; k < codedCount; ++k) {
+        const int ch = coded[k];
         const int len = lengths[ch];
-        if (len == 0)
-            continue;
         const int code = start[len];
         const int next = code + weight[len];
         if (len <= tableBits) {
@@ -252,6 +276,25 @@ void HusDecompressor::buildLiteralPairs()
             }
         }
         m_pairTable[i] = pair;
+    }
+}
+
+void HusDecompressor::buildDistanceTable()
+{
+    for (int i = 0; i < (1 << kShortTableBits); ++i) {
+        const quint16 code = m_shortTable[i];
+        const int length = entryLength(code);
+        // Entries with lengths are codes of the current table (see initTrees).
+        if (length == 0) {
+            m_distanceTable[i] = 0;
+            continue;
+        }
+        // Distance code d stands for d - 1 extra bits above a leading 1; 0
+        // for the byte just written.
+        const int d = entryValue(code);
+        const int extraBits = d > 1 ? d - 1 : 0;
+        const quint32 base = d > 0 ? 1u << (d - 1) : 0u;
+        m_distanceTable[i] = quint32(length + extraBits) | quint32(extraBits << 5) | (base << 9);
     }
 }
 
@@ -383,10 +426,6 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
     int blockRemaining = run.blockRemaining;
     const int windowMask = m_windowMask;
 
-    // Distance code d stands for d - 1 extra bits above a leading 1; 0 for
-    // the byte just written.
-    static constexpr quint16 kDistanceBase[16] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 256, 512, 1024, 2048, 4096, 8192, 16384};
-    static constexpr quint8 kDistanceExtra[16] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
 
     while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
         // The codes are looked up in the bits held before the refill (at
@@ -426,22 +465,19 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
         }
         if (symbol == kEndSymbol)
             break;
-        const quint64 afterSymbol = bits << used;
-        const quint16 distanceEntry = m_shortTable[(held << used) >> (64 - kShortTableBits)];
-        const int distanceUsed = entryLength(distanceEntry);
-        if (distanceUsed == 0)
+        const quint32 distanceEntry = m_distanceTable[(held << used) >> (64 - kShortTableBits)];
+        if (distanceEntry == 0)
             break;
-        const int distanceCode = entryValue(distanceEntry) & 15;
-        const int extraBits = kDistanceExtra[distanceCode];
-        const quint64 afterDistance = afterSymbol << distanceUsed;
-        // Shifting by 64 - extraBits in two steps keeps the shift below 64
-        // when there are no extra bits.
-        const int distance = kDistanceBase[distanceCode] + int((afterDistance >> 1) >> (63 - extraBits));
+        const quint64 afterSymbol = bits << used;
+        const int distanceUsed = int(distanceEntry & 31);
+        const int extraBits = int((distanceEntry >> 5) & 15);
+        const int distance = int(distanceEntry >> 9)
+                             + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
         const qint64 from = (dst - out) - 1 - (distance & windowMask);
         if (from < 0)
             break;
-        bits = afterDistance << extraBits;
-        bitsLeft -= used + distanceUsed + extraBits;
+        bits = afterSymbol << distanceUsed;
+        bitsLeft -= used + distanceUsed;
         --blockRemaining;
         const int length = symbol - 253;
         copyMatch(dst, out + from, length);
@@ -475,6 +511,7 @@ void HusDecompressor::expand()
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
+            buildDistanceTable();
             pairs = blockRemaining >= kPairBlockSymbols && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();

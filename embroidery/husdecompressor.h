@@ -72,6 +72,11 @@ private:
     // blocks of many symbols whose literal codes are short.
     static constexpr int kPairBlockSymbols = 2048;
     void buildLiteralPairs();
+    // The distance code looked up together with its extra bits: the bits
+    // both take in the low five bits, the extra bits' count in the next
+    // four, the distance they add to above; 0 where the code needs the slow
+    // path.
+    void buildDistanceTable();
     // Whether the current code makes pairs common enough to pay for their table.
     bool pairsWorthBuilding() const;
 
@@ -130,6 +135,7 @@ private:
     quint16 m_symbolTable[1 << kSymbolTableBits];
     quint16 m_shortTable[1 << kShortTableBits];
     quint32 m_pairTable[1 << kSymbolTableBits];
+    quint32 m_distanceTable[1 << kShortTableBits];
     quint8 ucharBufferBig[kSymbolCount];
     quint8 ucharBuffer[kLengthCodeCount];
     quint16 mTreeBuffer[2][kTreeNodeLimit];
