@@ -107,6 +107,19 @@ public:
             m_tail.flags[m_added + 1] = DataPoints::StoredFlag(Trim);
             m_added += 1 + int(trimAfter);
         }
+        // Points written straight to the store, for loops that write
+        // several at once: up to the room asked for, x and y pairs and one
+        // flag each, then counted with addWritten, which also takes the
+        // last position.
+        float *nextCoordinates() const { return m_tail.coordinates + 2 * m_added; }
+        DataPoints::StoredFlag *nextFlags() const { return m_tail.flags + m_added; }
+        void addWritten(int n, float x, float y)
+        {
+            Q_ASSERT(m_added + n <= m_room);
+            m_added += n;
+            m_x = x;
+            m_y = y;
+        }
         float x() const { return m_x; }
         float y() const { return m_y; }
         void addInPlace(int flag)
