@@ -294,7 +294,7 @@ void HusDecompressor::buildDistanceTable()
         const int d = entryValue(code);
         const int extraBits = d > 1 ? d - 1 : 0;
         const quint32 base = d > 0 ? 1u << (d - 1) : 0u;
-        m_distanceTable[i] = quint32(length + extraBits) | quint32(extraBits << 5) | (base << 9);
+        m_distanceTable[i] = quint32(length + extraBits) | quint32(extraBits << 6) | (base << 10);
     }
 }
 
@@ -399,6 +399,21 @@ void HusDecompressor::decompress()
     m_output->resize(m_total);
 }
 
+namespace {
+
+// bits << (count & 63), with the masking the processor's shift does anyway.
+inline quint64 shiftedLeft(quint64 bits, unsigned count)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("shlq %%cl, %0" : "+r"(bits) : "c"(count));
+    return bits;
+#else
+    return bits << (count & 63);
+#endif
+}
+
+} // namespace
+
 // The symbols of a block decoded while the input has a whole word left, the
 // output has room before the next checkpoint and no code needs the slow
 // path: a tree walk, a table entry without a length, the end symbol or a
@@ -458,7 +473,9 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
             break;
         if (symbol < 256) {
             *dst++ = char(symbol);
-            bits <<= used;
+            // The entry itself as the shift count: the processor masks it
+            // to its low six bits, so the mask stays off the bits' path.
+            bits = shiftedLeft(bits, symbolEntry);
             bitsLeft -= used;
             --blockRemaining;
             continue;
@@ -468,15 +485,15 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
         const quint32 distanceEntry = m_distanceTable[(held << used) >> (64 - kShortTableBits)];
         if (distanceEntry == 0)
             break;
-        const quint64 afterSymbol = bits << used;
-        const int distanceUsed = int(distanceEntry & 31);
-        const int extraBits = int((distanceEntry >> 5) & 15);
-        const int distance = int(distanceEntry >> 9)
+        const quint64 afterSymbol = shiftedLeft(bits, symbolEntry);
+        const int distanceUsed = int(distanceEntry & 63);
+        const int extraBits = int((distanceEntry >> 6) & 15);
+        const int distance = int(distanceEntry >> 10)
                              + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
         const qint64 from = (dst - out) - 1 - (distance & windowMask);
         if (from < 0)
             break;
-        bits = afterSymbol << distanceUsed;
+        bits = shiftedLeft(afterSymbol, distanceEntry);
         bitsLeft -= used + distanceUsed;
         --blockRemaining;
         const int length = symbol - 253;

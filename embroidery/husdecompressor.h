@@ -73,9 +73,9 @@ private:
     static constexpr int kPairBlockSymbols = 2048;
     void buildLiteralPairs();
     // The distance code looked up together with its extra bits: the bits
-    // both take in the low five bits, the extra bits' count in the next
-    // four, the distance they add to above; 0 where the code needs the slow
-    // path.
+    // both take in the low six bits (so that the entry can be the shift
+    // count), the extra bits' count in the next four, the distance they add
+    // to above; 0 where the code needs the slow path.
     void buildDistanceTable();
     // Whether the current code makes pairs common enough to pay for their table.
     bool pairsWorthBuilding() const;
