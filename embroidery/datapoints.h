@@ -27,8 +27,20 @@ public:
     // How many points carry this flag.
     int flagCount(int flag) const
     {
-        const StoredFlag *flags = m_flags.get();
-        return int(std::count(flags, flags + count(), StoredFlag(flag)));
+        // Counted in byte-sized sums of up to 255 flags: they vectorise into
+        // sixteen or more flags a step, where a count in wider integers
+        // takes few.
+        const auto *flags = reinterpret_cast<const quint8 *>(m_flags.get());
+        const int n = count();
+        int total = 0;
+        for (int start = 0; start < n; start += 255) {
+            const int end = std::min(n, start + 255);
+            quint8 matches = 0;
+            for (int i = start; i < end; ++i)
+                matches += quint8(flags[i] == quint8(flag));
+            total += matches;
+        }
+        return total;
     }
 
     void setFlag(int i, int flag) { m_flags[i] = StoredFlag(flag); }
