@@ -167,7 +167,7 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
     // A trim may add a jump before it: room for both, and for the end the
     // reader adds (which also leaves the one point of slack that
     // addRelativeMaybeTrim writes).
-    const int trims = int(std::count(commands, commands + count, uchar(0x88)));
+    const int trims = DataPoints::countBytes(commands, count, 0x88);
     int unknown = 0;
     {
         EmbPattern::PointAppender points(pattern, count + trims + 1);
@@ -200,7 +200,8 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
 #if defined(__SSE2__)
                 // Sixteen records without a trim at a time.
                 for (; i + 16 <= end; i += 16) {
-                    if (std::memchr(commands + i, 0x88, 16))
+                    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(char(0x88)))) != 0)
                         break;
                     addSixteen(points, commands + i, xs + i, ys + i, x, y, unknown);
                 }

@@ -222,6 +222,8 @@ void TestHusReader::pointsEqualStepByStepFloatSums_data()
                if (i == 31)
                    p.xs[i] = p.ys[i] = 0;
            });
+    QTest::newRow("300 trims that move, each adding a jump")
+        << streams(QByteArray(300, char(0x88)), QByteArray(300, char(2)), QByteArray(300, char(-1)));
     // Beyond 2^24 float sums round where integer sums would not.
     constexpr int kFar = 140000;
     QTest::newRow("far from the origin")
