@@ -7,11 +7,26 @@
 #include <QObject>
 
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
-// The model's only state shared between threads: properties may be built
-// anywhere.
+// The model's state shared between threads: properties may be built and
+// destroyed anywhere.
 std::atomic<int> serialCounter{0};
+
+struct Lifetimes
+{
+    std::mutex mutex;
+    std::unordered_map<const Property *, std::shared_ptr<const void>> handles;
+};
+
+// Never destroyed: properties may outlive the static objects.
+Lifetimes &lifetimes()
+{
+    static auto *table = new Lifetimes;
+    return *table;
+}
 } // namespace
 
 Property::Property(GProject *project)
@@ -20,7 +35,19 @@ Property::Property(GProject *project)
 {
 }
 
-Property::~Property() = default;
+Property::~Property()
+{
+    if (!m_hasLifetime)
+        return;
+    // Expires every weak handle given out; the entry's handle is released
+    // outside the lock.
+    std::shared_ptr<const void> handle;
+    Lifetimes &table = lifetimes();
+    const std::lock_guard lock(table.mutex);
+    const auto found = table.handles.find(this);
+    handle = std::move(found->second);
+    table.handles.erase(found);
+}
 
 bool Property::isComparable() const
 {
@@ -45,9 +72,14 @@ bool Property::sortsBefore(const QString &key) const
 std::weak_ptr<const void> Property::lifetime() const
 {
     // Made on first demand: most properties never get an undo command.
-    if (!m_lifetime)
-        m_lifetime = std::make_shared<char>();
-    return m_lifetime;
+    Lifetimes &table = lifetimes();
+    const std::lock_guard lock(table.mutex);
+    std::shared_ptr<const void> &handle = table.handles[this];
+    if (!handle) {
+        handle = std::make_shared<char>();
+        m_hasLifetime = true;
+    }
+    return handle;
 }
 
 QUndoStack *Property::editStack() const
@@ -56,3 +88,6 @@ QUndoStack *Property::editStack() const
         throw Error(QObject::tr("cannot record an undoable change of a property that belongs to no project"));
     return m_project->undoStack();
 }
+
+// A library holds over a million properties: the node stays at four words.
+static_assert(sizeof(void *) != 8 || sizeof(Property) == 32);

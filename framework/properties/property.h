@@ -50,10 +50,11 @@ protected:
     QUndoStack *editStack() const;
 
 private:
-    // First, so that it fills the gap after Observable's flag: a library
-    // holds over a million properties.
+    // First, so that they fill the gap after Observable's flag: a library
+    // holds over a million properties. The few properties an undo command
+    // asked for a lifetime have their handle in a table beside the objects.
+    mutable bool m_hasLifetime = false;
     int m_serial;
     GProject *m_project;
     Property *m_parent = nullptr;
-    mutable std::shared_ptr<const void> m_lifetime;
 };

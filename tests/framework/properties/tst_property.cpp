@@ -39,6 +39,7 @@ private Q_SLOTS:
     void sortsBefore();
     void setParentAnnouncesNothing();
     void lifetimeExpiresWithTheProperty();
+    void lifetimeIsNotInheritedAtTheSameAddress();
 };
 
 // Runs first: no property exists before it in this process.
@@ -99,6 +100,28 @@ void TestProperty::lifetimeExpiresWithTheProperty()
         QVERIFY(!property.lifetime().owner_before(handle) && !handle.owner_before(property.lifetime()));
     }
     QVERIFY(handle.expired());
+}
+
+// The handles are kept apart from the objects: a property made where a
+// destroyed one stood must not find that one's handle alive.
+void TestProperty::lifetimeIsNotInheritedAtTheSameAddress()
+{
+    alignas(KeyedProperty) unsigned char storage[sizeof(KeyedProperty)];
+    auto *first = new (storage) KeyedProperty;
+    const std::weak_ptr<const void> firstHandle = first->lifetime();
+    KeyedProperty other;
+    const std::weak_ptr<const void> otherHandle = other.lifetime();
+    first->~KeyedProperty();
+    QVERIFY(firstHandle.expired());
+    QVERIFY(!otherHandle.expired());
+
+    auto *second = new (storage) KeyedProperty;
+    const std::weak_ptr<const void> secondHandle = second->lifetime();
+    QVERIFY(!secondHandle.expired());
+    QVERIFY(firstHandle.owner_before(secondHandle) || secondHandle.owner_before(firstHandle));
+    second->~KeyedProperty();
+    QVERIFY(secondHandle.expired());
+    QVERIFY(!otherHandle.expired());
 }
 
 QTEST_GUILESS_MAIN(TestProperty)
