@@ -81,7 +81,9 @@ void DataModelReader::load(Project *project, QIODevice &file, const QString &pat
     const QByteArray start = file.peek(4);
     const int offset = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (start.size() > offset && start.at(offset) == '!') {
-        PropertyTextSourceBuffer source(file.readAll());
+        // Read a chunk at a time: the whole text need not sit in memory
+        // beside the records made from it.
+        PropertyTextSourceBuffer source(&file);
         QByteArrayView rootName;
         QByteArrayView appText;
         int format = 0;
