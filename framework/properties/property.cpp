@@ -27,16 +27,34 @@ Lifetimes &lifetimes()
     static auto *table = new Lifetimes;
     return *table;
 }
+
+// The projects of properties whose parent belongs to another project.
+struct ProjectsApart
+{
+    std::mutex mutex;
+    std::unordered_map<const Property *, GProject *> projects;
+};
+
+ProjectsApart &projectsApart()
+{
+    static auto *table = new ProjectsApart;
+    return *table;
+}
 } // namespace
 
 Property::Property(GProject *project)
     : m_serial(serialCounter.fetch_add(1))
-    , m_project(project)
+    , m_owner(project)
 {
 }
 
 Property::~Property()
 {
+    if (m_projectApart) {
+        ProjectsApart &table = projectsApart();
+        const std::lock_guard lock(table.mutex);
+        table.projects.erase(this);
+    }
     if (!m_hasLifetime)
         return;
     // Expires every weak handle given out; the entry's handle is released
@@ -47,6 +65,36 @@ Property::~Property()
     const auto found = table.handles.find(this);
     handle = std::move(found->second);
     table.handles.erase(found);
+}
+
+GProject *Property::project() const
+{
+    for (const Property *node = this;; node = static_cast<const Property *>(node->m_owner)) {
+        if (node->m_projectApart) {
+            ProjectsApart &table = projectsApart();
+            const std::lock_guard lock(table.mutex);
+            return table.projects.at(node);
+        }
+        if (!node->m_ownerIsParent)
+            return static_cast<GProject *>(node->m_owner);
+    }
+}
+
+void Property::setParent(Property *parent)
+{
+    GProject *const own = project();
+    const bool apart = parent && parent->project() != own;
+    if (apart || m_projectApart) {
+        ProjectsApart &table = projectsApart();
+        const std::lock_guard lock(table.mutex);
+        if (apart)
+            table.projects[this] = own;
+        else
+            table.projects.erase(this);
+    }
+    m_projectApart = apart;
+    m_ownerIsParent = parent != nullptr;
+    m_owner = parent ? static_cast<void *>(parent) : static_cast<void *>(own);
 }
 
 bool Property::isComparable() const
@@ -84,10 +132,11 @@ std::weak_ptr<const void> Property::lifetime() const
 
 QUndoStack *Property::editStack() const
 {
-    if (!m_project || !m_project->undoStack())
+    GProject *const owner = project();
+    if (!owner || !owner->undoStack())
         throw Error(QObject::tr("cannot record an undoable change of a property that belongs to no project"));
-    return m_project->undoStack();
+    return owner->undoStack();
 }
 
-// A library holds over a million properties: the node stays at four words.
-static_assert(sizeof(void *) != 8 || sizeof(Property) == 32);
+// A library holds over a million properties: the node stays at three words.
+static_assert(sizeof(void *) != 8 || sizeof(Property) == 24);
