@@ -183,6 +183,14 @@ Property *DataModelReader::createItem(const QString &itemTag, PropertyList *list
     throw Error(QObject::tr("Unknown list element '%1'").arg(itemTag));
 }
 
+QSharedPointer<Property> DataModelReader::createSharedItem(const QString &itemTag, PropertyList *list)
+{
+    Q_UNUSED(list);
+    if (itemTag == LibraryKeys::FileItem)
+        return QSharedPointer<File>::create(m_project);
+    return nullptr;
+}
+
 PropertyEnumElement DataModelReader::enumElement(PropertyDescriptionEnum *description, const QString &text)
 {
     Q_UNUSED(description);

@@ -225,6 +225,11 @@ void PropertyTextReadVisitor::readList(PropertyList *list)
             tag = itemTag(m_source->peekName());
         if (tag.isEmpty())
             tag = list->defaultItemTag();
+        if (const QSharedPointer<Property> shared = m_factory->createSharedItem(tag, list)) {
+            shared->accept(this);
+            list->appendShared(shared);
+            continue;
+        }
         std::unique_ptr<Property> item(m_factory->createItem(tag, list));
         item->accept(this);
         // A refused item stays ours (and is freed) until the list has taken it.
