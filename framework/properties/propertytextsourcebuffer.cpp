@@ -158,9 +158,20 @@ bool PropertyTextSourceBuffer::more()
     const qint64 read = m_device->read(m_data + m_size, m_chunkSize);
     if (read <= 0) {
         m_device = nullptr;
+        // A sequence that the end cuts.
+        if (m_checked >= 0 && m_checked < m_size)
+            failAtInvalidUtf8(m_checked);
         return false;
     }
     m_size += int(read);
+    if (m_checked >= 0) {
+        // Checked again as it is read: the file may have been rewritten in
+        // place since the check of the whole.
+        bool bad = false;
+        m_checked += validUtf8Prefix(m_data + m_checked, m_size - m_checked, bad);
+        if (bad)
+            failAtInvalidUtf8(m_checked);
+    }
     return true;
 }
 
@@ -173,6 +184,7 @@ void PropertyTextSourceBuffer::dropConsumed()
     std::memmove(m_data, m_data + m_pos, size_t(m_size - m_pos));
     m_size -= m_pos;
     m_lineStart -= m_pos;
+    m_checked = std::max(0, m_checked - m_pos);
     m_dropped += m_pos;
     m_pos = 0;
 }
@@ -243,12 +255,23 @@ void PropertyTextSourceBuffer::checkUtf8()
         invalid = valid;
     else if (m_device)
         invalid = firstInvalidUtf8OnDevice(valid);
-    if (invalid < 0)
+    if (invalid < 0) {
+        if (m_device)
+            m_checked = valid;
         return;
-    // Reported where the bad byte stands.
+    }
     while (m_size <= invalid && more()) {
     }
-    for (; m_pos < invalid && m_pos < m_size; ++m_pos) {
+    failAtInvalidUtf8(int(std::min<qint64>(invalid, m_size)));
+}
+
+// Reported where the bad byte stands. A reader may have passed it only
+// within a sequence that the window's end cut, which holds no line break.
+void PropertyTextSourceBuffer::failAtInvalidUtf8(int invalid)
+{
+    if (m_pos > invalid)
+        m_pos = invalid;
+    for (; m_pos < invalid; ++m_pos) {
         if (m_data[m_pos] == '\n') {
             ++m_line;
             m_lineStart = m_pos + 1;

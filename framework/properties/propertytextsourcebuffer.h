@@ -81,6 +81,7 @@ private:
     void markEntry();
     int headerNumber(QByteArrayView text, const char *field);
     void checkUtf8();
+    [[noreturn]] void failAtInvalidUtf8(int invalid);
     qint64 firstInvalidUtf8OnDevice(int valid);
     QString position(int line, int column) const;
     [[noreturn]] void fail(const QString &message);
@@ -91,6 +92,7 @@ private:
     char *m_data;
     int m_size;
     qint64 m_dropped = 0; // bytes of the document before the window
+    int m_checked = -1; // the window is well-formed UTF-8 up to there; -1: not checked as read
     int m_pos = 0;
     int m_line = 1;
     int m_lineStart = 0; // before the window (negative) once its line has left it

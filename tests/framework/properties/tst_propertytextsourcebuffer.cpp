@@ -155,6 +155,8 @@ private Q_SLOTS:
     void readInChunks_data();
     void readInChunks();
     void longDocumentInChunks();
+    void rewrittenAfterTheCheck_data();
+    void rewrittenAfterTheCheck();
     void nestingLimit();
     void skippedValuesAreNotCountedAgainstTheLimit();
     void raiseErrorNamesTheEntry();
@@ -327,6 +329,41 @@ void TestPropertyTextSourceBuffer::longDocumentInChunks()
                  failure("invalid UTF-8", QStringLiteral("/ %1:1").arg(lastLine)));
         QCOMPARE(walk(body.chopped(3) + "\tn=\n}", chunkSize),
                  failure("expected a value", QStringLiteral("/n %1:6").arg(lastLine - 2)));
+    }
+}
+
+// A file rewritten in place after the check of the whole: what is read is
+// checked again as it comes, so no malformed text reaches a reader.
+void TestPropertyTextSourceBuffer::rewrittenAfterTheCheck_data()
+{
+    QTest::addColumn<int>("replaced"); // -1: the last three bytes cut off instead
+    QTest::addColumn<QString>("expected");
+    // Past the part read with the header; reported at the entry being read.
+    QTest::newRow("bad byte in a quoted string") << Header.size() + 60 << failure("invalid UTF-8", "/a 2:61");
+    QTest::newRow("bad byte in a name") << Header.size() + 115 << failure("invalid UTF-8", "/b 3:10");
+    QTest::newRow("sequence cut by the new end") << -1 << failure("invalid UTF-8", "/ddd 3:13");
+}
+
+void TestPropertyTextSourceBuffer::rewrittenAfterTheCheck()
+{
+    QFETCH(int, replaced);
+    QFETCH(QString, expected);
+    const QByteArray text = Header + "{a=\"" + QByteArray(100, 'x') + "\"\n\tb=\"c\" ddd=\"\xC3\xA9\"}";
+    Source held(text, 16);
+    PropertyTextSourceBuffer &source = *held.source;
+    QByteArrayView root, app;
+    int format = 0, schema = 0;
+    QVERIFY(source.readHeader(root, format, schema, app));
+    if (replaced < 0)
+        held.bytes.chop(3);
+    else
+        held.bytes[replaced] = '\xFF';
+    try {
+        QVERIFY(source.next());
+        walkLevel(source);
+        QFAIL("a rewritten file read without an error");
+    } catch (const Error &error) {
+        QCOMPARE(error.text(), expected);
     }
 }
 
