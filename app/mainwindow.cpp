@@ -603,7 +603,8 @@ void MainWindow::relocateFolder(const QString &oldFolder, const QString &newFold
     }
     for (const QString &folder : m_project->smartFolders()) {
         if (folder == newFolder || isInsideFolder(newFolder, folder)) {
-            messageBoxInformation(tr("'%1' is already in your library").arg(folderDisplayName(newFolder)), QString());
+            showPlainTextMessageBox(MessageBoxKind::Information,
+                                    tr("'%1' is already in your library").arg(folderDisplayName(newFolder)), QString());
             return;
         }
     }

@@ -22,6 +22,7 @@
 #include <ctime>
 #include <cstdio>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -185,6 +186,7 @@ int main(int argc, char **argv)
     const Measurement prune = runs("save") ? measure([] {}, [&] { library->pruneThreadPool(); }) : Measurement();
 
     Measurement load;
+    double loadedHeapMiB = -1;
     if (runs("load")) {
         std::unique_ptr<Project> loaded;
         load = measure([&] { loaded = std::make_unique<Project>(); }, [&] { loaded->load(libraryPath); });
@@ -193,6 +195,15 @@ int main(int argc, char **argv)
                         loaded->threadPool()->count());
             return 1;
         }
+        // The heap the loaded library holds: what malloc has handed out with
+        // it alive, less what remains once it is gone.
+        const auto inUse = [] {
+            const struct mallinfo2 info = mallinfo2();
+            return double(info.uordblks + info.hblkhd);
+        };
+        const double withLibrary = inUse();
+        loaded.reset();
+        loadedHeapMiB = (withLibrary - inUse()) / 1048576.0;
     }
 
     const Measurement plainWrite = measure([] {}, [&] {
@@ -217,5 +228,7 @@ int main(int argc, char **argv)
     row("QFile write, same bytes", plainWrite);
     row("Project::load", load);
     row("QFile read, same bytes", plainRead);
+    if (loadedHeapMiB >= 0)
+        std::printf("\nheap held by the loaded library (malloc in use): %.1f MiB\n", loadedHeapMiB);
     return 0;
 }

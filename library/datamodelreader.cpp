@@ -81,7 +81,9 @@ void DataModelReader::load(Project *project, QIODevice &file, const QString &pat
     const QByteArray start = file.peek(4);
     const int offset = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     if (start.size() > offset && start.at(offset) == '!') {
-        PropertyTextSourceBuffer source(file.readAll());
+        // Read a chunk at a time: the whole text need not sit in memory
+        // beside the records made from it.
+        PropertyTextSourceBuffer source(&file);
         QByteArrayView rootName;
         QByteArrayView appText;
         int format = 0;
@@ -179,6 +181,14 @@ Property *DataModelReader::createItem(const QString &itemTag, PropertyList *list
     if (itemTag == LibraryKeys::ThreadItem)
         return new Thread(m_project);
     throw Error(QObject::tr("Unknown list element '%1'").arg(itemTag));
+}
+
+QSharedPointer<Property> DataModelReader::createSharedItem(const QString &itemTag, PropertyList *list)
+{
+    Q_UNUSED(list);
+    if (itemTag == LibraryKeys::FileItem)
+        return QSharedPointer<File>::create(m_project);
+    return nullptr;
 }
 
 PropertyEnumElement DataModelReader::enumElement(PropertyDescriptionEnum *description, const QString &text)

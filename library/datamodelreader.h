@@ -36,6 +36,9 @@ public:
 
     // "file" and "thread" items; any other tag raises Error.
     Property *createItem(const QString &itemTag, PropertyList *list) override;
+    // Records come with their reference count in one allocation: a library
+    // holds a hundred thousand of them.
+    QSharedPointer<Property> createSharedItem(const QString &itemTag, PropertyList *list) override;
     // The library has no enumerations.
     PropertyEnumElement enumElement(PropertyDescriptionEnum *description, const QString &text) override;
 

@@ -20,7 +20,6 @@ File::File(Project *project)
     , m_notes(project, QString())
     , m_tags(project, QStringList())
     , m_favorite(project, false)
-    , m_project(project)
 {
     for (const PropertyStructSchema::Entry &entry : schema().entries())
         entry.accessor(this)->setParent(this);
@@ -30,6 +29,11 @@ File::~File()
 {
     for (const PropertyStructSchema::Entry &entry : schema().entries())
         entry.accessor(this)->setParent(nullptr);
+}
+
+Project *File::owningProject() const
+{
+    return static_cast<Project *>(project());
 }
 
 QString File::path() const
@@ -139,7 +143,7 @@ Property *File::stitchCountProperty()
 
 QList<QSharedPointer<IThread>> File::threads() const
 {
-    const ThreadPool *pool = m_project->threadPool();
+    const ThreadPool *pool = owningProject()->threadPool();
     QList<QSharedPointer<IThread>> threads;
     for (const int id : m_threads.value()) {
         const QSharedPointer<Thread> thread = pool->threadById(id);
@@ -153,7 +157,7 @@ QList<QSharedPointer<IThread>> File::threads() const
 
 void File::setThreads(const QList<QSharedPointer<IThread>> &threads)
 {
-    ThreadPool *pool = m_project->threadPool();
+    ThreadPool *pool = owningProject()->threadPool();
     QList<int> ids;
     ids.reserve(threads.size());
     for (const QSharedPointer<IThread> &thread : threads)

@@ -69,6 +69,9 @@ public:
     const PropertyStructStatic *prototype() const override;
 
 private:
+    // The project the record was made for.
+    Project *owningProject() const;
+
     PropertyString m_path;
     PropertyUnsignedLongLong m_fileSize;
     PropertyUnsignedLongLong m_modificationDate;
@@ -80,5 +83,4 @@ private:
     PropertyString m_notes;
     PropertyStringList m_tags;
     PropertyBool m_favorite;
-    Project *m_project;
 };

@@ -3,6 +3,7 @@
 #include "framework/gui/gsvgpixmap.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -61,10 +62,26 @@ void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &in
     box.setInformativeText(informativeText + QLatin1Char('\n'));
 }
 
+void setMessageBoxPlainTexts(QMessageBox &box, const QString &text, const QString &informativeText)
+{
+    box.setTextFormat(Qt::PlainText);
+    setMessageBoxTexts(box, text, informativeText);
+    // The box offers no format for its informative text; its label has one.
+    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+}
+
 int showMessageBox(int kind, const QString &text, const QString &informativeText)
 {
     const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
     setMessageBoxTexts(*box, text, informativeText);
+    return execMessageBox(*box);
+}
+
+int showPlainTextMessageBox(int kind, const QString &text, const QString &informativeText)
+{
+    const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
+    setMessageBoxPlainTexts(*box, text, informativeText);
     return execMessageBox(*box);
 }
 

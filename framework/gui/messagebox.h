@@ -27,8 +27,13 @@ QString messageBoxIconPath(int kind);
 std::unique_ptr<QMessageBox> createMessageBox(int kind);
 // Sets the text and the informative text (with its line feed).
 void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &informativeText);
+// Sets both texts to be shown as written, never read as markup: for texts
+// that carry names chosen by the user or found on disk.
+void setMessageBoxPlainTexts(QMessageBox &box, const QString &text, const QString &informativeText);
 // Builds, shows and returns the standard button that closed the box.
 int showMessageBox(int kind, const QString &text, const QString &informativeText);
+// The same with plain texts (see setMessageBoxPlainTexts).
+int showPlainTextMessageBox(int kind, const QString &text, const QString &informativeText);
 int messageBoxCritical(const QString &text, const QString &informativeText);
 int messageBoxWarning(const QString &text, const QString &informativeText);
 int messageBoxInformation(const QString &text, const QString &informativeText);

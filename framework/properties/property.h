@@ -33,10 +33,11 @@ public:
     // Case-sensitive: sortKey() < key in UTF-16 code unit order.
     virtual bool sortsBefore(const QString &key) const;
 
-    GProject *project() const { return m_project; }
-    Property *parent() const { return m_parent; }
-    // Used by the containers only; announces nothing.
-    void setParent(Property *parent) { m_parent = parent; }
+    GProject *project() const;
+    Property *parent() const { return m_ownerIsParent ? static_cast<Property *>(m_owner) : nullptr; }
+    // Used by the containers only; announces nothing. The property keeps its
+    // project whatever its parent.
+    void setParent(Property *parent);
     int id() const { return m_serial; }
 
     // A handle that expires when this property is destroyed. Undo commands
@@ -50,10 +51,16 @@ protected:
     QUndoStack *editStack() const;
 
 private:
-    // First, so that it fills the gap after Observable's flag: a library
-    // holds over a million properties.
+    // A library holds over a million properties: the flags and the serial
+    // number fill the gap after Observable's flag, and one pointer names the
+    // owner. The few properties an undo command asked for a lifetime have
+    // their handle in a table beside the objects.
+    mutable bool m_hasLifetime = false;
+    // The owner is the parent, whose project is this property's too unless
+    // m_projectApart says that the project stands in the table.
+    bool m_ownerIsParent = false;
+    bool m_projectApart = false;
     int m_serial;
-    GProject *m_project;
-    Property *m_parent = nullptr;
-    mutable std::shared_ptr<const void> m_lifetime;
+    // The parent, or the project while there is no parent.
+    void *m_owner;
 };

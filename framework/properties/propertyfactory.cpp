@@ -1,8 +1,14 @@
 #include "framework/properties/propertyfactory.h"
 
+#include "framework/properties/property.h"
 #include "framework/properties/propertybytearray.h"
 
 PropertyFactory::~PropertyFactory() = default;
+
+QSharedPointer<Property> PropertyFactory::createSharedItem(const QString &, PropertyList *)
+{
+    return nullptr;
+}
 
 bool PropertyFactory::acceptsItem(const QString &itemTag)
 {

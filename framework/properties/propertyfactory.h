@@ -3,6 +3,7 @@
 #include "framework/properties/propertyenumelement.h"
 
 #include <QByteArray>
+#include <QSharedPointer>
 #include <QString>
 
 class Property;
@@ -22,6 +23,11 @@ public:
     // A new item for the list, filled by the reader and then appended to the
     // list, which owns it. May raise Error for a tag it does not know.
     virtual Property *createItem(const QString &itemTag, PropertyList *list) = 0;
+    // The same item already held shared, for a list that takes it through
+    // appendShared() alike; null (the default) to have it made by
+    // createItem(). Lets a factory allocate a many-times repeated item
+    // together with its reference count.
+    virtual QSharedPointer<Property> createSharedItem(const QString &itemTag, PropertyList *list);
     // Whether an element of that name is read as a list item at all.
     virtual bool acceptsItem(const QString &itemTag);
     // The value an enumeration property takes for the stored text.

@@ -32,9 +32,19 @@
 #include <QObject>
 #include <QVarLengthArray>
 
+#include <QAnyStringView>
+
 #include <charconv>
 #include <cmath>
 #include <memory>
+
+namespace {
+
+// Enough for the vocabulary of a library (tags, brands) to stay while unique
+// texts (paths, names) pass through.
+constexpr size_t RecentStringSlots = 4096;
+
+} // namespace
 
 PropertyTextReadVisitor::PropertyTextReadVisitor(GProject *project, PropertyFactory *factory)
     : m_project(project)
@@ -48,17 +58,17 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
 {
     m_baseDirectory = QDir(baseDirectory);
     m_source = source;
-    // The string table's keys are views into the source.
+    m_recentStrings = std::make_unique<RecentString[]>(RecentStringSlots);
     struct Detach
     {
         PropertyTextSource *&source;
-        QHash<QByteArrayView, QString> &strings;
+        std::unique_ptr<RecentString[]> &strings;
         ~Detach()
         {
             source = nullptr;
-            strings.clear();
+            strings.reset();
         }
-    } detach{m_source, m_strings};
+    } detach{m_source, m_recentStrings};
     m_source->next();
     root->accept(this);
     // Refuses anything after the root.
@@ -149,17 +159,17 @@ bool PropertyTextReadVisitor::plainDigits(QByteArrayView text, int maximumDigits
     return true;
 }
 
-// Looked up by the source's bytes, which stay put while the source lives:
-// a text met before costs no conversion and no allocation. Strict UTF-8 gives
-// each text one byte form, so equal strings always meet here.
+// A text met shortly before costs no conversion and no allocation. Strict
+// UTF-8 gives each text one byte form, so equal texts meet in one slot.
 QString PropertyTextReadVisitor::intern(QByteArrayView utf8)
 {
-    const auto found = m_strings.constFind(utf8);
-    if (found != m_strings.constEnd())
-        return *found;
-    const QString text = QString::fromUtf8(utf8);
-    m_strings.insert(utf8, text);
-    return text;
+    const size_t hash = qHash(utf8);
+    RecentString &slot = m_recentStrings[hash & (RecentStringSlots - 1)];
+    if (slot.hash == hash && !slot.text.isNull() && QAnyStringView::equal(QUtf8StringView(utf8), slot.text))
+        return slot.text;
+    slot.hash = hash;
+    slot.text = QString::fromUtf8(utf8);
+    return slot.text;
 }
 
 QString PropertyTextReadVisitor::itemTag(QByteArrayView utf8)
@@ -215,6 +225,11 @@ void PropertyTextReadVisitor::readList(PropertyList *list)
             tag = itemTag(m_source->peekName());
         if (tag.isEmpty())
             tag = list->defaultItemTag();
+        if (const QSharedPointer<Property> shared = m_factory->createSharedItem(tag, list)) {
+            shared->accept(this);
+            list->appendShared(shared);
+            continue;
+        }
         std::unique_ptr<Property> item(m_factory->createItem(tag, list));
         item->accept(this);
         // A refused item stays ours (and is freed) until the list has taken it.

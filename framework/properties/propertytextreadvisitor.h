@@ -4,8 +4,9 @@
 
 #include <QByteArrayView>
 #include <QDir>
-#include <QHash>
 #include <QString>
+
+#include <memory>
 
 class Property;
 class PropertyFactory;
@@ -68,7 +69,9 @@ private:
     double toDouble(QByteArrayView text);
     int toInt(QByteArrayView text);
     static bool plainDigits(QByteArrayView text, int maximumDigits, quint64 &number);
-    // One string object for each distinct text, for the whole read.
+    // Equal texts met close together (tags, thread brands, repeated notes)
+    // share one string object; texts seen once cost no more than their
+    // conversion.
     QString intern(QByteArrayView utf8);
     // The tag of list items, converted once while it repeats.
     QString itemTag(QByteArrayView utf8);
@@ -77,7 +80,14 @@ private:
     GProject *m_project;
     PropertyFactory *m_factory;
     QDir m_baseDirectory;
-    QHash<QByteArrayView, QString> m_strings;
+    struct RecentString
+    {
+        size_t hash = 0;
+        QString text; // null while the slot is empty
+    };
+    // Direct-mapped by the hash of the UTF-8 bytes: bounded, whatever the
+    // number of distinct texts, and it keeps no view into the source.
+    std::unique_ptr<RecentString[]> m_recentStrings;
     QByteArray m_lastItemTagUtf8;
     QString m_lastItemTag;
 };

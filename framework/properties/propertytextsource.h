@@ -6,8 +6,9 @@
 // A cursor over a document of the property text format. Readers pull one
 // entry at a time from the current level (an object, a list or the document
 // itself), enter and leave nested levels, and skip what they do not want.
-// Names and values are views into the source's own bytes and stay valid as
-// long as the source lives.
+// Names and values are views into the source's own bytes and stay valid
+// until the source moves on (next(), peekName(), enterLevel(), leaveLevel(),
+// skipValue()): a source may hold only part of the document at a time.
 class PropertyTextSource
 {
 public:

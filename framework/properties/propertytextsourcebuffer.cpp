@@ -2,8 +2,10 @@
 
 #include "framework/core/error.h"
 
+#include <QIODevice>
 #include <QObject>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <climits>
@@ -47,12 +49,15 @@ bool endsBareValue(char c)
     return CharacterClasses[static_cast<unsigned char>(c)] & EndsBareValue;
 }
 
-// Offset of the first byte that is not part of well-formed UTF-8 (no
-// overlong forms, no surrogates, nothing above U+10FFFF); -1 when all is.
-// Read text must be exact: a replacement character would be saved back in
-// place of the stored bytes, and a path would no longer name its file.
-int firstInvalidUtf8(const char *data, int size)
+// Length of the longest start of the bytes made of whole, well-formed UTF-8
+// sequences (no overlong forms, no surrogates, nothing above U+10FFFF). Where
+// it stops short, `bad` tells a malformed sequence from one that the end of
+// the bytes cuts (which may go on in the bytes that follow). Read text must
+// be exact: a replacement character would be saved back in place of the
+// stored bytes, and a path would no longer name its file.
+int validUtf8Prefix(const char *data, int size, bool &bad)
 {
+    bad = false;
     int i = 0;
     while (i < size) {
         // Library text is nearly all ASCII: eight bytes at a time while it is.
@@ -89,20 +94,28 @@ int firstInvalidUtf8(const char *data, int size)
             else if (c == 0xF4)
                 high = 0x8F;
         } else {
+            bad = true;
             return i;
         }
-        if (size - i < length)
-            return i;
-        const auto second = static_cast<unsigned char>(data[i + 1]);
-        if (second < low || second > high)
-            return i;
-        for (int k = 2; k < length; ++k) {
-            if ((static_cast<unsigned char>(data[i + k]) & 0xC0) != 0x80)
+        const int present = std::min(length, size - i);
+        if (present > 1) {
+            const auto second = static_cast<unsigned char>(data[i + 1]);
+            if (second < low || second > high) {
+                bad = true;
                 return i;
+            }
         }
+        for (int k = 2; k < present; ++k) {
+            if ((static_cast<unsigned char>(data[i + k]) & 0xC0) != 0x80) {
+                bad = true;
+                return i;
+            }
+        }
+        if (present < length)
+            return i;
         i += length;
     }
-    return -1;
+    return i;
 }
 
 } // namespace
@@ -115,12 +128,74 @@ PropertyTextSourceBuffer::PropertyTextSourceBuffer(QByteArray text)
     m_size = int(qMin<qsizetype>(m_text.size(), INT_MAX));
 }
 
+PropertyTextSourceBuffer::PropertyTextSourceBuffer(QIODevice *device, int chunkSize)
+    : m_chunkSize(std::max(1, chunkSize))
+{
+    if (device->isSequential()) {
+        // The UTF-8 check reads ahead and comes back.
+        m_text = device->readAll();
+        m_size = int(qMin<qsizetype>(m_text.size(), INT_MAX));
+    } else {
+        m_device = device;
+        m_text = QByteArray(2 * qsizetype(m_chunkSize), Qt::Uninitialized);
+        m_size = 0;
+    }
+    m_data = m_text.data();
+}
+
 PropertyTextSourceBuffer::~PropertyTextSourceBuffer() = default;
+
+// Appends the next chunk of the device to the window, which grows only when
+// one entry is longer than it.
+bool PropertyTextSourceBuffer::more()
+{
+    if (!m_device)
+        return false;
+    if (m_text.size() - m_size < m_chunkSize) {
+        m_text.resize(std::max(2 * m_text.size(), qsizetype(m_size) + m_chunkSize));
+        m_data = m_text.data();
+    }
+    const qint64 read = m_device->read(m_data + m_size, m_chunkSize);
+    if (read <= 0) {
+        m_device = nullptr;
+        // A sequence that the end cuts.
+        if (m_checked >= 0 && m_checked < m_size)
+            failAtInvalidUtf8(m_checked);
+        return false;
+    }
+    m_size += int(read);
+    if (m_checked >= 0) {
+        // Checked again as it is read: the file may have been rewritten in
+        // place since the check of the whole.
+        bool bad = false;
+        m_checked += validUtf8Prefix(m_data + m_checked, m_size - m_checked, bad);
+        if (bad)
+            failAtInvalidUtf8(m_checked);
+    }
+    return true;
+}
+
+// Called where no view into the window is held: between entries, with the
+// names of the open levels kept apart.
+void PropertyTextSourceBuffer::dropConsumed()
+{
+    if (!m_device || m_pos < m_chunkSize)
+        return;
+    std::memmove(m_data, m_data + m_pos, size_t(m_size - m_pos));
+    m_size -= m_pos;
+    m_lineStart -= m_pos;
+    m_checked = std::max(0, m_checked - m_pos);
+    m_dropped += m_pos;
+    m_pos = 0;
+}
 
 bool PropertyTextSourceBuffer::readHeader(QByteArrayView &rootName, int &format, int &schema, QByteArrayView &appText)
 {
-    if (m_text.size() > INT_MAX)
+    const qint64 unread = m_device ? m_device->size() - m_device->pos() : 0;
+    if (m_text.size() > INT_MAX || m_size + unread > INT_MAX)
         fail(QStringLiteral("document is too large"));
+    while (m_size < 3 && more()) {
+    }
     if (m_size >= 3 && m_data[0] == '\xEF' && m_data[1] == '\xBB' && m_data[2] == '\xBF') {
         m_pos = 3;
         m_lineStart = 3;
@@ -129,7 +204,7 @@ bool PropertyTextSourceBuffer::readHeader(QByteArrayView &rootName, int &format,
     if (atEnd() || m_data[m_pos] != '!')
         return false;
     ++m_pos;
-    const QByteArrayView signature = readName();
+    const QByteArrayView signature = view(readName());
     if (signature.size() < 3 || !signature.startsWith("ptf"))
         return false;
     const QByteArrayView rest = signature.sliced(3);
@@ -140,39 +215,62 @@ bool PropertyTextSourceBuffer::readHeader(QByteArrayView &rootName, int &format,
         fail(QStringLiteral("file uses a newer, unknown text format"));
 
     skipLineBlanks();
-    rootName = readName();
+    const Span root = readName();
 
     schema = -1;
-    appText = {};
+    Span app;
     for (;;) {
         skipLineBlanks();
         if (atEnd() || m_data[m_pos] == '\n' || m_data[m_pos] == '\0')
             break;
-        const QByteArrayView key = readName();
+        const Span key = readName();
         if (atEnd() || m_data[m_pos] != '=')
             fail(QStringLiteral("malformed header metadata (expected key=value)"));
         ++m_pos;
-        const QByteArrayView value = readBareValue();
-        if (key == "schema")
-            schema = headerNumber(value, "schema");
-        else if (key == "app")
-            appText = value;
+        const Span value = readBareValue();
+        if (view(key) == "schema")
+            schema = headerNumber(view(value), "schema");
+        else if (view(key) == "app")
+            app = value;
     }
     if (schema < 0)
         fail(QStringLiteral("header is missing the schema field"));
     checkUtf8();
 
+    rootName = view(root);
+    appText = view(app);
     m_levels.clear();
-    m_levels.append({DocumentLevel, false, {}});
+    m_levels.append({DocumentLevel, false, 0});
     return true;
 }
 
+// The whole document, before any entry is read: a reader must not see the
+// text of a document that turns out not to be UTF-8.
 void PropertyTextSourceBuffer::checkUtf8()
 {
-    const int invalid = firstInvalidUtf8(m_data, m_size);
-    if (invalid < 0)
+    bool bad = false;
+    const int valid = validUtf8Prefix(m_data, m_size, bad);
+    qint64 invalid = -1;
+    if (valid < m_size && (bad || !m_device))
+        invalid = valid;
+    else if (m_device)
+        invalid = firstInvalidUtf8OnDevice(valid);
+    if (invalid < 0) {
+        if (m_device)
+            m_checked = valid;
         return;
-    // Reported where the bad byte stands.
+    }
+    while (m_size <= invalid && more()) {
+    }
+    failAtInvalidUtf8(int(std::min<qint64>(invalid, m_size)));
+}
+
+// Reported where the bad byte stands. A reader may have passed it only
+// within a sequence that the window's end cut, which holds no line break.
+void PropertyTextSourceBuffer::failAtInvalidUtf8(int invalid)
+{
+    if (m_pos > invalid)
+        m_pos = invalid;
     for (; m_pos < invalid; ++m_pos) {
         if (m_data[m_pos] == '\n') {
             ++m_line;
@@ -180,6 +278,41 @@ void PropertyTextSourceBuffer::checkUtf8()
         }
     }
     fail(QStringLiteral("invalid UTF-8"));
+}
+
+// Reads the rest of the device ahead of the window and comes back; the
+// offset of the first malformed byte from the window's start, -1 for none.
+// The window is well-formed up to `valid`.
+qint64 PropertyTextSourceBuffer::firstInvalidUtf8OnDevice(int valid)
+{
+    const qint64 resume = m_device->pos();
+    bool bad = false;
+    QByteArray chunk(m_size - valid + qsizetype(m_chunkSize), Qt::Uninitialized);
+    // A sequence cut by the end of one chunk is checked again with the next.
+    int carried = m_size - valid;
+    std::memcpy(chunk.data(), m_data + valid, size_t(carried));
+    qint64 chunkOffset = valid;
+    qint64 invalid = -1;
+    for (;;) {
+        const qint64 read = m_device->read(chunk.data() + carried, m_chunkSize);
+        if (read <= 0) {
+            if (carried > 0)
+                invalid = chunkOffset;
+            break;
+        }
+        const int size = carried + int(read);
+        const int checked = validUtf8Prefix(chunk.constData(), size, bad);
+        if (bad) {
+            invalid = chunkOffset + checked;
+            break;
+        }
+        carried = size - checked;
+        std::memmove(chunk.data(), chunk.constData() + checked, size_t(carried));
+        chunkOffset += checked;
+    }
+    if (!m_device->seek(resume))
+        fail(QStringLiteral("cannot read the document again after checking it"));
+    return invalid;
 }
 
 int PropertyTextSourceBuffer::headerNumber(QByteArrayView text, const char *field)
@@ -202,42 +335,54 @@ int PropertyTextSourceBuffer::headerNumber(QByteArrayView text, const char *fiel
 
 void PropertyTextSourceBuffer::skipLineBlanks()
 {
-    while (m_pos < m_size && (m_data[m_pos] == ' ' || m_data[m_pos] == '\t' || m_data[m_pos] == '\r'))
+    while (have() && (m_data[m_pos] == ' ' || m_data[m_pos] == '\t' || m_data[m_pos] == '\r'))
         ++m_pos;
 }
 
 void PropertyTextSourceBuffer::skipBlanks()
 {
-    while (m_pos < m_size) {
-        const char c = m_data[m_pos];
-        if (c == '\n') {
-            ++m_line;
-            m_lineStart = m_pos + 1;
-        } else if (c != ' ' && c != '\t' && c != '\r') {
-            return;
+    for (;;) {
+        while (m_pos < m_size) {
+            const char c = m_data[m_pos];
+            if (c == '\n') {
+                ++m_line;
+                m_lineStart = m_pos + 1;
+            } else if (c != ' ' && c != '\t' && c != '\r') {
+                return;
+            }
+            ++m_pos;
         }
-        ++m_pos;
+        if (!more())
+            return;
     }
 }
 
-QByteArrayView PropertyTextSourceBuffer::readName()
+PropertyTextSourceBuffer::Span PropertyTextSourceBuffer::readName()
 {
     const int start = m_pos;
-    while (m_pos < m_size && !endsName(m_data[m_pos]))
-        ++m_pos;
+    for (;;) {
+        while (m_pos < m_size && !endsName(m_data[m_pos]))
+            ++m_pos;
+        if (m_pos < m_size || !more())
+            break;
+    }
     if (m_pos == start)
         fail(QStringLiteral("expected a name"));
-    return QByteArrayView(m_data + start, m_pos - start);
+    return {start, m_pos - start};
 }
 
-QByteArrayView PropertyTextSourceBuffer::readBareValue()
+PropertyTextSourceBuffer::Span PropertyTextSourceBuffer::readBareValue()
 {
     const int start = m_pos;
-    while (m_pos < m_size && !endsBareValue(m_data[m_pos]))
-        ++m_pos;
+    for (;;) {
+        while (m_pos < m_size && !endsBareValue(m_data[m_pos]))
+            ++m_pos;
+        if (m_pos < m_size || !more())
+            break;
+    }
     if (m_pos == start)
         fail(QStringLiteral("expected a value"));
-    return QByteArrayView(m_data + start, m_pos - start);
+    return {start, m_pos - start};
 }
 
 void PropertyTextSourceBuffer::clearEntry()
@@ -259,6 +404,7 @@ void PropertyTextSourceBuffer::markEntry()
 
 bool PropertyTextSourceBuffer::next()
 {
+    dropConsumed();
     skipBlanks();
     clearEntry();
     Level &level = m_levels.last();
@@ -273,7 +419,7 @@ bool PropertyTextSourceBuffer::next()
             fail(QStringLiteral("unexpected end of file inside an object"));
         markEntry();
         m_name = readName();
-        if (m_pos < m_size && m_data[m_pos] == '=') {
+        if (have() && m_data[m_pos] == '=') {
             ++m_pos;
             readValue();
         } else {
@@ -361,15 +507,18 @@ void PropertyTextSourceBuffer::decodeQuotedString()
             std::memmove(m_data + write, m_data + m_pos, size_t(run - m_pos));
         write += run - m_pos;
         m_pos = run;
-        if (m_pos >= m_size)
+        if (m_pos >= m_size) {
+            if (more())
+                continue;
             fail(QStringLiteral("unterminated quoted string"));
+        }
         const char c = m_data[m_pos];
         if (c == '"') {
             ++m_pos;
             break;
         }
         if (c == '\\') {
-            if (m_pos + 1 >= m_size)
+            if (m_pos + 1 >= m_size && !more())
                 fail(QStringLiteral("unterminated quoted string"));
             char decoded;
             switch (m_data[m_pos + 1]) {
@@ -390,32 +539,34 @@ void PropertyTextSourceBuffer::decodeQuotedString()
         m_data[write++] = c;
         ++m_pos;
     }
-    m_value = QByteArrayView(m_data + start, write - start);
+    m_value = {start, write - start};
 }
 
 QByteArrayView PropertyTextSourceBuffer::peekName()
 {
     if (m_kind != Object || m_tagLooked)
-        return m_tag;
+        return view(m_tag);
     m_tagLooked = true;
     skipBlanks();
     // A text that ends here is reported by next() as the unclosed object.
     if (atEntryEnd() || m_data[m_pos] == '}')
-        return m_tag;
+        return view(m_tag);
     const int start = m_pos;
-    const QByteArrayView token = readName();
-    if (m_pos < m_size && m_data[m_pos] == '=')
+    const Span token = readName();
+    if (have() && m_data[m_pos] == '=')
         m_pos = start; // the object's first member, not a tag
     else
         m_tag = token;
-    return m_tag;
+    return view(m_tag);
 }
 
 void PropertyTextSourceBuffer::enterLevel()
 {
     if (m_levels.size() >= MaximumLevels)
         fail(QStringLiteral("maximum nesting depth exceeded"));
-    m_levels.append({m_kind == List ? ListLevel : ObjectLevel, false, m_name});
+    // The name is kept apart: the window moves on while the level is open.
+    m_levelNames.append(view(m_name));
+    m_levels.append({m_kind == List ? ListLevel : ObjectLevel, false, int(m_levelNames.size())});
     clearEntry();
 }
 
@@ -424,6 +575,7 @@ void PropertyTextSourceBuffer::leaveLevel()
     if (!m_levels.last().closed)
         skipRestOfLevel();
     m_levels.removeLast();
+    m_levelNames.truncate(m_levels.isEmpty() ? 0 : m_levels.last().nameEnd);
     clearEntry();
 }
 
@@ -441,19 +593,19 @@ void PropertyTextSourceBuffer::skipRestOfLevel()
 {
     int depth = 1;
     for (;;) {
-        if (m_pos >= m_size)
+        if (!have())
             fail(QStringLiteral("unbalanced or truncated braces"));
         const char c = m_data[m_pos++];
         switch (c) {
         case '"':
             for (;;) {
-                if (m_pos >= m_size)
+                if (!have())
                     fail(QStringLiteral("unterminated quoted string"));
                 const char s = m_data[m_pos++];
                 if (s == '"')
                     break;
                 if (s == '\\') {
-                    if (m_pos >= m_size)
+                    if (!have())
                         fail(QStringLiteral("unterminated quoted string"));
                     if (m_data[m_pos] == '\n') {
                         ++m_line;
@@ -488,14 +640,17 @@ void PropertyTextSourceBuffer::skipRestOfLevel()
 QString PropertyTextSourceBuffer::position(int line, int column) const
 {
     QString path = QStringLiteral("/");
+    int nameStart = 0;
     for (const Level &level : m_levels) {
-        if (!level.name.isEmpty()) {
-            path += QString::fromUtf8(level.name);
+        const QByteArrayView name(m_levelNames.constData() + nameStart, level.nameEnd - nameStart);
+        nameStart = level.nameEnd;
+        if (!name.isEmpty()) {
+            path += QString::fromUtf8(name);
             path += QLatin1Char('/');
         }
     }
-    if (m_hasEntry && !m_name.isEmpty())
-        path += QString::fromUtf8(m_name);
+    if (m_hasEntry && m_name.size > 0)
+        path += QString::fromUtf8(name());
     return QStringLiteral("%1 %2:%3").arg(path).arg(line).arg(column);
 }
 

@@ -17,6 +17,8 @@ public:
         QString informativeText;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        // Both texts shown as written, not read as markup.
+        bool plainText = false;
     };
 
     // Every box is answered with `answer`.

@@ -267,6 +267,14 @@ public:
         throw Error(QStringLiteral("Unknown list element '%1'").arg(itemTag));
     }
 
+    // Records made with their reference count when sharedRecords is set.
+    QSharedPointer<Property> createSharedItem(const QString &itemTag, PropertyList *) override
+    {
+        if (sharedRecords && itemTag == u"record")
+            return QSharedPointer<SampleRecord>::create(project);
+        return nullptr;
+    }
+
     bool acceptsItem(const QString &itemTag) override { return !refusedTags.contains(itemTag); }
 
     PropertyEnumElement enumElement(PropertyDescriptionEnum *description, const QString &text) override
@@ -285,6 +293,7 @@ public:
 
     GProject *project;
     QSet<QString> refusedTags;
+    bool sharedRecords = false;
     QHash<QString, QByteArray> blobs;
 };
 

@@ -124,7 +124,8 @@ QStringList DropController::handleFolderResults(const DropAnalysis &analysis)
         m_models->filterModel()->setDirectory(analysis.returnedFolders.first());
     }
     for (const QString &folder : analysis.ambiguousFolders) {
-        messageBoxInformation(tr("Several folders are named '%1'").arg(dropFolderDisplayName(folder)),
+        showPlainTextMessageBox(MessageBoxKind::Information,
+                                tr("Several folders are named '%1'").arg(dropFolderDisplayName(folder)),
                               tr("To use it as the new location of the missing folder, select the missing folder "
                                  "in Folders and click 'Select New Location...'"));
     }
@@ -148,8 +149,9 @@ QStringList DropController::offerFolders(QList<DropFolderGroup> offered, QString
         const DropFolderGroup &group = offered.first();
         const QString count = group.truncated ? tr("It contains %1+ designs.").arg(group.designCount)
                                               : tr("It contains %n designs.", nullptr, group.designCount);
-        if (messageBoxQuestion(tr("Add folder '%1' to your library?").arg(dropFolderDisplayName(group.folder)),
-                               count)
+        if (showPlainTextMessageBox(MessageBoxKind::Question,
+                                    tr("Add folder '%1' to your library?").arg(dropFolderDisplayName(group.folder)),
+                                    count)
             == QMessageBox::Yes)
             accepted.append(group.folder);
     } else {

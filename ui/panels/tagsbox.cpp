@@ -46,10 +46,7 @@ bool confirm(const QString &text, const QString &informativeText)
 {
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Question);
     // Tag names are the user's text: shown as typed, never as markup.
-    box->setTextFormat(Qt::PlainText);
-    setMessageBoxTexts(*box, text, informativeText);
-    if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+    setMessageBoxPlainTexts(*box, text, informativeText);
     return execMessageBox(*box) != QMessageBox::No;
 }
 

@@ -253,6 +253,8 @@ void TestGApplication::constructionSetsNamesAndQuitRules()
     QCOMPARE(GApplication::instance(), &app());
     QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
     QVERIFY(!QApplication::isEffectEnabled(Qt::UI_AnimateTooltip));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    QVERIFY(!applicationPixmap().isNull());
     QCOMPARE(QDir::currentPath(), QDir(m_home.path()).filePath(QStringLiteral("Documents")));
 
     QCOMPARE(app().shortId(), QStringLiteral("hlm"));

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void recordValues_data();
     void recordValues();
     void errorPositionNamesTheMember();
+    void listItems_data();
     void listItems();
     void unknownItemTagFailsWithTheFactorysError();
     void stringsAreShared();
@@ -131,11 +132,22 @@ void TestPropertyTextReadVisitor::errorPositionNamesTheMember()
     QCOMPARE(document.records->count(), 0);
 }
 
+// Items come from the factory either way: made alone, or made shared with
+// their reference count.
+void TestPropertyTextReadVisitor::listItems_data()
+{
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("made alone") << false;
+    QTest::newRow("made shared") << true;
+}
+
 void TestPropertyTextReadVisitor::listItems()
 {
+    QFETCH(bool, shared);
     SampleDocument document;
     document.records->append(new SampleRecord(&document));
     SampleFactory factory(&document);
+    factory.sharedRecords = shared;
     QCOMPARE(readBody(&document, &document, &factory, "{records=[{record count=1} {count=2} {record}]}"), QString());
     QCOMPARE(document.records->count(), 4);
     QCOMPARE(document.records->at(0)->count.value(), 0);
@@ -143,6 +155,9 @@ void TestPropertyTextReadVisitor::listItems()
     QCOMPARE(document.records->at(2)->count.value(), 2);
     QCOMPARE(document.records->at(3)->count.value(), 0);
     QCOMPARE(document.records->at(1)->parent(), document.records);
+    // A refused item is freed once, by its shared pointer.
+    QCOMPARE(readBody(&document, &document, &factory, "{records=[{record count=x}]}"),
+             failure("malformed number 'x'") + "/records/count 2:25)");
 }
 
 void TestPropertyTextReadVisitor::unknownItemTagFailsWithTheFactorysError()

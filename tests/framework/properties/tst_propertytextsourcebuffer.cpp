@@ -1,18 +1,73 @@
 #include "framework/core/error.h"
 #include "framework/properties/propertytextsourcebuffer.h"
 
+#include <QBuffer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
 const QByteArray Header = "!ptf-1 sample schema=1\n";
 
+// Serves the bytes once, like a pipe: it cannot seek.
+class PipeDevice : public QIODevice
+{
+public:
+    explicit PipeDevice(const QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return m_bytes.size() - m_read + QIODevice::bytesAvailable(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, m_bytes.size() - m_read);
+        std::memcpy(data, m_bytes.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_read = 0;
+};
+
+// The source over the text: held in memory (chunk size 0), or read from a
+// device a few bytes at a time, so that chunk ends fall inside every kind of
+// token (a negative size: from a device that cannot seek).
+struct Source
+{
+    Source(const QByteArray &text, int chunkSize)
+        : bytes(text)
+        , buffer(&bytes)
+        , pipe(text)
+    {
+        buffer.open(QIODevice::ReadOnly);
+        pipe.open(QIODevice::ReadOnly);
+        if (chunkSize == 0)
+            source.emplace(text);
+        else if (chunkSize > 0)
+            source.emplace(&buffer, chunkSize);
+        else
+            source.emplace(&pipe, -chunkSize);
+    }
+    QByteArray bytes;
+    QBuffer buffer;
+    PipeDevice pipe;
+    std::optional<PropertyTextSourceBuffer> source;
+};
+
 // The header's fields as "root format schema app", "not ptf" when readHeader
 // declines the text, or the raised error's text.
-QString headerOutcome(const QByteArray &text)
+QString headerOutcome(const QByteArray &text, int chunkSize = 0)
 {
     try {
-        PropertyTextSourceBuffer source(text);
+        Source held(text, chunkSize);
+        PropertyTextSourceBuffer &source = *held.source;
         QByteArrayView root;
         QByteArrayView app;
         int format = 0;
@@ -57,10 +112,11 @@ QString walkLevel(PropertyTextSourceBuffer &source)
 }
 
 // Walks the whole body after a sound header; the error text when it fails.
-QString walk(const QByteArray &body)
+QString walk(const QByteArray &body, int chunkSize = 0)
 {
     try {
-        PropertyTextSourceBuffer source(Header + body);
+        Source held(Header + body, chunkSize);
+        PropertyTextSourceBuffer &source = *held.source;
         QByteArrayView root;
         QByteArrayView app;
         int format = 0;
@@ -96,6 +152,11 @@ private Q_SLOTS:
     void header();
     void body_data();
     void body();
+    void readInChunks_data();
+    void readInChunks();
+    void longDocumentInChunks();
+    void rewrittenAfterTheCheck_data();
+    void rewrittenAfterTheCheck();
     void nestingLimit();
     void skippedValuesAreNotCountedAgainstTheLimit();
     void raiseErrorNamesTheEntry();
@@ -224,6 +285,86 @@ void TestPropertyTextSourceBuffer::body()
     QFETCH(QByteArray, body);
     QFETCH(QString, expected);
     QCOMPARE(walk(body), expected);
+}
+
+// Read from a device in chunks of any size, a document gives the same
+// entries and the same errors at the same places as held whole.
+void TestPropertyTextSourceBuffer::readInChunks_data()
+{
+    body_data();
+}
+
+void TestPropertyTextSourceBuffer::readInChunks()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    for (const int chunkSize : {1, 2, 3, 5, 8, 13, 64, -3}) {
+        QCOMPARE(walk(body, chunkSize), expected);
+        QCOMPARE(headerOutcome(Header + body, chunkSize), headerOutcome(Header + body));
+    }
+}
+
+// Far longer than the window: consumed text is dropped while levels stay
+// open, entries longer than a chunk still come whole, and a bad byte or a
+// fault near the end is found at its line.
+void TestPropertyTextSourceBuffer::longDocumentInChunks()
+{
+    QByteArray body = "{\n\tfiles=[\n";
+    QString expected = QStringLiteral("{files=[");
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray path = "/designs/" + QByteArray(i % 40, 'x') + "/\xC3\xA9t\xC3\xA9 " + QByteArray::number(i);
+        body += "\t\t{file\n\t\t\tpath=\"" + path + "\\\"q\" size=" + QByteArray::number(i) + "\n\t\t}\n";
+        expected += QStringLiteral("{file|path='%1\"q' size='%2'}").arg(QString::fromUtf8(path)).arg(i);
+        if (i < 299)
+            expected += u' ';
+    }
+    body += "\t]\n}\n";
+    expected += QStringLiteral("]}");
+    const int lastLine = int((Header + body).count('\n')) + 1;
+    for (const int chunkSize : {7, 100, 4096, -7}) {
+        QCOMPARE(walk(body, chunkSize), expected);
+        // A bad byte in the last line is found before any entry is read,
+        // and a fault before it is not reported in its place.
+        QCOMPARE(walk("{a = 1}" + body.sliced(1) + "\xFF", chunkSize),
+                 failure("invalid UTF-8", QStringLiteral("/ %1:1").arg(lastLine)));
+        QCOMPARE(walk(body.chopped(3) + "\tn=\n}", chunkSize),
+                 failure("expected a value", QStringLiteral("/n %1:6").arg(lastLine - 2)));
+    }
+}
+
+// A file rewritten in place after the check of the whole: what is read is
+// checked again as it comes, so no malformed text reaches a reader.
+void TestPropertyTextSourceBuffer::rewrittenAfterTheCheck_data()
+{
+    QTest::addColumn<int>("replaced"); // -1: the last three bytes cut off instead
+    QTest::addColumn<QString>("expected");
+    // Past the part read with the header; reported at the entry being read.
+    QTest::newRow("bad byte in a quoted string") << Header.size() + 60 << failure("invalid UTF-8", "/a 2:61");
+    QTest::newRow("bad byte in a name") << Header.size() + 115 << failure("invalid UTF-8", "/b 3:10");
+    QTest::newRow("sequence cut by the new end") << -1 << failure("invalid UTF-8", "/ddd 3:13");
+}
+
+void TestPropertyTextSourceBuffer::rewrittenAfterTheCheck()
+{
+    QFETCH(int, replaced);
+    QFETCH(QString, expected);
+    const QByteArray text = Header + "{a=\"" + QByteArray(100, 'x') + "\"\n\tb=\"c\" ddd=\"\xC3\xA9\"}";
+    Source held(text, 16);
+    PropertyTextSourceBuffer &source = *held.source;
+    QByteArrayView root, app;
+    int format = 0, schema = 0;
+    QVERIFY(source.readHeader(root, format, schema, app));
+    if (replaced < 0)
+        held.bytes.chop(3);
+    else
+        held.bytes[replaced] = '\xFF';
+    try {
+        QVERIFY(source.next());
+        walkLevel(source);
+        QFAIL("a rewritten file read without an error");
+    } catch (const Error &error) {
+        QCOMPARE(error.text(), expected);
+    }
 }
 
 // The document level takes one of 64 places: the root and 62 lists inside it

@@ -172,6 +172,7 @@ void TestDropController::folderNamedLikeSeveralIsExplained()
     m_controller->itemsDropped({path("moved/Designs")});
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().text, QStringLiteral("Several folders are named 'Designs'"));
+    QVERIFY(boxes.shown().first().plainText);
     QVERIFY(m_relocations.isEmpty());
     QVERIFY(m_added.isEmpty());
 }
@@ -197,9 +198,14 @@ void TestDropController::newFoldersAndAnOfferAreAddedTogether()
 
 void TestDropController::declinedOfferAddsNothing()
 {
+    // A folder name is shown as written, even when it reads like markup.
+    m_tree->file("<b>odd/o.pes");
     makeController({path("lib/known")});
     RecordingMessageBoxes boxes(QMessageBox::No);
-    m_controller->itemsDropped({path("loose/l.jef")});
+    m_controller->itemsDropped({path("<b>odd/o.pes")});
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Add folder '<b>odd' to your library?"));
+    QVERIFY(boxes.shown().first().plainText);
     QVERIFY(m_added.isEmpty());
     QVERIFY(m_recorded->actions("Folders").contains("folder offer declined"));
 }
