@@ -441,7 +441,6 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
     int blockRemaining = run.blockRemaining;
     const int windowMask = m_windowMask;
 
-
     while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
         // The codes are looked up in the bits held before the refill (at
         // least 23, enough for a symbol code and a distance code from the
@@ -545,7 +544,7 @@ void HusDecompressor::expand()
         blockRemaining = run.blockRemaining;
 
         if (total < checkpoint && blockRemaining != 0) {
-            // One symbol the fast loop left, read bit by bit position.
+            // One symbol the fast loop left, read by bit position.
             --blockRemaining;
             quint64 window = peekWord(position);
             const quint16 symbolEntry = m_symbolTable[window >> (64 - kSymbolTableBits)];

@@ -13,15 +13,17 @@
 // themselves Huffman-coded (19 symbols). Every malformed table or stream
 // throws Embroidery::IOException naming the routine where it went wrong.
 //
-// Speed: the bits are read straight from the input at a bit position (one
-// load per symbol, no byte-by-byte refill), codes of up to 12 bits resolve in
-// one table lookup that gives the symbol and its code length together (in
-// long blocks two short literals at a time), and the output goes directly
+// Speed: most symbols go through a fast loop that keeps its state in
+// registers and refills a 64-bit bit buffer with one unaligned load per
+// symbol; codes of up to 12 bits resolve in one table lookup that gives the
+// symbol and its code length together (in long blocks two short literals at
+// a time), a distance code and its extra bits in one more. Whatever that
+// loop leaves (long codes, damaged tables, the input's last bytes, the end)
+// is decoded one symbol at a time by bit position. The output goes directly
 // into the output array, whose last window of bytes serves as the
-// dictionary. Output still counts as
-// written one window (1024 bytes) at a time: the expected-length check runs
-// at those points, and after an error the output holds exactly the windows
-// completed before it.
+// dictionary. Output still counts as written one window (1024 bytes) at a
+// time: the expected-length check runs at those points, and after an error
+// the output holds exactly the windows completed before it.
 class HusDecompressor
 {
 public:
