@@ -8,20 +8,26 @@
 // format, on one thread.
 
 #include "embroidery/embroideryio.h"
+#include "embroidery/husdecompressor.h"
+#include "embroidery/ioexception.h"
 #include "framework/core/glogserver.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
+#include <QtEndian>
 
 #include <atomic>
 #include <ctime>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -91,22 +97,31 @@ DesignsByFormat designsInFolder(const QString &folder)
     return byFormat;
 }
 
-// Writes the generated designs below the tree: "all-sizes" from a small
+// Writes the generated designs below the folder: "all-sizes" from a small
 // motif to a large fill, "small" with every design between 1 and 50 KB.
-void writeGeneratedDesigns(TemporaryTree &tree)
+void writeGeneratedDesigns(const QString &folder)
 {
+    const auto write = [&folder](const QString &relative, const QByteArray &bytes) {
+        const QString path = folder + QLatin1Char('/') + relative;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            std::fprintf(stderr, "Cannot write %s\n", qPrintable(path));
+            std::exit(1);
+        }
+    };
     int written = 0;
     for (int stitches = 300; stitches <= 40000; stitches = stitches * 5 / 4) {
         for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
-            tree.file(QStringLiteral("all-sizes/%1-%2.%3").arg(stitches).arg(written++).arg(sample.suffix),
-                      sample.bytes);
+            write(QStringLiteral("all-sizes/%1/%2-%3.%1").arg(sample.suffix).arg(stitches).arg(written++),
+                  sample.bytes);
         }
     }
     for (int stitches = 100; stitches <= 40000; stitches = stitches * 9 / 8) {
         for (const DesignSamples::Sample &sample : DesignSamples::allFormats(stitches)) {
             if (sample.bytes.size() >= 1024 && sample.bytes.size() <= 50 * 1024) {
-                tree.file(QStringLiteral("small/%1-%2.%3").arg(stitches).arg(written++).arg(sample.suffix),
-                          sample.bytes);
+                write(QStringLiteral("small/%1/%2-%3.%1").arg(sample.suffix).arg(stitches).arg(written++),
+                      sample.bytes);
             }
         }
     }
@@ -152,6 +167,58 @@ bool measure(const DesignsByFormat &byFormat, int cores)
     return allMet;
 }
 
+// Where the time of reading a HUS or VIP design goes, per design on one
+// thread: expanding its three compressed sections alone, reading it from
+// bytes already in memory (expanding, turning the streams into points,
+// building the design) and reading it by path (adding the opening and
+// reading of the file), beside MD5 by path.
+void measureCompressedSteps(const DesignsByFormat &byFormat)
+{
+    std::printf("%-6s %12s %12s %12s %12s | %12s %12s\n", "format", "expand us", "from mem us", "by path us",
+                "md5 us", "points+build", "open+read");
+    for (const QString &format : {QStringLiteral("hus"), QStringLiteral("vip")}) {
+        const QList<Design> designs = byFormat.value(format);
+        if (designs.isEmpty())
+            continue;
+        QHash<QString, QByteArray> bytesOf;
+        for (const Design &design : designs)
+            bytesOf.insert(design.path, fileBytes(design.path));
+        const Work expand = [&bytesOf](const Design &design) {
+            thread_local QByteArray output;
+            const QByteArray &bytes = bytesOf[design.path];
+            if (bytes.size() < 0x20)
+                return;
+            const auto int32At = [&bytes](int offset) { return qFromLittleEndian<qint32>(bytes.constData() + offset); };
+            const int limit = qMax(1, int32At(4) + 1);
+            const qint32 offsets[] = {int32At(0x14), int32At(0x18), int32At(0x1C), qint32(bytes.size())};
+            for (int section = 0; section < 3; ++section) {
+                const qint32 from = qBound(0, offsets[section], int(bytes.size()));
+                const qint32 to = qBound(from, offsets[section + 1], int(bytes.size()));
+                output.resize(0);
+                try {
+                    HusDecompressor(QByteArrayView(bytes).sliced(from, to - from), &output, to - from, 10, limit)
+                        .decompress();
+                } catch (const Embroidery::IOException &) {
+                }
+            }
+        };
+        const Work fromMemory = [&bytesOf](const Design &design) {
+            EmbroideryIO::readByteArray(design.path, bytesOf[design.path]);
+        };
+        const Work byPath = [](const Design &design) { EmbroideryIO::readFile(design.path); };
+        const Work hash = [](const Design &design) {
+            QCryptographicHash::hash(fileBytes(design.path), QCryptographicHash::Md5);
+        };
+        const double perDesign = 1e6 / double(designs.size());
+        const double expanding = secondsPerPass(designs, 1, expand) * perDesign;
+        const double memory = secondsPerPass(designs, 1, fromMemory) * perDesign;
+        const double path = secondsPerPass(designs, 1, byPath) * perDesign;
+        const double md5 = secondsPerPass(designs, 1, hash) * perDesign;
+        std::printf("%-6s %12.1f %12.1f %12.1f %12.1f | %12.1f %12.1f\n", qPrintable(format), expanding, memory, path,
+                    md5, memory - expanding, path - memory);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -160,16 +227,26 @@ int main(int argc, char **argv)
     GLogServer::setLevelMask(GLogServer::Fatal);
     const int cores = int(qMax(1u, std::thread::hardware_concurrency()));
     bool allMet = true;
+    if (argc > 2 && qstrcmp(argv[1], "--write") == 0) {
+        writeGeneratedDesigns(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     if (argc > 1) {
         std::printf("Designs below %s; %d cores\n", argv[1], cores);
-        allMet = measure(designsInFolder(QString::fromLocal8Bit(argv[1])), cores);
+        const DesignsByFormat designs = designsInFolder(QString::fromLocal8Bit(argv[1]));
+        allMet = measure(designs, cores);
+        std::printf("\nSteps of reading the compressed designs, per design on one thread\n");
+        measureCompressedSteps(designs);
     } else {
         TemporaryTree tree;
-        writeGeneratedDesigns(tree);
+        writeGeneratedDesigns(tree.root());
         std::printf("Generated designs of all sizes; %d cores\n", cores);
         allMet = measure(designsInFolder(tree.path(QStringLiteral("all-sizes"))), cores);
         std::printf("\nGenerated small designs (1 to 50 KB); %d cores\n", cores);
-        allMet = measure(designsInFolder(tree.path(QStringLiteral("small"))), cores) && allMet;
+        const DesignsByFormat small = designsInFolder(tree.path(QStringLiteral("small")));
+        allMet = measure(small, cores) && allMet;
+        std::printf("\nSteps of reading the small compressed designs, per design on one thread\n");
+        measureCompressedSteps(small);
     }
     std::printf("1T: one thread, in its CPU time; NT: all cores, wall time. 1T/md5 is the one-thread reading\n"
                 "speed over the one-thread MD5 speed; the target is 0.5%s\n",

@@ -27,8 +27,23 @@ public:
     // How many points carry this flag.
     int flagCount(int flag) const
     {
-        const StoredFlag *flags = m_flags.get();
-        return int(std::count(flags, flags + count(), StoredFlag(flag)));
+        return countBytes(reinterpret_cast<const quint8 *>(m_flags.get()), count(), quint8(flag));
+    }
+
+    // How many of the n bytes are `value`: summed in byte-sized counts of up
+    // to 255, which vectorise into sixteen or more bytes a step, where a
+    // count in wider integers takes few.
+    static int countBytes(const quint8 *bytes, int n, quint8 value)
+    {
+        int total = 0;
+        for (int start = 0; start < n; start += 255) {
+            const int end = std::min(n, start + 255);
+            quint8 matches = 0;
+            for (int i = start; i < end; ++i)
+                matches += quint8(bytes[i] == value);
+            total += matches;
+        }
+        return total;
     }
 
     void setFlag(int i, int flag) { m_flags[i] = StoredFlag(flag); }

@@ -89,9 +89,15 @@ public:
         // the room asked for must hold one point more than is added.
         void addRelativeMaybeTrim(float dx, float dy, int flag, bool trimAfter)
         {
+            addAtMaybeTrim(m_x + dx, m_y + dy, flag, trimAfter);
+        }
+        // The same at an absolute position, for readers that keep the
+        // position themselves.
+        void addAtMaybeTrim(float x, float y, int flag, bool trimAfter)
+        {
             Q_ASSERT(m_added + 1 < m_room);
-            m_x += dx;
-            m_y += dy;
+            m_x = x;
+            m_y = y;
             float *coordinates = m_tail.coordinates + 2 * m_added;
             coordinates[0] = m_x;
             coordinates[1] = m_y;
@@ -101,6 +107,21 @@ public:
             m_tail.flags[m_added + 1] = DataPoints::StoredFlag(Trim);
             m_added += 1 + int(trimAfter);
         }
+        // Points written straight to the store, for loops that write
+        // several at once: up to the room asked for, x and y pairs and one
+        // flag each, then counted with addWritten, which also takes the
+        // last position.
+        float *nextCoordinates() const { return m_tail.coordinates + 2 * m_added; }
+        DataPoints::StoredFlag *nextFlags() const { return m_tail.flags + m_added; }
+        void addWritten(int n, float x, float y)
+        {
+            Q_ASSERT(m_added + n <= m_room);
+            m_added += n;
+            m_x = x;
+            m_y = y;
+        }
+        float x() const { return m_x; }
+        float y() const { return m_y; }
         void addInPlace(int flag)
         {
             Q_ASSERT(m_added < m_room);

@@ -147,15 +147,31 @@ void HusDecompressor::anotherInterestingTreeRoutine()
 
 void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize)
 {
-    quint32 count[17] = {};
-    for (int i = 0; i < nchar; ++i) {
-        if (lengths[i] > 16) {
-            throw IOException(QStringLiteral("HusDecompressor: code length %1 at charBuffer[%2] exceeds 16 in initTrees")
-                                  .arg(lengths[i])
-                                  .arg(i));
-        }
-        ++count[lengths[i]];
+    Q_ASSERT(nchar <= kSymbolCount);
+    quint8 longest = 0;
+    for (int i = 0; i < nchar; ++i)
+        longest = std::max(longest, lengths[i]);
+    if (longest > 16) {
+        const int i = int(std::find_if(lengths, lengths + nchar, [](quint8 length) { return length > 16; }) - lengths);
+        throw IOException(QStringLiteral("HusDecompressor: code length %1 at charBuffer[%2] exceeds 16 in initTrees")
+                              .arg(lengths[i])
+                              .arg(i));
     }
+    // Four counts in turn: runs of one length (mostly zeros) would otherwise
+    // make each increment wait for the one before.
+    quint32 counts[4][17] = {};
+    int i = 0;
+    for (; i + 4 <= nchar; i += 4) {
+        ++counts[0][lengths[i]];
+        ++counts[1][lengths[i + 1]];
+        ++counts[2][lengths[i + 2]];
+        ++counts[3][lengths[i + 3]];
+    }
+    for (; i < nchar; ++i)
+        ++counts[0][lengths[i]];
+    quint32 count[17];
+    for (int len = 0; len <= 16; ++len)
+        count[len] = counts[0][len] + counts[1][len] + counts[2][len] + counts[3][len];
     quint32 codeSpace = 0;
     for (int len = 1; len <= 16; ++len)
         codeSpace += count[len] << (16 - len);
@@ -197,11 +213,19 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         }
     }
 
-    int nextNode = nchar;
+    // The symbols that have codes, gathered without a branch per symbol:
+    // codes and gaps alternate too irregularly to predict.
+    quint16 coded[kSymbolCount];
+    int codedCount = 0;
     for (int ch = 0; ch < nchar; ++ch) {
+        coded[codedCount] = quint16(ch);
+        codedCount += lengths[ch] != 0;
+    }
+
+    int nextNode = nchar;
+    for (int k = 0; k < codedCount; ++k) {
+        const int ch = coded[k];
         const int len = lengths[ch];
-        if (len == 0)
-            continue;
         const int code = start[len];
         const int next = code + weight[len];
         if (len <= tableBits) {
@@ -252,6 +276,25 @@ void HusDecompressor::buildLiteralPairs()
             }
         }
         m_pairTable[i] = pair;
+    }
+}
+
+void HusDecompressor::buildDistanceTable()
+{
+    for (int i = 0; i < (1 << kShortTableBits); ++i) {
+        const quint16 code = m_shortTable[i];
+        const int length = entryLength(code);
+        // Entries with lengths are codes of the current table (see initTrees).
+        if (length == 0) {
+            m_distanceTable[i] = 0;
+            continue;
+        }
+        // Distance code d stands for d - 1 extra bits above a leading 1; 0
+        // for the byte just written.
+        const int d = entryValue(code);
+        const int extraBits = d > 1 ? d - 1 : 0;
+        const quint32 base = d > 0 ? 1u << (d - 1) : 0u;
+        m_distanceTable[i] = quint32(length + extraBits) | quint32(extraBits << 6) | (base << 10);
     }
 }
 
@@ -344,7 +387,6 @@ void HusDecompressor::decompress()
     std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
     std::memset(ucharBuffer, 0, sizeof ucharBuffer);
     std::memset(mTreeBuffer, 0, sizeof mTreeBuffer);
-    m_blockRemaining = 0;
     m_bitPosition = 0;
     try {
         reserveOutput();
@@ -357,6 +399,111 @@ void HusDecompressor::decompress()
     m_output->resize(m_total);
 }
 
+namespace {
+
+// bits << (count & 63), with the masking the processor's shift does anyway.
+inline quint64 shiftedLeft(quint64 bits, unsigned count)
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    asm("shlq %%cl, %0" : "+r"(bits) : "c"(count));
+    return bits;
+#else
+    return bits << (count & 63);
+#endif
+}
+
+} // namespace
+
+// The symbols of a block decoded while the input has a whole word left, the
+// output has room before the next checkpoint and no code needs the slow
+// path: a tree walk, a table entry without a length, the end symbol or a
+// match that reaches before the first byte. Those it leaves, undecoded, to
+// expand(). The bits come through a register that a single unaligned load
+// refills to at least 56 bits, enough for one symbol with its distance.
+template<bool Pairs>
+void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastRun &run) const
+{
+    const qint64 inputBytes = m_inputBits >> 3;
+    if ((run.bitPosition >> 3) + 8 > inputBytes)
+        return;
+    const auto load = [](const uchar *from) {
+        quint64 word;
+        std::memcpy(&word, from, sizeof word);
+        return qFromBigEndian(word);
+    };
+    const uchar *const lastWord = m_input + inputBytes - 8;
+    const uchar *in = m_input + (run.bitPosition >> 3);
+    quint64 bits = load(in) << (run.bitPosition & 7);
+    int bitsLeft = 56 - int(run.bitPosition & 7);
+    in += 7;
+    char *dst = out + run.total;
+    char *const dstLimit = out + checkpoint;
+    int blockRemaining = run.blockRemaining;
+    const int windowMask = m_windowMask;
+
+    while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
+        // The codes are looked up in the bits held before the refill (at
+        // least 23, enough for a symbol code and a distance code from the
+        // tables), so that the lookups need not wait for the load.
+        const quint64 held = bits;
+        // The bits past those counted in bitsLeft are the input's next bits
+        // already, so or-ing the same bits in again changes nothing.
+        bits |= load(in) >> bitsLeft;
+        in += (63 - bitsLeft) >> 3;
+        bitsLeft |= 56;
+
+        if constexpr (Pairs) {
+            const quint32 pair = m_pairTable[held >> (64 - kSymbolTableBits)];
+            if (pair != 0) {
+                const int used = int(pair & kEntryLengthMask);
+                dst[0] = char(pair >> 8);
+                dst[1] = char(pair >> 16);
+                dst += 2;
+                bits <<= used;
+                bitsLeft -= used;
+                blockRemaining -= 2;
+                continue;
+            }
+        }
+        const quint16 symbolEntry = m_symbolTable[held >> (64 - kSymbolTableBits)];
+        const int used = entryLength(symbolEntry);
+        const int symbol = entryValue(symbolEntry);
+        if (used == 0)
+            break;
+        if (symbol < 256) {
+            *dst++ = char(symbol);
+            // The entry itself as the shift count: the processor masks it
+            // to its low six bits, so the mask stays off the bits' path.
+            bits = shiftedLeft(bits, symbolEntry);
+            bitsLeft -= used;
+            --blockRemaining;
+            continue;
+        }
+        if (symbol == kEndSymbol)
+            break;
+        const quint32 distanceEntry = m_distanceTable[(held << used) >> (64 - kShortTableBits)];
+        if (distanceEntry == 0)
+            break;
+        const quint64 afterSymbol = shiftedLeft(bits, symbolEntry);
+        const int distanceUsed = int(distanceEntry & 63);
+        const int extraBits = int((distanceEntry >> 6) & 15);
+        const int distance = int(distanceEntry >> 10)
+                             + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
+        const qint64 from = (dst - out) - 1 - (distance & windowMask);
+        if (from < 0)
+            break;
+        bits = shiftedLeft(afterSymbol, distanceEntry);
+        bitsLeft -= used + distanceUsed;
+        --blockRemaining;
+        const int length = symbol - 253;
+        copyMatch(dst, out + from, length);
+        dst += length;
+    }
+    run.bitPosition = (in - m_input) * 8 - bitsLeft;
+    run.total = dst - out;
+    run.blockRemaining = blockRemaining;
+}
+
 void HusDecompressor::expand()
 {
     // The state of the loop lives in locals: output bytes are chars, which
@@ -364,130 +511,104 @@ void HusDecompressor::expand()
     const qint64 inputBits = m_inputBits;
     char *out = m_out;
     qint64 total = m_total;
-    // The next point where a window completes or the output needs room.
-    qint64 checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
-    int blockRemaining = m_blockRemaining;
+    qint64 checkpoint = nextCheckpoint();
+    int blockRemaining = 0; // symbols left in the current block
     bool pairs = false;
     const int windowMask = m_windowMask;
-
-    // The next bits of input, most significant first, in a register:
-    // `available` of them are valid (enough for the 45 bits one symbol may
-    // need). The bit position follows from how many were used since the
-    // window was loaded; the input ends where `available` falls below
-    // `inputFloor`. (No lambda or reference to these: output bytes are chars
-    // that may alias any local whose address is taken.)
-    quint64 bitWindow = 0;
-    int available = 0;
-    int loadedAvailable = 0;
-    qint64 loadedPosition = m_bitPosition;
-    qint64 inputFloor = 0;
+    qint64 position = m_bitPosition;
 
     for (;;) {
         if (blockRemaining == 0) {
-            m_bitPosition = loadedPosition + (loadedAvailable - available);
-            m_blockRemaining = getBits(16);
+            m_bitPosition = position;
+            // A count of 0 stands for 65536 symbols.
+            blockRemaining = getBits(16);
+            if (blockRemaining == 0)
+                blockRemaining = 65536;
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
-            blockRemaining = m_blockRemaining;
-            // A count of 0 stands for 65536 symbols.
-            pairs = (blockRemaining == 0 || blockRemaining >= kPairBlockSymbols) && pairsWorthBuilding();
+            buildDistanceTable();
+            pairs = blockRemaining >= kPairBlockSymbols && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();
-            loadedPosition = m_bitPosition;
-            available = loadedAvailable = 0;
+            position = m_bitPosition;
         }
-        blockRemaining = (blockRemaining - 1) & 0xFFFF;
 
-        // 16 bits of symbol code and, for a match, 16 of distance code and
-        // 13 extra bits.
-        if (available < 45) {
-            loadedPosition += loadedAvailable - available;
-            bitWindow = peekWord(loadedPosition);
-            available = loadedAvailable = 64 - int(loadedPosition & 7);
-            inputFloor = qint64(available) - (inputBits - loadedPosition);
-        }
-        if (pairs && blockRemaining != 0) {
-            // Two literals of this block at once, when their bits are there.
-            const quint32 pair = m_pairTable[bitWindow >> (64 - kSymbolTableBits)];
-            const int pairLength = int(pair & kEntryLengthMask);
-            if (pair != 0 && available - pairLength >= inputFloor) {
-                bitWindow <<= pairLength;
-                available -= pairLength;
-                out[total] = char(pair >> 8);
-                out[total + 1] = char(pair >> 16);
-                total += 2;
-                --blockRemaining;
-                if (total >= checkpoint) {
-                    m_total = total;
-                    outputCheckpoint();
-                    out = m_out;
-                    checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
-                }
-                continue;
-            }
-        }
-        const quint16 symbolEntry = m_symbolTable[bitWindow >> (64 - kSymbolTableBits)];
-        int symbol = entryValue(symbolEntry);
-        int used = entryLength(symbolEntry);
-        if (used == 0) {
-            if (symbol > kEndSymbol)
-                symbol = walkTree(symbol, quint32(bitWindow >> 48), kEndSymbol, 15 - kSymbolTableBits, "decompress");
-            used = ucharBufferBig[symbol];
-        }
-        bitWindow <<= used;
-        available -= used;
-        if (available < inputFloor)
-            inputEnded();
+        FastRun run{position, total, blockRemaining};
+        if (pairs)
+            expandFast<true>(out, checkpoint, run);
+        else
+            expandFast<false>(out, checkpoint, run);
+        position = run.bitPosition;
+        total = run.total;
+        blockRemaining = run.blockRemaining;
 
-        if (symbol < 256) {
-            out[total++] = char(symbol);
-        } else if (symbol == kEndSymbol) {
-            m_total = total;
-            if (total > m_completed)
-                completeOutput(total);
-            return;
-        } else {
-            const quint16 distanceEntry = m_shortTable[bitWindow >> (64 - kShortTableBits)];
-            int distanceBits = entryValue(distanceEntry);
-            used = entryLength(distanceEntry);
+        if (total < checkpoint && blockRemaining != 0) {
+            // One symbol the fast loop left, read by bit position.
+            --blockRemaining;
+            quint64 window = peekWord(position);
+            const quint16 symbolEntry = m_symbolTable[window >> (64 - kSymbolTableBits)];
+            int symbol = entryValue(symbolEntry);
+            int used = entryLength(symbolEntry);
             if (used == 0) {
-                if (distanceBits > kDistanceCodeCount - 1) {
-                    distanceBits = walkTree(distanceBits, quint32(bitWindow >> 48), kDistanceCodeCount - 1,
-                                            15 - kShortTableBits, "decompress");
-                }
-                used = ucharBuffer[distanceBits];
+                if (symbol > kEndSymbol)
+                    symbol = walkTree(symbol, quint32(window >> 48), kEndSymbol, 15 - kSymbolTableBits, "decompress");
+                used = ucharBufferBig[symbol];
             }
-            bitWindow <<= used;
-            available -= used;
-            if (available < inputFloor)
+            window <<= used;
+            position += used;
+            if (position > inputBits)
                 inputEnded();
-            // Distance 0 is the byte just written.
-            int distance = 0;
-            if (distanceBits > 0) {
-                const int extraBits = distanceBits - 1;
-                distance = (1 << extraBits) + int(extraBits == 0 ? 0 : bitWindow >> (64 - extraBits));
-                bitWindow <<= extraBits;
-                available -= extraBits;
-                if (available < inputFloor)
+
+            if (symbol < 256) {
+                out[total++] = char(symbol);
+            } else if (symbol == kEndSymbol) {
+                m_total = total;
+                if (total > m_completed)
+                    completeOutput(total);
+                return;
+            } else {
+                const quint16 distanceEntry = m_shortTable[window >> (64 - kShortTableBits)];
+                int distanceBits = entryValue(distanceEntry);
+                used = entryLength(distanceEntry);
+                if (used == 0) {
+                    if (distanceBits > kDistanceCodeCount - 1) {
+                        distanceBits = walkTree(distanceBits, quint32(window >> 48), kDistanceCodeCount - 1,
+                                                15 - kShortTableBits, "decompress");
+                    }
+                    used = ucharBuffer[distanceBits];
+                }
+                window <<= used;
+                position += used;
+                if (position > inputBits)
                     inputEnded();
+                // Distance 0 is the byte just written.
+                int distance = 0;
+                if (distanceBits > 0) {
+                    const int extraBits = distanceBits - 1;
+                    distance = (1 << extraBits) + int(extraBits == 0 ? 0 : window >> (64 - extraBits));
+                    position += extraBits;
+                    if (position > inputBits)
+                        inputEnded();
+                }
+                // The dictionary is the last window of output: a distance
+                // reaches back modulo the window, and before the first byte
+                // finds zeros.
+                int length = symbol - 253;
+                qint64 from = total - 1 - (distance & windowMask);
+                char *to = out + total;
+                total += length;
+                for (; from < 0 && length > 0; ++from, --length)
+                    *to++ = 0;
+                if (length > 0)
+                    copyMatch(to, out + from, length);
             }
-            // The dictionary is the last window of output: a distance reaches
-            // back modulo the window, and before the first byte finds zeros.
-            int length = symbol - 253;
-            qint64 from = total - 1 - (distance & windowMask);
-            char *to = out + total;
-            total += length;
-            for (; from < 0 && length > 0; ++from, --length)
-                *to++ = 0;
-            if (length > 0)
-                copyMatch(to, out + from, length);
         }
         if (total >= checkpoint) {
             m_total = total;
             outputCheckpoint();
             out = m_out;
-            checkpoint = qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom);
+            checkpoint = nextCheckpoint();
         }
     }
 }

@@ -13,15 +13,17 @@
 // themselves Huffman-coded (19 symbols). Every malformed table or stream
 // throws Embroidery::IOException naming the routine where it went wrong.
 //
-// Speed: the bits are read straight from the input at a bit position (one
-// load per symbol, no byte-by-byte refill), codes of up to 12 bits resolve in
-// one table lookup that gives the symbol and its code length together (in
-// long blocks two short literals at a time), and the output goes directly
+// Speed: most symbols go through a fast loop that keeps its state in
+// registers and refills a 64-bit bit buffer with one unaligned load per
+// symbol; codes of up to 12 bits resolve in one table lookup that gives the
+// symbol and its code length together (in long blocks two short literals at
+// a time), a distance code and its extra bits in one more. Whatever that
+// loop leaves (long codes, damaged tables, the input's last bytes, the end)
+// is decoded one symbol at a time by bit position. The output goes directly
 // into the output array, whose last window of bytes serves as the
-// dictionary. Output still counts as
-// written one window (1024 bytes) at a time: the expected-length check runs
-// at those points, and after an error the output holds exactly the windows
-// completed before it.
+// dictionary. Output still counts as written one window (1024 bytes) at a
+// time: the expected-length check runs at those points, and after an error
+// the output holds exactly the windows completed before it.
 class HusDecompressor
 {
 public:
@@ -72,6 +74,11 @@ private:
     // blocks of many symbols whose literal codes are short.
     static constexpr int kPairBlockSymbols = 2048;
     void buildLiteralPairs();
+    // The distance code looked up together with its extra bits: the bits
+    // both take in the low six bits (so that the entry can be the shift
+    // count), the extra bits' count in the next four, the distance they add
+    // to above; 0 where the code needs the slow path.
+    void buildDistanceTable();
     // Whether the current code makes pairs common enough to pay for their table.
     bool pairsWorthBuilding() const;
 
@@ -93,6 +100,15 @@ private:
     // maxSymbol.
     int walkTree(int value, quint32 bits, int maxSymbol, int firstBit, const char *routine) const;
     void expand();
+    // Where the fast loop starts and stops.
+    struct FastRun
+    {
+        qint64 bitPosition;
+        qint64 total;
+        int blockRemaining;
+    };
+    template<bool Pairs>
+    void expandFast(char *out, qint64 checkpoint, FastRun &run) const;
     static void copyMatch(char *to, const char *source, int length);
     // Room for one more symbol's output (a longest match).
     void reserveOutput();
@@ -100,6 +116,9 @@ private:
     void completeOutput(qint64 end);
     // Completes the windows the output has filled and makes room for more.
     void outputCheckpoint();
+    // The output length at which a window completes or the room kept for a
+    // symbol runs short.
+    qint64 nextCheckpoint() const { return qMin(m_nextWindowEnd, m_outCapacity - kOutputRoom + 1); }
 
     const uchar *m_input;
     qint64 m_inputBits;
@@ -118,11 +137,11 @@ private:
     quint16 m_symbolTable[1 << kSymbolTableBits];
     quint16 m_shortTable[1 << kShortTableBits];
     quint32 m_pairTable[1 << kSymbolTableBits];
+    quint32 m_distanceTable[1 << kShortTableBits];
     quint8 ucharBufferBig[kSymbolCount];
     quint8 ucharBuffer[kLengthCodeCount];
     quint16 mTreeBuffer[2][kTreeNodeLimit];
 
-    int m_blockRemaining = 0;
     int m_expectedLength;
 };
 

@@ -8,7 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cmath>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Embroidery {
 
@@ -87,6 +92,68 @@ void warnOfUnknownCommands(const uchar *commands, int count, const char *logCate
     }
 }
 
+#if defined(__SSE2__)
+// Sixteen consecutive positions from their int8 steps, as floats: the sums
+// of steps 0..k in sixteen-bit lanes, added to the running position.
+void sixteenPositions(__m128i steps, int &position, __m128 out[4])
+{
+    // Sign-extended to 16 bits, then summed in log steps within each half.
+    __m128i low = _mm_srai_epi16(_mm_unpacklo_epi8(steps, steps), 8);
+    __m128i high = _mm_srai_epi16(_mm_unpackhi_epi8(steps, steps), 8);
+    low = _mm_add_epi16(low, _mm_slli_si128(low, 2));
+    low = _mm_add_epi16(low, _mm_slli_si128(low, 4));
+    low = _mm_add_epi16(low, _mm_slli_si128(low, 8));
+    high = _mm_add_epi16(high, _mm_slli_si128(high, 2));
+    high = _mm_add_epi16(high, _mm_slli_si128(high, 4));
+    high = _mm_add_epi16(high, _mm_slli_si128(high, 8));
+    const __m128i base = _mm_set1_epi32(position);
+    const auto widen = [](__m128i v, bool upper) {
+        const __m128i doubled = upper ? _mm_unpackhi_epi16(v, v) : _mm_unpacklo_epi16(v, v);
+        return _mm_srai_epi32(doubled, 16);
+    };
+    const __m128i p0 = _mm_add_epi32(base, widen(low, false));
+    const __m128i p1 = _mm_add_epi32(base, widen(low, true));
+    const __m128i lowEnd = _mm_shuffle_epi32(p1, 0xFF);
+    const __m128i p2 = _mm_add_epi32(lowEnd, widen(high, false));
+    const __m128i p3 = _mm_add_epi32(lowEnd, widen(high, true));
+    position = _mm_cvtsi128_si32(_mm_shuffle_epi32(p3, 0xFF));
+    out[0] = _mm_cvtepi32_ps(p0);
+    out[1] = _mm_cvtepi32_ps(p1);
+    out[2] = _mm_cvtepi32_ps(p2);
+    out[3] = _mm_cvtepi32_ps(p3);
+}
+
+// Sixteen records without a trim, one point each.
+void addSixteen(EmbPattern::PointAppender &points, const uchar *commands, const uchar *xs, const uchar *ys, int &x,
+                int &y, int &unknown)
+{
+    const __m128i xSteps = _mm_loadu_si128(reinterpret_cast<const __m128i *>(xs));
+    // The files store y upwards: the y steps are summed as they are, and the
+    // sums negated.
+    const __m128i ySteps = _mm_loadu_si128(reinterpret_cast<const __m128i *>(ys));
+    __m128 xf[4];
+    __m128 yf[4];
+    sixteenPositions(xSteps, x, xf);
+    int negatedY = -y;
+    sixteenPositions(ySteps, negatedY, yf);
+    y = -negatedY;
+    float *coordinates = points.nextCoordinates();
+    for (int k = 0; k < 4; ++k) {
+        // 0 - p: exactly -p, and +0 for 0, as the integer sums give.
+        const __m128 up = _mm_sub_ps(_mm_setzero_ps(), yf[k]);
+        _mm_storeu_ps(coordinates + 8 * k, _mm_unpacklo_ps(xf[k], up));
+        _mm_storeu_ps(coordinates + 8 * k + 4, _mm_unpackhi_ps(xf[k], up));
+    }
+    DataPoints::StoredFlag *flags = points.nextFlags();
+    for (int k = 0; k < 16; ++k) {
+        const int flag = kCommandFlags[commands[k]];
+        unknown |= flag;
+        flags[k] = DataPoints::StoredFlag(flag & ~kUnknownCommand);
+    }
+    points.addWritten(16, float(x), float(y));
+}
+#endif
+
 } // namespace
 
 void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int count, const char *logCategory)
@@ -100,20 +167,60 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
     // A trim may add a jump before it: room for both, and for the end the
     // reader adds (which also leaves the one point of slack that
     // addRelativeMaybeTrim writes).
-    const int trims = int(std::count(commands, commands + count, uchar(0x88)));
+    const int trims = DataPoints::countBytes(commands, count, 0x88);
     int unknown = 0;
     {
         EmbPattern::PointAppender points(pattern, count + trims + 1);
-        for (int i = 0; i < records; ++i) {
+        const auto add = [&](int i, float x, float y) {
             const uchar command = commands[i];
             const int flag = kCommandFlags[command];
             unknown |= flag;
-            // The files store y upwards.
-            const float x = float(qint8(xs[i]));
-            const float y = -float(qint8(ys[i]));
             // A trim that moves is a jump there, then the trim.
             const bool movingTrim = command == 0x88 && (xs[i] | ys[i]) != 0;
-            points.addRelativeMaybeTrim(x, y, movingTrim ? int(Jump) : flag & ~kUnknownCommand, movingTrim);
+            points.addAtMaybeTrim(x, y, movingTrim ? int(Jump) : flag & ~kUnknownCommand, movingTrim);
+        };
+        // The files store y upwards. Positions are summed as integers, which
+        // gives the float sums exactly while no sum can reach 2^24; the
+        // float additions take over past that. Integer sums do not wait for
+        // the float adder's latency at every point.
+        constexpr int kChunk = 4096;
+        constexpr float kExactBelow = float((1 << 24) - 128 * kChunk);
+        for (int begin = 0; begin < records; begin += kChunk) {
+            const int end = qMin(records, begin + kChunk);
+            const float startX = points.x();
+            const float startY = points.y();
+            // (A start of -0 would stay -0 under float sums of zeros.)
+            const auto exact = [](float v) {
+                return std::fabs(v) < kExactBelow && v == std::trunc(v) && !(v == 0 && std::signbit(v));
+            };
+            if (exact(startX) && exact(startY)) {
+                int x = int(startX);
+                int y = int(startY);
+                int i = begin;
+#if defined(__SSE2__)
+                // Sixteen records without a trim at a time.
+                for (; i + 16 <= end; i += 16) {
+                    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i));
+                    if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(char(0x88)))) != 0)
+                        break;
+                    addSixteen(points, commands + i, xs + i, ys + i, x, y, unknown);
+                }
+#endif
+                for (; i < end; ++i) {
+                    x += qint8(xs[i]);
+                    y -= qint8(ys[i]);
+#if defined(__GNUC__)
+                    // Keeps the sums in general registers: packed into one
+                    // vector register, each step of them would wait for
+                    // shuffles and conversions.
+                    asm("" : "+r"(x), "+r"(y));
+#endif
+                    add(i, float(x), float(y));
+                }
+            } else {
+                for (int i = begin; i < end; ++i)
+                    add(i, points.x() + float(qint8(xs[i])), points.y() - float(qint8(ys[i])));
+            }
         }
         if (endCommand)
             points.addRelative(float(qint8(xs[records])), -float(qint8(ys[records])), End);

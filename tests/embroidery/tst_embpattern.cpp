@@ -54,6 +54,8 @@ class TestEmbPattern : public QObject
 private Q_SLOTS:
     void normaliseThreads_data();
     void normaliseThreads();
+    void colourBlocksOfLongPatterns_data();
+    void colourBlocksOfLongPatterns();
     void nullThreadIsReplacedAndLogged();
     void stitchRuns_data();
     void stitchRuns();
@@ -98,6 +100,30 @@ void TestEmbPattern::normaliseThreads()
     QCOMPARE(pattern->colorBlockCount(), blocks);
     pattern->normaliseThreads();
     QCOMPARE(describe(pattern->threads()), expected);
+}
+
+void TestEmbPattern::colourBlocksOfLongPatterns_data()
+{
+    QTest::addColumn<int>("changes");
+    QTest::addColumn<int>("stitchesBetween");
+    // Hundreds of points in a row, changes among them or one after another.
+    QTest::newRow("600 changes in a row") << 600 << 0;
+    QTest::newRow("255 changes in a row") << 255 << 0;
+    QTest::newRow("256 changes in a row") << 256 << 0;
+    QTest::newRow("300 changes, each after two stitches") << 300 << 2;
+}
+
+void TestEmbPattern::colourBlocksOfLongPatterns()
+{
+    QFETCH(int, changes);
+    QFETCH(int, stitchesBetween);
+    QStringList script{QStringLiteral("S0,0")};
+    for (int i = 0; i < changes; ++i) {
+        script << QStringLiteral("C0,0");
+        for (int k = 0; k < stitchesBetween; ++k)
+            script << QStringLiteral("S1,1");
+    }
+    QCOMPARE(patternFrom(script.join(QLatin1Char(' ')))->colorBlockCount(), changes + 1);
 }
 
 void TestEmbPattern::nullThreadIsReplacedAndLogged()

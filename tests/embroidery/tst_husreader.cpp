@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <bit>
+#include <functional>
+
 using namespace Embroidery;
 using DesignSamples::HusParts;
 
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void damagedFiles_data();
     void damagedFiles();
     void designsReadInTurnDoNotMix();
+    void pointsEqualStepByStepFloatSums_data();
+    void pointsEqualStepByStepFloatSums();
 };
 
 void TestHusReader::records_data()
@@ -184,6 +189,90 @@ void TestHusReader::designsReadInTurnDoNotMix()
     QCOMPARE(readFailure<HusReader>(damaged), QStringLiteral("Unexpected end of compressed data"));
     QCOMPARE(pointsText(*readWith<HusReader>(small)), QStringLiteral("S4,-6 J9,-13 E9,-13"));
     QCOMPARE(pointsText(*readWith<HusReader>(large)), largeText);
+}
+
+void TestHusReader::pointsEqualStepByStepFloatSums_data()
+{
+    QTest::addColumn<HusParts>("parts");
+
+    // Long enough for several groups of records taken at once, and a tail.
+    constexpr int kRecords = 53;
+    const auto design = [](const std::function<void(int, HusParts &)> &record) {
+        HusParts parts = streams(QByteArray(kRecords, char(0x80)), QByteArray(kRecords, 0), QByteArray(kRecords, 0));
+        for (int i = 0; i < kRecords; ++i)
+            record(i, parts);
+        return parts;
+    };
+    static const int extremes[] = {127, -128, 0, 1, -1, 100, -100, 0, 55};
+    QTest::newRow("steps at their extremes, every kind of command")
+        << design([](int i, HusParts &p) {
+               p.xs[i] = char(extremes[i % 9]);
+               p.ys[i] = char(extremes[(i + 4) % 9]);
+               static const int commands[] = {0x80, 0x80, 0x81, 0x80, 0x84, 0x82, 0x80};
+               p.commands[i] = char(commands[i % 7]);
+           });
+    QTest::newRow("y back at zero from above and below")
+        << design([](int i, HusParts &p) { p.ys[i] = char(i % 2 ? 3 : -3); });
+    QTest::newRow("trims that move and trims that do not, inside and at the edge of groups")
+        << design([](int i, HusParts &p) {
+               p.xs[i] = char(i % 5 - 2);
+               p.ys[i] = char(i % 3 - 1);
+               if (i == 15 || i == 20 || i == 31 || i == 33)
+                   p.commands[i] = char(0x88);
+               if (i == 31)
+                   p.xs[i] = p.ys[i] = 0;
+           });
+    QTest::newRow("300 trims that move, each adding a jump")
+        << streams(QByteArray(300, char(0x88)), QByteArray(300, char(2)), QByteArray(300, char(-1)));
+    // Beyond 2^24 float sums round where integer sums would not.
+    constexpr int kFar = 140000;
+    QTest::newRow("far from the origin")
+        << streams(QByteArray(kFar, char(0x80)), QByteArray(kFar, char(127)), QByteArray(kFar, char(-127)));
+}
+
+void TestHusReader::pointsEqualStepByStepFloatSums()
+{
+    QFETCH(HusParts, parts);
+    const auto pattern = readWith<HusReader>(DesignSamples::hus(parts));
+
+    // The points as a plain loop over the records makes them.
+    struct Point
+    {
+        float x;
+        float y;
+        int flag;
+    };
+    QList<Point> expected;
+    float x = 0;
+    float y = 0;
+    for (qsizetype i = 0; i < parts.commands.size(); ++i) {
+        const uchar command = uchar(parts.commands[i]);
+        x += float(qint8(parts.xs[i]));
+        y += -float(qint8(parts.ys[i]));
+        const bool moves = parts.xs[i] != 0 || parts.ys[i] != 0;
+        const int flag = command == 0x80 ? Stitch : command == 0x84 ? ColorChange : command == 0x88 && !moves ? Trim : Jump;
+        expected.append({x, y, flag});
+        if (command == 0x88 && moves)
+            expected.append({x, y, Trim});
+    }
+    expected.append({x, y, End});
+
+    QCOMPARE(pattern->pointCount(), int(expected.size()));
+    for (int i = 0; i < pattern->pointCount(); ++i) {
+        // Compared bit for bit: -0 and +0 differ.
+        const auto bits = [](float v) { return std::bit_cast<quint32>(v); };
+        if (bits(pattern->x(i)) != bits(expected[i].x) || bits(pattern->y(i)) != bits(expected[i].y)
+            || pattern->flag(i) != expected[i].flag) {
+            QFAIL(qPrintable(QStringLiteral("point %1: %2,%3 flag %4, expected %5,%6 flag %7")
+                                 .arg(i)
+                                 .arg(double(pattern->x(i)), 0, 'g', 10)
+                                 .arg(double(pattern->y(i)), 0, 'g', 10)
+                                 .arg(pattern->flag(i))
+                                 .arg(double(expected[i].x), 0, 'g', 10)
+                                 .arg(double(expected[i].y), 0, 'g', 10)
+                                 .arg(expected[i].flag)));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHusReader)
