@@ -99,6 +99,17 @@ function(hlm_test folder name)
   hlm_finish_later(${target} test)
 endfunction()
 
+# hlm_test_program(<target> <source> LIBS libs...): a program that tests start
+# as a child (a crashing renderer, a host that hangs, ...), built beside the
+# tests in tests/bin from a source beside the calling tests.cmake.
+function(hlm_test_program target source)
+  cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
+  add_executable(${target} ${CMAKE_CURRENT_LIST_DIR}/${source})
+  target_link_libraries(${target} PRIVATE ${P_LIBS})
+  hlm_finish_later(${target} library)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+endfunction()
+
 # Runs moc for a target's own files: "x.moc" for a source that includes it,
 # moc_x.cpp for a header with Q_OBJECT. moc is given no include paths: it
 # would otherwise preprocess every header the file includes (Qt Test's among

@@ -7,10 +7,7 @@ hlm_finish_later(hlm_testsupport_app test)
 
 hlm_test(app programmode LIBS hlm_app)
 
-add_executable(hlm_renderhelper_hanghost ${CMAKE_CURRENT_LIST_DIR}/renderhelperhanghost.cpp)
-target_link_libraries(hlm_renderhelper_hanghost PRIVATE hlm_app)
-hlm_finish_later(hlm_renderhelper_hanghost library)
-set_target_properties(hlm_renderhelper_hanghost PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+hlm_test_program(hlm_renderhelper_hanghost renderhelperhanghost.cpp LIBS hlm_app)
 
 hlm_test(app renderhelper LIBS hlm_previews hlm_testsupport_render)
 add_dependencies(tst_app_renderhelper hemloomZidididaz hlm_renderhelper_hanghost)
@@ -38,10 +35,7 @@ hlm_test(app appstylesheets LIBS hlm_app_stylesheets)
 hlm_test(app mainwindow LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
 
 # The program under a virtual X server, with a screenshot kept in tests/artefacts.
-add_executable(hlm_screengrab ${CMAKE_CURRENT_LIST_DIR}/screengrab.cpp)
-target_link_libraries(hlm_screengrab PRIVATE hlm_base Qt6::Gui)
-hlm_finish_later(hlm_screengrab library)
-set_target_properties(hlm_screengrab PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+hlm_test_program(hlm_screengrab screengrab.cpp LIBS hlm_base Qt6::Gui)
 hlm_test(app mainwindowscreen LIBS hlm_app hlm_testsupport_gui)
 add_dependencies(tst_app_mainwindowscreen hemloomZidididaz hlm_screengrab)
 target_compile_definitions(tst_app_mainwindowscreen PRIVATE

@@ -1,9 +1,6 @@
 # A small program that renders and quarantines under the real guard code, so
 # crashes and shared stores are tested across real processes.
-add_executable(previews_renderchild ${CMAKE_CURRENT_LIST_DIR}/renderchild.cpp)
-target_link_libraries(previews_renderchild PRIVATE hlm_base hlm_previews)
-hlm_finish_later(previews_renderchild library)
-set_target_properties(previews_renderchild PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+hlm_test_program(previews_renderchild renderchild.cpp LIBS hlm_base hlm_previews)
 
 hlm_test(previews previewrenderer LIBS hlm_previews)
 hlm_test(previews rendercrashguard LIBS hlm_previews)
