@@ -15,31 +15,25 @@ namespace {
 // destroyed anywhere.
 std::atomic<int> serialCounter{0};
 
-struct Lifetimes
+// Values kept beside the few properties that need them, by address. Never
+// destroyed: properties may outlive the static objects.
+template<typename Value>
+struct SideTable
 {
     std::mutex mutex;
-    std::unordered_map<const Property *, std::shared_ptr<const void>> handles;
+    std::unordered_map<const Property *, Value> entries;
+
+    static SideTable &instance()
+    {
+        static auto *table = new SideTable;
+        return *table;
+    }
 };
 
-// Never destroyed: properties may outlive the static objects.
-Lifetimes &lifetimes()
-{
-    static auto *table = new Lifetimes;
-    return *table;
-}
-
+// The handles of lifetime(), for properties an undo command asked.
+using Lifetimes = SideTable<std::shared_ptr<const void>>;
 // The projects of properties whose parent belongs to another project.
-struct ProjectsApart
-{
-    std::mutex mutex;
-    std::unordered_map<const Property *, GProject *> projects;
-};
-
-ProjectsApart &projectsApart()
-{
-    static auto *table = new ProjectsApart;
-    return *table;
-}
+using ProjectsApart = SideTable<GProject *>;
 } // namespace
 
 Property::Property(GProject *project)
@@ -51,29 +45,29 @@ Property::Property(GProject *project)
 Property::~Property()
 {
     if (m_projectApart) {
-        ProjectsApart &table = projectsApart();
+        ProjectsApart &table = ProjectsApart::instance();
         const std::lock_guard lock(table.mutex);
-        table.projects.erase(this);
+        table.entries.erase(this);
     }
     if (!m_hasLifetime)
         return;
     // Expires every weak handle given out; the entry's handle is released
     // outside the lock.
     std::shared_ptr<const void> handle;
-    Lifetimes &table = lifetimes();
+    Lifetimes &table = Lifetimes::instance();
     const std::lock_guard lock(table.mutex);
-    const auto found = table.handles.find(this);
+    const auto found = table.entries.find(this);
     handle = std::move(found->second);
-    table.handles.erase(found);
+    table.entries.erase(found);
 }
 
 GProject *Property::project() const
 {
     for (const Property *node = this;; node = static_cast<const Property *>(node->m_owner)) {
         if (node->m_projectApart) {
-            ProjectsApart &table = projectsApart();
+            ProjectsApart &table = ProjectsApart::instance();
             const std::lock_guard lock(table.mutex);
-            return table.projects.at(node);
+            return table.entries.at(node);
         }
         if (!node->m_ownerIsParent)
             return static_cast<GProject *>(node->m_owner);
@@ -85,12 +79,12 @@ void Property::setParent(Property *parent)
     GProject *const own = project();
     const bool apart = parent && parent->project() != own;
     if (apart || m_projectApart) {
-        ProjectsApart &table = projectsApart();
+        ProjectsApart &table = ProjectsApart::instance();
         const std::lock_guard lock(table.mutex);
         if (apart)
-            table.projects[this] = own;
+            table.entries[this] = own;
         else
-            table.projects.erase(this);
+            table.entries.erase(this);
     }
     m_projectApart = apart;
     m_ownerIsParent = parent != nullptr;
@@ -120,9 +114,9 @@ bool Property::sortsBefore(const QString &key) const
 std::weak_ptr<const void> Property::lifetime() const
 {
     // Made on first demand: most properties never get an undo command.
-    Lifetimes &table = lifetimes();
+    Lifetimes &table = Lifetimes::instance();
     const std::lock_guard lock(table.mutex);
-    std::shared_ptr<const void> &handle = table.handles[this];
+    std::shared_ptr<const void> &handle = table.entries[this];
     if (!handle) {
         handle = std::make_shared<char>();
         m_hasLifetime = true;

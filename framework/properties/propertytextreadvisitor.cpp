@@ -29,10 +29,9 @@
 #include "framework/properties/propertyunsignedlonglong.h"
 #include "framework/properties/propertyvector3d.h"
 
+#include <QAnyStringView>
 #include <QObject>
 #include <QVarLengthArray>
-
-#include <QAnyStringView>
 
 #include <charconv>
 #include <cmath>
