@@ -120,6 +120,7 @@ void HusDecompressor::anotherInterestingTreeRoutine()
         const quint16 constant = quint16(getBits(9));
         std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
         std::fill(std::begin(m_symbolTable), std::end(m_symbolTable), entry(constant, 0));
+        m_symbolCodes = false;
         return;
     }
     int i = 0;
@@ -142,10 +143,10 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     }
     while (i < kSymbolCount)
         ucharBufferBig[i++] = 0;
-    initTrees(kSymbolCount, ucharBufferBig, kSymbolTableBits, m_symbolTable, 1 << kSymbolTableBits);
+    m_symbolCodes = initTrees(kSymbolCount, ucharBufferBig, kSymbolTableBits, m_symbolTable, 1 << kSymbolTableBits);
 }
 
-void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize)
+bool HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize)
 {
     Q_ASSERT(nchar <= kSymbolCount);
     quint8 longest = 0;
@@ -186,7 +187,7 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         // has length 0, so its entries can no longer carry lengths.
         for (int i = 0; i < tableSize; ++i)
             table[i] &= quint16(~kEntryLengthMask);
-        return;
+        return false;
     }
 
     // Canonical code: the first code of each length, and how many table
@@ -257,6 +258,7 @@ void HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         }
         start[len] = quint16(next);
     }
+    return true;
 }
 
 void HusDecompressor::buildLiteralPairs()
@@ -295,6 +297,68 @@ void HusDecompressor::buildDistanceTable()
         const int extraBits = d > 1 ? d - 1 : 0;
         const quint32 base = d > 0 ? 1u << (d - 1) : 0u;
         m_distanceTable[i] = quint32(length + extraBits) | quint32(extraBits << 6) | (base << 10);
+    }
+}
+
+void HusDecompressor::buildFastTable()
+{
+    constexpr int tableSize = 1 << kSymbolTableBits;
+    constexpr quint32 slowPath = kSeparateDistance << kFastKindShift;
+    if (!m_symbolCodes) {
+        std::fill(std::begin(m_fastTable), std::end(m_fastTable), slowPath);
+        return;
+    }
+    const bool windowFits = m_windowSize <= (1 << kFastWindowBitsLimit);
+    int run = 1;
+    for (int i = 0; i < tableSize; i += run) {
+        const quint16 symbolEntry = m_symbolTable[i];
+        const int length = entryLength(symbolEntry);
+        const int symbol = entryValue(symbolEntry);
+        // Entries without a length are tree nodes (one slot each).
+        run = length == 0 ? 1 : 1 << (kSymbolTableBits - length);
+        quint32 *const firstSlot = m_fastTable + i;
+        if (length == 0 || symbol == kEndSymbol) {
+            std::fill(firstSlot, firstSlot + run, slowPath);
+            continue;
+        }
+        if (symbol < 256) {
+            std::fill(firstSlot, firstSlot + run, quint32(length) | quint32(symbol) << kFastValueShift);
+            continue;
+        }
+        const int matchLength = symbol - 253;
+        const quint32 separate = quint32(length) | (kSeparateDistance << kFastKindShift)
+                                 | quint32(matchLength) << kFastValueShift;
+        if (!windowFits) {
+            std::fill(firstSlot, firstSlot + run, separate);
+            continue;
+        }
+        // The rest of the table's bits select the distance code: each code of
+        // the distance table covers slots of its own when its code fits in them.
+        const int restBits = kSymbolTableBits - length;
+        int distanceRun = 1;
+        for (int k = 0; k < (1 << kShortTableBits); k += distanceRun) {
+            const quint32 distanceEntry = m_distanceTable[k];
+            const int codeLength = entryLength(m_shortTable[k]);
+            distanceRun = codeLength == 0 ? 1 : 1 << (kShortTableBits - codeLength);
+            int from, to;
+            if (restBits >= kShortTableBits) {
+                from = k << (restBits - kShortTableBits);
+                to = (k + distanceRun) << (restBits - kShortTableBits);
+            } else {
+                from = k >> (kShortTableBits - restBits);
+                to = (k + distanceRun) >> (kShortTableBits - restBits);
+            }
+            if (distanceEntry == 0 || codeLength > restBits) {
+                firstSlot[from] = separate;
+                continue;
+            }
+            const int used = int(distanceEntry & kEntryLengthMask); // distance code and extra bits
+            const int extraBits = int((distanceEntry >> 6) & 15);
+            const quint32 base = (distanceEntry >> 10) & quint32(m_windowMask);
+            const quint32 match = quint32(length + used) | quint32(extraBits) << 6
+                                  | quint32(matchLength - 2) << kFastKindShift | base << kFastValueShift;
+            std::fill(firstSlot + from, firstSlot + to, match);
+        }
     }
 }
 
@@ -351,7 +415,7 @@ void HusDecompressor::outputCheckpoint()
 // same output. Whole words are copied, so up to kCopySlack bytes past the
 // match are overwritten (the output keeps that room; the next symbol
 // overwrites them again). Sources closer than a word repeat their bytes.
-void HusDecompressor::copyMatch(char *to, const char *source, int length)
+Q_NEVER_INLINE void HusDecompressor::copyMatch(char *to, const char *source, int length)
 {
     const qint64 gap = to - source;
     if (gap >= 8) {
@@ -465,38 +529,64 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
                 continue;
             }
         }
-        const quint16 symbolEntry = m_symbolTable[held >> (64 - kSymbolTableBits)];
-        const int used = entryLength(symbolEntry);
-        const int symbol = entryValue(symbolEntry);
-        if (used == 0)
-            break;
-        if (symbol < 256) {
-            *dst++ = char(symbol);
+        const quint32 fast = m_fastTable[held >> (64 - kSymbolTableBits)];
+        const int used = int(fast & kEntryLengthMask);
+        const quint32 kind = fast & kFastKindMask;
+        if (kind == 0) {
+            *dst++ = char(fast >> kFastValueShift);
             // The entry itself as the shift count: the processor masks it
             // to its low six bits, so the mask stays off the bits' path.
-            bits = shiftedLeft(bits, symbolEntry);
+            bits = shiftedLeft(bits, fast);
             bitsLeft -= used;
             --blockRemaining;
+            // A literal leaves bits enough for another without a refill.
+            const quint32 second = m_fastTable[bits >> (64 - kSymbolTableBits)];
+            if ((second & kFastKindMask) == 0 && blockRemaining > 0 && dst < dstLimit) {
+                *dst++ = char(second >> kFastValueShift);
+                bits = shiftedLeft(bits, second);
+                bitsLeft -= int(second & kEntryLengthMask);
+                --blockRemaining;
+            }
             continue;
         }
-        if (symbol == kEndSymbol)
-            break;
-        const quint32 distanceEntry = m_distanceTable[(held << used) >> (64 - kShortTableBits)];
-        if (distanceEntry == 0)
-            break;
-        const quint64 afterSymbol = shiftedLeft(bits, symbolEntry);
-        const int distanceUsed = int(distanceEntry & 63);
-        const int extraBits = int((distanceEntry >> 6) & 15);
-        const int distance = int(distanceEntry >> 10)
-                             + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
-        const qint64 from = (dst - out) - 1 - (distance & windowMask);
+        int length;
+        int distance;
+        quint64 afterMatch;
+        int matchUsed;
+        if (kind != kFastKindMask) {
+            // The extra bits are the last of the entry's bits.
+            const int extraBits = int((fast >> 6) & 15);
+            distance = int(fast >> kFastValueShift) + int(unsigned(bits >> (64 - used)) & ((1u << extraBits) - 1));
+            length = int(kind >> kFastKindShift) + 2;
+            afterMatch = shiftedLeft(bits, fast);
+            matchUsed = used;
+        } else {
+            length = int(fast >> kFastValueShift);
+            if (length == 0)
+                break;
+            const quint32 distanceEntry = m_distanceTable[(held << used) >> (64 - kShortTableBits)];
+            if (distanceEntry == 0)
+                break;
+            const quint64 afterSymbol = shiftedLeft(bits, fast);
+            const int distanceUsed = int(distanceEntry & 63);
+            const int extraBits = int((distanceEntry >> 6) & 15);
+            distance = int(distanceEntry >> 10)
+                       + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
+            afterMatch = shiftedLeft(afterSymbol, distanceEntry);
+            matchUsed = used + distanceUsed;
+        }
+        const int back = distance & windowMask;
+        const qint64 from = (dst - out) - 1 - back;
         if (from < 0)
             break;
-        bits = shiftedLeft(afterSymbol, distanceEntry);
-        bitsLeft -= used + distanceUsed;
+        bits = afterMatch;
+        bitsLeft -= matchUsed;
         --blockRemaining;
-        const int length = symbol - 253;
-        copyMatch(dst, out + from, length);
+        // Most matches are short and reach back at least a word.
+        if (back >= 7 && length <= 8)
+            std::memcpy(dst, out + from, 8);
+        else
+            copyMatch(dst, out + from, length);
         dst += length;
     }
     run.bitPosition = (in - m_input) * 8 - bitsLeft;
@@ -528,6 +618,7 @@ void HusDecompressor::expand()
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
             buildDistanceTable();
+            buildFastTable();
             pairs = blockRemaining >= kPairBlockSymbols && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();

@@ -15,9 +15,10 @@
 //
 // Speed: most symbols go through a fast loop that keeps its state in
 // registers and refills a 64-bit bit buffer with one unaligned load per
-// symbol; codes of up to 12 bits resolve in one table lookup that gives the
-// symbol and its code length together (in long blocks two short literals at
-// a time), a distance code and its extra bits in one more. Whatever that
+// symbol (or per two literals); codes of up to 12 bits resolve in one table
+// lookup that gives the symbol and its code length together, for most
+// matches with the distance code and its extra bits (in long blocks two
+// short literals at a time). Whatever that
 // loop leaves (long codes, damaged tables, the input's last bytes, the end)
 // is decoded one symbol at a time by bit position. The output goes directly
 // into the output array, whose last window of bytes serves as the
@@ -79,6 +80,21 @@ private:
     // count), the extra bits' count in the next four, the distance they add
     // to above; 0 where the code needs the slow path.
     void buildDistanceTable();
+    // The symbol and, for a match, its distance code and extra bits, in one
+    // lookup of the table's bits: the bits all take in the low six bits (the
+    // shift count; the extra bits come last), the extra bits' count in the
+    // next four, then the kind: 0 for a literal, the match length less 2, or
+    // kSeparateDistance for a match whose distance code does not fit in the
+    // table's bits (the shift count then covers only the symbol's code).
+    // Above them the literal, the distance the extra bits add to (modulo the
+    // window), or for kSeparateDistance the match length; kSeparateDistance
+    // with length 0 is a code that needs the slow path.
+    static constexpr int kFastKindShift = 10;
+    static constexpr quint32 kFastKindMask = 0xFFu << kFastKindShift;
+    static constexpr quint32 kSeparateDistance = 0xFF;
+    static constexpr int kFastValueShift = 18;
+    static constexpr int kFastWindowBitsLimit = 32 - kFastValueShift;
+    void buildFastTable();
     // Whether the current code makes pairs common enough to pay for their table.
     bool pairsWorthBuilding() const;
 
@@ -94,7 +110,8 @@ private:
     int getBits(int n);
     void loadBuffers(int nn, int nbit, int special);
     void anotherInterestingTreeRoutine();
-    void initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize);
+    // Returns whether the lengths gave a code (none: the table is stale).
+    bool initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize);
     // Follows tree nodes below a table entry, one bit of `bits` at a time
     // from firstBit downwards, until the value is a symbol no larger than
     // maxSymbol.
@@ -138,6 +155,8 @@ private:
     quint16 m_shortTable[1 << kShortTableBits];
     quint32 m_pairTable[1 << kSymbolTableBits];
     quint32 m_distanceTable[1 << kShortTableBits];
+    quint32 m_fastTable[1 << kSymbolTableBits];
+    bool m_symbolCodes = false; // whether m_symbolTable holds the current code
     quint8 ucharBufferBig[kSymbolCount];
     quint8 ucharBuffer[kLengthCodeCount];
     quint16 mTreeBuffer[2][kTreeNodeLimit];

@@ -171,11 +171,24 @@ void TestHusDecompressor::roundTrip_data()
             << HusEncoder::match(200, 1023))
         << 65535;
     QTest::newRow("distance above 1023 wraps in the window")
-        << (literals(noisyBytes(1030)) << HusEncoder::match(10, 1024 + 5) << HusEncoder::match(4, 4000)) << 65535;
+        << (literals(noisyBytes(1030)) << HusEncoder::match(10, 1024 + 5) << HusEncoder::match(4, 4000)
+            << HusEncoder::match(4, 1024 + 2))
+        << 65535;
     QTest::newRow("block boundaries every 7 symbols")
         << (literals(noisyBytes(40)) << HusEncoder::match(9, 17) << literals("end")) << 7;
     QTest::newRow("one symbol per block") << (literals("ab") << HusEncoder::match(4, 1)) << 1;
     QTest::newRow("codes longer than the table walk the tree") << skewedLiterals() << 65535;
+    // Matches with a 7-bit code, and distance codes of 1 to 8 bits: the
+    // longer ones no longer fit the lookup table's bits with the match code.
+    // The first match reaches 3 bytes back modulo the window.
+    Tokens rareMatches = skewedLiterals() << literals(noisyBytes(200)) << HusEncoder::match(5, 1024 + 3);
+    for (int distanceBits = 8; distanceBits >= 1; --distanceBits) {
+        const int count = qMax(1, 128 >> distanceBits);
+        for (int k = 0; k < count; ++k)
+            rareMatches << HusEncoder::match(5, (1 << (distanceBits - 1)) + k % 3);
+    }
+    rareMatches << skewedLiterals();
+    QTest::newRow("match and distance codes longer than the table together") << rareMatches << 65535;
 }
 
 void TestHusDecompressor::roundTrip()
