@@ -123,9 +123,10 @@ void sixteenPositions(__m128i steps, int &position, __m128 out[4])
     out[3] = _mm_cvtepi32_ps(p3);
 }
 
-// Sixteen records without a trim, one point each.
+// Sixteen records without a trim, one point each; allStitches when every
+// command is a plain stitch.
 void addSixteen(EmbPattern::PointAppender &points, const uchar *commands, const uchar *xs, const uchar *ys, int &x,
-                int &y, int &unknown)
+                int &y, int &unknown, bool allStitches)
 {
     const __m128i xSteps = _mm_loadu_si128(reinterpret_cast<const __m128i *>(xs));
     // The files store y upwards: the y steps are summed as they are, and the
@@ -145,10 +146,14 @@ void addSixteen(EmbPattern::PointAppender &points, const uchar *commands, const 
         _mm_storeu_ps(coordinates + 8 * k + 4, _mm_unpackhi_ps(xf[k], up));
     }
     DataPoints::StoredFlag *flags = points.nextFlags();
-    for (int k = 0; k < 16; ++k) {
-        const int flag = kCommandFlags[commands[k]];
-        unknown |= flag;
-        flags[k] = DataPoints::StoredFlag(flag & ~kUnknownCommand);
+    if (allStitches) {
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(flags), _mm_set1_epi8(char(Stitch)));
+    } else {
+        for (int k = 0; k < 16; ++k) {
+            const int flag = kCommandFlags[commands[k]];
+            unknown |= flag;
+            flags[k] = DataPoints::StoredFlag(flag & ~kUnknownCommand);
+        }
     }
     points.addWritten(16, float(x), float(y));
 }
@@ -196,26 +201,32 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
             if (exact(startX) && exact(startY)) {
                 int x = int(startX);
                 int y = int(startY);
-                int i = begin;
+                for (int i = begin; i < end;) {
 #if defined(__SSE2__)
-                // Sixteen records without a trim at a time.
-                for (; i + 16 <= end; i += 16) {
-                    const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i));
-                    if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(char(0x88)))) != 0)
-                        break;
-                    addSixteen(points, commands + i, xs + i, ys + i, x, y, unknown);
-                }
+                    // Sixteen records without a trim at a time.
+                    if (i + 16 <= end) {
+                        const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i));
+                        if (_mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(char(0x88)))) == 0) {
+                            const bool allStitches
+                                = _mm_movemask_epi8(_mm_cmpeq_epi8(sixteen, _mm_set1_epi8(char(0x80)))) == 0xFFFF;
+                            addSixteen(points, commands + i, xs + i, ys + i, x, y, unknown, allStitches);
+                            i += 16;
+                            continue;
+                        }
+                    }
 #endif
-                for (; i < end; ++i) {
-                    x += qint8(xs[i]);
-                    y -= qint8(ys[i]);
+                    // A group with a trim, or the last records, one at a time.
+                    for (const int groupEnd = qMin(end, i + 16); i < groupEnd; ++i) {
+                        x += qint8(xs[i]);
+                        y -= qint8(ys[i]);
 #if defined(__GNUC__)
-                    // Keeps the sums in general registers: packed into one
-                    // vector register, each step of them would wait for
-                    // shuffles and conversions.
-                    asm("" : "+r"(x), "+r"(y));
+                        // Keeps the sums in general registers: packed into
+                        // one vector register, each step of them would wait
+                        // for shuffles and conversions.
+                        asm("" : "+r"(x), "+r"(y));
 #endif
-                    add(i, float(x), float(y));
+                        add(i, float(x), float(y));
+                    }
                 }
             } else {
                 for (int i = begin; i < end; ++i)

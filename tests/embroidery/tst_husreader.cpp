@@ -222,6 +222,13 @@ void TestHusReader::pointsEqualStepByStepFloatSums_data()
                if (i == 31)
                    p.xs[i] = p.ys[i] = 0;
            });
+    QTest::newRow("a trim in the first group, whole groups after it")
+        << design([](int i, HusParts &p) {
+               p.xs[i] = char(i % 7 - 3);
+               p.ys[i] = char(i % 4 - 2);
+               if (i == 3)
+                   p.commands[i] = char(0x88);
+           });
     QTest::newRow("300 trims that move, each adding a jump")
         << streams(QByteArray(300, char(0x88)), QByteArray(300, char(2)), QByteArray(300, char(-1)));
     // Beyond 2^24 float sums round where integer sums would not.
