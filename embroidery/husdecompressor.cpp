@@ -442,6 +442,15 @@ Q_NEVER_INLINE void HusDecompressor::copyMatch(char *to, const char *source, int
         std::memcpy(to + k, to + k - period, 8);
 }
 
+void HusDecompressor::copyShortMatch(char *to, const char *source, int back, int length)
+{
+    // Most matches are short and reach back at least a word.
+    if (back >= 7 && length <= 8)
+        std::memcpy(to, source, 8);
+    else
+        copyMatch(to, source, length);
+}
+
 // ---- the stream -------------------------------------------------------------
 
 void HusDecompressor::decompress()
@@ -505,10 +514,43 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
     int blockRemaining = run.blockRemaining;
     const int windowMask = m_windowMask;
 
+    // Takes a literal, or a match that came with its distance, from the
+    // front of `bits`; anything else (or a match reaching before the first
+    // byte) it leaves, taking nothing, and returns false. Either takes at
+    // most 25 bits.
+    const auto takeSimple = [&](quint32 fast) {
+        const quint32 kind = fast & kFastKindMask;
+        if (kind == 0) {
+            *dst++ = char(fast >> kFastValueShift);
+        } else if (kind != kFastKindMask) {
+            // The extra bits are the last of the entry's bits.
+            const int used = int(fast & kEntryLengthMask);
+            const int extraBits = int((fast >> 6) & 15);
+            const int distance = int(fast >> kFastValueShift)
+                                 + int(unsigned(bits >> (64 - used)) & ((1u << extraBits) - 1));
+            const int back = distance & windowMask;
+            const qint64 from = (dst - out) - 1 - back;
+            if (from < 0)
+                return false;
+            const int length = int(kind >> kFastKindShift) + 2;
+            copyShortMatch(dst, out + from, back, length);
+            dst += length;
+        } else {
+            return false;
+        }
+        // The entry itself as the shift count: the processor masks it to its
+        // low six bits, so the mask stays off the bits' path.
+        bits = shiftedLeft(bits, fast);
+        bitsLeft -= int(fast & kEntryLengthMask);
+        --blockRemaining;
+        return true;
+    };
+
     while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
-        // The codes are looked up in the bits held before the refill (at
-        // least 23, enough for a symbol code and a distance code from the
-        // tables), so that the lookups need not wait for the load.
+        // The first code is looked up in the bits held before the refill, so
+        // that the lookup need not wait for the load. They hold at least 14
+        // correct bits (an iteration takes at most 50), enough for a code
+        // from the table.
         const quint64 held = bits;
         // The bits past those counted in bitsLeft are the input's next bits
         // already, so or-ing the same bits in again changes nothing.
@@ -530,63 +572,33 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
             }
         }
         const quint32 fast = m_fastTable[held >> (64 - kSymbolTableBits)];
-        const int used = int(fast & kEntryLengthMask);
-        const quint32 kind = fast & kFastKindMask;
-        if (kind == 0) {
-            *dst++ = char(fast >> kFastValueShift);
-            // The entry itself as the shift count: the processor masks it
-            // to its low six bits, so the mask stays off the bits' path.
-            bits = shiftedLeft(bits, fast);
-            bitsLeft -= used;
-            --blockRemaining;
-            // A literal leaves bits enough for another without a refill.
-            const quint32 second = m_fastTable[bits >> (64 - kSymbolTableBits)];
-            if ((second & kFastKindMask) == 0 && blockRemaining > 0 && dst < dstLimit) {
-                *dst++ = char(second >> kFastValueShift);
-                bits = shiftedLeft(bits, second);
-                bitsLeft -= int(second & kEntryLengthMask);
-                --blockRemaining;
-            }
+        if (takeSimple(fast)) {
+            // At least 31 counted bits are left: room for another without a refill.
+            if (dst < dstLimit && blockRemaining > 0)
+                takeSimple(m_fastTable[bits >> (64 - kSymbolTableBits)]);
             continue;
         }
-        int length;
-        int distance;
-        quint64 afterMatch;
-        int matchUsed;
-        if (kind != kFastKindMask) {
-            // The extra bits are the last of the entry's bits.
-            const int extraBits = int((fast >> 6) & 15);
-            distance = int(fast >> kFastValueShift) + int(unsigned(bits >> (64 - used)) & ((1u << extraBits) - 1));
-            length = int(kind >> kFastKindShift) + 2;
-            afterMatch = shiftedLeft(bits, fast);
-            matchUsed = used;
-        } else {
-            length = int(fast >> kFastValueShift);
-            if (length == 0)
-                break;
-            const quint32 distanceEntry = m_distanceTable[(held << used) >> (64 - kShortTableBits)];
-            if (distanceEntry == 0)
-                break;
-            const quint64 afterSymbol = shiftedLeft(bits, fast);
-            const int distanceUsed = int(distanceEntry & 63);
-            const int extraBits = int((distanceEntry >> 6) & 15);
-            distance = int(distanceEntry >> 10)
-                       + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
-            afterMatch = shiftedLeft(afterSymbol, distanceEntry);
-            matchUsed = used + distanceUsed;
-        }
+        // A match whose distance code is looked up on its own.
+        const int length = int(fast >> kFastValueShift);
+        if ((fast & kFastKindMask) != kFastKindMask || length == 0)
+            break;
+        const int used = int(fast & kEntryLengthMask);
+        const quint64 afterSymbol = shiftedLeft(bits, fast);
+        const quint32 distanceEntry = m_distanceTable[afterSymbol >> (64 - kShortTableBits)];
+        if (distanceEntry == 0)
+            break;
+        const int distanceUsed = int(distanceEntry & 63);
+        const int extraBits = int((distanceEntry >> 6) & 15);
+        const int distance = int(distanceEntry >> 10)
+                             + int(unsigned(afterSymbol >> (64 - distanceUsed)) & ((1u << extraBits) - 1));
         const int back = distance & windowMask;
         const qint64 from = (dst - out) - 1 - back;
         if (from < 0)
             break;
-        bits = afterMatch;
-        bitsLeft -= matchUsed;
+        bits = shiftedLeft(afterSymbol, distanceEntry);
+        bitsLeft -= used + distanceUsed;
         --blockRemaining;
-        // Most matches are short and reach back at least a word.
-        if (back >= 7 && length <= 8)
-            std::memcpy(dst, out + from, 8);
-        else
-            copyMatch(dst, out + from, length);
+        copyShortMatch(dst, out + from, back, length);
         dst += length;
     }
     run.bitPosition = (in - m_input) * 8 - bitsLeft;

@@ -14,13 +14,12 @@
 // throws Embroidery::IOException naming the routine where it went wrong.
 //
 // Speed: most symbols go through a fast loop that keeps its state in
-// registers and refills a 64-bit bit buffer with one unaligned load per
-// symbol (or per two literals); codes of up to 12 bits resolve in one table
-// lookup that gives the symbol and its code length together, for most
-// matches with the distance code and its extra bits (in long blocks two
-// short literals at a time). Whatever that
-// loop leaves (long codes, damaged tables, the input's last bytes, the end)
-// is decoded one symbol at a time by bit position. The output goes directly
+// registers and refills a 64-bit bit buffer with one unaligned load per one
+// or two symbols; codes of up to 12 bits resolve in one table lookup that
+// gives the symbol and its code length together, for most matches with the
+// distance code and its extra bits (in long blocks two short literals at a
+// time). Whatever that loop leaves (long codes, damaged tables, the input's
+// last bytes, the end) is decoded one symbol at a time by bit position. The output goes directly
 // into the output array, whose last window of bytes serves as the
 // dictionary. Output still counts as written one window (1024 bytes) at a
 // time: the expected-length check runs at those points, and after an error
@@ -127,6 +126,8 @@ private:
     template<bool Pairs>
     void expandFast(char *out, qint64 checkpoint, FastRun &run) const;
     static void copyMatch(char *to, const char *source, int length);
+    // The same, for a match `back` + 1 bytes back, inline for the short ones.
+    static void copyShortMatch(char *to, const char *source, int back, int length);
     // Room for one more symbol's output (a longest match).
     void reserveOutput();
     // Counts the output up to `end` as written: the expected-length check.

@@ -174,6 +174,10 @@ void TestHusDecompressor::roundTrip_data()
         << (literals(noisyBytes(1030)) << HusEncoder::match(10, 1024 + 5) << HusEncoder::match(4, 4000)
             << HusEncoder::match(4, 1024 + 2))
         << 65535;
+    QTest::newRow("a match reaching before the first byte finds zeros")
+        << (literals(noisyBytes(20)) << HusEncoder::match(12, 30) << literals(noisyBytes(100, 99))
+            << HusEncoder::match(4, 2) << literals(noisyBytes(20, 7)))
+        << 65535;
     QTest::newRow("block boundaries every 7 symbols")
         << (literals(noisyBytes(40)) << HusEncoder::match(9, 17) << literals("end")) << 7;
     QTest::newRow("one symbol per block") << (literals("ab") << HusEncoder::match(4, 1)) << 1;
