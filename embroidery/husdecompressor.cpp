@@ -349,7 +349,9 @@ void HusDecompressor::buildFastTable()
                 to = (k + distanceRun) >> (kShortTableBits - restBits);
             }
             if (distanceEntry == 0 || codeLength > restBits) {
-                firstSlot[from] = separate;
+                // Several codes may share one slot; one entry may also
+                // cover several slots.
+                std::fill(firstSlot + from, firstSlot + qMax(to, from + 1), separate);
                 continue;
             }
             const int used = int(distanceEntry & kEntryLengthMask); // distance code and extra bits

@@ -193,6 +193,15 @@ void TestHusDecompressor::roundTrip_data()
     }
     rareMatches << skewedLiterals();
     QTest::newRow("match and distance codes longer than the table together") << rareMatches << 65535;
+    // Nearly every symbol a match of one length (a 1-bit code), the rarest
+    // distance codes longer than the distance table's 8 bits.
+    Tokens longDistanceCodes = literals(noisyBytes(1100));
+    for (int distanceBits = 11; distanceBits >= 1; --distanceBits) {
+        for (int k = 0; k < (1 << (11 - distanceBits)); ++k)
+            longDistanceCodes << HusEncoder::match(4, (1 << (distanceBits - 1)) + k % 2);
+    }
+    longDistanceCodes << literals(noisyBytes(30, 5));
+    QTest::newRow("distance codes longer than the distance table") << longDistanceCodes << 65535;
 }
 
 void TestHusDecompressor::roundTrip()
