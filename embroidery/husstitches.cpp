@@ -3,6 +3,7 @@
 #include "embroidery/embpattern.h"
 #include "embroidery/husdecompressor.h"
 #include "embroidery/readhelper.h"
+#include "embroidery/stitchpositionsavx2.h"
 #include "framework/core/glogstream.h"
 
 #include <algorithm>
@@ -188,6 +189,7 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
         // gives the float sums exactly while no sum can reach 2^24; the
         // float additions take over past that. Integer sums do not wait for
         // the float adder's latency at every point.
+        const bool wide = canWriteStitchPositionsWide();
         constexpr int kChunk = 4096;
         constexpr float kExactBelow = float((1 << 24) - 128 * kChunk);
         for (int begin = 0; begin < records; begin += kChunk) {
@@ -203,6 +205,20 @@ void addHusStitches(EmbPattern &pattern, const HusStitchStreams &streams, int co
                 int y = int(startY);
                 for (int i = begin; i < end;) {
 #if defined(__SSE2__)
+                    // Thirty-two plain stitches at a time where the processor can.
+                    if (wide && i + 32 <= end) {
+                        const __m128i plain = _mm_set1_epi8(char(0x80));
+                        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i));
+                        const __m128i second = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i + 16));
+                        if (_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(first, plain), _mm_cmpeq_epi8(second, plain)))
+                            == 0xFFFF) {
+                            writeThirtyTwoStitchPositions(xs + i, ys + i, x, y, points.nextCoordinates());
+                            std::memset(points.nextFlags(), Stitch, 32);
+                            points.addWritten(32, float(x), float(y));
+                            i += 32;
+                            continue;
+                        }
+                    }
                     // Sixteen records without a trim at a time.
                     if (i + 16 <= end) {
                         const __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i *>(commands + i));
