@@ -11,6 +11,7 @@
 #include "embroidery/husdecompressor.h"
 #include "embroidery/ioexception.h"
 #include "framework/core/glogserver.h"
+#include "framework/core/heappolicy.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/temporarytree.h"
 
@@ -225,6 +226,8 @@ int main(int argc, char **argv)
 {
     // Designs that fail to read are counted, not logged.
     GLogServer::setLevelMask(GLogServer::Fatal);
+    // The heap as the program keeps it.
+    keepFreedMemoryForReuse();
     const int cores = int(qMax(1u, std::thread::hardware_concurrency()));
     bool allMet = true;
     if (argc > 2 && qstrcmp(argv[1], "--write") == 0) {

@@ -1,6 +1,7 @@
 #include "framework/app/preinitializeapplication.h"
 
 #include "framework/core/glogserver.h"
+#include "framework/core/heappolicy.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -17,6 +18,7 @@ void preInitializeApplication()
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL, false);
     QImageReader::setAllocationLimit(1024);
+    keepFreedMemoryForReuse();
 
     GLogServer *server = GLogServer::instance();
     GLogServer::setLevelMask(GLogServer::Warning | GLogServer::Critical | GLogServer::Info);
