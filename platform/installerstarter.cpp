@@ -3,6 +3,7 @@
 #include "platform/replaceable.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 
 namespace Platform {
 
@@ -11,6 +12,12 @@ namespace {
 class DetachedInstallerStarter : public InstallerStarter
 {
 public:
+    bool canStart(const QString &program) const override
+    {
+        // A path or a name looked up in PATH, executable by this user.
+        return !program.isEmpty() && !QStandardPaths::findExecutable(program).isEmpty();
+    }
+
     bool startDetached(const QString &program, const QStringList &arguments) override
     {
         if (program.isEmpty())

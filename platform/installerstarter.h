@@ -13,6 +13,9 @@ class InstallerStarter
 {
 public:
     virtual ~InstallerStarter() = default;
+    // Whether `program` names something that can be started, asked before
+    // the program closes its windows for the installation.
+    virtual bool canStart(const QString &program) const = 0;
     // The program and its arguments as formed by installerCommandLine.
     // False when nothing could be started.
     virtual bool startDetached(const QString &program, const QStringList &arguments) = 0;

@@ -43,13 +43,23 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
     if (!pattern)
         return QImage();
 
+    // Jumps and colour changes alone leave nothing to draw: no picture, as
+    // for a design that cannot be read.
+    const QList<Embroidery::StitchRun> runs = pattern->stitchRuns();
+    if (runs.isEmpty())
+        return QImage();
+
     const QRectF box = pattern->boundingRect();
     const double w = box.width();
     const double h = box.height();
     const double longer = std::max(h, w);
     // A design on a single point has no extent to scale by: one unit then
     // spans the picture.
-    const double scale = longer == 0 ? size : size / longer;
+    double scale = longer == 0 ? size : size / longer;
+    // The quotient can come out a hair large, so that the longer extent
+    // scaled back lands above `size` and the picture would get a pixel more.
+    while (longer > 0 && longer * scale > size)
+        scale = std::nextafter(scale, 0.0);
     // A straight run of stitches has no extent across: keep one pixel there
     // so the design still gets a picture.
     const double width = std::max(1.0, std::ceil(w * scale));
@@ -70,19 +80,18 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
     // Whole pixels only, so the drawing starts inside the first pixel.
     painter.translate(-qint32(offsetX), -qint32(offsetY));
     painter.scale(scale, scale);
-    drawStitchRuns(painter, pattern);
+    drawStitchRuns(painter, runs);
     painter.end();
     return image;
 }
 
-void PreviewRenderer::drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern)
+void PreviewRenderer::drawStitchRuns(QPainter &painter, const QList<Embroidery::StitchRun> &runs)
 {
     const qreal pixelsPerUnit = std::max(qreal(1e-6), std::abs(painter.worldTransform().m11()));
     // The ramp strip reaches past both ends by the round cap and a pixel of
     // rounding, so the tiled texture never wraps into the drawn stitch.
     const qreal margin = StitchWidth / 2 + 1.0 / pixelsPerUnit;
 
-    const QList<Embroidery::StitchRun> runs = pattern->stitchRuns();
     for (const Embroidery::StitchRun &run : runs) {
         const QColor color = QColor::fromRgb(run.thread->color());
         const QList<QPointF> &points = run.points;

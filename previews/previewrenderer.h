@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QPointF>
 #include <QSharedPointer>
 
@@ -13,6 +14,7 @@ class QPainter;
 
 namespace Embroidery {
 class EmbPattern;
+struct StitchRun;
 }
 
 // Draws a design as its preview picture: every stitch a thick, round-capped
@@ -25,9 +27,10 @@ public:
     PreviewRenderer();
     virtual ~PreviewRenderer();
 
-    // The design scaled so that its longer side is `size` pixels (401 where
-    // the double product lands a hair above), transparent elsewhere. Null
-    // for a null pattern or a picture that cannot be sized.
+    // The design scaled so that its longer side is exactly `size` pixels,
+    // transparent elsewhere. Null for a null pattern, for a design without a
+    // stitch to draw (empty, or jumps only) and for a picture that cannot be
+    // sized.
     QImage render(const QSharedPointer<Embroidery::EmbPattern> &pattern, double size);
 
 protected:
@@ -40,7 +43,7 @@ protected:
 
     static Vector3 normalised(const Vector3 &v);
 
-    void drawStitchRuns(QPainter &painter, const QSharedPointer<Embroidery::EmbPattern> &pattern);
+    void drawStitchRuns(QPainter &painter, const QList<Embroidery::StitchRun> &runs);
     // The colours a stitch from p1 to p2 takes at its start and at its end.
     struct SegmentShades
     {

@@ -7,11 +7,14 @@
 
 namespace ShellExt {
 
-// Live objects plus outstanding server locks: the module may be unloaded
-// only while this is 0.
+// Live objects of the two classes.
 std::atomic<std::int32_t> &objectCount();
+// Outstanding LockServer(true) calls; an unbalanced unlock leaves it at 0.
+std::atomic<std::int32_t> &serverLockCount();
+Com::HRESULT lockServer(bool lock);
 
 Com::HRESULT getClassObject(const Com::GUID &rclsid, const Com::GUID &riid, void **ppv);
+// S_OK only while no object lives and no lock is outstanding.
 Com::HRESULT canUnloadNow();
 
 // One entry of a class's interface table: the interface and how to reach it
@@ -77,14 +80,7 @@ public:
         return result;
     }
 
-    Com::HRESULT LockServer(bool lock) override
-    {
-        if (lock)
-            ++objectCount();
-        else
-            --objectCount();
-        return Com::S_OK;
-    }
+    Com::HRESULT LockServer(bool lock) override { return lockServer(lock); }
 };
 
 } // namespace ShellExt

@@ -10,9 +10,9 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,7 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <mutex>
+#include <optional>
 
 extern char **environ;
 
@@ -98,62 +98,149 @@ TokenIdentity machineTokenIdentity(int peerSocket)
 
 std::atomic<TokenIdentityQuery> installedTokenQuery{nullptr};
 
-// Helpers this module started; collected when they end so that none stays
-// behind as a zombie of the file manager.
-std::mutex startedHelpersMutex;
-std::vector<pid_t> &startedHelpers()
+// Where the intermediate child and the helper report back: the helper's
+// process id, or the errno of a step that failed before the helper ran.
+struct StartReport
 {
-    static std::vector<pid_t> pids;
-    return pids;
+    enum Kind : int { HelperId, Failure } kind;
+    int value;
+};
+
+void sendReport(int fd, StartReport::Kind kind, int value)
+{
+    const StartReport report{kind, value};
+    (void)!write(fd, &report, sizeof report);
 }
 
-// True once the helper has ended (and is collected).
-bool helperHasEnded(pid_t pid)
+// Runs in the helper's process between fork and exec: only async-signal-safe
+// calls, on strings prepared beforehand.
+[[noreturn]] void becomeRenderHelper(const char *path, const char *folder, char *const *arguments, int reportFd)
 {
-    int status = 0;
-    const pid_t result = waitpid(pid, &status, WNOHANG);
-    if (result == 0)
-        return false;
-    // Collected here, or already by the file manager (ECHILD).
-    std::lock_guard lock(startedHelpersMutex);
-    std::erase(startedHelpers(), pid);
-    return true;
+    const int nullDevice = open("/dev/null", O_RDWR);
+    if (nullDevice < 0 || dup2(nullDevice, 0) < 0 || dup2(nullDevice, 1) < 0 || dup2(nullDevice, 2) < 0) {
+        sendReport(reportFd, StartReport::Failure, errno);
+        _exit(127);
+    }
+    // Nothing of the file manager's but the report channel, which closes on exec.
+    if (reportFd > 3)
+        close_range(3, unsigned(reportFd) - 1, 0);
+    close_range(unsigned(reportFd) + 1, ~0u, 0);
+    if (chdir(folder) != 0) {
+        sendReport(reportFd, StartReport::Failure, errno);
+        _exit(127);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    struct sigaction standard{};
+    standard.sa_handler = SIG_DFL;
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGCHLD})
+        sigaction(signal, &standard, nullptr);
+    execve(path, arguments, environ);
+    sendReport(reportFd, StartReport::Failure, errno);
+    _exit(127);
 }
 
-// The helper in its own folder, with none of the file manager's descriptors,
-// blocked signals or changed signal handlers.
-pid_t startRenderHelper(const std::string &path, const std::string &socketName, int &error)
+// The helper must never be a child of the file manager, which would keep it
+// as a zombie once it idles out: an intermediate child starts it in a session
+// of its own and ends at once, and only the intermediate is waited for. The
+// helper gets /dev/null as its standard streams and none of the file
+// manager's other descriptors, blocked signals or ignored signals.
+pid_t startRenderHelper(const std::string &path, const std::string &socketName, std::int64_t deadline, int &error)
 {
     const std::size_t slash = path.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
-    posix_spawn_file_actions_t actions;
-    posix_spawnattr_t attributes;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawnattr_init(&attributes);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    sigset_t signals;
-    sigemptyset(&signals);
-    posix_spawnattr_setsigmask(&attributes, &signals);
-    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE, SIGCHLD})
-        sigaddset(&signals, signal);
-    posix_spawnattr_setsigdefault(&attributes, &signals);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-
     std::string argument0 = path;
     std::string argument1 = "--render-server";
     std::string argument2 = socketName;
     char *arguments[] = {argument0.data(), argument1.data(), argument2.data(), nullptr};
-    pid_t pid = 0;
-    error = posix_spawn(&pid, path.c_str(), &actions, &attributes, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+
+    int channel[2];
+    if (pipe2(channel, O_CLOEXEC) != 0) {
+        error = errno;
+        return -1;
+    }
+    // _Fork runs no fork handlers of the file manager's libraries.
+    const pid_t intermediate = _Fork();
+    if (intermediate == 0) {
+        close(channel[0]);
+        setsid();
+        const pid_t helper = _Fork();
+        if (helper == 0)
+            becomeRenderHelper(path.c_str(), folder.c_str(), arguments, channel[1]);
+        if (helper < 0)
+            sendReport(channel[1], StartReport::Failure, errno);
+        else
+            sendReport(channel[1], StartReport::HelperId, helper);
+        _exit(0);
+    }
+    const int forkError = errno;
+    close(channel[1]);
+    const FileDescriptor reports(channel[0]);
+    if (intermediate < 0) {
+        error = forkError;
+        return -1;
+    }
+    while (waitpid(intermediate, nullptr, 0) < 0 && errno == EINTR) {
+    }
+
+    // The channel ends when the helper runs (or failed to): its end closes
+    // on exec. Bounded all the same, should another fork of the file
+    // manager hold a copy of it.
+    pid_t helper = -1;
+    error = 0;
+    for (;;) {
+        pollfd waiting{reports.get(), POLLIN, 0};
+        const int ready = poll(&waiting, 1, millisecondsLeft(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        StartReport report{};
+        const ssize_t got = read(reports.get(), &report, sizeof report);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got != ssize_t(sizeof report))
+            break;
+        if (report.kind == StartReport::HelperId)
+            helper = report.value;
+        else
+            error = report.value;
+    }
     if (error != 0)
         return -1;
-    std::lock_guard lock(startedHelpersMutex);
-    startedHelpers().push_back(pid);
-    return pid;
+    if (helper <= 0) {
+        error = ECHILD;
+        return -1;
+    }
+    return helper;
 }
+
+// Watches a started helper, which is not this process's child: ends() turns
+// true once it has exited.
+class HelperWatch
+{
+public:
+    explicit HelperWatch(pid_t pid) : m_pid(pid), m_pidFd(int(syscall(SYS_pidfd_open, pid, 0)))
+    {
+        m_endedEarly = m_pidFd.get() < 0 && errno == ESRCH;
+    }
+    bool ended() const
+    {
+        if (m_endedEarly)
+            return true;
+        if (m_pidFd.get() >= 0) {
+            pollfd waiting{m_pidFd.get(), POLLIN, 0};
+            return poll(&waiting, 1, 0) > 0;
+        }
+        return kill(m_pid, 0) != 0 && errno == ESRCH;
+    }
+
+private:
+    pid_t m_pid;
+    FileDescriptor m_pidFd;
+    bool m_endedEarly = false;
+};
 
 enum class Transfer { Ok, Broken, Timeout, Failed };
 
@@ -262,21 +349,9 @@ void setTokenIdentityQuery(TokenIdentityQuery query)
     installedTokenQuery.store(query);
 }
 
-void reapEndedHelpers()
-{
-    std::vector<pid_t> pids;
-    {
-        std::lock_guard lock(startedHelpersMutex);
-        pids = startedHelpers();
-    }
-    for (pid_t pid : pids)
-        helperHasEnded(pid);
-}
-
 HelperReply requestRenderFromHelper(const std::string &helperPath, const std::string &socketName,
                                     const StreamData &streamData, const RequestLimits &limits)
 {
-    reapEndedHelpers();
     const TokenIdentity own = queryTokenIdentity(-1);
     if (own.integrityLevel < mediumIntegrityLevel || own.appContainer)
         return failure(sandboxedMessage);
@@ -290,7 +365,7 @@ HelperReply requestRenderFromHelper(const std::string &helperPath, const std::st
 
     // Connect, starting the helper once when nobody serves the name.
     std::int64_t deadline = nowMilliseconds() + limits.connectMilliseconds;
-    pid_t helper = -1;
+    std::optional<HelperWatch> helper;
     bool helperExited = false;
     int connection = -1;
     for (;;) {
@@ -313,12 +388,13 @@ HelperReply requestRenderFromHelper(const std::string &helperPath, const std::st
             sleepMilliseconds(std::min({millisecondsLeft(deadline), busyWaitMilliseconds, retrySleepMilliseconds}));
             continue;
         }
-        if (helper < 0) {
-            int spawnError = 0;
-            helper = startRenderHelper(helperPath, socketName, spawnError);
-            if (helper < 0)
-                return failure("could not start the render helper", std::uint32_t(spawnError));
-        } else if (!helperExited && helperHasEnded(helper)) {
+        if (!helper) {
+            int startError = 0;
+            const pid_t pid = startRenderHelper(helperPath, socketName, deadline, startError);
+            if (pid < 0)
+                return failure("could not start the render helper", std::uint32_t(startError));
+            helper.emplace(pid);
+        } else if (!helperExited && helper->ended()) {
             helperExited = true;
             deadline = std::min(deadline, nowMilliseconds() + exitGraceMilliseconds);
         }

@@ -66,12 +66,10 @@ struct HelperReply
 
 // Sends the design to the render helper serving `socketName` and reads its
 // reply, starting the helper at `helperPath` once when nobody serves the
-// name. Refuses a peer that is not this user, and every reply that breaks
-// the protocol's limits.
+// name (detached: it never becomes a child of this process, and its
+// standard streams are /dev/null). Refuses a peer that is not this user, and
+// every reply that breaks the protocol's limits.
 HelperReply requestRenderFromHelper(const std::string &helperPath, const std::string &socketName,
                                     const StreamData &streamData, const RequestLimits &limits);
-
-// Collects helpers started by this module that have ended, without waiting.
-void reapEndedHelpers();
 
 } // namespace ShellExt

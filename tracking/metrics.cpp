@@ -58,7 +58,7 @@ bool isAcceptedStatisticsAddress(const QUrl &address)
 
 Metrics::Metrics(const QString &client)
     : m_client(client)
-    , m_serviceAddress(QStringLiteral("https://s%1.usage.hemloom.app/p").arg(client))
+    , m_serviceAddress(GSettings().statisticsServiceAddress(client))
     , m_clock([] { return QDateTime::currentSecsSinceEpoch(); })
 {
     connect(this, &Metrics::threadSafeSubmit, this, &Metrics::submit, Qt::AutoConnection);

@@ -2,23 +2,13 @@
 
 #include "framework/app/gapplication.h"
 #include "framework/app/translations.h"
+#include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
 
 #include <QCoreApplication>
 #include <QUrlQuery>
 
 namespace {
-
-// The base addresses are kept out of the executable's plain strings.
-constexpr unsigned char scrambleKey = 0x5a;
-
-QString unscramble(std::initializer_list<unsigned char> bytes)
-{
-    QByteArray text;
-    for (unsigned char byte : bytes)
-        text.append(char(byte ^ scrambleKey));
-    return QString::fromLatin1(text);
-}
 
 QString languageCode()
 {
@@ -125,20 +115,12 @@ QUrl GUrlProvider::acknowledgementsUrl() const
 
 QString GUrlProvider::updateBaseUrl() const
 {
-    // "https://updates.hemloom.example"
-    static const QString base = unscramble({0x32, 0x2e, 0x2e, 0x2a, 0x29, 0x60, 0x75, 0x75, 0x2f, 0x2a, 0x3e, 0x3b,
-                                            0x2e, 0x3f, 0x29, 0x74, 0x32, 0x3f, 0x37, 0x36, 0x35, 0x35, 0x37, 0x74,
-                                            0x3f, 0x22, 0x3b, 0x37, 0x2a, 0x36, 0x3f});
-    return base;
+    return GSettings().updateServiceAddress();
 }
 
 QString GUrlProvider::serviceBaseUrl() const
 {
-    // "https://www.hemloom.example"
-    static const QString base = unscramble({0x32, 0x2e, 0x2e, 0x2a, 0x29, 0x60, 0x75, 0x75, 0x2d, 0x2d, 0x2d, 0x74,
-                                            0x32, 0x3f, 0x37, 0x36, 0x35, 0x35, 0x37, 0x74, 0x3f, 0x22, 0x3b, 0x37,
-                                            0x2a, 0x36, 0x3f});
-    return base;
+    return GSettings().webServiceAddress();
 }
 
 QMap<QString, QString> GUrlProvider::exporterEntry(const QString &exporter) const

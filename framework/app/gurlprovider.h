@@ -25,7 +25,8 @@ public:
     virtual QUrl newsUrl(const QString &exporter, int apiVersion) const;
     virtual QUrl licenseAgreementUrl() const;
     virtual QUrl acknowledgementsUrl() const;
-    // Scheme and host, without a trailing "/".
+    // Scheme and host, without a trailing "/": the settings' addresses of
+    // the update and web services (built-in placeholders by default).
     virtual QString updateBaseUrl() const;
     virtual QString serviceBaseUrl() const;
 

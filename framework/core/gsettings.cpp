@@ -24,6 +24,21 @@ const QString UsageStatisticsPrefix = QStringLiteral("usageStatistics/");
 const QString FreshInstallKey = QStringLiteral("onboarding/freshInstall");
 const QString StartCountKey = QStringLiteral("onboarding/startCount");
 const QString SplitTestGroup = QStringLiteral("test");
+const QString UpdateServiceKey = QStringLiteral("services/updates");
+const QString WebServiceKey = QStringLiteral("services/web");
+const QString StatisticsServiceKey = QStringLiteral("services/statistics");
+const QString UpdatePublicKeyKey = QStringLiteral("services/updatePublicKey");
+
+// The built-in addresses are kept out of the executable's plain strings.
+constexpr unsigned char scrambleKey = 0x5a;
+
+QString unscramble(std::initializer_list<unsigned char> bytes)
+{
+    QByteArray text;
+    for (unsigned char byte : bytes)
+        text.append(char(byte ^ scrambleKey));
+    return QString::fromLatin1(text);
+}
 
 constexpr int MaxRecentFiles = 5;
 
@@ -218,6 +233,48 @@ QDateTime GSettings::lastCrashLogCheck() const
 void GSettings::setLastCrashLogCheck(const QDateTime &time)
 {
     setValue(LastCrashLogCheckKey, time);
+}
+
+QString GSettings::configuredText(const QString &key, const QString &builtIn) const
+{
+    const QString configured = value(key, QString()).toString().trimmed();
+    return configured.isEmpty() ? builtIn : configured;
+}
+
+QString GSettings::configuredAddress(const QString &key, const QString &builtIn) const
+{
+    QString address = configuredText(key, builtIn);
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
+}
+
+QString GSettings::updateServiceAddress() const
+{
+    // "https://updates.hemloom.example"
+    static const QString builtIn = unscramble({0x32, 0x2e, 0x2e, 0x2a, 0x29, 0x60, 0x75, 0x75, 0x2f, 0x2a, 0x3e, 0x3b,
+                                               0x2e, 0x3f, 0x29, 0x74, 0x32, 0x3f, 0x37, 0x36, 0x35, 0x35, 0x37, 0x74,
+                                               0x3f, 0x22, 0x3b, 0x37, 0x2a, 0x36, 0x3f});
+    return configuredAddress(UpdateServiceKey, builtIn);
+}
+
+QString GSettings::webServiceAddress() const
+{
+    // "https://www.hemloom.example"
+    static const QString builtIn = unscramble({0x32, 0x2e, 0x2e, 0x2a, 0x29, 0x60, 0x75, 0x75, 0x2d, 0x2d, 0x2d, 0x74,
+                                               0x32, 0x3f, 0x37, 0x36, 0x35, 0x35, 0x37, 0x74, 0x3f, 0x22, 0x3b, 0x37,
+                                               0x2a, 0x36, 0x3f});
+    return configuredAddress(WebServiceKey, builtIn);
+}
+
+QString GSettings::statisticsServiceAddress(const QString &client) const
+{
+    return configuredText(StatisticsServiceKey, QStringLiteral("https://s%1.usage.hemloom.app/p").arg(client));
+}
+
+QString GSettings::updatePublicKey() const
+{
+    return configuredText(UpdatePublicKeyKey, QStringLiteral("kHq6SDjbq2C3wlVyBUz8+T3QUJc8yJP56WMu5MW1nxc="));
 }
 
 QString GSettings::uiLanguage() const

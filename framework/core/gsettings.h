@@ -64,6 +64,17 @@ public:
     QDateTime lastCrashLogCheck() const;
     void setLastCrashLogCheck(const QDateTime &time);
 
+    // The maker's services and the key its installers are signed with. The
+    // built-in values are placeholders that no server answers; a deployment
+    // sets its own under "services/updates", "services/web" (feedback,
+    // notices and the help pages), "services/statistics" (the whole address
+    // records are posted to) and "services/updatePublicKey" (Base64 of the
+    // 32-byte Ed25519 public key). Base addresses come without a trailing "/".
+    QString updateServiceAddress() const;
+    QString webServiceAddress() const;
+    QString statisticsServiceAddress(const QString &client) const;
+    QString updatePublicKey() const;
+
     QString uiLanguage() const;
     void setUiLanguage(const QString &language);
 
@@ -76,6 +87,9 @@ public:
     void setSplitTest(const QString &name, const QString &treatment);
 
 private:
+    // The key's text, or builtIn while it is unset or blank.
+    QString configuredText(const QString &key, const QString &builtIn) const;
+    QString configuredAddress(const QString &key, const QString &builtIn) const;
     // Appends the entry to a list key unless it is already there.
     void appendIfAbsent(const QString &key, const QString &entry);
 };

@@ -1,6 +1,7 @@
 #include "framework/updater/autoupdater.h"
 
 #include "framework/app/gapplication.h"
+#include "framework/core/gsettings.h"
 #include "framework/gui/messagebox.h"
 #include "framework/updater/downloaddialog.h"
 #include "framework/updater/installerarguments.h"
@@ -8,10 +9,11 @@
 #include "platform/installerstarter.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 AutoUpdater::AutoUpdater(const QString &updatePublicKey, QSharedPointer<GUrlProvider> urlProvider)
     : m_feed(std::move(urlProvider))
-    , m_updatePublicKey(updatePublicKey)
+    , m_updatePublicKey(updatePublicKey.isEmpty() ? GSettings().updatePublicKey() : updatePublicKey)
     , m_closeAllWindows([] {
         GApplication *application = GApplication::instance();
         return !application || application->closeAllWindowsAndQuit();
@@ -21,11 +23,6 @@ AutoUpdater::AutoUpdater(const QString &updatePublicKey, QSharedPointer<GUrlProv
 }
 
 AutoUpdater::~AutoUpdater() = default;
-
-QString AutoUpdater::builtInUpdatePublicKey()
-{
-    return QStringLiteral("kHq6SDjbq2C3wlVyBUz8+T3QUJc8yJP56WMu5MW1nxc=");
-}
 
 void AutoUpdater::checkForUpdatesInBackground()
 {
@@ -56,13 +53,24 @@ void AutoUpdater::showDownloadDialog(const QString &downloadUrl, const QString &
 
 void AutoUpdater::installUpdate(const QString &installerFile)
 {
+    const QString program = Platform::installerProgram();
+    // Known before any window closes: an installation that cannot start
+    // leaves the program as it is, with the reason.
+    QString reason;
+    if (program.isEmpty())
+        reason = tr("No installer command is set on this system, so the update cannot be installed.");
+    else if (!Platform::installerStarter().canStart(program))
+        reason = tr("The installer command cannot be run:\n%1").arg(program);
+    else if (!QFileInfo(installerFile).isFile())
+        reason = tr("The downloaded update is missing:\n%1").arg(installerFile);
+    if (!reason.isEmpty()) {
+        messageBoxCritical(tr("Failed to start update"), reason);
+        return;
+    }
+
     if (m_closeAllWindows && !m_closeAllWindows())
         return;
-    const QString program = Platform::installerProgram();
     const QStringList arguments = installerArguments(installerFile, QDir::separator());
-    if (!Platform::installerStarter().startDetached(program, arguments)) {
-        const QString shown = program.isEmpty() ? tr("(no installer command set)") : program;
-        messageBoxCritical(tr("Failed to start update"),
-                           tr("Failed to start:\n%1 /i %2").arg(shown, installerFile));
-    }
+    if (!Platform::installerStarter().startDetached(program, arguments))
+        messageBoxCritical(tr("Failed to start update"), tr("Failed to start:\n%1 /i %2").arg(program, installerFile));
 }

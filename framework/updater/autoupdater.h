@@ -21,10 +21,9 @@ class AutoUpdater : public QObject, public ApplicationUpdater
 
 public:
     // The key that installers must be signed with (Base64 of the 32-byte
-    // Ed25519 public key) and the address service; a null provider means
-    // the application's own.
-    explicit AutoUpdater(const QString &updatePublicKey = builtInUpdatePublicKey(),
-                         QSharedPointer<GUrlProvider> urlProvider = {});
+    // Ed25519 public key; empty: the settings' key) and the address
+    // service; a null provider means the application's own.
+    explicit AutoUpdater(const QString &updatePublicKey = QString(), QSharedPointer<GUrlProvider> urlProvider = {});
     ~AutoUpdater() override;
 
     void checkForUpdatesInBackground() override;
@@ -32,6 +31,8 @@ public:
 
     void showUpdaterDialog();
     void showDownloadDialog(const QString &downloadUrl, const QString &downloadSignature);
+    // Checks that the installer can be started, then closes every window
+    // and starts it; a refused close cancels it silently.
     void installUpdate(const QString &installerFile);
 
     UpdateFeed &feed() { return m_feed; }
@@ -40,9 +41,6 @@ public:
     // application object's by default.
     using WindowCloser = std::function<bool()>;
     void setWindowCloser(WindowCloser closer) { m_closeAllWindows = std::move(closer); }
-
-    // The public half of the key pair the maker signs installers with.
-    static QString builtInUpdatePublicKey();
 
 private:
     UpdateFeed m_feed;

@@ -1,6 +1,7 @@
 #include "framework/updater/updaterdialog.h"
 
 #include "framework/app/gapplication.h"
+#include "framework/app/glinkdispatcher.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
@@ -89,7 +90,13 @@ void UpdaterDialog::setupForm()
     m_textBrowser = new QTextBrowser(this);
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     m_textBrowser->setMinimumSize(0, 300);
-    m_textBrowser->setOpenExternalLinks(true);
+    // The notes come from an address in the feed: their links open only
+    // through the dispatcher's allowed schemes, and never inside the browser.
+    m_textBrowser->setOpenExternalLinks(false);
+    m_textBrowser->setOpenLinks(false);
+    auto *links = new GLinkDispatcher(this);
+    connect(m_textBrowser, &QTextBrowser::anchorClicked, links,
+            [links](const QUrl &url) { links->linkActivated(url.toString()); });
     right->addWidget(m_textBrowser);
 
     auto *buttons = new QHBoxLayout;

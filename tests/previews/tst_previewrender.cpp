@@ -38,6 +38,8 @@ private slots:
     void everyFormatRenders();
     void refusedInputs_data();
     void refusedInputs();
+    void jumpsOnlyFailInEveryFormat_data();
+    void jumpsOnlyFailInEveryFormat();
     void quarantinedDesignIsNotRead();
     void colourSideFilesAreNeverLookedUp_data();
     void colourSideFilesAreNeverLookedUp();
@@ -75,8 +77,7 @@ void TestPreviewRender::everyFormatRenders()
     QCOMPARE(result.status, int(PreviewRender::Ok));
     QCOMPARE(result.contentHash, md5(bytes));
     QVERIFY(!result.image.isNull());
-    QVERIFY(std::max(result.image.width(), result.image.height()) >= 400);
-    QVERIFY(std::max(result.image.width(), result.image.height()) <= 401);
+    QCOMPARE(std::max(result.image.width(), result.image.height()), 400);
 }
 
 void TestPreviewRender::refusedInputs_data()
@@ -88,6 +89,10 @@ void TestPreviewRender::refusedInputs_data()
     QTest::newRow("no suffix") << "rose" << sample("pes") << int(PreviewRender::Unsupported);
     QTest::newRow("bytes the reader rejects") << "rose.pes" << QByteArray("#PES0001 broken") << int(PreviewRender::Failed);
     QTest::newRow("empty file") << "rose.jef" << QByteArray() << int(PreviewRender::Failed);
+    QTest::newRow("empty pes") << "rose.pes" << QByteArray() << int(PreviewRender::Failed);
+    // Too short for a header, let alone a stitch: nothing to draw.
+    QTest::newRow("1-byte dst") << "rose.dst" << QByteArray(1, ' ') << int(PreviewRender::Failed);
+    QTest::newRow("16-byte dst") << "rose.dst" << QByteArray("LA:rose        \r") << int(PreviewRender::Failed);
 }
 
 void TestPreviewRender::refusedInputs()
@@ -100,6 +105,28 @@ void TestPreviewRender::refusedInputs()
     QCOMPARE(result.contentHash, md5(bytes));
     QVERIFY(result.image.isNull());
     QVERIFY(!result.hasOwnColors);
+}
+
+void TestPreviewRender::jumpsOnlyFailInEveryFormat_data()
+{
+    using DesignSamples::Move;
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("bytes");
+    const QList<Move> jumps = {{Move::Jump, 40, 30}, {Move::Jump, -60, 20}, {Move::Trim}, {Move::Jump, 25, -45}};
+    const QList<DesignSamples::Sample> samples = DesignSamples::formatsOf(jumps);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        QTest::addRow("%s #%d", qPrintable(samples[i].suffix), int(i)) << samples[i].suffix << samples[i].bytes;
+}
+
+void TestPreviewRender::jumpsOnlyFailInEveryFormat()
+{
+    // Moves without a stitch fail as an unreadable file does, not as a
+    // transparent picture.
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, bytes);
+    const PreviewRender::Result result = PreviewRender::render(QStringLiteral("jumps.") + suffix, bytes);
+    QCOMPARE(result.status, int(PreviewRender::Failed));
+    QVERIFY(result.image.isNull());
 }
 
 void TestPreviewRender::quarantinedDesignIsNotRead()

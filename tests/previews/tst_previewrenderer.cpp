@@ -66,7 +66,9 @@ private Q_SLOTS:
     void nullPatternGivesNullImage();
     void imageSize_data();
     void imageSize();
-    void emptyPatternIsTransparent();
+    void nothingToDrawGivesNullImage_data();
+    void nothingToDrawGivesNullImage();
+    void longerSideIsExactly400ForEveryExtent();
     void stitchColours_data();
     void stitchColours();
     void pixelsFollowTheScaleWithoutFlip();
@@ -92,9 +94,11 @@ void TestPreviewRenderer::imageSize_data()
     QTest::newRow("1000 x 500 units give 400 x 200") << "J0,0 S1000,500" << QSize(400, 200);
     QTest::newRow("taller than wide") << "J0,0 S500,1000" << QSize(200, 400);
     QTest::newRow("extent 150 gives 400") << "J0,0 S150,75" << QSize(400, 200);
-    QTest::newRow("extent 151 lands above 400") << "J0,0 S151,10" << QSize(401, 27);
-    QTest::newRow("extent 156 lands above 400") << "J0,0 S10,156" << QSize(26, 401);
-    QTest::newRow("extent 166 lands above 400") << "J0,0 S166,166" << QSize(401, 401);
+    // 400 / extent times the extent lands a hair above 400 for these.
+    QTest::newRow("extent 151 gives 400") << "J0,0 S151,10" << QSize(400, 27);
+    QTest::newRow("extent 156 gives 400") << "J0,0 S10,156" << QSize(26, 400);
+    QTest::newRow("extent 166 gives 400") << "J0,0 S166,166" << QSize(400, 400);
+    QTest::newRow("straight line of extent 151") << "J0,3 S151,3" << QSize(400, 1);
     QTest::newRow("extent 3 gives 400") << "J0,0 S3,1" << QSize(400, 134);
     QTest::newRow("box away from the origin") << "J2000,3000 S3000,3500" << QSize(400, 200);
     QTest::newRow("horizontal line keeps one pixel of height") << "J0,7 S300,7" << QSize(400, 1);
@@ -117,13 +121,29 @@ void TestPreviewRenderer::imageSize()
     QVERIFY(anyDrawn);
 }
 
-void TestPreviewRenderer::emptyPatternIsTransparent()
+void TestPreviewRenderer::nothingToDrawGivesNullImage_data()
 {
-    const QImage image = PreviewRenderer().render(EmbPattern::create(), 400.0);
-    QCOMPARE(image.size(), QSize(400, 400));
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(image.pixel(x, y), QRgb(0));
+    QTest::addColumn<QString>("points");
+    QTest::newRow("no points") << "";
+    QTest::newRow("jumps only") << "J0,0 J100,50 J300,200";
+    QTest::newRow("jumps and colour changes") << "J0,0 J100,50 C0,0 J300,200";
+    QTest::newRow("a lone colour change") << "C0,0";
+}
+
+void TestPreviewRenderer::nothingToDrawGivesNullImage()
+{
+    QFETCH(QString, points);
+    QVERIFY(PreviewRenderer().render(patternOf(points), 400.0).isNull());
+}
+
+void TestPreviewRenderer::longerSideIsExactly400ForEveryExtent()
+{
+    // Every whole extent up to 2000 units (200 mm), lying and standing.
+    for (int extent = 1; extent <= 2000; ++extent) {
+        const QString across = QStringLiteral("J0,0 S%1,0").arg(extent);
+        const QString down = QStringLiteral("J0,0 S0,%1").arg(extent);
+        QCOMPARE(PreviewRenderer().render(patternOf(across), 400.0).size(), QSize(400, 1));
+        QCOMPARE(PreviewRenderer().render(patternOf(down), 400.0).size(), QSize(1, 400));
     }
 }
 
@@ -305,10 +325,9 @@ void TestPreviewRenderer::everyFormatRendersToItsBoundingBox()
     const double scale = 400.0 / std::max(box.width(), box.height());
 
     const QImage image = PreviewRenderer().render(pattern, 400.0);
-    QCOMPARE(image.width(), int(std::ceil(box.width() * scale)));
-    QCOMPARE(image.height(), int(std::ceil(box.height() * scale)));
-    QVERIFY(std::max(image.width(), image.height()) >= 400);
-    QVERIFY(std::max(image.width(), image.height()) <= 401);
+    QCOMPARE(std::max(image.width(), image.height()), 400);
+    const double shorter = std::min(box.width(), box.height()) * scale;
+    QVERIFY(std::abs(std::min(image.width(), image.height()) - std::ceil(shorter)) <= 1);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewRenderer)

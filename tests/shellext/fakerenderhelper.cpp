@@ -2,8 +2,9 @@
 // serves the render socket named on its command line, answering every
 // request with the bytes of "reply.raw" beside it when that file exists,
 // else with the PNG in "reply.png" (status 0) or, when that file is missing
-// too, status 2. It appends a line to "starts.log" beside it on
-// every start and exits after two idle seconds.
+// too, status 2. On every start it appends a line to "starts.log" beside it
+// naming what its standard input, output and error are, and it exits after
+// two idle seconds.
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
 
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,7 +27,17 @@ int main(int argc, char **argv)
         return 1;
     const std::string self = argv[0];
     const std::string folder = self.substr(0, self.find_last_of('/') + 1);
-    std::ofstream(folder + "starts.log", std::ios::app) << "start\n";
+    std::string streams = "start";
+    for (int fd = 0; fd < 3; ++fd) {
+        char target[PATH_MAX] = "closed";
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        const ssize_t length = readlink(link.c_str(), target, sizeof target - 1);
+        if (length >= 0)
+            target[length] = 0;
+        streams += ' ';
+        streams += target;
+    }
+    std::ofstream(folder + "starts.log", std::ios::app) << streams << '\n';
     std::ifstream pngFile(folder + "reply.png", std::ios::binary);
     const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(pngFile), std::istreambuf_iterator<char>()};
     std::ifstream rawFile(folder + "reply.raw", std::ios::binary);

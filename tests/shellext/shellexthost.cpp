@@ -5,8 +5,10 @@
 //   shellexthost <module> thumbnail <design> <output.png>
 //   shellexthost <module> preview <design> <output.png> <pane width> <pane height>
 //
-// Prints the result codes and the bitmap's size; exits 0 when a bitmap was
-// saved, 1 when the extension gave none, 2 on a usage or loading error.
+// Prints the result codes, the bitmap's size and how many child processes
+// the host has once the extension returned (a file manager must not be left
+// with any); exits 0 when a bitmap was saved, 1 when the extension gave none,
+// 2 on a usage or loading error.
 #include "interop/utf16text.h"
 #include "shellext/comtypes.h"
 #include "shellext/hostwindow.h"
@@ -14,10 +16,13 @@
 
 #include <png.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -33,6 +38,31 @@ bool savePng(const char *path, int width, int height, const std::uint8_t *pixels
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_BGRA;
     return png_image_write_to_file(&image, path, 0, pixels, width * 4, nullptr) != 0;
+}
+
+// Processes whose parent is this one, running or ended but not collected.
+int childProcessCount()
+{
+    DIR *processes = opendir("/proc");
+    if (!processes)
+        return -1;
+    int count = 0;
+    while (const dirent *entry = readdir(processes)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
+        const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+        // "pid (name) state ppid ...": the name may hold anything, even ")".
+        const std::size_t nameEnd = line.rfind(')');
+        if (nameEnd == std::string::npos)
+            continue;
+        char state = 0;
+        long parent = 0;
+        if (std::sscanf(line.c_str() + nameEnd + 1, " %c %ld", &state, &parent) == 2 && parent == long(getpid()))
+            ++count;
+    }
+    closedir(processes);
+    return count;
 }
 
 ShellExt::MemoryStream *openDesign(const std::string &path)
@@ -140,6 +170,7 @@ int main(int argc, char **argv)
         exitCode = thumbnail(factory, stream, argv[4]);
     }
     stream->Release();
+    std::printf("children %d\n", childProcessCount());
     std::printf("unload 0x%08x\n", unsigned(canUnloadNow()));
     dlclose(module);
     return exitCode;

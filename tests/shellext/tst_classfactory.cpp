@@ -81,6 +81,7 @@ private Q_SLOTS:
     void factoryIsStaticAndAnswersItsInterfaces();
     void createInstanceOfAnUnknownInterfaceLeavesNothing();
     void canUnloadFollowsObjectsAndLocks();
+    void unlockWithoutLockChangesNothing();
     void interfacesOfOneObjectAnswerAlike();
     void thumbnailIsTheCachedPreviewWithBorder();
     void previewRendersOncePerStream();
@@ -177,6 +178,28 @@ void TestClassFactory::canUnloadFollowsObjectsAndLocks()
     QCOMPARE(object->Release(), Com::ULONG(1));
     QCOMPARE(ShellExt::canUnloadNow(), Com::S_FALSE);
     QCOMPARE(object->Release(), Com::ULONG(0));
+    QCOMPARE(ShellExt::canUnloadNow(), Com::S_OK);
+}
+
+void TestClassFactory::unlockWithoutLockChangesNothing()
+{
+    Com::IClassFactory *factory = nullptr;
+    ShellExt::getClassObject(Interop::previewHandlerClassId, Com::IID_IClassFactory, reinterpret_cast<void **>(&factory));
+    // Nothing held: surplus unlocks leave the module unloadable.
+    QCOMPARE(factory->LockServer(false), Com::S_OK);
+    QCOMPARE(factory->LockServer(false), Com::S_OK);
+    QCOMPARE(ShellExt::canUnloadNow(), Com::S_OK);
+    // and do not cancel an object that is still alive,
+    auto *object = create<Com::IPreviewHandler>(Interop::previewHandlerClassId, Com::IID_IPreviewHandler);
+    QVERIFY(object);
+    factory->LockServer(false);
+    QCOMPARE(ShellExt::canUnloadNow(), Com::S_FALSE);
+    QCOMPARE(object->Release(), Com::ULONG(0));
+    QCOMPARE(ShellExt::canUnloadNow(), Com::S_OK);
+    // nor a later lock.
+    factory->LockServer(true);
+    QCOMPARE(ShellExt::canUnloadNow(), Com::S_FALSE);
+    factory->LockServer(false);
     QCOMPARE(ShellExt::canUnloadNow(), Com::S_OK);
 }
 

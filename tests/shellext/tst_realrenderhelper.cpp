@@ -15,6 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -49,10 +50,14 @@ class TestRealRenderHelper : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void helperServesTheThumbnail_data();
+    void helperServesTheThumbnail();
     void uncachedDesignIsRenderedThenServedFromThePreviews();
 
 private:
     int runHost(const QStringList &arguments, QByteArray *output);
+    std::string socketPath() const;
 
     QTemporaryDir m_root;
 };
@@ -74,17 +79,86 @@ int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *outp
     return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -2;
 }
 
-void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
+void TestRealRenderHelper::initTestCase()
 {
     QDir root(m_root.path());
     for (const char *folder : {"app", "run", "tmp", "xdgdata", "data/previews"})
         QVERIFY(root.mkpath(folder));
     QVERIFY(QFile::copy(SHELLEXT_MODULE, root.filePath("app/hemloomShellExt.so")));
     QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
-    {
-        QSettings settings(root.filePath("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
-        settings.setValue("applicationDataPath", root.filePath("data"));
+    QSettings settings(root.filePath("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
+    settings.setValue("applicationDataPath", root.filePath("data"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath("run")));
+}
+
+std::string TestRealRenderHelper::socketPath() const
+{
+    return Interop::renderSocketPath(
+        Interop::renderSocketName(QDir(m_root.path()).filePath("app/hemloomZidididaz").toStdString()));
+}
+
+void TestRealRenderHelper::helperServesTheThumbnail_data()
+{
+    using DesignSamples::Move;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<bool>("drawn");
+    // 151 units scale to 400 pixels with a product a hair above 400.
+    const QList<Move> line = {{Move::Jump, 10, 10}, {Move::Stitch, 100, 0}, {Move::Stitch, 51, 0}};
+    const QList<Move> jumps = {{Move::Jump, 40, 30}, {Move::Jump, -60, 20}, {Move::Jump, 25, -45}};
+    const QList<DesignSamples::Sample> lines = DesignSamples::formatsOf(line);
+    const QList<DesignSamples::Sample> jumpDesigns = DesignSamples::formatsOf(jumps);
+    for (const QString suffix : {QStringLiteral("pes"), QStringLiteral("dst")}) {
+        const auto ofSuffix = [&suffix](const QList<DesignSamples::Sample> &samples) {
+            return std::find_if(samples.begin(), samples.end(), [&](const auto &s) { return s.suffix == suffix; })->bytes;
+        };
+        QTest::addRow("one straight line, %s", qPrintable(suffix)) << "line." + suffix << ofSuffix(lines) << true;
+        QTest::addRow("jumps only, %s", qPrintable(suffix)) << "jumps." + suffix << ofSuffix(jumpDesigns) << false;
     }
+    // Nothing to draw fails alike, whatever the format.
+    QTest::newRow("pes without a design") << "empty.pes" << QByteArray("#PES0001") << false;
+    QTest::newRow("1-byte dst") << "tiny.dst" << QByteArray(1, 'L') << false;
+    QTest::newRow("16-byte dst") << "short.dst" << QByteArray("LA:short       \r") << false;
+}
+
+void TestRealRenderHelper::helperServesTheThumbnail()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, design);
+    QFETCH(bool, drawn);
+    QDir root(m_root.path());
+    QFile designFile(root.filePath(fileName));
+    QVERIFY(designFile.open(QIODevice::WriteOnly));
+    designFile.write(design);
+    designFile.close();
+
+    QByteArray output;
+    const QString thumbnailPath = root.filePath(fileName + ".png");
+    QCOMPARE(runHost({"thumbnail", root.filePath(fileName), thumbnailPath}, &output), drawn ? 0 : 1);
+    if (drawn) {
+        // 400 pixels and the border of 20 on the longer side.
+        const QImage thumbnail(thumbnailPath);
+        QCOMPARE(thumbnail.width(), 440);
+        QVERIFY2(thumbnail.height() < 440, qPrintable(QString::number(thumbnail.height())));
+    } else {
+        QVERIFY2(output.contains("thumbnail 0x80004005"), output);
+        QVERIFY2(output.contains("[hemloomShellExt] render helper answered status 2 for "), output);
+    }
+
+    // The helper lives on its own: no child of the host is left, and its
+    // standard streams are not the host's.
+    QVERIFY2(output.contains("children 0\n"), output);
+    const pid_t helper = serverOf(socketPath());
+    QVERIFY(helper > 0);
+    for (int fd = 0; fd < 3; ++fd) {
+        const QString stream = QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(helper).arg(fd));
+        QCOMPARE(stream, QStringLiteral("/dev/null"));
+    }
+}
+
+void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
+{
+    QDir root(m_root.path());
     const QByteArray design = samplePes();
     QVERIFY(!design.isEmpty());
     QFile designFile(root.filePath("Rose.PES"));
@@ -122,9 +196,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stored), 10000);
 
     // With the helper stopped and gone, the preview comes from that file.
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath("run")));
-    const std::string socketPath =
-        Interop::renderSocketPath(Interop::renderSocketName(root.filePath("app/hemloomZidididaz").toStdString()));
+    const std::string socketPath = this->socketPath();
     const pid_t helper = serverOf(socketPath);
     QVERIFY(helper > 0);
     QVERIFY(::kill(helper, SIGTERM) == 0);

@@ -54,10 +54,14 @@ public:
         const std::vector<std::uint8_t> bytes(design.begin(), design.end());
         return path("data/previews/" + QString::fromStdString(ShellExt::contentDigest(bytes)) + ".png");
     }
-    int helperStarts() const
+    int helperStarts() const { return int(helperStreams().size()); }
+    // One line per helper start: what its standard input, output and error were.
+    QStringList helperStreams() const
     {
         QFile log(app("starts.log"));
-        return log.open(QIODevice::ReadOnly) ? int(log.readAll().count('\n')) : 0;
+        if (!log.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(log.readAll()).split('\n', Qt::SkipEmptyParts);
     }
     void switchOff()
     {
@@ -170,7 +174,10 @@ void TestShellExtHost::uncachedDesignIsRenderedByTheHelper()
     if (mode == "preview")
         arguments << "120" << "90";
     QCOMPARE(installation.run(arguments, &output), 0);
-    QCOMPARE(installation.helperStarts(), 1);
+    // The helper runs on its own: no child of the file manager, and none of
+    // its standard streams, which the host's reader would wait on.
+    QVERIFY2(output.contains("children 0\n"), output);
+    QCOMPARE(installation.helperStreams(), QStringList{"start /dev/null /dev/null /dev/null"});
     const QImage image(installation.path("out.png"));
     QCOMPARE(image.size(), size);
     QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), red);
@@ -211,6 +218,7 @@ void TestShellExtHost::nothingIsServed()
     QByteArray log;
     QCOMPARE(installation.run({"thumbnail", designPath, installation.path("out.png")}, &output, &log), 1);
     QVERIFY2(output.contains("thumbnail 0x80004005 alpha 2"), output);
+    QVERIFY2(output.contains("children 0\n"), output);
     QVERIFY2(log.startsWith(logLine.toUtf8()), log);
     QVERIFY(!QFile::exists(installation.path("out.png")));
     QCOMPARE(installation.helperStarts(), case_ == "off" || case_ == "suffix" ? 0 : 1);

@@ -135,14 +135,7 @@ namespace {
 
 // The design every format encodes: colour blocks of satin-like stitches
 // (wide swings with a small drift and some noise, as digitised fills look),
-// each reached by a jump and ended by a trim. Moves are in 0.1 mm, y
-// downwards, small enough for the byte-per-axis formats.
-struct Move
-{
-    enum Kind { Stitch, Jump, Trim, ColorChange } kind;
-    int dx = 0;
-    int dy = 0;
-};
+// each reached by a jump and ended by a trim.
 
 constexpr int kBlocks = 3;
 
@@ -435,7 +428,11 @@ QByteArray shv(const QList<Move> &moves)
 
 QList<Sample> allFormats(int stitchCount)
 {
-    const QList<Move> moves = stitchPlan(stitchCount);
+    return formatsOf(stitchPlan(stitchCount));
+}
+
+QList<Sample> formatsOf(const QList<Move> &moves)
+{
     QList<int> rgb;
     for (QRgb color : kColors)
         rgb.append(int(color & 0xFFFFFF));

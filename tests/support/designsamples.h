@@ -66,6 +66,19 @@ struct Sample
 // with stitches, jumps and trims. stitchCount scales the stitches per design.
 QList<Sample> allFormats(int stitchCount = 60);
 
+// One move of a design, relative to the one before: in 0.1 mm, y downwards,
+// small enough for the byte-per-axis formats.
+struct Move
+{
+    enum Kind { Stitch, Jump, Trim, ColorChange } kind;
+    int dx = 0;
+    int dy = 0;
+};
+
+// The given moves in each of the thirteen formats (the PES twice, versions 1
+// and 6), with the colours of allFormats().
+QList<Sample> formatsOf(const QList<Move> &moves);
+
 // The design of allFormats() with this suffix ("pes", "dst", ...); a suffix
 // without one is a fault of the test and ends it.
 QByteArray sampleOf(const QString &suffix);

@@ -1,7 +1,9 @@
 #include "framework/app/gapplication.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/app/translations.h"
+#include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
+#include "tests/support/settingssandbox.h"
 
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void addresses_data();
     void addresses();
     void baseAddressesAreHttpsAndOverridable();
+    void deploymentSetsTheServiceAddresses();
     void exporterComesFromActiveWindow();
     void licenseAgreementInUserLanguage_data();
     void licenseAgreementInUserLanguage();
@@ -160,6 +163,18 @@ void TestGUrlProvider::baseAddressesAreHttpsAndOverridable()
                             loopback.newsUrl(QString(), 1), loopback.documentationUrl(), loopback.supportUrl()})
         QCOMPARE(url.authority(), QStringLiteral("127.0.0.1:8081"));
     QCOMPARE(loopback.updateCheckUrl(false).authority(), QStringLiteral("127.0.0.1:8082"));
+}
+
+void TestGUrlProvider::deploymentSetsTheServiceAddresses()
+{
+    SettingsSandbox sandbox;
+    GSettings().setValue(QStringLiteral("services/updates"), QStringLiteral("https://updates.example.org"));
+    GSettings().setValue(QStringLiteral("services/web"), QStringLiteral("https://web.example.org/"));
+    const GUrlProvider provider(QStringLiteral("hemloomZidididaz"));
+    QCOMPARE(provider.updateCheckUrl(false).authority(), QStringLiteral("updates.example.org"));
+    for (const QUrl &url : {provider.feedbackUrl(), provider.newsUrl(QString(), 1), provider.supportUrl()})
+        QCOMPARE(url.authority(), QStringLiteral("web.example.org"));
+    QCOMPARE(provider.feedbackUrl().path(), QStringLiteral("/api/feedback"));
 }
 
 void TestGUrlProvider::exporterComesFromActiveWindow()

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void installerFileName();
     void usageCounters();
     void splitTestsLiveInGroupTest();
+    void servicesAreBuiltInUnlessSet_data();
+    void servicesAreBuiltInUnlessSet();
 };
 
 void TestGSettings::initTestCase()
@@ -283,6 +285,52 @@ void TestGSettings::splitTestsLiveInGroupTest()
     // The group is closed again after each call.
     settings.setValue(QStringLiteral("after"), 1);
     QCOMPARE(settings.allKeys(), (QStringList{"after", "test/banner"}));
+}
+
+void TestGSettings::servicesAreBuiltInUnlessSet_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("updates") << "services/updates" << "https://updates.example.org/" << "https://updates.example.org";
+    QTest::newRow("web") << "services/web" << "https://www.example.org" << "https://www.example.org";
+    QTest::newRow("statistics") << "services/statistics" << "https://usage.example.org/p/"
+                                << "https://usage.example.org/p/";
+    QTest::newRow("update key") << "services/updatePublicKey" << " 11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo= "
+                                << "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=";
+}
+
+void TestGSettings::servicesAreBuiltInUnlessSet()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, configured);
+    QFETCH(QString, expected);
+    const auto read = [&key] {
+        GSettings settings;
+        if (key == QLatin1String("services/updates"))
+            return settings.updateServiceAddress();
+        if (key == QLatin1String("services/web"))
+            return settings.webServiceAddress();
+        if (key == QLatin1String("services/statistics"))
+            return settings.statisticsServiceAddress(QStringLiteral("7"));
+        return settings.updatePublicKey();
+    };
+
+    const QString builtIn = read();
+    if (key == QLatin1String("services/updatePublicKey")) {
+        QCOMPARE(QByteArray::fromBase64(builtIn.toLatin1(), QByteArray::AbortOnBase64DecodingErrors).size(), 32);
+    } else {
+        const QUrl url(builtIn);
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
+        QVERIFY(!url.host().isEmpty());
+    }
+    QVERIFY(!GSettings().contains(key));
+
+    GSettings().setValue(key, configured);
+    QCOMPARE(read(), expected);
+    // A blank value is no address: the built-in one stays.
+    GSettings().setValue(key, QStringLiteral("  "));
+    QCOMPARE(read(), builtIn);
 }
 
 QTEST_GUILESS_MAIN(TestGSettings)

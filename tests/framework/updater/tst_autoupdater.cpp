@@ -36,6 +36,7 @@ private:
 class RecordingStarter : public Platform::InstallerStarter
 {
 public:
+    bool canStart(const QString &) const override { return startable; }
     bool startDetached(const QString &program, const QStringList &arguments) override
     {
         events->append(QStringLiteral("start"));
@@ -44,6 +45,7 @@ public:
     }
     QStringList *events = nullptr;
     QList<QStringList> started;
+    bool startable = true;
     bool succeed = true;
 };
 
@@ -74,9 +76,14 @@ private slots:
     void updateWithAForeignSignatureIsNeverInstalled();
     void backgroundCheckLeavesSkippedVersionsOut();
     void refusedWindowCloseCancelsTheInstallation();
+    void installerThatCannotStartKeepsTheWindowsOpen_data();
+    void installerThatCannotStartKeepsTheWindowsOpen();
     void failedStartIsReported();
+    void keyComesFromTheSettings();
 
 private:
+    // A downloaded installer in the temporary folder.
+    QString downloadedInstaller();
     // Serves a feed offering 2.0 and its installer signed with the given key.
     void serve(const QString &privateKey);
     // Checks for updates and clicks Install in the offer; closing the
@@ -108,6 +115,7 @@ void TestAutoUpdater::init()
     m_events.clear();
     m_starter.events = &m_events;
     m_starter.started.clear();
+    m_starter.startable = true;
     m_starter.succeed = true;
     Platform::setInstallerStarter(&m_starter);
 }
@@ -122,6 +130,15 @@ void TestAutoUpdater::cleanup()
     QFile::remove(DownloadDialog::installerPath());
     m_server.reset();
     m_sandbox.reset();
+}
+
+QString TestAutoUpdater::downloadedInstaller()
+{
+    const QString path = m_temp.filePath(QStringLiteral("downloaded.msi"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(installer);
+    return path;
 }
 
 void TestAutoUpdater::serve(const QString &privateKey)
@@ -235,9 +252,56 @@ void TestAutoUpdater::refusedWindowCloseCancelsTheInstallation()
     RecordingMessageBoxes boxes;
     AutoUpdater updater(m_publicKey);
     updater.setWindowCloser([] { return false; });
-    updater.installUpdate(QStringLiteral("/tmp/x/update.msi"));
+    updater.installUpdate(downloadedInstaller());
     QVERIFY(m_starter.started.isEmpty());
     QVERIFY(boxes.shown().isEmpty());
+}
+
+void TestAutoUpdater::installerThatCannotStartKeepsTheWindowsOpen_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<bool>("machineStarter");
+    QTest::addColumn<bool>("downloaded");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no installer command") << QByteArray() << true << true
+                                          << "No installer command is set on this system";
+    QTest::newRow("command that does not exist") << QByteArray("/nonexistent/run-package") << true << true
+                                                 << "The installer command cannot be run:\n/nonexistent/run-package";
+    QTest::newRow("command that is not executable") << QByteArray("NOT-EXECUTABLE") << true << true
+                                                    << "The installer command cannot be run:\n";
+    QTest::newRow("installer gone") << QByteArray("/opt/installer/run-package") << false << false
+                                    << "The downloaded update is missing:\n";
+}
+
+void TestAutoUpdater::installerThatCannotStartKeepsTheWindowsOpen()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(bool, machineStarter);
+    QFETCH(bool, downloaded);
+    QFETCH(QString, reason);
+    if (command == "NOT-EXECUTABLE") {
+        // A plain file where the command should be.
+        command = QFile::encodeName(m_temp.filePath(QStringLiteral("run-package")));
+        QFile plain(QString::fromLocal8Bit(command));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("#!/bin/sh\n");
+    }
+    qputenv("HLM_INSTALLER_COMMAND", command);
+    if (machineStarter)
+        Platform::setInstallerStarter(nullptr);
+    RecordingMessageBoxes boxes;
+    AutoUpdater updater(m_publicKey);
+    bool closed = false;
+    updater.setWindowCloser([&closed] { return closed = true; });
+    const QString path = downloaded ? downloadedInstaller() : m_temp.filePath(QStringLiteral("gone.msi"));
+
+    updater.installUpdate(path);
+    qputenv("HLM_INSTALLER_COMMAND", "/opt/installer/run-package");
+    QVERIFY(!closed);
+    QVERIFY(m_starter.started.isEmpty());
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("Failed to start update"));
+    QVERIFY2(boxes.shown().first().informativeText.startsWith(reason), qPrintable(boxes.shown().first().informativeText));
 }
 
 void TestAutoUpdater::failedStartIsReported()
@@ -246,11 +310,27 @@ void TestAutoUpdater::failedStartIsReported()
     m_starter.succeed = false;
     AutoUpdater updater(m_publicKey);
     updater.setWindowCloser([] { return true; });
-    updater.installUpdate(QStringLiteral("/tmp/x/update.msi"));
+    const QString path = downloadedInstaller();
+    updater.installUpdate(path);
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().text, QStringLiteral("Failed to start update"));
     QCOMPARE(boxes.shown().first().informativeText,
-             QStringLiteral("Failed to start:\n/opt/installer/run-package /i /tmp/x/update.msi\n"));
+             QStringLiteral("Failed to start:\n/opt/installer/run-package /i %1\n").arg(path));
+}
+
+void TestAutoUpdater::keyComesFromTheSettings()
+{
+    // A deployment's own key: an installer signed with it is installed
+    // by an updater that was given no key.
+    GSettings().setValue(QStringLiteral("services/updatePublicKey"), m_publicKey);
+    RecordingMessageBoxes boxes;
+    serve(m_privateKey);
+    AutoUpdater updater(QString(), QSharedPointer<LoopbackUrls>::create(m_server->url(QStringLiteral("/check"))));
+    acceptOffer(updater);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE(m_starter.started.size(), 1);
+    QVERIFY(boxes.shown().isEmpty());
 }
 
 QTEST_MAIN(TestAutoUpdater)

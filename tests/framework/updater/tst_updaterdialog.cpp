@@ -2,6 +2,7 @@
 #include "framework/updater/updaterdialog.h"
 #include "framework/updater/updatefeed.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/openedlinks.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
 
@@ -43,6 +44,7 @@ private slots:
     void showsTheReleaseNotes_data();
     void showsTheReleaseNotes();
     void missingReleaseNotesLeaveTheButtonsWorking();
+    void releaseNoteLinksOpenOnlyAllowedSchemes();
 
 private:
     UpdateFeed m_feed;
@@ -147,6 +149,37 @@ void TestUpdaterDialog::missingReleaseNotesLeaveTheButtonsWorking()
     button(dialog, "installUpdateButton")->click();
     QCOMPARE(install.size(), 1);
     QVERIFY(boxes.shown().isEmpty());
+}
+
+void TestUpdaterDialog::releaseNoteLinksOpenOnlyAllowedSchemes()
+{
+    LoopbackHttpServer server(LoopbackHttpServer::Tls);
+    server.trustInThisProcess();
+    LoopbackHttpServer::Reply reply;
+    reply.body = "<p><a href=\"https://example.org/whatsnew\">web page</a></p>"
+                 "<p><a href=\"mailto:support@example.org\">mail us</a></p>"
+                 "<p><a href=\"x-handler://run?payload\">custom handler</a></p>"
+                 "<p><a href=\"smb://host/share/setup\">network share</a></p>";
+    server.setReplies({reply});
+    m_feed.parseXML(feedOffering(server.url(QStringLiteral("/notes")).toString()), false);
+    const OpenedLinks opened({"https", "mailto", "x-handler", "smb"});
+
+    UpdaterDialog dialog(&m_feed);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
+    QTRY_VERIFY(browser->toPlainText().contains(QLatin1String("network share")));
+    for (const char *text : {"web page", "mail us", "custom handler", "network share"}) {
+        const QTextCursor found = browser->document()->find(QLatin1String(text));
+        QVERIFY(!found.isNull());
+        QTextCursor inside(browser->document());
+        inside.setPosition(found.selectionStart() + 2);
+        const QPoint point = browser->cursorRect(inside).center();
+        QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, point);
+    }
+    QCOMPARE(opened.urls, (QList<QUrl>{QUrl("https://example.org/whatsnew"), QUrl("mailto:support@example.org")}));
+    // Nothing replaced the notes in the browser.
+    QVERIFY(browser->toPlainText().contains(QLatin1String("web page")));
 }
 
 QTEST_MAIN(TestUpdaterDialog)
