@@ -6,6 +6,7 @@
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertypointf.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 
@@ -145,7 +146,8 @@ void PropertyPointFEdit::yChanged(double y)
 
 void PropertyPointFEdit::applyComponent(double value, int coordinate)
 {
-    QString undoText = QCoreApplication::translate("PropertyEdit", "'%1' change").arg(description() ? description()->label() : QString());
+    QString undoText = QCoreApplication::translate("PropertyEdit", "'%1' change")
+                           .arg(description() ? description()->label() : QString());
     QList<PropertyPointF *> changed;
     for (Property *property : properties()) {
         PropertyPointF *point = pointOf(property);
