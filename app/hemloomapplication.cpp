@@ -108,13 +108,13 @@ bool HemloomApplication::notify(QObject *receiver, QEvent *event)
         showMessage(QMessageBox::Critical, tr("Error"), error.text());
     } catch (const std::exception &exception) {
         // The failure's text is shown as text: a file name must not turn into markup.
-        emit criticalError(tr("Caught unhandled exception:<br/>%1<br/>")
-                               .arg(QString::fromUtf8(exception.what()).toHtmlEscaped())
-                           + tr("Please report to") + QLatin1Char(' ')
-                           + QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(supportEmailAddress()));
+        emit criticalError(tr("Caught unhandled exception:<br/>%1<br/>Please report to %2")
+                               .arg(QString::fromUtf8(exception.what()).toHtmlEscaped(),
+                                    QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(supportEmailAddress())));
     } catch (...) {
-        const QString text = tr("Caught unhandled exception of unknown type. Please report to") + QLatin1Char(' ')
-            + supportEmailAddress();
+        // Only logged: the log stays in English.
+        const QString text = QStringLiteral("Caught unhandled exception of unknown type. Please report to %1")
+                                 .arg(supportEmailAddress());
         gCritical("GApplication") << text.toUtf8().constData();
     }
     return false;
@@ -313,6 +313,5 @@ void HemloomApplication::submitCrashFiles(const QStringList &culprits)
 
 QString HemloomApplication::keepsCrashingText()
 {
-    return tr("Preview generation keeps crashing and has been paused.\nPlease contact ") + supportEmailAddress()
-        + QLatin1Char('.');
+    return tr("Preview generation keeps crashing and has been paused.\nPlease contact %1.").arg(supportEmailAddress());
 }

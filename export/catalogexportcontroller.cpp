@@ -31,7 +31,11 @@
 
 namespace {
 
-const QString CatalogTitle = QStringLiteral("Embroidery pattern catalog");
+// The document's title in its metadata and in the print queue, in the user's language.
+QString catalogTitle()
+{
+    return QCoreApplication::translate("CatalogExportController", "Embroidery pattern catalog");
+}
 
 CatalogExportController::ActionRecorder &actionRecorder()
 {
@@ -70,7 +74,7 @@ QByteArray catalogXmpMetadata(const QString &author)
         "</rdf:RDF>\n"
         "</x:xmpmeta>\n"
         "<?xpacket end='w'?>");
-    return xmp.arg(CatalogTitle.toHtmlEscaped(), author.toHtmlEscaped(), QStringLiteral("hemloomZidididaz"))
+    return xmp.arg(catalogTitle().toHtmlEscaped(), author.toHtmlEscaped(), QStringLiteral("hemloomZidididaz"))
         .toUtf8();
 }
 
@@ -144,7 +148,7 @@ void CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>>
         QPdfWriter writer(&file);
         writer.setPageSize(QPageSize(QPageSize::PageSizeId(config.pageSizeId)));
         writer.setResolution(300);
-        writer.setTitle(CatalogTitle);
+        writer.setTitle(catalogTitle());
         writer.setCreator(QStringLiteral("hemloomZidididaz"));
         writer.setDocumentXmpMetadata(catalogXmpMetadata(SystemInquiry::instance()->userName()));
         cancelled = renderCatalog(&writer, files);
@@ -184,7 +188,7 @@ void CatalogExportController::printFiles(const QList<QSharedPointer<IFile>> &fil
     const QString jobFile = jobFolder.filePath(QStringLiteral("catalog.pdf"));
     printer.setOutputFileName(jobFile);
     printer.setCopyCount(1);
-    printer.setDocName(CatalogTitle);
+    printer.setDocName(catalogTitle());
     printer.setCreator(QStringLiteral("hemloomZidididaz"));
     if (renderCatalog(&printer, files))
         return; // the unfinished job goes with its folder
@@ -212,7 +216,7 @@ bool CatalogExportController::handOverPrintJob(const QString &pdfPath, const QSt
     }
     job.close();
     QString error;
-    if (!Platform::printers().submitJob(printerName, pdfPath, CatalogTitle, copies, &error)) {
+    if (!Platform::printers().submitJob(printerName, pdfPath, catalogTitle(), copies, &error)) {
         messageBoxCritical(tr("The catalog could not be printed."), error);
         return false;
     }

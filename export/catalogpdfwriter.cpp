@@ -191,7 +191,7 @@ void CatalogPdfWriter::drawFooter()
     m_painter.setFont(m_bodyFont);
     m_painter.setPen(Qt::gray);
     const qreal baseline = m_content.height() + m_bodyMetrics.ascent();
-    m_painter.drawText(QPointF(0, baseline), QStringLiteral("Page %1").arg(m_pageNumber));
+    m_painter.drawText(QPointF(0, baseline), QCoreApplication::translate("CatalogPdfWriter", "Page %1").arg(m_pageNumber));
     m_painter.drawText(QPointF(m_content.width() - m_bodyMetrics.horizontalAdvance(m_dateText), baseline),
                        m_dateText);
     m_painter.restore();

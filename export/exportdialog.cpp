@@ -27,11 +27,6 @@ constexpr int listedNamesLimit = 10;
 // Consecutive failures after which the run looks whether the volume is gone.
 constexpr int failuresBeforeVolumeCheck = 3;
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("ExportDialogUI", text);
-}
-
 QString destinationOf(const QString &root, const QString &source)
 {
     return QDir(root).absoluteFilePath(QFileInfo(source).fileName());
@@ -108,7 +103,7 @@ void ExportDialog::buildForm()
     resize(400, 125);
     setModal(true);
     setWindowFlags(Qt::Sheet);
-    setWindowTitle(formText("Copy embroidery files to USB"));
+    setWindowTitle(tr("Copy embroidery files to USB"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -118,7 +113,7 @@ void ExportDialog::buildForm()
 
     auto *horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    auto *targetLabel = new QLabel(formText("Select target:"), this);
+    auto *targetLabel = new QLabel(tr("Select target:"), this);
     targetLabel->setObjectName(QStringLiteral("label_2"));
     horizontalLayout->addWidget(targetLabel);
     m_disksComboBox = new QComboBox(this);
@@ -134,11 +129,11 @@ void ExportDialog::buildForm()
     auto *buttons = new QHBoxLayout();
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_cancelButton = new QPushButton(formText("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setAutoDefault(false);
     buttons->addWidget(m_cancelButton);
-    m_copyButton = new QPushButton(formText("Copy"), this);
+    m_copyButton = new QPushButton(tr("Copy"), this);
     m_copyButton->setObjectName(QStringLiteral("copyButton"));
     m_copyButton->setAutoDefault(false);
     m_copyButton->setDefault(true);
@@ -152,8 +147,8 @@ void ExportDialog::buildForm()
 QString ExportDialog::driveText(const Platform::VolumeInfo &volume)
 {
     const int mebibytes = int(volume.bytesTotal / (1024 * 1024));
-    const QString size = mebibytes >= 1024 ? QStringLiteral("%1 GB").arg(mebibytes / 1024)
-                                           : QStringLiteral("%1 MB").arg(mebibytes);
+    const QString size = mebibytes >= 1024 ? tr("%1 GB").arg(mebibytes / 1024)
+                                           : tr("%1 MB").arg(mebibytes);
     const QString name = volume.name.isEmpty() ? volume.rootPath : volume.name;
     return QStringLiteral("%1 (%2)").arg(name, size);
 }

@@ -23,7 +23,7 @@ void DirectoryModel::rebuild()
 {
     clear();
     m_pathToItem.clear();
-    setHorizontalHeaderLabels({QStringLiteral("Directories")});
+    setHorizontalHeaderLabels({QCoreApplication::translate("DirectoryModel", "Directories")});
 
     QStringList designFolders;
     QSet<QString> seen;

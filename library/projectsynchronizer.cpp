@@ -337,7 +337,7 @@ bool ProjectSynchronizer::refreshFileInfo(const QSharedPointer<IFile> &file, boo
     }
     const QString path = file->path();
     if (m_progressTotal < 1) {
-        m_listener->step(QStringLiteral("Loading ") + QFileInfo(path).fileName());
+        m_listener->step(tr("Loading %1").arg(QFileInfo(path).fileName()));
     } else {
         ++m_progressIndex;
         // Made for every design: the translated text and the total are looked up once.

@@ -26,7 +26,7 @@ About::About(QWidget *parent)
     m_textBrowser->setOpenExternalLinks(true);
     m_textBrowser->setHtml(QString::fromUtf8(FileTools::readFile(QStringLiteral(":/about.html"), true)));
     m_versionLabel->setText(QCoreApplication::applicationVersion());
-    setWindowTitle(QStringLiteral("About ") + QCoreApplication::applicationName());
+    setWindowTitle(tr("About %1").arg(QCoreApplication::applicationName()));
     m_versionLabel->move(versionLabelX(QCoreApplication::applicationName()), labelY);
     setMinimumHeight(boxHeight);
     setMinimumWidth(boxWidth);

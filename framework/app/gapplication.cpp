@@ -410,8 +410,7 @@ QString GApplication::caughtMessage(const QString &format, const QString &what) 
 {
     const QString address = supportEmailAddress();
     // The failure's text is shown as text: a file name must not turn into markup.
-    return format.arg(what.toHtmlEscaped()) + tr("Please report to") + QLatin1Char(' ')
-        + QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address);
+    return format.arg(what.toHtmlEscaped(), QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(address));
 }
 
 bool GApplication::notify(QObject *receiver, QEvent *event)
@@ -422,14 +421,14 @@ bool GApplication::notify(QObject *receiver, QEvent *event)
         return QApplication::notify(receiver, event);
     } catch (const Error &error) {
         logCaught(QStringLiteral("Caught unhandled error: ") + error.text());
-        emit criticalError(caughtMessage(tr("Caught unhandled error:<br/>%1<br/>"), error.text()));
+        emit criticalError(caughtMessage(tr("Caught unhandled error:<br/>%1<br/>Please report to %2"), error.text()));
     } catch (const std::exception &exception) {
         const QString what = QString::fromUtf8(exception.what());
         logCaught(QStringLiteral("Caught unhandled exception: ") + what);
-        emit criticalError(caughtMessage(tr("Caught unhandled exception:<br/>%1<br/>"), what));
+        emit criticalError(caughtMessage(tr("Caught unhandled exception:<br/>%1<br/>Please report to %2"), what));
     } catch (...) {
-        logCaught(tr("Caught unhandled exception of unknown type. Please report to") + QLatin1Char(' ')
-                  + supportEmailAddress());
+        logCaught(QStringLiteral("Caught unhandled exception of unknown type. Please report to %1")
+                      .arg(supportEmailAddress()));
     }
     return false;
 }

@@ -37,7 +37,7 @@ GLogSettingsWidget::GLogSettingsWidget()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_view);
     m_model->setHorizontalHeaderLabels(
-        {QStringLiteral("Facility"), QStringLiteral("DEBG"), QStringLiteral("WARN"), QStringLiteral("FUNC")});
+        {tr("Facility"), QStringLiteral("DEBG"), QStringLiteral("WARN"), QStringLiteral("FUNC")});
     // The root row's boxes carry no category: toggling them changes nothing.
     const QList<QStandardItem *> rootRow = makeRow(QStringLiteral("/"), QString());
     m_root = rootRow.first();

@@ -89,7 +89,7 @@ void GBitEditor::buildColumn(int column)
     }
     m_checkBoxes.append(boxes);
 
-    m_grid->addWidget(new QLabel(QStringLiteral("value (hex)"), this), hexRow, 0);
+    m_grid->addWidget(new QLabel(tr("value (hex)"), this), hexRow, 0);
 
     auto *hexEdit = new QLineEdit(this);
     hexEdit->setMaxLength(hexDigits());

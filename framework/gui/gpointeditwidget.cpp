@@ -11,10 +11,10 @@ GPointEditWidget::GPointEditWidget(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto *xLabel = new QLabel(QStringLiteral("x:"), this);
+    auto *xLabel = new QLabel(tr("x:"), this);
     xLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_xSpinBox = new GDoubleSpinBox(this);
-    auto *yLabel = new QLabel(QStringLiteral("y:"), this);
+    auto *yLabel = new QLabel(tr("y:"), this);
     yLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     m_ySpinBox = new GDoubleSpinBox(this);
     layout->addWidget(xLabel);

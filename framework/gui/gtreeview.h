@@ -14,6 +14,7 @@ public:
 
     void setEmptyIcon(const QIcon &icon);
     void setEmptyText(const QString &text);
+    QString emptyText() const { return m_emptyText.text(); }
 
     QSize sizeHint() const override;
 

@@ -51,7 +51,7 @@ public:
     // over several so that observers hear of it once.
     void applyValue(const T &value)
     {
-        const QString undoText = QStringLiteral("'%1' change")
+        const QString undoText = QCoreApplication::translate("PropertyEdit", "'%1' change")
                                      .arg(description() ? description()->label() : QString());
         QList<PropertyX *> changed;
         for (Property *property : properties()) {

@@ -6,6 +6,7 @@
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertypointf.h"
 
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
 #include <QLabel>
 
@@ -38,8 +39,8 @@ PropertyPointFEdit::PropertyPointFEdit(QWidget *parent, PropertyDescriptionPoint
                                &PropertyPointFEdit::xChanged);
     m_ySpinBox = createSpinBox(description->minimum().y(), description->maximum().y(), description->decimals(),
                                &PropertyPointFEdit::yChanged);
-    auto *xLabel = new QLabel(QStringLiteral("x:"));
-    auto *yLabel = new QLabel(QStringLiteral("y:"));
+    auto *xLabel = new QLabel(tr("x:"));
+    auto *yLabel = new QLabel(tr("y:"));
     QWidget *xRow = wrapInHBox(parent, xLabel, m_xSpinBox, nullptr, 0, 0);
     QWidget *yRow = wrapInHBox(parent, yLabel, m_ySpinBox, nullptr, 0, 0);
     m_container = wrapInHBox(parent, xRow, yRow, nullptr, 10, 0);
@@ -145,7 +146,8 @@ void PropertyPointFEdit::yChanged(double y)
 
 void PropertyPointFEdit::applyComponent(double value, int coordinate)
 {
-    QString undoText = QStringLiteral("'%1' change").arg(description() ? description()->label() : QString());
+    QString undoText = QCoreApplication::translate("PropertyEdit", "'%1' change")
+                           .arg(description() ? description()->label() : QString());
     QList<PropertyPointF *> changed;
     for (Property *property : properties()) {
         PropertyPointF *point = pointOf(property);

@@ -52,7 +52,7 @@ void PropertyPresetCollection::add(Property *item, const QString &undoText)
         throw ErrorAlreadyExists(
             QCoreApplication::translate("PropertyPresetCollection", "property preset '%1' already exists in '%2'")
                 .arg(name, presetType()));
-    const QString text = undoText.isEmpty() ? QStringLiteral("Add %1 %2").arg(presetType(), name) : undoText;
+    const QString text = undoText.isEmpty() ? QCoreApplication::translate("PropertyPresetCollection", "Add %1 %2").arg(presetType(), name) : undoText;
     PropertyListT<PropertyPreset>::add(item, text);
 }
 
@@ -90,7 +90,7 @@ void PropertyPresetCollection::removePreset(const QString &name, const QString &
 {
     if (!contains(name))
         throw presetNotFound(name, presetType());
-    const QString text = undoText.isEmpty() ? QStringLiteral("Remove %1 %2").arg(presetType(), name) : undoText;
+    const QString text = undoText.isEmpty() ? QCoreApplication::translate("PropertyPresetCollection", "Remove %1 %2").arg(presetType(), name) : undoText;
     for (int index = indexOf(name); index >= 0; index = indexOf(name))
         remove(at(index), text);
 }

@@ -240,8 +240,7 @@ void DownloadDialog::finishDownload(QNetworkReply *reply)
     }
     if (!verifyEd25519Signature(data, m_publicKey, m_signature)) {
         fail(tr("Failed to verify download"),
-             tr("Please try again later. If it continues to fail please contact") + QLatin1Char(' ')
-                 + supportEmailAddress() + QLatin1Char('.'));
+             tr("Please try again later. If it continues to fail please contact %1.").arg(supportEmailAddress()));
         return;
     }
     const QString path = installerPath();

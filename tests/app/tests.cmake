@@ -43,3 +43,5 @@ target_compile_definitions(tst_app_mainwindowscreen PRIVATE
   HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
   HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")
 hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
+# The window in German: no English text left, nothing clipped at its smallest width.
+hlm_test(app mainwindowlanguage LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)

@@ -408,7 +408,7 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
     if (confirm)
         answerBoxes([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
     m_window->rescanDirectories();
-    QCOMPARE(m_trace.last(), QStringLiteral("1 file(s) are no longer accessible."));
+    QCOMPARE(m_trace.last(), QStringLiteral("1 file is no longer accessible."));
     const StoredLibrary stored = readStoredLibrary();
     QCOMPARE(stored.paths.contains(flowers + QStringLiteral("/rose.pes")), !confirm);
     if (!confirm)
@@ -730,7 +730,7 @@ void TestMainWindow::actionsReachTheirOperations_data()
     QTest::newRow("zoom in") << "zoom-in" << "&Zoom in" << -1 << 4 << "scale 150";
     QTest::newRow("zoom out") << "zoom-out" << "&Zoom out" << -1 << 3 << "scale 75";
     QTest::newRow("copy to usb") << "transfer-to-machine" << "Copy to USB" << -1 << 5 << "ExportDialog";
-    QTest::newRow("rescan") << "rescan" << "Re&scan" << 2 << 2 << "1 file(s) are no longer accessible.";
+    QTest::newRow("rescan") << "rescan" << "Re&scan" << 2 << 2 << "1 file is no longer accessible.";
     QTest::newRow("reload all files") << "reload-all-files" << "Re&load all files" << 3 << -1 << "previews deleted";
     QTest::newRow("create backup") << "create-backup" << "Create &Backup..." << 5 << -1 << "Create Backup";
     QTest::newRow("restore backup") << "restore-backup" << "Restore Bac&kup..." << 6 << -1 << "Restore Backup";
@@ -793,7 +793,7 @@ void TestMainWindow::shortcutsReachTheirOperations_data()
     QTest::addColumn<QKeySequence>("keys");
     QTest::addColumn<QString>("reaches");
 
-    QTest::newRow("F5 rescans") << QKeySequence(QKeySequence::Refresh) << "1 file(s) are no longer accessible.";
+    QTest::newRow("F5 rescans") << QKeySequence(QKeySequence::Refresh) << "1 file is no longer accessible.";
     QTest::newRow("shift F5 reloads") << QKeySequence(Qt::SHIFT | Qt::Key_F5) << "previews deleted";
     QTest::newRow("select all") << QKeySequence(QKeySequence::SelectAll) << "selected 3";
     QTest::newRow("close key closes") << QKeySequence(QKeySequence::Close) << "closed";

@@ -28,7 +28,7 @@ QString detailsText(const QMap<QString, QString> &details)
 OnboardingMonitorWindow::OnboardingMonitorWindow(QWidget *parent)
     : QWidget(parent)
 {
-    setWindowTitle(QStringLiteral("Onboarding Monitor"));
+    setWindowTitle(tr("Onboarding Monitor"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     resize(1000, 800);
 
@@ -53,7 +53,7 @@ OnboardingMonitorWindow::OnboardingMonitorWindow(QWidget *parent)
     m_columnTimer->setInterval(250);
     connect(m_columnTimer, &QTimer::timeout, this, &OnboardingMonitorWindow::fitColumns);
 
-    auto *clearButton = new QPushButton(QStringLiteral("Clear"), this);
+    auto *clearButton = new QPushButton(tr("Clear"), this);
     connect(clearButton, &QPushButton::clicked, this, &OnboardingMonitorWindow::clearActions);
 
     auto *layout = new QVBoxLayout(this);
@@ -74,7 +74,7 @@ void OnboardingMonitorWindow::buildInactiveForm()
 {
     const OnboardingRecorder *recorder = OnboardingRecorder::instance();
     const QString reason = recorder ? recorder->disabledReason() : QStringLiteral("onboarding tracking has not started");
-    auto *label = new QLabel(QStringLiteral("Onboarding tracking is disabled this session.\n\nReason: ") + reason, this);
+    auto *label = new QLabel(tr("Onboarding tracking is disabled this session.\n\nReason: %1").arg(reason), this);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
     auto *layout = new QVBoxLayout(this);

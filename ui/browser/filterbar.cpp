@@ -32,11 +32,6 @@ QString anyText()
     return QCoreApplication::translate("QObject", "any");
 }
 
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("FilterBarUI", text);
-}
-
 QSpacerItem *rowSpacer(int width = 10)
 {
     return new QSpacerItem(width, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -108,7 +103,7 @@ void FilterBar::buildForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FilterBarUI"));
     resize(978, 42);
-    setWindowTitle(formText("Filter"));
+    setWindowTitle(tr("Filter"));
 
     outerLayout = new QVBoxLayout(this);
     outerLayout->setObjectName(QStringLiteral("outerLayout"));
@@ -118,14 +113,14 @@ void FilterBar::buildForm()
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(3);
 
-    filterLabel = new QLabel(formText("Filter:"), this);
+    filterLabel = new QLabel(tr("Filter:"), this);
     filterLabel->setObjectName(QStringLiteral("filterLabel"));
-    auto *typeLabel = new QLabel(formText("Type:"), this);
+    auto *typeLabel = new QLabel(tr("Type:"), this);
     typeLabel->setObjectName(QStringLiteral("label"));
     fileTypeCombobox = new QComboBox(this);
     fileTypeCombobox->setObjectName(QStringLiteral("fileTypeCombobox"));
     fileTypeCombobox->setMinimumWidth(80);
-    auto *textLabel = new QLabel(formText("Text:"), this);
+    auto *textLabel = new QLabel(tr("Text:"), this);
     textLabel->setObjectName(QStringLiteral("label_4"));
     searchTextLineEdit = new QLineEdit(this);
     searchTextLineEdit->setObjectName(QStringLiteral("searchTextLineEdit"));

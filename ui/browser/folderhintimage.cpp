@@ -14,11 +14,6 @@ namespace FolderHintImage {
 
 namespace {
 
-QString translated(const char *text, const char *comment)
-{
-    return QCoreApplication::translate("FolderHintImage", text, comment).toHtmlEscaped();
-}
-
 QByteArray readResource(const QString &path)
 {
     QFile file(path);
@@ -37,12 +32,19 @@ QString folderHintSvg()
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     const QString svg = QString::fromUtf8(file.readAll());
+    const QString parent = QCoreApplication::translate("FolderHintImage", "Documents",
+                                                       "example parent folder in the first-start illustration");
+    const QString chosen = QCoreApplication::translate(
+        "FolderHintImage", "My Embroidery Files", "the folder the user should select, in the first-start illustration");
+    const QString first = QCoreApplication::translate("FolderHintImage", "Flowers",
+                                                      "example sub-folder in the first-start illustration");
+    const QString second = QCoreApplication::translate("FolderHintImage", "Animals",
+                                                       "example sub-folder in the first-start illustration");
+    const QString callout = QCoreApplication::translate("FolderHintImage", "Select this folder",
+                                                        "callout in the first-start illustration");
     // One pass: a translation that itself holds "%1" is not substituted again.
-    return svg.arg(translated("Documents", "example parent folder in the first-start illustration"),
-                   translated("My Embroidery Files", "the folder the user should select, in the first-start illustration"),
-                   translated("Flowers", "example sub-folder in the first-start illustration"),
-                   translated("Animals", "example sub-folder in the first-start illustration"),
-                   translated("Select this folder", "callout in the first-start illustration"),
+    return svg.arg(parent.toHtmlEscaped(), chosen.toHtmlEscaped(), first.toHtmlEscaped(), second.toHtmlEscaped(),
+                   callout.toHtmlEscaped(),
                    QApplication::font().family().toHtmlEscaped());
 }
 

@@ -95,7 +95,7 @@ void TagWidget::addTag(const QString &tag)
             {{QStringLiteral("files"), QString::number(m_tagProperties.size())},
              {QStringLiteral("newTag"),
               m_project->allTags().contains(name) ? QStringLiteral("false") : QStringLiteral("true")}});
-        const QString undoText = QStringLiteral("add tag '%1'").arg(name);
+        const QString undoText = tr("add tag '%1'").arg(name);
         beginTagMacro(undoText);
         for (PropertyStringList *property : std::as_const(m_tagProperties)) {
             QStringList tags = property->value();
@@ -117,7 +117,7 @@ void TagWidget::removeTag(TagLabel *tag)
     const QString name = tag->text();
     OnboardingTracker::record(QStringLiteral("Properties"), QStringLiteral("tag unassigned"),
                               {{QStringLiteral("files"), QString::number(m_tagProperties.size())}});
-    const QString undoText = QStringLiteral("remove tag '%1'").arg(name);
+    const QString undoText = tr("remove tag '%1'").arg(name);
     beginTagMacro(undoText);
     for (PropertyStringList *property : std::as_const(m_tagProperties)) {
         QStringList tags = property->value();

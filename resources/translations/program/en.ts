@@ -2,139 +2,208 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>PreferencesDialog</name>
-    <message>
-        <source>System language</source>
-        <translation type="unfinished"></translation>
+    <name>DesignActionsMenu</name>
+    <message numerus="yes">
+        <source>%n designs selected</source>
+        <translation>
+            <numerusform>%n design selected</numerusform>
+            <numerusform>%n designs selected</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Language changed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please restart the application to apply the new language.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ProjectController</name>
-    <message>
-        <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cannot write project file.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%1 (%n folders)</source>
+        <translation>
+            <numerusform>%1 (%n folder)</numerusform>
+            <numerusform>%1 (%n folders)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>ProjectSynchronizer</name>
-    <message>
-        <source>Aborting...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Matching %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+    <name>DropController</name>
+    <message numerus="yes">
+        <source>It contains %n designs.</source>
+        <translation>
+            <numerusform>It contains %n design.</numerusform>
+            <numerusform>It contains %n designs.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
-    <message>
-        <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+    <name>DropOfferDialog</name>
+    <message numerus="yes">
+        <source>%1 (%n designs)</source>
+        <translation>
+            <numerusform>%1 (%n design)</numerusform>
+            <numerusform>%1 (%n designs)</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n file(s) will be copied.</source>
+        <translation>
+            <numerusform>%n file will be copied.</numerusform>
+            <numerusform>%n files will be copied.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n file(s) are no longer on your drive.</source>
+        <translation>
+            <numerusform>%n file is no longer on your drive.</numerusform>
+            <numerusform>%n files are no longer on your drive.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Copy the remaining %n file(s)?</source>
+        <translation>
+            <numerusform>Copy the remaining file?</numerusform>
+            <numerusform>Copy the remaining %n files?</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n file(s) were not copied.</source>
+        <translation>
+            <numerusform>%n file was not copied.</numerusform>
+            <numerusform>%n files were not copied.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Failed to copy %n file(s) to the USB drive.</source>
+        <translation>
+            <numerusform>Failed to copy %n file to the USB drive.</numerusform>
+            <numerusform>Failed to copy %n files to the USB drive.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n file(s) were copied successfully.</source>
+        <translation>
+            <numerusform>%n file was copied successfully.</numerusform>
+            <numerusform>%n files were copied successfully.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n further file(s) were not copied.</source>
+        <translation>
+            <numerusform>%n further file was not copied.</numerusform>
+            <numerusform>%n further files were not copied.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n file(s) could not be copied.</source>
+        <translation>
+            <numerusform>%n file could not be copied.</numerusform>
+            <numerusform>%n files could not be copied.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message numerus="yes">
+        <source>%n file(s) are no longer accessible.</source>
+        <translation>
+            <numerusform>%n file is no longer accessible.</numerusform>
+            <numerusform>%n files are no longer accessible.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n new design(s) will be added.</source>
+        <translation>
+            <numerusform>%n new design will be added.</numerusform>
+            <numerusform>%n new designs will be added.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n missing design(s) will be removed.</source>
+        <translation>
+            <numerusform>%n missing design will be removed.</numerusform>
+            <numerusform>%n missing designs will be removed.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Corrupt project: no thread id left in pool</source>
-        <translation type="unfinished"></translation>
+</context>
+<context>
+    <name>PreviewBrowser</name>
+    <message numerus="yes">
+        <source>%n more files hidden by active filters</source>
+        <translation>
+            <numerusform>%n more file hidden by active filters</numerusform>
+            <numerusform>%n more files hidden by active filters</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>All %n files are hidden by active filters</source>
+        <translation>
+            <numerusform>%n file is hidden by active filters</numerusform>
+            <numerusform>All %n files are hidden by active filters</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+</context>
+<context>
+    <name>PropertiesBox</name>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TagListWidget</name>
+    <message numerus="yes">
+        <source>Remove %n tags</source>
+        <translation>
+            <numerusform>Remove %n tag</numerusform>
+            <numerusform>Remove %n tags</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TagsBox</name>
+    <message numerus="yes">
+        <source>This tag is attached to %n files</source>
+        <translation>
+            <numerusform>This tag is attached to %n file</numerusform>
+            <numerusform>This tag is attached to %n files</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The selected tags are attached to %n files and will also be removed from them.</source>
+        <translation>
+            <numerusform>The selected tags are attached to %n file and will also be removed from it.</numerusform>
+            <numerusform>The selected tags are attached to %n files and will also be removed from them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n tags?</source>
+        <translation>
+            <numerusform>Delete %n tag?</numerusform>
+            <numerusform>Delete %n tags?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n unused tags?</source>
+        <translation>
+            <numerusform>Delete %n unused tag?</numerusform>
+            <numerusform>Delete %n unused tags?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>VerificationDialog</name>
+    <message numerus="yes">
+        <source>%n design file(s) crashed preview generation and were skipped.</source>
+        <translation>
+            <numerusform>%n design file crashed preview generation and was skipped.</numerusform>
+            <numerusform>%n design files crashed preview generation and were skipped.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
