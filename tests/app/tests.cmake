@@ -43,3 +43,5 @@ target_compile_definitions(tst_app_mainwindowscreen PRIVATE
   HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
   HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")
 hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
+# Scans the product sources (HLM_TEST_SOURCE_DIR) for the resource paths they name.
+hlm_test(app programresources LIBS hlm_app)
