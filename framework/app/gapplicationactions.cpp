@@ -11,15 +11,26 @@
 #include "framework/gui/messagebox.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 
 namespace {
 
+// Hands the address to the desktop's default program. A local document that
+// is missing, or an address that no program takes, is reported to the user
+// rather than ignored: the menu entry would otherwise seem to do nothing.
 void openWithDesktop(const QUrl &url)
 {
-    // An address that no program can open is silently ignored.
-    QDesktopServices::openUrl(url);
+    const bool localFile = url.isLocalFile();
+    const QString shown = localFile ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    if (localFile && !QFileInfo(url.toLocalFile()).isFile()) {
+        showPlainTextMessageBox(MessageBoxKind::Warning, GApplication::tr("The document could not be found."), shown);
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
+        showPlainTextMessageBox(MessageBoxKind::Warning, GApplication::tr("No program could open this address."), shown);
 }
 
 } // namespace

@@ -45,3 +45,5 @@ target_compile_definitions(tst_app_mainwindowscreen PRIVATE
 hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
 # The window in German: no English text left, nothing clipped at its smallest width.
 hlm_test(app mainwindowlanguage LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
+# Scans the product sources (HLM_TEST_SOURCE_DIR) for the resource paths they name.
+hlm_test(app programresources LIBS hlm_app)

@@ -25,3 +25,7 @@ hlm_floor_probe(library_long <QtWidgets/QWidget> "${refused}" Qt6::Core Qt6::Gui
 hlm_floor_probe(previews_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_previews)
 hlm_floor_probe(tracking_short <QWidget> "${refused}" Qt6::Core Qt6::Gui hlm_tracking)
 hlm_floor_probe(gui_accepts <QtWidgets/QWidget> "" Qt6::Widgets hlm_framework_gui)
+
+# The installed program finds its documents as the built one does.
+add_test(NAME build.install_layout COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+         -DPREFIX=${CMAKE_BINARY_DIR}/tests/install-layout -P ${CMAKE_CURRENT_LIST_DIR}/installlayout.cmake)

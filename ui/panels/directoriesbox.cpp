@@ -32,7 +32,7 @@ int countItems(const QStandardItem *item)
 DirectoriesBox::DirectoriesBox(QWidget *parent, const QSharedPointer<Project> &project, IFilterModel *filterModel)
     : GSideBarBox(tr("Folders"), parent, 0)
     , m_project(project)
-    , m_model(project)
+    , m_model(project, createSvgIcon(QStringLiteral(":/icons/folder_yellow.svg")))
     , m_filterModel(filterModel)
 {
     setCollapsible(false);

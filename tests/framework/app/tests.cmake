@@ -5,6 +5,8 @@ hlm_test(app preinitializeapplication LIBS hlm_framework_app hlm_testsupport)
 hlm_test(app translations LIBS hlm_framework_app)
 hlm_test(app dependencyregistry LIBS hlm_framework_app)
 hlm_test(app gurlprovider LIBS hlm_framework_app)
+add_dependencies(tst_app_gurlprovider hlm_documents)
+target_compile_definitions(tst_app_gurlprovider PRIVATE HLM_BUILD_RESOURCES_DIR="${CMAKE_BINARY_DIR}/resources")
 hlm_test(app applicationactions LIBS hlm_framework_app)
 # Crashes itself under the crash handler; the handler's test reads its dumps.
 hlm_test_program(app_crashchild crashchild.cpp LIBS hlm_base hlm_framework_app)

@@ -67,6 +67,23 @@ QList<QAction *> allActions(TestApplication &app)
     return QList<QAction *>{app.newAction(), app.openAction()} + app.fileMenuActions() + app.helpMenuActions();
 }
 
+// Writes the named documents into "documents/" of a resources folder; a name
+// ending in "/" becomes a folder of that name.
+void writeDocuments(const QString &resources, const QStringList &names)
+{
+    const QDir documents(resources + QStringLiteral("/documents"));
+    documents.mkpath(QStringLiteral("."));
+    for (const QString &name : names) {
+        if (name.endsWith(QLatin1Char('/'))) {
+            documents.mkpath(name);
+            continue;
+        }
+        QFile file(documents.filePath(name));
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<html></html>");
+    }
+}
+
 QStringList textsOf(const QList<QAction *> &actions)
 {
     QStringList texts;
@@ -101,6 +118,8 @@ private Q_SLOTS:
     void windowMenuListsWindows();
     void helpActionsOpenTheirAddresses_data();
     void helpActionsOpenTheirAddresses();
+    void helpAddressThatCannotBeOpenedIsReported_data();
+    void helpAddressThatCannotBeOpenedIsReported();
     void menusFillFromTheLists();
     void textsFollowLanguageSwitch();
     void aboutBoxOpensUnlessCrashAskedExactly();
@@ -260,14 +279,69 @@ void TestApplicationActions::helpActionsOpenTheirAddresses()
 {
     QFETCH(int, index);
     TestApplication &app = make(true);
+    QTemporaryDir resources;
+    writeDocuments(resources.path(), {"LicenseAgreement.html", "Acknowledgements.html"});
+    setResourcesDirectory(resources.path());
     const QSharedPointer<GUrlProvider> provider = app.urlProvider();
     QVERIFY(provider);
     QCOMPARE(provider->applicationName(), QStringLiteral("appTest"));
     const QList<QUrl> expected{provider->documentationUrl(), provider->tutorialsUrl(false, QString()),
                                provider->licenseAgreementUrl(), provider->acknowledgementsUrl()};
     UrlRecorder recorder;
+    RecordingMessageBoxes boxes;
     app.helpMenuActions().at(index)->trigger();
+    setResourcesDirectory(QString());
     QCOMPARE(recorder.urls, QList<QUrl>{expected.at(index)});
+    QCOMPARE(boxes.shown().size(), 0);
+}
+
+void TestApplicationActions::helpAddressThatCannotBeOpenedIsReported_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("message");
+    const QString missing = QStringLiteral("The document could not be found.");
+    const QString noProgram = QStringLiteral("No program could open this address.");
+    QTest::newRow("licence agreement missing") << 2 << QStringList{"Acknowledgements.html"} << true << missing;
+    QTest::newRow("acknowledgements missing") << 3 << QStringList{"LicenseAgreement.html"} << true << missing;
+    QTest::newRow("a folder in place of the document")
+        << 3 << QStringList{"LicenseAgreement.html", "Acknowledgements.html/"} << true << missing;
+    QTest::newRow("no program for the document")
+        << 2 << QStringList{"LicenseAgreement.html", "Acknowledgements.html"} << false << noProgram;
+    QTest::newRow("no program for a web page") << 0 << QStringList() << false << noProgram;
+}
+
+// Help entries used to do nothing at all when their address could not be
+// opened; the user is told which address failed instead.
+void TestApplicationActions::helpAddressThatCannotBeOpenedIsReported()
+{
+    QFETCH(int, index);
+    QFETCH(QStringList, documents);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, message);
+    TestApplication &app = make(true);
+    QTemporaryDir resources;
+    writeDocuments(resources.path(), documents);
+    setResourcesDirectory(resources.path());
+    const QSharedPointer<GUrlProvider> provider = app.urlProvider();
+    const QList<QUrl> addresses{provider->documentationUrl(), provider->tutorialsUrl(false, QString()),
+                                provider->licenseAgreementUrl(), provider->acknowledgementsUrl()};
+    const QUrl address = addresses.at(index);
+    std::optional<UrlRecorder> recorder;
+    if (desktopOpens)
+        recorder.emplace();
+    RecordingMessageBoxes boxes;
+    app.helpMenuActions().at(index)->trigger();
+    setResourcesDirectory(QString());
+
+    if (recorder)
+        QCOMPARE(recorder->urls, QList<QUrl>());
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, message);
+    QCOMPARE(boxes.shown().first().informativeText.trimmed(),
+             address.isLocalFile() ? address.toLocalFile() : address.toString());
+    QVERIFY(boxes.shown().first().plainText);
 }
 
 void TestApplicationActions::menusFillFromTheLists()

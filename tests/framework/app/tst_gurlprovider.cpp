@@ -75,6 +75,8 @@ private Q_SLOTS:
     void exporterComesFromActiveWindow();
     void licenseAgreementInUserLanguage_data();
     void licenseAgreementInUserLanguage();
+    void documentsOfTheBuildInEveryLanguage_data();
+    void documentsOfTheBuildInEveryLanguage();
 
 private:
     GUrlProvider m_provider{QStringLiteral("hemloomZidididaz")};
@@ -217,6 +219,48 @@ void TestGUrlProvider::licenseAgreementInUserLanguage()
     QCOMPARE(license.toLocalFile(), resources.filePath(translated ? QStringLiteral("documents/LicenseAgreement.de.html")
                                                                   : QStringLiteral("documents/LicenseAgreement.html")));
     QCOMPARE(acknowledgements.toLocalFile(), resources.filePath(QStringLiteral("documents/Acknowledgements.html")));
+}
+
+void TestGUrlProvider::documentsOfTheBuildInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("licenseName");
+    QTest::addColumn<QString>("htmlLanguage");
+    QTest::newRow("en") << "en" << "LicenseAgreement.html" << "en";
+    QTest::newRow("de") << "de" << "LicenseAgreement.de.html" << "de";
+    QTest::newRow("es") << "es" << "LicenseAgreement.es.html" << "es";
+    QTest::newRow("fr") << "fr" << "LicenseAgreement.fr.html" << "fr";
+    QTest::newRow("it") << "it" << "LicenseAgreement.it.html" << "it";
+    QTest::newRow("ja") << "ja" << "LicenseAgreement.ja.html" << "ja";
+    QTest::newRow("nl") << "nl" << "LicenseAgreement.nl.html" << "nl";
+    QTest::newRow("pt-BR") << "pt-BR" << "LicenseAgreement.pt_BR.html" << "pt-BR";
+    QTest::newRow("a language without its own") << "ko" << "LicenseAgreement.html" << "en";
+}
+
+// The documents as the program finds them in the build folder: the resources
+// folder beside its bin/ folder.
+void TestGUrlProvider::documentsOfTheBuildInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, licenseName);
+    QFETCH(QString, htmlLanguage);
+    const QDir resources(QStringLiteral(HLM_BUILD_RESOURCES_DIR));
+    installTranslations(translationState(), language);
+    setResourcesDirectory(resources.path());
+    const QUrl license = m_provider.licenseAgreementUrl();
+    const QUrl acknowledgements = m_provider.acknowledgementsUrl();
+    setResourcesDirectory(QString());
+    installTranslations(translationState(), QStringLiteral("de"));
+
+    QCOMPARE(license.toLocalFile(), resources.filePath(QStringLiteral("documents/") + licenseName));
+    QFile licenseFile(license.toLocalFile());
+    QVERIFY2(licenseFile.open(QIODevice::ReadOnly), qPrintable(licenseFile.fileName()));
+    QVERIFY(licenseFile.readAll().contains(QStringLiteral("<html lang=\"%1\">").arg(htmlLanguage).toUtf8()));
+    QFile acknowledgementsFile(acknowledgements.toLocalFile());
+    QVERIFY2(acknowledgementsFile.open(QIODevice::ReadOnly), qPrintable(acknowledgementsFile.fileName()));
+    const QByteArray text = acknowledgementsFile.readAll();
+    for (const char *component : {"Qt 6", "libsodium", "libpng", "zlib", "GNU Lesser General Public License"})
+        QVERIFY2(text.contains(component), component);
 }
 
 QTEST_MAIN(TestGUrlProvider)

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void folderMenuOpensTheFolderUnlessMissing_data();
     void folderMenuOpensTheFolderUnlessMissing();
     void rightClickShowsTheMenuOnItemsOnly();
+    void everyFolderShowsTheFolderIcon();
 
 private:
     void makeBox();
@@ -247,6 +248,26 @@ void TestDirectoriesBox::rightClickShowsTheMenuOnItemsOnly()
     openMenu("/lib/one/a");
     openMenu(QString());
     QCOMPARE(shownEnabled, (QList<bool>{true, true}));
+}
+
+
+// The icon of a row comes from the panel; a blank square is what users saw
+// when the model was left without one.
+void TestDirectoriesBox::everyFolderShowsTheFolderIcon()
+{
+    m_library->project->missingFoldersProperty()->assignValue({"/lib/two"});
+    makeBox();
+    for (const QString &path : {"/lib/one", "/lib/one/a", "/lib/two"}) {
+        const QModelIndex index = m_box->model().indexOfFolder(path);
+        QVERIFY2(index.isValid(), qPrintable(path));
+        const QIcon icon = qvariant_cast<QIcon>(index.data(Qt::DecorationRole));
+        const QImage image = icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+        int visible = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                visible += qAlpha(image.pixel(x, y)) > 0;
+        QVERIFY2(visible > 16, qPrintable(path));
+    }
 }
 
 QTEST_MAIN(TestDirectoriesBox)
