@@ -15,7 +15,7 @@
 namespace {
 
 std::atomic<OnboardingRecorder *> processRecorder{nullptr};
-QString baseAddress = QStringLiteral("https://onboarding.hemloom.app");
+QString baseAddress = QStringLiteral("https://onboarding.hemloom.example");
 
 constexpr int FinishWaitMs = 3000;
 constexpr int EventPassMs = 50;

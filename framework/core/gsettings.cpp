@@ -269,7 +269,7 @@ QString GSettings::webServiceAddress() const
 
 QString GSettings::statisticsServiceAddress(const QString &client) const
 {
-    return configuredText(StatisticsServiceKey, QStringLiteral("https://s%1.usage.hemloom.app/p").arg(client));
+    return configuredText(StatisticsServiceKey, QStringLiteral("https://s%1.usage.hemloom.example/p").arg(client));
 }
 
 QString GSettings::updatePublicKey() const
