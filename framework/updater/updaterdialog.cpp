@@ -2,6 +2,7 @@
 
 #include "framework/app/gapplication.h"
 #include "framework/app/glinkdispatcher.h"
+#include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
@@ -90,13 +91,19 @@ void UpdaterDialog::setupForm()
     m_textBrowser = new QTextBrowser(this);
     m_textBrowser->setObjectName(QStringLiteral("textBrowser"));
     m_textBrowser->setMinimumSize(0, 300);
-    // The notes come from an address in the feed: their links open only
-    // through the dispatcher's allowed schemes, and never inside the browser.
+    // The notes come from an address in the feed: like the help notices,
+    // they may open web pages and mail, never a local file (which the desktop
+    // could run), and nothing inside the browser.
     m_textBrowser->setOpenExternalLinks(false);
     m_textBrowser->setOpenLinks(false);
     auto *links = new GLinkDispatcher(this);
-    connect(m_textBrowser, &QTextBrowser::anchorClicked, links,
-            [links](const QUrl &url) { links->linkActivated(url.toString()); });
+    connect(m_textBrowser, &QTextBrowser::anchorClicked, links, [links](const QUrl &url) {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
+            links->linkActivated(url.toString());
+        else
+            gWarning("UpdaterDialog") << "release-note link not opened:" << url.toString();
+    });
     right->addWidget(m_textBrowser);
 
     auto *buttons = new QHBoxLayout;

@@ -159,17 +159,19 @@ void TestUpdaterDialog::releaseNoteLinksOpenOnlyAllowedSchemes()
     reply.body = "<p><a href=\"https://example.org/whatsnew\">web page</a></p>"
                  "<p><a href=\"mailto:support@example.org\">mail us</a></p>"
                  "<p><a href=\"x-handler://run?payload\">custom handler</a></p>"
-                 "<p><a href=\"smb://host/share/setup\">network share</a></p>";
+                 "<p><a href=\"smb://host/share/setup\">network share</a></p>"
+                 "<p><a href=\"file:///usr/bin/xterm\">local program</a></p>"
+                 "<p><a href=\"http://example.org/plain\">plain web page</a></p>";
     server.setReplies({reply});
     m_feed.parseXML(feedOffering(server.url(QStringLiteral("/notes")).toString()), false);
-    const OpenedLinks opened({"https", "mailto", "x-handler", "smb"});
+    const OpenedLinks opened({"https", "mailto", "x-handler", "smb", "file", "http"});
 
     UpdaterDialog dialog(&m_feed);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto *browser = dialog.findChild<QTextBrowser *>(QStringLiteral("textBrowser"));
-    QTRY_VERIFY(browser->toPlainText().contains(QLatin1String("network share")));
-    for (const char *text : {"web page", "mail us", "custom handler", "network share"}) {
+    QTRY_VERIFY(browser->toPlainText().contains(QLatin1String("plain web page")));
+    for (const char *text : {"web page", "mail us", "custom handler", "network share", "local program", "plain web page"}) {
         const QTextCursor found = browser->document()->find(QLatin1String(text));
         QVERIFY(!found.isNull());
         QTextCursor inside(browser->document());
