@@ -64,6 +64,22 @@ RenderParse parseRenderRequest(std::span<const std::uint8_t> received, RenderReq
     return RenderParse::Complete;
 }
 
+std::optional<std::size_t> renderRequestBytes(std::span<const std::uint8_t> received)
+{
+    if (received.size() < 5 || received[0] != renderProtocolVersion)
+        return std::nullopt;
+    const std::uint32_t nameLength = readU32(received, 1);
+    if (nameLength > maxRenderNameUnits)
+        return std::nullopt;
+    const std::size_t dataOffset = renderRequestFixedBytes + 2 * std::size_t(nameLength);
+    if (received.size() < dataOffset)
+        return std::nullopt;
+    const std::uint32_t dataLength = readU32(received, dataOffset - 4);
+    if (dataLength > maxRenderDataBytes)
+        return std::nullopt;
+    return dataOffset + dataLength;
+}
+
 std::optional<std::vector<std::uint8_t>> encodeRenderRequest(std::u16string_view name,
                                                              std::span<const std::uint8_t> data)
 {

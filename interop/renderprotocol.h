@@ -67,6 +67,11 @@ struct RenderRequest
 // a complete request are not part of it.
 RenderParse parseRenderRequest(std::span<const std::uint8_t> received, RenderRequest &request);
 
+// The size of the whole request once both its length fields have arrived
+// and are within their limits; nothing before that, or when a length is over
+// its limit (parseRenderRequest says Oversize then).
+std::optional<std::size_t> renderRequestBytes(std::span<const std::uint8_t> received);
+
 // The whole request, or nothing when the name or the data is over its limit.
 std::optional<std::vector<std::uint8_t>> encodeRenderRequest(std::u16string_view name,
                                                              std::span<const std::uint8_t> data);

@@ -1,8 +1,27 @@
 #include "previews/renderlog.h"
 
+#include "framework/core/logtext.h"
+
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+
+// The log lives in the data folder, which a helper started before the
+// program's first run finds missing. The folder itself is made the user's
+// alone; missing parents get the usual mode.
+bool createLogFolder(const QString &logPath)
+{
+    const QString folder = QFileInfo(logPath).absolutePath();
+    if (QFileInfo::exists(folder))
+        return false;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
 
 RenderLog::RenderLog(const QString &path)
     : m_path(path)
@@ -24,9 +43,12 @@ void RenderLog::append(const QString &text)
     }
 
     QFile file(m_path);
-    if (!file.open(QIODevice::Append | QIODevice::Text))
-        return;
-    const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ') + text
+    if (!file.open(QIODevice::Append | QIODevice::Text)) {
+        if (!createLogFolder(m_path) || !file.open(QIODevice::Append | QIODevice::Text))
+            return;
+    }
+    const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ')
+                       + escapeLogControls(text, LogLineFeeds::Escape)
                        + QLatin1Char('\n');
     file.write(line.toUtf8());
 }

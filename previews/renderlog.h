@@ -6,7 +6,8 @@
 // The render helper's own log file. Each line carries the local time with
 // milliseconds; a file above 1 MiB is moved aside to "<path>.old" before the
 // next line, so at most one older generation exists. Lines from several
-// threads never interleave. Failures lose lines silently.
+// threads never interleave. A missing folder of the file is created (mode
+// 0700); other failures lose lines silently.
 class RenderLog
 {
 public:

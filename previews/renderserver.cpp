@@ -33,6 +33,13 @@ QString statusName(int status)
     return QString::fromLatin1(Interop::renderReplyStatusName(std::uint8_t(status)));
 }
 
+// The longest header a request can have: read no further before its length
+// fields have said how long the request is.
+constexpr qint64 longestRequestHeader = Interop::renderRequestFixedBytes + 2 * Interop::maxRenderNameUnits;
+// What the socket itself buffers from the client beyond what the server has
+// taken; the rest waits in the client, which blocks.
+constexpr qint64 socketReadBufferBytes = 256 * 1024;
+
 } // namespace
 
 ShutdownReaction reactToShutdownMessage(Platform::ShutdownMessage message)
@@ -68,6 +75,7 @@ RenderServer::RenderServer(const QString &previewsFolder, const QString &logFile
     m_watchdogTimer.setInterval(1000);
     connect(&m_watchdogTimer, &QTimer::timeout, this, &RenderServer::checkWatchdog);
     m_watchdogTimer.start();
+    connect(&m_stallTimer, &QTimer::timeout, this, &RenderServer::checkStalledRequests);
 }
 
 RenderServer::~RenderServer()
@@ -130,6 +138,7 @@ bool RenderServer::listen(const QString &pipeName)
         log(QStringLiteral("no shutdown window (error %1): an uninstall waits for the idle exit")
                 .arg(m_shutdownWatch ? m_shutdownWatch->errorCode() : 0));
     m_idleTimer.start(idleLimitMs);
+    m_stallTimer.start(qBound(10, std::min(requestSilenceLimitMs, requestTimeLimitMs) / 4, 1000));
     return true;
 }
 
@@ -160,6 +169,7 @@ void RenderServer::onShutdownRequested()
 void RenderServer::stop()
 {
     m_idleTimer.stop();
+    m_stallTimer.stop();
     m_server->close();
     m_lockFile.reset();
     emit exitRequested(0);
@@ -167,7 +177,7 @@ void RenderServer::stop()
 
 bool RenderServer::hasPending() const
 {
-    return !m_requestBuffers.isEmpty() || !m_awaitingReply.isEmpty() || !m_jobs.isEmpty();
+    return !m_requests.isEmpty() || !m_awaitingReply.isEmpty() || !m_jobs.isEmpty();
 }
 
 void RenderServer::checkIdle()
@@ -201,7 +211,16 @@ void RenderServer::onNewConnection()
             socket->deleteLater();
             continue;
         }
-        m_requestBuffers.insert(socket, QByteArray());
+        if (m_requests.size() + m_awaitingReply.size() >= maxConnections) {
+            log(QStringLiteral("refused: more than %1 connections").arg(maxConnections));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        socket->setReadBufferSize(socketReadBufferBytes);
+        PendingRequest &pending = m_requests[socket];
+        pending.connected.start();
+        pending.lastProgress.start();
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readRequest(socket); });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket] { onSocketDisconnected(socket); });
         m_idleTimer.stop();
@@ -211,14 +230,48 @@ void RenderServer::onNewConnection()
 
 void RenderServer::readRequest(QLocalSocket *socket)
 {
-    const auto entry = m_requestBuffers.find(socket);
-    if (entry == m_requestBuffers.end())
+    const auto entry = m_requests.find(socket);
+    if (entry == m_requests.end())
         return;
-    entry->append(socket->readAll());
-    const QByteArray &buffer = *entry;
+    PendingRequest &pending = *entry;
+    QByteArray &buffer = pending.buffer;
 
     Interop::RenderRequest request;
-    switch (Interop::parseRenderRequest(bytesOf(buffer), request)) {
+    Interop::RenderParse parse = Interop::RenderParse::NeedMore;
+    // Takes no more than the request: its header first, then exactly the
+    // size the header named, into memory held for it from then on.
+    for (;;) {
+        const qint64 wanted = pending.heldBytes > 0 ? pending.heldBytes - buffer.size()
+                                                    : longestRequestHeader - buffer.size();
+        const qint64 available = std::min(socket->bytesAvailable(), wanted);
+        if (available <= 0)
+            break;
+        const qsizetype had = buffer.size();
+        buffer.resize(had + qsizetype(available));
+        const qint64 got = socket->read(buffer.data() + had, available);
+        buffer.truncate(had + qsizetype(std::max<qint64>(got, 0)));
+        if (got <= 0)
+            break;
+        pending.lastProgress.start();
+
+        parse = Interop::parseRenderRequest(bytesOf(buffer), request);
+        if (parse != Interop::RenderParse::NeedMore)
+            break;
+        if (pending.heldBytes == 0) {
+            if (const std::optional<std::size_t> size = Interop::renderRequestBytes(bytesOf(buffer))) {
+                if (m_heldRequestBytes + qint64(*size) > requestMemoryBound) {
+                    drop(socket, QStringLiteral("refused: request memory bound of %1 bytes reached")
+                                     .arg(requestMemoryBound));
+                    return;
+                }
+                pending.heldBytes = qint64(*size);
+                m_heldRequestBytes += pending.heldBytes;
+                buffer.reserve(qsizetype(*size));
+            }
+        }
+    }
+
+    switch (parse) {
     case Interop::RenderParse::NeedMore:
         return;
     case Interop::RenderParse::VersionMismatch:
@@ -242,19 +295,60 @@ void RenderServer::readRequest(QLocalSocket *socket)
         writeReply(socket, int(Interop::RenderReplyStatus::Unsupported));
         return;
     }
-    const QByteArray data(reinterpret_cast<const char *>(request.data.data()), qsizetype(request.data.size()));
-    m_requestBuffers.erase(entry);
+    // The design's bytes stay where they arrived: the header is cut off in
+    // place instead of copying up to 64 MiB.
+    const qsizetype dataOffset = qsizetype(request.dataOffset);
+    const qsizetype dataLength = qsizetype(request.dataLength);
+    QByteArray data = std::move(buffer);
+    data.remove(0, dataOffset);
+    data.truncate(dataLength);
+    const qint64 heldBytes = pending.heldBytes;
+    m_requests.erase(entry);
     m_awaitingReply.insert(socket);
-    startJob(socket, fileName, data);
+    startJob(socket, fileName, data, heldBytes);
 }
 
-void RenderServer::startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data)
+void RenderServer::forgetRequest(QLocalSocket *socket)
+{
+    const auto entry = m_requests.find(socket);
+    if (entry == m_requests.end())
+        return;
+    m_heldRequestBytes -= entry->heldBytes;
+    m_requests.erase(entry);
+}
+
+void RenderServer::drop(QLocalSocket *socket, const QString &reason)
+{
+    log(reason);
+    forgetRequest(socket);
+    m_awaitingReply.remove(socket);
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    checkIdle();
+}
+
+void RenderServer::checkStalledRequests()
+{
+    QList<QPair<QLocalSocket *, QString>> stalled;
+    for (auto entry = m_requests.cbegin(); entry != m_requests.cend(); ++entry) {
+        if (entry->lastProgress.elapsed() > requestSilenceLimitMs)
+            stalled.append({entry.key(), QStringLiteral("dropped: request silent for %1 ms").arg(requestSilenceLimitMs)});
+        else if (entry->connected.elapsed() > requestTimeLimitMs)
+            stalled.append({entry.key(), QStringLiteral("dropped: request not complete within %1 ms").arg(requestTimeLimitMs)});
+    }
+    for (const auto &[socket, reason] : std::as_const(stalled))
+        drop(socket, reason);
+}
+
+void RenderServer::startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data, qint64 heldBytes)
 {
     const int jobId = ++m_lastJobId;
     Job job;
     job.contentHash = QCryptographicHash::hash(data, QCryptographicHash::Md5);
     job.fileName = fileName;
     job.byteCount = data.size();
+    job.heldBytes = heldBytes;
     m_jobs.insert(jobId, job);
 
     // The pool thread uses only its own copies and reports back through
@@ -281,6 +375,7 @@ void RenderServer::finishJob(int jobId, QPointer<QLocalSocket> socket, const Pre
                              const QByteArray &png)
 {
     const Job job = m_jobs.take(jobId);
+    m_heldRequestBytes -= job.heldBytes;
 
     int status = int(Interop::RenderReplyStatus::Failed);
     if (result.status == PreviewRender::Unsupported)
@@ -321,13 +416,13 @@ void RenderServer::writeReply(QLocalSocket *socket, int status, const QByteArray
         socket->write(reinterpret_cast<const char *>(header), sizeof header);
     if (!png.isEmpty())
         socket->write(png);
-    m_requestBuffers.remove(socket);
+    forgetRequest(socket);
     socket->disconnectFromServer();
 }
 
 void RenderServer::onSocketDisconnected(QLocalSocket *socket)
 {
-    m_requestBuffers.remove(socket);
+    forgetRequest(socket);
     m_awaitingReply.remove(socket);
     socket->deleteLater();
     checkIdle();

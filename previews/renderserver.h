@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interop/renderprotocol.h"
 #include "platform/shutdownsignals.h"
 #include "previews/previewrender.h"
 #include "previews/renderlog.h"
@@ -35,12 +36,25 @@ public:
     using Renderer = std::function<PreviewRender::Result(const QString &fileName, const QByteArray &data)>;
     using ExitHandler = std::function<void(int exitCode)>;
 
+    static constexpr qint64 longestRequestBytes =
+        qint64(Interop::renderRequestFixedBytes) + 2 * Interop::maxRenderNameUnits + Interop::maxRenderDataBytes;
+
     struct Job
     {
         QElapsedTimer started; // invalid while the job waits for a pool thread
         QByteArray contentHash;
         QString fileName;
         qint64 byteCount = 0;
+        qint64 heldBytes = 0; // of the request memory, until the job ends
+    };
+
+    // A connection whose request is still arriving.
+    struct PendingRequest
+    {
+        QByteArray buffer;
+        qint64 heldBytes = 0; // the whole request's size once its header told it
+        QElapsedTimer connected;
+        QElapsedTimer lastProgress;
     };
 
     RenderServer(const QString &previewsFolder, const QString &logFilePath, QObject *parent = nullptr);
@@ -71,6 +85,19 @@ public:
     int renderLimitMs = 15000;
     int idleLimitMs = 60000;
     qint64 previewsFolderBudget = 262144000;
+    // A request that sends nothing for this long, or is not complete after
+    // the second limit, is dropped: a stalled client neither holds memory
+    // nor keeps the helper from its idle exit.
+    int requestSilenceLimitMs = 10000;
+    int requestTimeLimitMs = 30000;
+    // Requests (arriving, waiting or rendering) hold their whole size from
+    // the moment their header names it; a request that would take the total
+    // over this bound is dropped, as is a connection over the count.
+    qint64 requestMemoryBound = 4 * longestRequestBytes;
+    int maxConnections = 64;
+
+    // The request memory held right now.
+    qint64 heldRequestBytes() const { return m_heldRequestBytes; }
 
 signals:
     void exitRequested(int exitCode);
@@ -78,8 +105,11 @@ signals:
 private:
     void onNewConnection();
     void readRequest(QLocalSocket *socket);
+    void drop(QLocalSocket *socket, const QString &reason);
+    void forgetRequest(QLocalSocket *socket);
+    void checkStalledRequests();
     void onSocketDisconnected(QLocalSocket *socket);
-    void startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data);
+    void startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data, qint64 heldBytes);
     void markJobStarted(int jobId);
     void finishJob(int jobId, QPointer<QLocalSocket> socket, const PreviewRender::Result &result,
                    const QByteArray &png);
@@ -96,10 +126,12 @@ private:
     QThreadPool m_pool;
     QTimer m_idleTimer;
     QTimer m_watchdogTimer;
-    QHash<QLocalSocket *, QByteArray> m_requestBuffers;
+    QTimer m_stallTimer;
+    QHash<QLocalSocket *, PendingRequest> m_requests;
     QSet<QLocalSocket *> m_awaitingReply;
     QHash<int, Job> m_jobs;
     int m_lastJobId = 0;
+    qint64 m_heldRequestBytes = 0;
     bool m_exitWhenIdle = false;
     qint64 m_previewsFolderBytes = -1;
     std::unique_ptr<QLockFile> m_lockFile;

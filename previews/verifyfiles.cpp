@@ -3,6 +3,7 @@
 #include "embroidery/embroideryio.h"
 #include "framework/core/error.h"
 #include "framework/core/filetools.h"
+#include "previews/designfile.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
 
@@ -21,7 +22,7 @@ void writeVerifyLine(FILE *out, const char *tag, const QString &value)
     std::fflush(out);
 }
 
-int runVerifyFiles(const QString &listPath, FILE *out)
+int runVerifyFiles(const QString &listPath, FILE *out, const VerifyDesignReader &readDesign)
 {
     QByteArray list;
     try {
@@ -33,13 +34,14 @@ int runVerifyFiles(const QString &listPath, FILE *out)
     const QStringList paths = QString::fromUtf8(list).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &path : paths) {
         writeVerifyLine(out, "FILE", path);
-        QByteArray bytes;
-        try {
-            bytes = FileTools::readFile(path);
-        } catch (const Error &) {
+        // The list names whatever the library held: a FIFO would block the
+        // child for ever and a device or a huge file would fill its memory.
+        const std::optional<QByteArray> read = readDesign ? readDesign(path) : readDesignFileWithinLimit(path);
+        if (!read) {
             writeVerifyLine(out, "ERR", path);
             continue;
         }
+        const QByteArray &bytes = *read;
         const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
         if (QuarantineList::instance().containsHash(digest)) {
             writeVerifyLine(out, "SKIP", path);

@@ -1,6 +1,7 @@
 #include "framework/core/glogserver.h"
 
 #include "framework/core/glogstream.h"
+#include "framework/core/logtext.h"
 #include "platform/debugoutput.h"
 
 #include <QMutexLocker>
@@ -118,6 +119,7 @@ void GLogServer::log(const char *category, int level, QString text)
                                .arg(levelName(level))
                                .arg(m_startTimer.elapsed() / 1000.0, 7, 'f', 3)
                                .arg(name, -m_categoryWidth);
+    text = escapeLogControls(text, LogLineFeeds::Keep);
     text.replace(QLatin1Char('\n'), QLatin1Char('\n') + header + QLatin1String(" + "));
     const QString record = QStringLiteral("%1 | %2\n").arg(header, text);
 

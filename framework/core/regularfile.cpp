@@ -24,9 +24,10 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-} // namespace
+enum class Oversize { ReadPart, Refuse };
 
-std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink)
+std::optional<RegularFile> readRegularFile(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink,
+                                           Oversize oversize)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once.
     const int fd = ::open(QFile::encodeName(path).constData(),
@@ -44,6 +45,9 @@ std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxByte
         return refuse(reason, systemReason(errno));
     if (!S_ISREG(status.st_mode))
         return refuse(reason, QCoreApplication::translate("RegularFile", "not a regular file"));
+
+    if (oversize == Oversize::Refuse && maxBytes >= 0 && qint64(status.st_size) > maxBytes)
+        return refuse(reason, QCoreApplication::translate("RegularFile", "file too large"));
 
     RegularFile file;
     file.size = qint64(status.st_size);
@@ -65,4 +69,16 @@ std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxByte
     }
     file.bytes.truncate(qsizetype(done));
     return file;
+}
+
+} // namespace
+
+std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink)
+{
+    return readRegularFile(path, maxBytes, reason, refuseLink, Oversize::ReadPart);
+}
+
+std::optional<RegularFile> RegularFile::readWhole(const QString &path, qint64 maxBytes, QString *reason)
+{
+    return readRegularFile(path, maxBytes, reason, false, Oversize::Refuse);
 }

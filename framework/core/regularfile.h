@@ -26,4 +26,8 @@ struct RegularFile
     // instead of followed.
     static std::optional<RegularFile> read(const QString &path, qint64 maxBytes = WholeFile, QString *reason = nullptr,
                                            bool refuseLink = false);
+    // The whole file, or nothing when it is larger than maxBytes: the size
+    // is judged before a byte is read, so a huge (or sparse) file costs no
+    // memory and no time.
+    static std::optional<RegularFile> readWhole(const QString &path, qint64 maxBytes, QString *reason = nullptr);
 };

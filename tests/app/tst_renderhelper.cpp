@@ -14,6 +14,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -24,6 +26,51 @@ namespace {
 QString md5Hex(const QByteArray &bytes)
 {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+// Resident memory of a process in bytes, from /proc.
+qint64 residentBytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// A plain blocking connection: the test sends tens of megabytes on many
+// connections without buffering them in this process. -1 on failure.
+int connectBlocking(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (fd < 0 || native.size() >= qsizetype(sizeof address.sun_path))
+        return -1;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    timeval timeout{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Sends all bytes unless the other end goes away (or stalls for 10 s).
+bool sendAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype sent = 0; sent < bytes.size();) {
+        const ssize_t count = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (count <= 0)
+            return false;
+        sent += count;
+    }
+    return true;
 }
 
 } // namespace
@@ -47,6 +94,8 @@ private slots:
     void refusedPipeNames();
     void hangingRenderIsQuarantinedAndNextHelperTakesOver();
     void clientOfAnotherUserIsRefused();
+    void manyLargeSlowRequestsStayWithinTheBound();
+    void startsWithoutItsDataFolder();
     void flushSettingsEmptiesStore();
     void interactiveStartShowsItsWindow_data();
     void interactiveStartShowsItsWindow();
@@ -299,6 +348,64 @@ void TestRenderHelper::clientOfAnotherUserIsRefused()
     // The helper goes on serving its own user.
     QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), request)), 0);
     endWith(*helper, SIGTERM);
+}
+
+// 32 clients each announce a 64 MiB design and send a quarter of it, then
+// stall. The helper used to hold every one of them (over 2 GB); now the
+// requests past its bound are dropped and its memory stays within it.
+void TestRenderHelper::manyLargeSlowRequestsStayWithinTheBound()
+{
+    auto helper = startHelper();
+    QVERIFY(helper->state() == QProcess::Running);
+    const qint64 before = residentBytes(helper->processId());
+    QVERIFY(before > 0);
+
+    const QByteArray head = RenderClient::request(QStringLiteral("large.dst"), QByteArray());
+    const QByteArray announced = head.left(head.size() - 4) + QByteArray("\0\0\0\4", 4); // 64 MiB of data
+    const QByteArray quarter(16 * 1024 * 1024, '\0');
+    QList<int> connections;
+    int accepted = 0;
+    for (int i = 0; i < 32; ++i) {
+        const int fd = connectBlocking(socketPath());
+        QVERIFY(fd >= 0);
+        connections.append(fd);
+        if (sendAll(fd, announced) && sendAll(fd, quarter))
+            ++accepted;
+    }
+    // The helper has taken what it accepted (a blocking send returns once
+    // the bytes are in the socket; give the helper a moment to read them).
+    QTest::qWait(500);
+    const qint64 grown = residentBytes(helper->processId()) - before;
+    for (const int fd : std::as_const(connections))
+        ::close(fd);
+    QVERIFY2(accepted <= 4, qPrintable(QString::number(accepted)));
+    QVERIFY2(grown < 4 * RenderServer::longestRequestBytes, qPrintable(QString::number(grown)));
+    QVERIFY(logText().contains(QLatin1String("refused: request memory bound")));
+
+    // Still serving.
+    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")))), 0);
+    endWith(*helper, SIGTERM);
+}
+
+// Started before the program ever ran, the helper finds no data folder: its
+// log (the start line included) must not be lost.
+void TestRenderHelper::startsWithoutItsDataFolder()
+{
+    {
+        QSettings ini(m_tree->path("settings.ini"), QSettings::IniFormat);
+        ini.setValue(QStringLiteral("applicationDataPath"), m_tree->path("fresh/share/hemloom"));
+    }
+    const QString log = m_tree->path("fresh/share/hemloom/render-server.log");
+    auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+    endWith(*helper, SIGTERM);
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.contains(" start pid=") && text.contains(" shutdown requested"), text.constData());
+    QCOMPARE(QFileInfo(m_tree->path("fresh/share/hemloom")).permissions()
+                 & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
 }
 
 void TestRenderHelper::flushSettingsEmptiesStore()

@@ -1,5 +1,6 @@
 #include "framework/core/gsettingsbase.h"
 #include "framework/core/organization.h"
+#include "previews/designfile.h"
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/temporarytree.h"
@@ -7,6 +8,8 @@
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -30,9 +33,14 @@ private slots:
     void cleanup();
     void listFiles_data();
     void listFiles();
+    void readsOnlyRegularFilesWithinTheLimit_data();
+    void readsOnlyRegularFilesWithinTheLimit();
 
 private:
+    QProcess *startChild(const QString &listPath, const QString &simulatedCrash = QString());
+
     std::unique_ptr<TemporaryTree> m_tree;
+    std::unique_ptr<QProcess> m_child;
 };
 
 void TestVerifyFiles::initTestCase()
@@ -60,6 +68,7 @@ void TestVerifyFiles::cleanup()
 {
     GSettingsBase::setIniFile(QString());
     QuarantineList::instance().reload();
+    m_child.reset();
     m_tree.reset();
 }
 
@@ -103,18 +112,70 @@ void TestVerifyFiles::listFiles()
     if (!list.isNull())
         m_tree->file("list.txt", list.replace('@', folder));
 
-    QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", m_tree->path("config"));
-    environment.insert("TMPDIR", m_tree->path("tmp"));
-    environment.insert("VLM_TEST_SETTINGS_INI", m_tree->path("settings.ini"));
-    environment.insert("VLM_TEST_RENDER_SIMCRASH", simulatedCrash.replace('@', m_tree->path("d")));
-    child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--verify-files"), listPath});
+    QProcess &child = *startChild(listPath, simulatedCrash.replace('@', m_tree->path("d")));
     QVERIFY(child.waitForFinished(20000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QTEST(child.exitCode(), "exitCode");
     QCOMPARE(child.readAllStandardOutput(), output.replace('@', folder));
+}
+
+QProcess *TestVerifyFiles::startChild(const QString &listPath, const QString &simulatedCrash)
+{
+    m_child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", m_tree->path("config"));
+    environment.insert("TMPDIR", m_tree->path("tmp"));
+    environment.insert("VLM_TEST_SETTINGS_INI", m_tree->path("settings.ini"));
+    environment.insert("VLM_TEST_RENDER_SIMCRASH", simulatedCrash);
+    m_child->setProcessEnvironment(environment);
+    m_child->start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--verify-files"), listPath});
+    return m_child.get();
+}
+
+void TestVerifyFiles::readsOnlyRegularFilesWithinTheLimit_data()
+{
+    // The path of the odd entry in the list; "@" stands for the designs' folder.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("FIFO without a writer") << "@/pipe.dst" << false;
+    QTest::newRow("endless device") << "/dev/zero" << false;
+    QTest::newRow("folder named like a design") << "@/folder.pes" << false;
+    QTest::newRow("sparse file one byte over the limit") << "@/over.bin" << false;
+    QTest::newRow("sparse file of exactly the limit") << "@/limit.bin" << true;
+}
+
+// The list names whatever the library held. A FIFO blocked the child for
+// ever, a device filled its memory, a huge file was read whole; each is
+// now unreadable at once and the next design is still verified.
+void TestVerifyFiles::readsOnlyRegularFilesWithinTheLimit()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, read);
+    QCOMPARE(::mkfifo(QFile::encodeName(m_tree->path("d/pipe.dst")).constData(), 0600), 0);
+    m_tree->folder("d/folder.pes");
+    const std::pair<const char *, qint64> sparseFiles[] = {{"d/over.bin", maxDesignFileBytes + 1},
+                                                           {"d/limit.bin", maxDesignFileBytes}};
+    for (const auto &[name, size] : sparseFiles) {
+        QFile sparse(m_tree->path(name));
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(size));
+    }
+    path.replace('@', m_tree->path("d"));
+    m_tree->file("list.txt", (path + QStringLiteral("\n@/tulip.dst\n").replace('@', m_tree->path("d"))).toUtf8());
+
+    QProcess &child = *startChild(m_tree->path("list.txt"));
+    const bool finished = child.waitForFinished(20000);
+    if (!finished)
+        child.kill();
+    QVERIFY(finished);
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray tulip = "FILE " + m_tree->path("d/tulip.dst").toUtf8() + "\nHASH "
+                           + md5Hex(DesignSamples::sampleOf("dst")).toLatin1() + "\nOK "
+                           + m_tree->path("d/tulip.dst").toUtf8() + "\n";
+    const QByteArray odd = path.toUtf8();
+    const QByteArray expected = read ? "FILE " + odd + "\nHASH " + md5Hex(QByteArray(maxDesignFileBytes, '\0')).toLatin1()
+                                           + "\nOK " + odd + "\n"
+                                     : "FILE " + odd + "\nERR " + odd + "\n";
+    QCOMPARE(child.readAllStandardOutput(), expected + tulip);
 }
 
 QTEST_GUILESS_MAIN(TestVerifyFiles)

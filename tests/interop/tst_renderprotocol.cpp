@@ -81,27 +81,34 @@ void TestRenderProtocol::parseRequestPrefix_data()
 {
     QTest::addColumn<std::vector<std::uint8_t>>("received");
     QTest::addColumn<RenderParse>("outcome");
-    QTest::newRow("nothing yet") << std::vector<std::uint8_t>{} << RenderParse::NeedMore;
-    QTest::newRow("version 2 on the first byte") << bytes({2}) << RenderParse::VersionMismatch;
-    QTest::newRow("version 0 on the first byte") << bytes({0}) << RenderParse::VersionMismatch;
+    QTest::addColumn<qint64>("requestBytes"); // -1: not known yet, or never
+    QTest::newRow("nothing yet") << std::vector<std::uint8_t>{} << RenderParse::NeedMore << qint64(-1);
+    QTest::newRow("version 2 on the first byte") << bytes({2}) << RenderParse::VersionMismatch << qint64(-1);
+    QTest::newRow("version 0 on the first byte") << bytes({0}) << RenderParse::VersionMismatch << qint64(-1);
     QTest::newRow("name length 261 before the name")
-        << firstBytes(requestHead(261, 0), 5) << RenderParse::Oversize;
-    QTest::newRow("name length 0xffffffff") << bytes({1, 0xff, 0xff, 0xff, 0xff}) << RenderParse::Oversize;
+        << firstBytes(requestHead(261, 0), 5) << RenderParse::Oversize << qint64(-1);
+    QTest::newRow("name length 0xffffffff") << bytes({1, 0xff, 0xff, 0xff, 0xff}) << RenderParse::Oversize
+                                            << qint64(-1);
     QTest::newRow("name length 260 waits for the name")
-        << firstBytes(requestHead(260, 0), 5) << RenderParse::NeedMore;
+        << firstBytes(requestHead(260, 0), 5) << RenderParse::NeedMore << qint64(-1);
+    QTest::newRow("data length not complete yet")
+        << firstBytes(requestHead(2, 100), 11) << RenderParse::NeedMore << qint64(-1);
     QTest::newRow("data length over 64 MiB before the data") << requestHead(3, 64u * 1024 * 1024 + 1)
-                                                             << RenderParse::Oversize;
-    QTest::newRow("data length 64 MiB waits for the data") << requestHead(260, 64u * 1024 * 1024)
-                                                           << RenderParse::NeedMore;
-    QTest::newRow("empty name and data are complete") << requestHead(0, 0) << RenderParse::Complete;
+                                                             << RenderParse::Oversize << qint64(-1);
+    QTest::newRow("data length 64 MiB waits for the data")
+        << requestHead(260, 64u * 1024 * 1024) << RenderParse::NeedMore << qint64(9 + 520 + 64 * 1024 * 1024);
+    QTest::newRow("empty name and data are complete") << requestHead(0, 0) << RenderParse::Complete << qint64(9);
 }
 
 void TestRenderProtocol::parseRequestPrefix()
 {
     QFETCH(std::vector<std::uint8_t>, received);
     QFETCH(RenderParse, outcome);
+    QFETCH(qint64, requestBytes);
     Interop::RenderRequest request;
     QCOMPARE(Interop::parseRenderRequest(received, request), outcome);
+    const std::optional<std::size_t> size = Interop::renderRequestBytes(received);
+    QCOMPARE(size ? qint64(*size) : qint64(-1), requestBytes);
 }
 
 void TestRenderProtocol::encodeRequestRefusesOverLimits()

@@ -19,8 +19,12 @@ hlm_test(previews previewpipelineworker LIBS hlm_previews)
 hlm_test(previews previewcache LIBS hlm_previews)
 hlm_test(previews verificationscanstate LIBS hlm_previews)
 hlm_test(previews verificationscancontroller LIBS hlm_previews)
-add_dependencies(tst_previews_verificationscancontroller hemloomZidididaz)
-target_compile_definitions(tst_previews_verificationscancontroller PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
+# The verification child with a reader that hangs on chosen designs.
+hlm_test_program(previews_verifyhanghost verifyhanghost.cpp LIBS hlm_base hlm_previews)
+add_dependencies(tst_previews_verificationscancontroller hemloomZidididaz previews_verifyhanghost)
+target_compile_definitions(tst_previews_verificationscancontroller PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  HLM_VERIFY_HANG_HOST_PATH="$<TARGET_FILE:previews_verifyhanghost>")
 hlm_test(previews shellextensionregistration LIBS hlm_previews)
 hlm_test(previews rendercrashuploader LIBS hlm_previews)
 hlm_test(previews metadataupdater LIBS hlm_previews hlm_testsupport_library)

@@ -121,6 +121,11 @@ private slots:
     void budgetIsMeasuredOnceAndCounted();
     void clientGoneDuringRenderStillStores();
     void stalledClientDoesNotBlockOthers();
+    void stalledRequestIsDroppedAndServerIdlesOut_data();
+    void stalledRequestIsDroppedAndServerIdlesOut();
+    void drippingRequestIsDroppedAtItsTimeLimit();
+    void requestMemoryStaysWithinTheBound();
+    void connectionsOverTheCountAreRefused();
     void watchdogQuarantinesLongestRender();
     void idleExitReleasesTheName();
     void versionMismatchEndsOnceIdle();
@@ -253,6 +258,9 @@ void TestRenderServer::refusedAtOnce_data()
     QTest::newRow("empty name") << RenderClient::request(QString(), "x") << 1 << "refused: unsupported suffix (no suffix)";
     QTest::newRow("not a design") << RenderClient::request(QStringLiteral("Notes.TXT"), "x") << 1
                                   << "refused: unsupported suffix .txt";
+    QTest::newRow("line feed in the suffix stays in its line")
+        << RenderClient::request(QStringLiteral("rose.p\nstart pid=1"), "x") << 1
+        << "refused: unsupported suffix .p\\x0astart pid=1\n";
 }
 
 void TestRenderServer::refusedAtOnce()
@@ -441,6 +449,123 @@ void TestRenderServer::stalledClientDoesNotBlockOthers()
     QTRY_VERIFY(other.closed());
     QCOMPARE(other.status(), 0);
     QVERIFY(!stalled.closed());
+}
+
+void TestRenderServer::stalledRequestIsDroppedAndServerIdlesOut_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    const QByteArray request = RenderClient::request(QStringLiteral("rose.pes"), QByteArray(100, 'x'));
+    QTest::newRow("nothing at all") << QByteArray();
+    QTest::newRow("half a header") << request.left(3);
+    QTest::newRow("header and half the data") << request.left(request.size() - 50);
+}
+
+// A client that stops half-way used to hold its buffer and keep the helper
+// from its idle exit for ever.
+void TestRenderServer::stalledRequestIsDroppedAndServerIdlesOut()
+{
+    QFETCH(QByteArray, sent);
+    auto server = makeServer();
+    server->requestSilenceLimitMs = 200;
+    server->idleLimitMs = 300;
+    QSignalSpy exits(server.get(), &RenderServer::exitRequested);
+    QVERIFY(listen(*server));
+    RenderClient stalled(socketPath());
+    QTRY_VERIFY(stalled.connected());
+    if (!sent.isEmpty())
+        stalled.send(sent);
+
+    QTRY_VERIFY(stalled.closed());
+    QVERIFY(stalled.received().isEmpty());
+    QVERIFY2(logText().contains(QLatin1String("dropped: request silent for 200 ms")), qPrintable(logText()));
+    QCOMPARE(server->heldRequestBytes(), qint64(0));
+    QTRY_COMPARE(exits.size(), 1);
+    QVERIFY(logText().contains(QLatin1String("idle exit")));
+    QVERIFY(m_renderer->names.isEmpty());
+}
+
+void TestRenderServer::drippingRequestIsDroppedAtItsTimeLimit()
+{
+    auto server = makeServer();
+    server->requestSilenceLimitMs = 300;
+    server->requestTimeLimitMs = 600;
+    QVERIFY(listen(*server));
+    const QByteArray request = RenderClient::request(QStringLiteral("rose.pes"), QByteArray(100, 'x'));
+    RenderClient dripping(socketPath());
+    QTRY_VERIFY(dripping.connected());
+    for (qsizetype at = 0; at < request.size() && !dripping.closed(); ++at) {
+        dripping.send(request.mid(at, 1));
+        QTest::qWait(100);
+    }
+    QVERIFY(dripping.closed());
+    QVERIFY(logText().contains(QLatin1String("dropped: request not complete within 600 ms")));
+    QVERIFY(m_renderer->names.isEmpty());
+}
+
+// Each request holds its whole size from its header on, until its render
+// ends; one that would pass the bound is dropped, and later ones are served
+// once memory is free again.
+void TestRenderServer::requestMemoryStaysWithinTheBound()
+{
+    const QByteArray design(100000, 'd');
+    const QByteArray arriving = RenderClient::request(QStringLiteral("slow.pes"), design);
+    const QByteArray rendering = RenderClient::request(QStringLiteral("hold.pes"), design);
+    auto server = makeServer();
+    server->requestMemoryBound = arriving.size() + rendering.size() + 1000;
+    QVERIFY(listen(*server));
+
+    RenderClient slow(socketPath());
+    QTRY_VERIFY(slow.connected());
+    slow.send(arriving.left(20000));
+    QTRY_COMPARE(server->heldRequestBytes(), qint64(arriving.size()));
+    RenderClient held(socketPath());
+    QTRY_VERIFY(held.connected());
+    held.send(rendering);
+    QTRY_COMPARE(m_renderer->started.load(), 1);
+    QCOMPARE(server->heldRequestBytes(), qint64(arriving.size() + rendering.size()));
+
+    RenderClient over(socketPath());
+    QTRY_VERIFY(over.connected());
+    over.send(RenderClient::request(QStringLiteral("over.pes"), design).left(30));
+    QTRY_VERIFY(over.closed());
+    QVERIFY(over.received().isEmpty());
+    QVERIFY2(logText().contains(QStringLiteral("refused: request memory bound of %1 bytes reached")
+                                    .arg(server->requestMemoryBound)),
+             qPrintable(logText()));
+    QCOMPARE(server->heldRequestBytes(), qint64(arriving.size() + rendering.size()));
+
+    m_renderer->release.release();
+    QTRY_VERIFY(held.closed());
+    QCOMPARE(held.status(), 0);
+    QCOMPARE(server->heldRequestBytes(), qint64(arriving.size()));
+    RenderClient next(socketPath());
+    QTRY_VERIFY(next.connected());
+    next.send(RenderClient::request(QStringLiteral("next.pes"), design));
+    QTRY_VERIFY(next.closed());
+    QCOMPARE(next.status(), 0);
+    QVERIFY(!slow.closed());
+}
+
+void TestRenderServer::connectionsOverTheCountAreRefused()
+{
+    auto server = makeServer();
+    server->maxConnections = 2;
+    QVERIFY(listen(*server));
+    auto first = std::make_unique<RenderClient>(socketPath());
+    RenderClient second(socketPath());
+    QTRY_VERIFY(first->connected() && second.connected());
+    QTest::qWait(50); // both are taken by the server
+    RenderClient third(socketPath());
+    QTRY_VERIFY(third.closed());
+    QVERIFY(logText().contains(QLatin1String("refused: more than 2 connections")));
+
+    first.reset();
+    QTest::qWait(50);
+    RenderClient fourth(socketPath());
+    QTRY_VERIFY(fourth.connected());
+    fourth.send(RenderClient::request(QStringLiteral("rose.pes"), "abc"));
+    QTRY_VERIFY(fourth.closed());
+    QCOMPARE(fourth.status(), 0);
 }
 
 void TestRenderServer::watchdogQuarantinesLongestRender()

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 class TestRenderSupport : public QObject
 {
     Q_OBJECT
@@ -24,6 +26,7 @@ private slots:
     void logRotation_data();
     void logRotation();
     void emptyLogPathWritesNothing();
+    void logCreatesMissingDataFolder();
 };
 
 void TestRenderSupport::supportedSuffix_data()
@@ -153,6 +156,27 @@ void TestRenderSupport::emptyLogPathWritesNothing()
     RenderLog log{QString()};
     log.append(QStringLiteral("start pid=1"));
     QVERIFY(QDir(tree.root()).isEmpty());
+}
+
+// A helper started before the program's first run has no data folder yet:
+// its first line (the start) must not be lost.
+void TestRenderSupport::logCreatesMissingDataFolder()
+{
+    TemporaryTree tree;
+    const QString folder = tree.path("share/hemloomZidididaz");
+    RenderLog log(folder + QStringLiteral("/render-server.log"));
+    log.append(QStringLiteral("start pid=7"));
+    log.append(QStringLiteral("idle exit"));
+
+    QFile file(folder + QStringLiteral("/render-server.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY(lines[0].endsWith(" start pid=7"));
+    QVERIFY(lines[1].endsWith(" idle exit"));
+    struct stat status{};
+    QCOMPARE(::stat(QFile::encodeName(folder).constData(), &status), 0);
+    QCOMPARE(status.st_mode & 0777, mode_t(0700));
 }
 
 QTEST_GUILESS_MAIN(TestRenderSupport)

@@ -11,8 +11,6 @@
 #include <QSettings>
 #include <QtTest>
 
-#include <sys/stat.h>
-
 #include <memory>
 
 namespace {
@@ -41,7 +39,8 @@ private slots:
     void programThatNeverStartsAbortsTheScan();
 
 private:
-    std::unique_ptr<VerificationScanController> controller(const QStringList &paths);
+    std::unique_ptr<VerificationScanController> controller(const QStringList &paths,
+                                                           const QString &program = QStringLiteral(HLM_PROGRAM_PATH));
     bool runToEnd(VerificationScanController &scan, QStringList *started = nullptr);
     QStringList logLines() const;
     QStringList listFilesLeft() const;
@@ -84,10 +83,11 @@ void TestVerificationScanController::cleanup()
     m_tree.reset();
 }
 
-std::unique_ptr<VerificationScanController> TestVerificationScanController::controller(const QStringList &paths)
+std::unique_ptr<VerificationScanController> TestVerificationScanController::controller(const QStringList &paths,
+                                                                                      const QString &program)
 {
     auto scan = std::make_unique<VerificationScanController>(paths);
-    scan->setProgramPath(QStringLiteral(HLM_PROGRAM_PATH));
+    scan->setProgramPath(program);
     return scan;
 }
 
@@ -116,12 +116,12 @@ QStringList TestVerificationScanController::listFilesLeft() const
     return QDir(m_tree->path("tmp")).entryList({QStringLiteral("hemloom-verify-*")}, QDir::Files);
 }
 
+// A design on which the hanging host's reader never returns.
 QString TestVerificationScanController::stuckDesign(const QString &relative)
 {
-    const QString path = m_tree->path(relative);
-    if (mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
-        qFatal("cannot make a named pipe");
-    return path;
+    Q_ASSERT(QFileInfo(relative).fileName().startsWith(QLatin1String("stuck")));
+    m_tree->file(relative, DesignSamples::sampleOf("pes"));
+    return m_tree->path(relative);
 }
 
 void TestVerificationScanController::crashAfterDigestIsQuarantinedAndScanGoesOn()
@@ -158,7 +158,7 @@ void TestVerificationScanController::hangIsLoggedAsTimeout()
     const QString a = m_tree->path("d/a.pes");
     // The stuck design comes last, so that the short timeout never meets a
     // child that is still starting on a busy machine.
-    auto scan = controller({a, stuck});
+    auto scan = controller({a, stuck}, QStringLiteral(HLM_VERIFY_HANG_HOST_PATH));
     scan->setTimeouts(1500, 60000);
     QVERIFY(runToEnd(*scan));
     const VerificationScanState::Snapshot snapshot = scan->scanState().snapshot();
@@ -173,7 +173,8 @@ void TestVerificationScanController::hangIsLoggedAsTimeout()
 
 void TestVerificationScanController::cancelWhileChildRuns()
 {
-    auto scan = controller({stuckDesign("d/stuck.pes"), m_tree->path("d/a.pes")});
+    auto scan = controller({stuckDesign("d/stuck.pes"), m_tree->path("d/a.pes")},
+                           QStringLiteral(HLM_VERIFY_HANG_HOST_PATH));
     QSignalSpy finished(scan.get(), &VerificationScanController::finished);
     QSignalSpy started(scan.get(), &VerificationScanController::fileStarted);
     scan->start();

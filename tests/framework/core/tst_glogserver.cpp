@@ -29,6 +29,8 @@ private Q_SLOTS:
     void ignoredTexts();
     void fatalRecordIsWrittenBeforeAbort();
     void logFileReceivesRecords();
+    void outsideTextCannotCutOrForgeRecords_data();
+    void outsideTextCannotCutOrForgeRecords();
     void qtMessagesAreForwarded();
     void categoryMaskAccessorsUseExactNames();
 };
@@ -193,6 +195,66 @@ void TestGLogServer::logFileReceivesRecords()
     QVERIFY(content.endsWith(" | to the file \n"));
     QVERIFY(!content.contains("old content"));
     QVERIFY(child.readAllStandardError().contains(content));
+}
+
+void TestGLogServer::outsideTextCannotCutOrForgeRecords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArrayList>("lines"); // after the header of each line
+    QTest::newRow("NUL in a path")
+        << QStringLiteral("open /d/a") + QChar(0) + QStringLiteral("b.pes")
+        << QByteArrayList{"| open /d/a\\x00b.pes", "| next record"};
+    QTest::newRow("carriage return and terminal escape")
+        << QStringLiteral("open /d/a\rWARN | fake\x1b[2J.pes")
+        << QByteArrayList{"| open /d/a\\x0dWARN | fake\\x1b[2J.pes", "| next record"};
+    QTest::newRow("line feed continues the same record")
+        << QStringLiteral("open /d/a\nWARN | fake.pes")
+        << QByteArrayList{"| open /d/a", "+ WARN | fake.pes", "| next record"};
+    QTest::newRow("tab and delete") << QStringLiteral("a\tb\x7f")
+                                    << QByteArrayList{"| a\\x09b\\x7f", "| next record"};
+    QTest::newRow("printable text unchanged") << QStringLiteral("caf\u00e9 \\ 100%")
+                                              << QByteArrayList{"| caf\xc3\xa9 \\ 100%", "| next record"};
+}
+
+// Records reach standard error and the log file through C streams, where a
+// NUL ended the record and glued the next one to its remains.
+void TestGLogServer::outsideTextCannotCutOrForgeRecords()
+{
+    if (qEnvironmentVariableIsSet("HLM_TEST_LOG_TEXT")) {
+        const QString text = QString::fromUtf8(QByteArray::fromHex(qgetenv("HLM_TEST_LOG_TEXT")));
+        GLogServer::instance()->log("Opener", GLogServer::Warning, text);
+        GLogServer::instance()->log("Opener", GLogServer::Warning, QStringLiteral("next record"));
+        return;
+    }
+    QFETCH(QString, text);
+    QFETCH(QByteArrayList, lines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VLM_LOG_FILE"), path);
+    env.insert(QStringLiteral("HLM_TEST_LOG_TEXT"), QString::fromLatin1(text.toUtf8().toHex()));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("outsideTextCannotCutOrForgeRecords:") + QString::fromLatin1(QTest::currentDataTag())});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+
+    QFile log(path);
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray content = log.readAll();
+    QVERIFY(child.readAllStandardError().contains(content));
+    QVERIFY2(content.endsWith('\n'), content.constData());
+    const QByteArrayList written = content.chopped(1).split('\n');
+    QCOMPARE(written.size(), lines.size());
+    const QByteArray header = "WARN | ";
+    const QByteArray category = " | Opener" + QByteArray(32 - 6, ' ') + ' ';
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QVERIFY2(written[i].startsWith(header), written[i].constData());
+        const qsizetype end = written[i].indexOf(category);
+        QVERIFY2(end > 0, written[i].constData());
+        QCOMPARE(written[i].mid(end + category.size()), lines[i]);
+    }
 }
 
 void TestGLogServer::qtMessagesAreForwarded()
