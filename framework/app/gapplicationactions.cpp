@@ -18,8 +18,9 @@ namespace {
 
 void openWithDesktop(const QUrl &url)
 {
-    // An address that no program can open is silently ignored.
-    QDesktopServices::openUrl(url);
+    // Without a program for the address nothing would happen at all.
+    if (!QDesktopServices::openUrl(url))
+        reportNotOpened({url.toDisplayString()});
 }
 
 } // namespace
