@@ -101,6 +101,7 @@ private Q_SLOTS:
     void windowMenuListsWindows();
     void helpActionsOpenTheirAddresses_data();
     void helpActionsOpenTheirAddresses();
+    void addressWithoutAProgramIsNamed();
     void menusFillFromTheLists();
     void textsFollowLanguageSwitch();
     void aboutBoxOpensUnlessCrashAskedExactly();
@@ -268,6 +269,20 @@ void TestApplicationActions::helpActionsOpenTheirAddresses()
     UrlRecorder recorder;
     app.helpMenuActions().at(index)->trigger();
     QCOMPARE(recorder.urls, QList<QUrl>{expected.at(index)});
+}
+
+void TestApplicationActions::addressWithoutAProgramIsNamed()
+{
+    // No program for web addresses (the offscreen desktop has none, and no
+    // handler is installed): the user learns what could not be opened.
+    TestApplication &app = make(true);
+    RecordingMessageBoxes boxes;
+    app.tutorialsAction()->trigger();
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown()[0].text, QStringLiteral("1 item(s) could not be opened."));
+    QVERIFY2(boxes.shown()[0].informativeText.startsWith(
+                 app.urlProvider()->tutorialsUrl(false, QString()).toDisplayString() + QLatin1Char('\n')),
+             qPrintable(boxes.shown()[0].informativeText));
 }
 
 void TestApplicationActions::menusFillFromTheLists()
