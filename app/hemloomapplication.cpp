@@ -174,8 +174,8 @@ HemloomApplication::Migration HemloomApplication::migrateLegacySettings()
 
 void HemloomApplication::revealDiagnosticLog()
 {
-    DesktopInteraction::revealFileInExplorer(nullptr, GlobalSettings().applicationDataPath()
-                                                          + QStringLiteral("/render-diagnostic.log"));
+    reportNotOpened(DesktopInteraction::revealFileInExplorer(
+        nullptr, GlobalSettings().applicationDataPath() + QStringLiteral("/render-diagnostic.log")));
 }
 
 void HemloomApplication::newDocument()

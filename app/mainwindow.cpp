@@ -269,7 +269,7 @@ void MainWindow::failToLoad(const QString &errorText)
     addMessageBoxButton(*box, DesktopInteraction::revealInExplorerText(), QMessageBox::ActionRole);
     execMessageBox(*box);
     if (messageBoxClickedRole(*box) == QMessageBox::ActionRole)
-        DesktopInteraction::revealFileInExplorer(nullptr, m_controller->projectFilePath());
+        reportNotOpened(DesktopInteraction::revealFileInExplorer(nullptr, m_controller->projectFilePath()));
     delete m_controller;
     m_controller = nullptr;
     std::exit(1);
@@ -575,10 +575,15 @@ void MainWindow::confirmAndFinishScan()
         m_controller->finishScan(true);
         return;
     }
+    QStringList paths = m_controller->missingFilePaths();
+    for (QString &path : paths)
+        path = QDir::toNativeSeparators(path);
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Question);
-    setMessageBoxTexts(*box, tr("%n file(s) are no longer accessible.", nullptr, int(missing)),
-                       tr("Remove them from your hemloomZidididaz library? This will also remove tags, notes, "
-                          "and favorites for these files."));
+    // Plain text: the list holds names found on disk.
+    setMessageBoxPlainTexts(*box, tr("%n file(s) are no longer accessible.", nullptr, int(missing)),
+                            tr("%1\n\nRemove them from your hemloomZidididaz library? This will also remove "
+                               "tags, notes, and favorites for these files.")
+                                .arg(messageBoxList(paths)));
     m_controller->finishScan(execMessageBox(*box) == QMessageBox::Yes);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/gui/messagebox.h"
 #include "library/globalsettings.h"
 #include "library/ifiltermodel.h"
+#include "library/ifile.h"
 #include "library/iproject.h"
 #include "library/iselectionmodel.h"
 #include "library/projectcontroller.h"
@@ -24,6 +25,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -120,18 +122,35 @@ void CatalogExportController::exportCatalog(bool print)
         return;
 
     const QList<QSharedPointer<IFile>> printable = printableFiles(chosen);
-    if (print)
-        printFiles(printable, config);
-    else
-        exportToPdfFile(printable, config);
+    const bool written = print ? printFiles(printable, config) : exportToPdfFile(printable, config);
+    if (written && printable.size() < chosen.size())
+        reportLeftOut(chosen, printable);
 }
 
-void CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,
+void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &chosen,
+                                            const QList<QSharedPointer<IFile>> &printed)
+{
+    QSet<const IFile *> inCatalog;
+    inCatalog.reserve(printed.size());
+    for (const QSharedPointer<IFile> &file : printed)
+        inCatalog.insert(file.data());
+    QStringList names;
+    for (const QSharedPointer<IFile> &file : chosen) {
+        if (!inCatalog.contains(file.data()))
+            names.append(QDir::toNativeSeparators(file->path()));
+    }
+    showPlainTextMessageBox(MessageBoxKind::Warning,
+                            tr("%n design(s) could not be read and were left out of the catalog.", nullptr,
+                               int(names.size())),
+                            messageBoxList(names));
+}
+
+bool CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,
                                               const CatalogExportConfig &config)
 {
     const QString path = choosePdfFileName();
     if (path.isEmpty())
-        return;
+        return false;
     // The PDF is written beside the chosen name and replaces it only when
     // complete, so a failed or cancelled export leaves no partial file.
     QSaveFile file(path);
@@ -141,7 +160,7 @@ void CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>>
     };
     if (!file.open(QIODevice::WriteOnly)) {
         failed(file.errorString());
-        return;
+        return false;
     }
     bool cancelled = false;
     {
@@ -155,22 +174,23 @@ void CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>>
     }
     if (cancelled) {
         file.cancelWriting();
-        return;
+        return false;
     }
     if (!file.commit()) {
         failed(file.errorString());
-        return;
+        return false;
     }
     submitCatalogEvent(QStringLiteral("save as pdf"), files);
+    return true;
 }
 
-void CatalogExportController::printFiles(const QList<QSharedPointer<IFile>> &files,
+bool CatalogExportController::printFiles(const QList<QSharedPointer<IFile>> &files,
                                          const CatalogExportConfig &config)
 {
     QPrinter printer(QPrinter::ScreenResolution);
     printer.setPageSize(QPageSize(QPageSize::PageSizeId(config.pageSizeId)));
     if (!runPrintDialog(printer, m_parent))
-        return;
+        return false;
     setCatalogPageSize(printer.pageLayout().pageSize().id());
 
     // The pages are drawn into a PDF of our own and handed to the print
@@ -183,7 +203,7 @@ void CatalogExportController::printFiles(const QList<QSharedPointer<IFile>> &fil
     QTemporaryDir jobFolder;
     if (!jobFolder.isValid()) {
         messageBoxCritical(tr("The catalog could not be printed."), jobFolder.errorString());
-        return;
+        return false;
     }
     const QString jobFile = jobFolder.filePath(QStringLiteral("catalog.pdf"));
     printer.setOutputFileName(jobFile);
@@ -191,9 +211,11 @@ void CatalogExportController::printFiles(const QList<QSharedPointer<IFile>> &fil
     printer.setDocName(catalogTitle());
     printer.setCreator(QStringLiteral("hemloomZidididaz"));
     if (renderCatalog(&printer, files))
-        return; // the unfinished job goes with its folder
-    if (handOverPrintJob(jobFile, outputFile, printerName, copies))
-        submitCatalogEvent(QStringLiteral("print catalog"), files);
+        return false; // the unfinished job goes with its folder
+    if (!handOverPrintJob(jobFile, outputFile, printerName, copies))
+        return false;
+    submitCatalogEvent(QStringLiteral("print catalog"), files);
+    return true;
 }
 
 bool CatalogExportController::handOverPrintJob(const QString &pdfPath, const QString &outputFile,

@@ -45,8 +45,9 @@ public:
     void printCatalog() { exportCatalog(true); }
     void exportCatalog(bool print);
 
-    void exportToPdfFile(const QList<QSharedPointer<IFile>> &files, const CatalogExportConfig &config);
-    void printFiles(const QList<QSharedPointer<IFile>> &files, const CatalogExportConfig &config);
+    // Each returns true when the catalog was written or handed to the printer.
+    bool exportToPdfFile(const QList<QSharedPointer<IFile>> &files, const CatalogExportConfig &config);
+    bool printFiles(const QList<QSharedPointer<IFile>> &files, const CatalogExportConfig &config);
     // The chosen path, remembered for the next time; empty when cancelled.
     QString choosePdfFileName();
     // Draws the catalog on the device; true when the user cancelled.
@@ -66,6 +67,9 @@ signals:
     void hideProgressRequested();
 
 private:
+    // Names the chosen designs that could not be read and are not in the
+    // written catalog.
+    void reportLeftOut(const QList<QSharedPointer<IFile>> &chosen, const QList<QSharedPointer<IFile>> &printed);
     void record(const QString &action, const QMap<QString, QString> &details = {});
     bool handOverPrintJob(const QString &pdfPath, const QString &outputFile, const QString &printerName,
                           int copies);

@@ -385,7 +385,9 @@ void ProjectController::beginReload()
         return;
     SyncScope guard(m_syncActive);
     QDir previews(GlobalSettings().previewFilePath(QByteArray()));
-    for (const QString &name : previews.entryList({QStringLiteral("*.png")}, QDir::Files))
+    // Reloading reads every design again, also those whose last read found
+    // no design (kept as "<digest>.unreadable" beside the previews).
+    for (const QString &name : previews.entryList({QStringLiteral("*.png"), QStringLiteral("*.unreadable")}, QDir::Files))
         previews.remove(name);
     openScan(true);
 }
@@ -393,6 +395,16 @@ void ProjectController::beginReload()
 qint64 ProjectController::missingFileCount() const
 {
     return m_synchronizer ? m_synchronizer->missingFileCount() : 0;
+}
+
+QStringList ProjectController::missingFilePaths() const
+{
+    if (!m_synchronizer)
+        return {};
+    const QSet<QString> paths = m_synchronizer->missingPaths();
+    QStringList sorted(paths.cbegin(), paths.cend());
+    sorted.sort(Qt::CaseInsensitive);
+    return sorted;
 }
 
 void ProjectController::finishScan(bool removeMissing)

@@ -72,6 +72,8 @@ public:
     void beginReload();
     // Designs the open scan did not find; 0 without an open scan.
     qint64 missingFileCount() const;
+    // The designs of the open scan that are no longer accessible, sorted.
+    QStringList missingFilePaths() const;
     // Second half: applies the open scan, removing the designs not found on request.
     void finishScan(bool removeMissing);
     // Walks the given folders at once and applies what was found.

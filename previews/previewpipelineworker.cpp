@@ -10,6 +10,7 @@
 #include "previews/previewrenderer.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
+#include "previews/unreadabledesigns.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -107,6 +108,8 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
             if (!pattern) {
                 gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
                 queue->markFailed(outcome.contentHash);
+                UnreadableDesigns::remember(request.folder, outcome.contentHash, outcome.statFileSize,
+                                            outcome.statModificationDate);
                 outcome.hasMetadata = true;
                 outcome.metadata.path = request.path;
                 outcome.metadata.requestKey = request.key;
@@ -154,13 +157,24 @@ QImage *PreviewPipelineWorker::renderKnownDesign(const PreviewRequestQueue::Requ
         QuarantineList::instance().updatePath(request.key, request.path);
         return errorTile();
     }
+    // Read before and held no design: read again only once the file changed.
+    if (UnreadableDesigns::isRemembered(request.folder, request.key, request.path)) {
+        queue->markFailed(request.key);
+        return errorTile();
+    }
     RenderCrashGuard::simulateCrashIfListed(request.path);
 
+    const QFileInfo info(request.path);
+    const quint64 statFileSize = quint64(info.size());
+    const quint64 statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
     const std::optional<QByteArray> bytes = readDesignFile(request.path);
     if (bytes) {
         const QSharedPointer<Embroidery::EmbPattern> pattern =
             Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
-        if (pattern) {
+        if (!pattern) {
+            UnreadableDesigns::remember(request.folder, request.key, statFileSize, statModificationDate);
+        } else {
+            UnreadableDesigns::forget(request.folder, request.key);
             const QImage image = PreviewRenderer().render(pattern, renderSize);
             if (!image.isNull()) {
                 diskWriter->enqueue(pngPath, image);

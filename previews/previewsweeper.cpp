@@ -1,5 +1,7 @@
 #include "previews/previewsweeper.h"
 
+#include "previews/unreadabledesigns.h"
+
 #include <QDirIterator>
 
 namespace {
@@ -31,12 +33,18 @@ QByteArray PreviewSweeper::keyFromFileName(const QString &fileName)
 void PreviewSweeper::run()
 {
     QSet<QByteArray> existing;
-    QDirIterator files(m_previewsFolder, {QStringLiteral("*.png")}, QDir::Files);
+    QSet<QByteArray> unreadable;
+    const QString unreadablePattern = QLatin1Char('*') + QLatin1String(UnreadableDesigns::suffix);
+    QDirIterator files(m_previewsFolder, {QStringLiteral("*.png"), unreadablePattern}, QDir::Files);
     for (int index = 0; files.hasNext(); ++index) {
         if (index % cancelCheckInterval == 0 && isCancelled())
             break;
         files.next();
-        existing.insert(keyFromFileName(files.fileName()));
+        const QString name = files.fileName();
+        if (name.endsWith(QLatin1String(UnreadableDesigns::suffix)))
+            unreadable.insert(UnreadableDesigns::digestFromFileName(name));
+        else
+            existing.insert(keyFromFileName(name));
     }
 
     const QSet<QByteArray> failed = m_queue->failedKeys();
@@ -48,6 +56,13 @@ void PreviewSweeper::run()
         const PreviewRequestQueue::Request &request = m_requests.at(index);
         if (existing.contains(request.key) || failed.contains(request.key))
             continue;
+        // A design that held none when it was last read is left alone while
+        // its file is unchanged; the queue answers its tile with the error.
+        if (unreadable.contains(request.key)
+            && UnreadableDesigns::isRemembered(m_previewsFolder, request.key, request.path)) {
+            m_queue->markFailed(request.key);
+            continue;
+        }
         missingRequests.append(request);
         missingKeys.insert(request.key);
     }

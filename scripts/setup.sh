@@ -10,7 +10,7 @@ packages=(
   libgl-dev libsodium-dev libpng-dev dbus-daemon openssl
   poppler-utils
   dosfstools
-  xvfb xauth qt6-qpa-plugins
+  xvfb xauth qt6-qpa-plugins x11-utils xdotool
 )
 
 missing=()

@@ -25,10 +25,14 @@ QString gridHintStyleSheet()
     return listViewStyleSheet(ThemeColors::isDark ? ThemeColors::soft : QColor(Qt::white).name());
 }
 
+QString hintTextColor()
+{
+    return ThemeColors::isDark ? QStringLiteral("#c3c8d4") : QStringLiteral("#464b59");
+}
+
 QString hintLabelStyleSheet()
 {
-    return QStringLiteral("QLabel { color:%1; }")
-        .arg(ThemeColors::isDark ? QStringLiteral("#a2a9bd") : QStringLiteral("#6e7589"));
+    return QStringLiteral("QLabel { color:%1; }").arg(hintTextColor());
 }
 
 QString dottedHintBoxStyleSheet()
@@ -54,7 +58,7 @@ QString checkableButtonStyleSheet()
     return QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 3px; padding: 1px 10px }"
                           "QPushButton:checked { border: 1px solid %2; background: %3; color: %4; }")
         .arg(ThemeColors::medium, ThemeColors::isDark ? QStringLiteral("#e0e8f9") : QStringLiteral("#0f0f0f"),
-             QStringLiteral("#797979"), QStringLiteral("#ffffff"));
+             QStringLiteral("#6b6b6b"), QStringLiteral("#ffffff"));
 }
 
 QString tagLabelStyleSheet(bool regular)
@@ -68,9 +72,9 @@ QString tagLabelStyleSheet(bool regular)
         text = QApplication::palette().color(QPalette::ButtonText).name();
         hover = dark ? QStringLiteral("#888") : QStringLiteral("#eee");
     } else {
-        background = dark ? QStringLiteral("#888") : QStringLiteral("#eee");
-        text = dark ? QStringLiteral("#ccc") : QStringLiteral("#666");
-        hover = dark ? QStringLiteral("#aaa") : QStringLiteral("#ddd");
+        background = dark ? QStringLiteral("#555") : QStringLiteral("#eee");
+        text = dark ? QStringLiteral("#ccc") : QStringLiteral("#595959");
+        hover = dark ? QStringLiteral("#4a4a4a") : QStringLiteral("#ddd");
     }
     const QString fontSize = QString::number(QApplication::font().pointSize()) + QStringLiteral("pt");
     return QStringLiteral(".TagLabel {border:1px solid %3; background-color:%1; border-radius: 5px; margin:0px; "

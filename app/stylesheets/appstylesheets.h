@@ -12,7 +12,9 @@ QString listViewStyleSheet(const QString &background);
 QString gridViewStyleSheet();
 // The design grid while it shows an illustrated hint instead of tiles.
 QString gridHintStyleSheet();
-// Muted text of hints and footnotes.
+// Muted text of hints and footnotes: readable (4.5:1) on the window, the
+// grid and the white hint page of either scheme.
+QString hintTextColor();
 QString hintLabelStyleSheet();
 QString dottedHintBoxStyleSheet();
 // A filled, bold call-to-action button.

@@ -30,7 +30,7 @@ void openWithDesktop(const QUrl &url)
         return;
     }
     if (!QDesktopServices::openUrl(url))
-        showPlainTextMessageBox(MessageBoxKind::Warning, GApplication::tr("No program could open this address."), shown);
+        reportNotOpened({shown});
 }
 
 } // namespace

@@ -19,9 +19,9 @@ bool openWithDefaultApplication(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void start(const DesktopInteraction::Command &command)
+bool start(const DesktopInteraction::Command &command)
 {
-    QProcess::startDetached(command.program, command.arguments);
+    return QProcess::startDetached(command.program, command.arguments);
 }
 
 } // namespace
@@ -58,11 +58,14 @@ DesktopInteraction::RevealPlan DesktopInteraction::planReveal(const QStringList 
     return plan;
 }
 
-void DesktopInteraction::revealInExplorer(QWidget *, const QStringList &paths)
+QStringList DesktopInteraction::revealInExplorer(QWidget *, const QStringList &paths)
 {
+    QStringList notShown;
     const RevealPlan plan = planReveal(paths);
-    for (const QString &folder : plan.foldersToOpen)
-        openWithDefaultApplication(folder);
+    for (const QString &folder : plan.foldersToOpen) {
+        if (!openWithDefaultApplication(folder))
+            notShown.append(QDir::toNativeSeparators(folder));
+    }
     for (const RevealGroup &group : plan.groups) {
         QStringList nativePaths;
         for (const QString &path : group.paths)
@@ -71,14 +74,16 @@ void DesktopInteraction::revealInExplorer(QWidget *, const QStringList &paths)
             continue;
         Command fallback = explorerSelectCommand(group.paths.first());
         fallback.program = QStandardPaths::findExecutable(fallback.program);
-        if (!fallback.program.isEmpty())
-            start(fallback);
+        if (!fallback.program.isEmpty() && start(fallback))
+            continue;
+        notShown.append(nativePaths);
     }
+    return notShown;
 }
 
-void DesktopInteraction::revealFileInExplorer(QWidget *parent, const QString &path)
+QStringList DesktopInteraction::revealFileInExplorer(QWidget *parent, const QString &path)
 {
-    revealInExplorer(parent, {path});
+    return revealInExplorer(parent, {path});
 }
 
 DesktopInteraction::Command DesktopInteraction::explorerSelectCommand(const QString &path)

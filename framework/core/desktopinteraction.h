@@ -10,7 +10,8 @@
 class QWidget;
 
 // Shows files in the desktop's file manager and opens files in the
-// program associated with their type. No state; nothing is reported.
+// program associated with their type. No state; what the desktop could not
+// show is returned to the caller, who tells the user.
 class DesktopInteraction
 {
     Q_DECLARE_TR_FUNCTIONS(DesktopInteraction)
@@ -19,9 +20,11 @@ public:
     // Text for buttons and menu entries that reveal files.
     static QString revealInExplorerText();
     // Selects the existing paths, one file-manager window per folder, and
-    // opens the folders of paths that no longer exist. The parent is unused.
-    static void revealInExplorer(QWidget *parent, const QStringList &paths);
-    static void revealFileInExplorer(QWidget *parent, const QString &path);
+    // opens the folders of paths that no longer exist. Returns, in native
+    // form, the paths and folders that nothing on the desktop could show.
+    // The parent is unused.
+    static QStringList revealInExplorer(QWidget *parent, const QStringList &paths);
+    static QStringList revealFileInExplorer(QWidget *parent, const QString &path);
     // Opens the file at the line in the editor associated with its type, or
     // with its default application. The editor string, when given, receives
     // the program started, or "default".

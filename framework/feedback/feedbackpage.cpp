@@ -1,5 +1,6 @@
 #include "framework/feedback/feedbackpage.h"
 
+#include "framework/gui/colorschemesource.h"
 #include "framework/gui/gsvgpixmap.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
@@ -13,7 +14,12 @@ FeedbackPage::FeedbackPage(const QString &iconFileName, QWidget *parent)
 {
     auto *layout = new QHBoxLayout(this);
     auto *illustration = new QLabel(this);
-    illustration->setPixmap(GSvgPixmap(QStringLiteral(":/vlm_tools/feedback/%1").arg(iconFileName), QSize(115, 290)));
+    const QString illustrationFile = QStringLiteral(":/vlm_tools/feedback/%1").arg(iconFileName);
+    const auto drawIllustration = [illustration, illustrationFile] {
+        illustration->setPixmap(GSvgPixmap(illustrationFile, QSize(115, 290)));
+    };
+    drawIllustration();
+    connect(&ColorSchemeSource::instance(), &ColorSchemeSource::colorSchemeChanged, illustration, drawIllustration);
     illustration->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     layout->addWidget(illustration);
     m_contentLayout = new QVBoxLayout;

@@ -1,8 +1,9 @@
 #include "framework/gui/gsvgpixmap.h"
 
+#include "framework/gui/gsvgiconengine.h"
+
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <climits>
 #include <cmath>
@@ -29,15 +30,17 @@ GSvgPixmap::GSvgPixmap(const QString &fileName, const QSize &size)
 
 void GSvgPixmap::render(const QString &fileName, const QSize *requested)
 {
-    QSvgRenderer renderer(fileName);
-    const QSize size = requested ? *requested : renderer.defaultSize();
+    // Drawn by the icon engine, so the file is shown the way every icon is in
+    // the current colour scheme: as stored, swapped for its dark variant, or
+    // recoloured.
+    GSvgIconEngine engine(fileName);
+    const QSize size = requested ? *requested : engine.availableSizes().value(0);
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     QPixmap pixmap(deviceLength(size.width(), ratio), deviceLength(size.height(), ratio));
     if (!pixmap.isNull()) {
         pixmap.fill(Qt::transparent);
-        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
         QPainter painter(&pixmap);
-        renderer.render(&painter);
+        engine.paint(&painter, pixmap.rect(), QIcon::Normal, QIcon::Off);
     }
     pixmap.setDevicePixelRatio(ratio);
     QPixmap::operator=(pixmap);

@@ -3,7 +3,9 @@
 #include <QPixmap>
 
 // A pixmap rendered from an SVG file at the application's device pixel ratio,
-// drawn as stored (it does not follow the colour scheme).
+// drawn for the colour scheme of the moment as the icon engine draws the
+// file. A pixmap does not change afterwards: its owner draws it again when
+// the scheme switches.
 class GSvgPixmap : public QPixmap
 {
 public:

@@ -1,5 +1,6 @@
 #include "framework/gui/messagebox.h"
 
+#include "framework/gui/colorschemesource.h"
 #include "framework/gui/gsvgpixmap.h"
 
 #include <QApplication>
@@ -13,6 +14,24 @@ MessageBoxPresenter &presenter()
 {
     static MessageBoxPresenter current;
     return current;
+}
+
+// The kind whose icon stands in for one of QMessageBox's standard icons;
+// -1 for none.
+int kindOfStandardIcon(QMessageBox::Icon icon)
+{
+    switch (icon) {
+    case QMessageBox::Critical:
+        return MessageBoxKind::Critical;
+    case QMessageBox::Warning:
+        return MessageBoxKind::Warning;
+    case QMessageBox::Information:
+        return MessageBoxKind::Information;
+    case QMessageBox::Question:
+        return MessageBoxKind::Question;
+    default:
+        return -1;
+    }
 }
 
 } // namespace
@@ -37,8 +56,7 @@ std::unique_ptr<QMessageBox> createMessageBox(int kind)
 {
     auto box = std::make_unique<QMessageBox>(QApplication::activeWindow());
     box->setWindowModality(Qt::ApplicationModal);
-    if (const QString icon = messageBoxIconPath(kind); !icon.isEmpty())
-        box->setIconPixmap(GSvgPixmap(icon));
+    setMessageBoxIcon(*box, kind);
     switch (kind) {
     case MessageBoxKind::Critical:
     case MessageBoxKind::Warning:
@@ -85,8 +103,20 @@ int showPlainTextMessageBox(int kind, const QString &text, const QString &inform
     return execMessageBox(*box);
 }
 
+void setMessageBoxIcon(QMessageBox &box, int kind)
+{
+    const QString icon = messageBoxIconPath(kind);
+    if (icon.isEmpty())
+        return;
+    box.setIconPixmap(GSvgPixmap(icon));
+    QObject::connect(&ColorSchemeSource::instance(), &ColorSchemeSource::colorSchemeChanged, &box,
+                     [&box, icon] { box.setIconPixmap(GSvgPixmap(icon)); });
+}
+
 int execMessageBox(QMessageBox &box)
 {
+    if (const int kind = kindOfStandardIcon(box.icon()); kind >= 0)
+        setMessageBoxIcon(box, kind);
     if (presenter())
         return presenter()(box);
     return box.exec();
@@ -138,4 +168,27 @@ QMessageBox::ButtonRole messageBoxClickedRole(const QMessageBox &box)
 MessageBoxPresenter setMessageBoxPresenter(MessageBoxPresenter replacement)
 {
     return std::exchange(presenter(), std::move(replacement));
+}
+
+QString messageBoxList(const QStringList &lines, int shown)
+{
+    QStringList kept = lines.mid(0, shown);
+    const int rest = int(lines.size() - kept.size());
+    if (rest > 0)
+        kept.append(QCoreApplication::translate("MessageBox", "and %n more", nullptr, rest));
+    return kept.join(QLatin1Char('\n'));
+}
+
+void reportNotOpened(const QStringList &targets)
+{
+    if (targets.isEmpty())
+        return;
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Warning);
+    // No count in the text: the framework's texts have no English catalogue
+    // for plural forms, and the list says how many.
+    const QString text = targets.size() == 1
+        ? QCoreApplication::translate("MessageBox", "No program on this computer is set up to open this:")
+        : QCoreApplication::translate("MessageBox", "No program on this computer is set up to open these:");
+    setMessageBoxPlainTexts(*box, text, messageBoxList(targets));
+    execMessageBox(*box);
 }

@@ -2,6 +2,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -20,6 +21,9 @@ constexpr int Question = 3;
 
 // The icon files of the four kinds.
 QString messageBoxIconPath(int kind);
+// Gives the box the icon of the kind, drawn for the current colour scheme
+// and drawn again when the scheme switches while the box is open.
+void setMessageBoxIcon(QMessageBox &box, int kind);
 
 // A box of the kind with its icon: Ok for critical, warning and information;
 // Yes and No with No as default for a question. Other kinds get no icon and
@@ -45,8 +49,17 @@ void setMessageBoxButtons(QMessageBox &box, QMessageBox::StandardButtons buttons
                           QMessageBox::StandardButton defaultButton);
 QPushButton *addMessageBoxButton(QMessageBox &box, const QString &text, QMessageBox::ButtonRole role);
 void setMessageBoxDetailedText(QMessageBox &box, const QString &text);
-// Shows the box (through the presenter) and returns its result.
+// Shows the box (through the presenter) and returns its result. A box built
+// with one of QMessageBox's standard icons gets the framework's icon of that
+// kind instead, so that it follows the colour scheme like every other icon.
 int execMessageBox(QMessageBox &box);
+// The lines one per line, at most `shown` of them, then "and N more" on a
+// line of its own for the rest: for boxes that name what they are about.
+QString messageBoxList(const QStringList &lines, int shown = 10);
+// Tells the user that the desktop opened none of the targets (files,
+// folders or web addresses); nothing for an empty list.
+void reportNotOpened(const QStringList &targets);
+
 // The role of the clicked button; InvalidRole when none was clicked.
 QMessageBox::ButtonRole messageBoxClickedRole(const QMessageBox &box);
 

@@ -6,8 +6,12 @@
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+
 #include <QRegularExpression>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,9 +36,44 @@ ThemeState &state()
     return theme;
 }
 
+double relativeLuminance(const QColor &color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+// The placeholder colour as it shows over the base: platforms give it half
+// transparent.
+double placeholderContrast(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor placeholder = palette.color(QPalette::PlaceholderText);
+    const double alpha = placeholder.alphaF();
+    const QColor shown = QColor::fromRgbF(float(placeholder.redF() * alpha + base.redF() * (1 - alpha)),
+                                          float(placeholder.greenF() * alpha + base.greenF() * (1 - alpha)),
+                                          float(placeholder.blueF() * alpha + base.blueF() * (1 - alpha)));
+    const double a = relativeLuminance(shown);
+    const double b = relativeLuminance(base);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Placeholder texts say what a field is for: one too faint to read on the
+// base (the platform's is meant for its own base, or is simply faint) gets
+// a grey that reads at 4.5:1.
+void makePlaceholderReadable(QPalette &palette)
+{
+    if (placeholderContrast(palette) >= 4.5)
+        return;
+    const bool darkBase = relativeLuminance(palette.color(QPalette::Base)) < 0.2;
+    palette.setColor(QPalette::PlaceholderText, darkBase ? QColor(150, 150, 150) : QColor(112, 112, 112));
+}
+
 QPalette lightPalette(QPalette palette)
 {
     palette.setColor(QPalette::ToolTipBase, palette.color(QPalette::Base));
+    makePlaceholderReadable(palette);
     return palette;
 }
 
@@ -75,6 +114,7 @@ QPalette darkPalette()
         }
         palette.setColor(QPalette::PlaceholderText, QColor(127, 127, 127));
     }
+    makePlaceholderReadable(palette);
     return palette;
 }
 

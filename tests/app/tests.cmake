@@ -47,3 +47,12 @@ hlm_test(app preferencesdialog LIBS hlm_app hlm_testsupport_gui hlm_testsupport_
 hlm_test(app mainwindowlanguage LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
 # Scans the product sources (HLM_TEST_SOURCE_DIR) for the resource paths they name.
 hlm_test(app programresources LIBS hlm_app)
+
+# The program under a virtual X server in a light and a dark desktop colour
+# scheme; its screenshots are kept in tests/artefacts.
+hlm_test(app colorschemescreens LIBS Qt6::Gui)
+add_dependencies(tst_app_colorschemescreens hemloomZidididaz hlm_screengrab)
+target_compile_definitions(tst_app_colorschemescreens PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
+  HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")

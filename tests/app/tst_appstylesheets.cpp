@@ -3,11 +3,13 @@
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "tests/support/contrast.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestAppStyleSheets : public QObject
@@ -21,6 +23,8 @@ private slots:
     void tagChipValues_data();
     void tagChipValues();
     void registeredWidgetsFollowTheDarkScheme();
+    void textsAreReadableInBothSchemes_data();
+    void textsAreReadableInBothSchemes();
 };
 
 void TestAppStyleSheets::initTestCase()
@@ -43,7 +47,7 @@ void TestAppStyleSheets::gridSheetsInTheLightScheme()
     QCOMPARE(gridHintStyleSheet(),
              QStringLiteral("QListView { border: solid %1; border-width: 1px 0px 0px 0px; background:#ffffff; }")
                  .arg(border));
-    QCOMPARE(hintLabelStyleSheet(), QStringLiteral("QLabel { color:#6e7589; }"));
+    QCOMPARE(hintLabelStyleSheet(), QStringLiteral("QLabel { color:#464b59; }"));
 }
 
 void TestAppStyleSheets::tagChipValues_data()
@@ -55,7 +59,7 @@ void TestAppStyleSheets::tagChipValues_data()
     QTest::newRow("regular, light") << false << true << "#fff" << "#eee";
     QTest::newRow("regular, dark") << true << true << "#666" << "#888";
     QTest::newRow("muted, light") << false << false << "#eee" << "#ddd";
-    QTest::newRow("muted, dark") << true << false << "#888" << "#aaa";
+    QTest::newRow("muted, dark") << true << false << "#555" << "#4a4a4a";
 }
 
 void TestAppStyleSheets::tagChipValues()
@@ -73,7 +77,7 @@ void TestAppStyleSheets::tagChipValues()
     QVERIFY(sheet.contains(QStringLiteral("QToolButton:hover {background-color:%1}").arg(hover)));
     QCOMPARE(sheet.count(QStringLiteral("font-size:9pt")), 2);
     if (!regular)
-        QVERIFY(sheet.contains(QStringLiteral("color:%1;").arg(dark ? "#ccc" : "#666")));
+        QVERIFY(sheet.contains(QStringLiteral("color:%1;").arg(dark ? "#ccc" : "#595959")));
 }
 
 void TestAppStyleSheets::registeredWidgetsFollowTheDarkScheme()
@@ -91,11 +95,74 @@ void TestAppStyleSheets::registeredWidgetsFollowTheDarkScheme()
     ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
     QVERIFY(ThemeColors::isDark);
     QVERIFY(grid.styleSheet().endsWith(QStringLiteral("background:%1; }").arg(ThemeColors::soft)));
-    QCOMPARE(footnote.styleSheet(), QStringLiteral("QLabel { color:#a2a9bd; }"));
+    QCOMPARE(footnote.styleSheet(), QStringLiteral("QLabel { color:#c3c8d4; }"));
     QVERIFY(button.styleSheet().startsWith(QStringLiteral("QPushButton { background:#35469c; color:#e0e8f9;")));
     QCOMPARE(box.styleSheet(), boxSheet);
     QCOMPARE(dottedHintBoxStyleSheet(),
              QStringLiteral("background: white; border: 1px dotted gray; padding: 10px; margin: 20px; margin-bottom: 0"));
+}
+
+namespace {
+
+// The value of the first declaration of the property in the sheet's rule
+// for the selector.
+QColor declared(const QString &sheet, const QString &selector, const QString &property)
+{
+    const qsizetype rule = sheet.indexOf(selector + QLatin1Char(' '));
+    const qsizetype end = sheet.indexOf(QLatin1Char('}'), rule);
+    const QString body = sheet.mid(rule, end - rule);
+    const QRegularExpression declaration(QStringLiteral("(?:^|[;{\\s])%1\\s*:\\s*(#[0-9a-fA-F]+)")
+                                             .arg(QRegularExpression::escape(property)));
+    return QColor(declaration.match(body).captured(1));
+}
+
+} // namespace
+
+void TestAppStyleSheets::textsAreReadableInBothSchemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true})
+        QTest::newRow(dark ? "dark" : "light") << dark;
+}
+
+void TestAppStyleSheets::textsAreReadableInBothSchemes()
+{
+    QFETCH(bool, dark);
+    ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
+    const QColor window = ThemeColors::window;
+    const QColor gridBackground = declared(gridViewStyleSheet(), QStringLiteral("QListView"), QStringLiteral("background"));
+    const QColor hintPage = declared(gridHintStyleSheet(), QStringLiteral("QListView"), QStringLiteral("background"));
+    const QColor hint(hintTextColor());
+    QCOMPARE(declared(hintLabelStyleSheet(), QStringLiteral("QLabel"), QStringLiteral("color")), hint);
+
+    struct Pair
+    {
+        const char *what;
+        QColor text;
+        QColor background;
+    };
+    const QString rounded = roundedButtonStyleSheet();
+    const QString checkable = checkableButtonStyleSheet();
+    const QString muted = tagLabelStyleSheet(false);
+    const QList<Pair> pairs = {
+        {"hint on the window", hint, window},
+        {"hint on the grid", hint, gridBackground},
+        {"hint on the hint page", hint, hintPage},
+        {"call-to-action button", declared(rounded, "QPushButton", "color"), declared(rounded, "QPushButton", "background")},
+        {"call-to-action button hovered", declared(rounded, "QPushButton", "color"),
+         declared(rounded, "QPushButton:hover", "background")},
+        {"checked size filter", declared(checkable, "QPushButton:checked", "color"),
+         declared(checkable, "QPushButton:checked", "background")},
+        {"muted tag", declared(muted, "ElidedLabel", "color"), declared(muted, "ElidedLabel", "background-color")},
+        {"muted tag hovered", declared(muted, "ElidedLabel", "color"), declared(muted, "QToolButton:hover", "background-color")},
+    };
+    for (const Pair &pair : pairs) {
+        QVERIFY2(pair.text.isValid() && pair.background.isValid(), pair.what);
+        const double ratio = Contrast::ratio(pair.text, pair.background);
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                              .arg(QLatin1String(pair.what), pair.text.name(), pair.background.name())
+                                              .arg(ratio, 0, 'f', 2)));
+    }
 }
 
 QTEST_MAIN(TestAppStyleSheets)

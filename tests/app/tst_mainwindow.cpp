@@ -405,10 +405,19 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
     QVERIFY(m_window->controller()->saveIfModified());
     QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
 
-    if (confirm)
-        answerBoxes([](QMessageBox &box) { box.button(QMessageBox::Yes)->click(); });
+    QString listed;
+    answerBoxes([confirm, &listed](QMessageBox &box) {
+        listed = box.informativeText();
+        if (confirm)
+            box.button(QMessageBox::Yes)->click();
+    });
     m_window->rescanDirectories();
     QCOMPARE(m_trace.last(), QStringLiteral("1 file is no longer accessible."));
+    // The question names the designs it would remove.
+    QVERIFY2(listed.startsWith(QDir::toNativeSeparators(flowers + QStringLiteral("/rose.pes")) + QStringLiteral("\n\n")
+                               + QStringLiteral("Remove them from your")),
+             qPrintable(listed));
+    answerBoxes(nullptr);
     const StoredLibrary stored = readStoredLibrary();
     QCOMPARE(stored.paths.contains(flowers + QStringLiteral("/rose.pes")), !confirm);
     if (!confirm)

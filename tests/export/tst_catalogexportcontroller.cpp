@@ -90,6 +90,7 @@ class TestCatalogExportController : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void cleanupTestCase();
     void savesTheChosenDesigns_data();
     void savesTheChosenDesigns();
@@ -120,6 +121,8 @@ private:
     std::unique_ptr<PreviewProjectServices> m_services;
     std::unique_ptr<ProjectController> m_controller;
     RecordingProgressListener m_progress;
+    // Answers the boxes of tests that do not look at them.
+    std::unique_ptr<RecordingMessageBoxes> m_boxes;
     QList<QPair<QString, QMap<QString, QString>>> m_records;
     QStringList m_roses, m_top, m_zoo;
     QString m_broken;
@@ -176,6 +179,12 @@ void TestCatalogExportController::init()
     m_noPrinter.refusal.clear();
     m_progress = RecordingProgressListener();
     m_controller->setProgressListener(&m_progress);
+    m_boxes = std::make_unique<RecordingMessageBoxes>();
+}
+
+void TestCatalogExportController::cleanup()
+{
+    m_boxes.reset();
 }
 
 void TestCatalogExportController::cleanupTestCase()
@@ -206,9 +215,10 @@ void TestCatalogExportController::savesTheChosenDesigns_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("paper");
     QTest::addColumn<QSize>("pagePoints");
-    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842);
-    QTest::newRow("visible designs on US Letter") << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792);
-    QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842);
+    QTest::addColumn<bool>("brokenChosen");
+    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842) << true;
+    QTest::newRow("visible designs on US Letter") << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792) << false;
+    QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842) << true;
 }
 
 void TestCatalogExportController::savesTheChosenDesigns()
@@ -269,6 +279,19 @@ void TestCatalogExportController::savesTheChosenDesigns()
     // Sizes came from reading the designs during the preparation.
     QVERIFY(!text.contains("-1mm"));
     QCOMPARE(GlobalSettings().lastCatalogPdfPath(), pdf);
+
+    // The unreadable design was chosen but is not in the catalog: the user
+    // is told which one.
+    QFETCH(bool, brokenChosen);
+    if (!brokenChosen) {
+        QCOMPARE(m_boxes->shown().size(), 0);
+        return;
+    }
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown()[0].text,
+             QStringLiteral("1 design(s) could not be read and were left out of the catalog."));
+    QCOMPARE(m_boxes->shown()[0].informativeText, QDir::toNativeSeparators(m_broken) + "\n");
+    QVERIFY(m_boxes->shown()[0].plainText);
 }
 
 void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()
@@ -286,6 +309,8 @@ void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()
     QCOMPARE(PdfTools::pageCount(pdf), 1);
     QCOMPARE(PdfTools::text(pdf).trimmed(), QString());
     QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), QStringLiteral("0"));
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown()[0].informativeText, QDir::toNativeSeparators(m_broken) + "\n");
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()

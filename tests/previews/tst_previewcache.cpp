@@ -60,6 +60,8 @@ private slots:
     void fillCountsOnlyDesignsStillMissing();
     void sweepReportsProgressAndFinishesOnce();
     void pausedDesignsWithoutDigestAreNotRead();
+    void unreadableDesignIsReadAgainOnlyOnceItChanged_data();
+    void unreadableDesignIsReadAgainOnlyOnceItChanged();
     void shutdownJoinsThreadsWithWorkQueued();
 
 private:
@@ -266,6 +268,61 @@ void TestPreviewCache::pausedDesignsWithoutDigestAreNotRead()
     QCOMPARE(totals.size(), 0);
     QCOMPARE(processed.size(), 0);
     QVERIFY(calls.isEmpty());
+}
+
+void TestPreviewCache::unreadableDesignIsReadAgainOnlyOnceItChanged_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("broken file") << QByteArray("not a design at all");
+}
+
+void TestPreviewCache::unreadableDesignIsReadAgainOnlyOnceItChanged()
+{
+    QFETCH(QByteArray, content);
+    const QDateTime written = QDateTime::currentDateTime().addDays(-2);
+    m_tree->file(QStringLiteral("designs/broken.pes"), content, written);
+    const QSharedPointer<File> file = design(QStringLiteral("broken.pes"));
+
+    // The first start reads it, finds no design and learns its digest, which
+    // the library keeps.
+    QByteArray digest;
+    {
+        PreviewCache cache;
+        QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+        QSignalSpy totals(&cache, &PreviewCache::previewRenderTotal);
+        QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+        cache.startSweep({file});
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(totals.size(), 1);
+        QCOMPARE(processed.size(), 1);
+        digest = processed[0][1].toByteArray();
+        QCOMPARE(digest, QCryptographicHash::hash(content, QCryptographicHash::Md5));
+    }
+    file->setContentHash(digest);
+
+    // The next starts leave the unchanged file alone: no import to announce,
+    // and its tile is the error tile at once.
+    for (int start = 0; start < 2; ++start) {
+        PreviewCache cache;
+        QSignalSpy totals(&cache, &PreviewCache::previewRenderTotal);
+        QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+        cache.startSweep({file});
+        QTRY_COMPARE(finished.size(), 1);
+        QCOMPARE(totals.size(), 0);
+        QList<QSharedPointer<IFile>> calls;
+        RecordingListener listener(&calls);
+        QCOMPARE(cache.preview(file, 100, &listener), cache.errorImage());
+    }
+
+    // Once the file changed it is read again.
+    m_tree->setModified(QStringLiteral("designs/broken.pes"), written.addSecs(60));
+    PreviewCache cache;
+    QSignalSpy totals(&cache, &PreviewCache::previewRenderTotal);
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.startSweep({file});
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(totals.size(), 1);
 }
 
 void TestPreviewCache::shutdownJoinsThreadsWithWorkQueued()

@@ -75,7 +75,7 @@ DesignActionsMenu::DesignActionsMenu(QWidget *parent, const QStringList &filePat
     connect(reveal, &QAction::triggered, this, [this, folderCount] {
         recordUsage(usageContext, QStringLiteral("reveal in finder"),
                     {{QStringLiteral("folders"), QString::number(folderCount)}});
-        DesktopInteraction::revealInExplorer(parentWidget(), m_revealPaths);
+        reportNotOpened(DesktopInteraction::revealInExplorer(parentWidget(), m_revealPaths));
     });
 
     QAction *open = addAction(createSvgIcon(QStringLiteral(":vlm_icons/small/pen.svg")), tr("Open in Default App"));

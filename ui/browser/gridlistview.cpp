@@ -252,7 +252,7 @@ void GridListView::paintEvent(QPaintEvent *event)
     if (footer.isNull())
         return;
     QPainter painter(viewport());
-    painter.setPen(QColor(128, 128, 128));
+    painter.setPen(QColor(hintTextColor()));
     painter.drawText(footer.translated(0, -verticalScrollBar()->value()), Qt::AlignCenter, m_footerText);
 }
 

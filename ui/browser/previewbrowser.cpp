@@ -85,8 +85,11 @@ PreviewBrowser::PreviewBrowser(QWidget *parent, const QSharedPointer<Project> &p
     m_project->fileList()->addObserver(this);
     refresh();
     connect(m_filterModel, &IFilterModel::filterChanged, this, [this] { refresh(); });
-    connect(m_filterModel, &IFilterModel::directoryFilterChanged, this,
-            [this] { updatePageState(m_gridModel->rowCount(), m_filterModel->directoryFileCount()); });
+    connect(m_filterModel, &IFilterModel::directoryFilterChanged, this, [this] {
+        updatePageState(m_gridModel->rowCount(), m_filterModel->directoryFileCount());
+        // Another folder shows from its first row, not at the old offset.
+        m_view->scrollToTop();
+    });
 
     const int stored = GlobalSettings().gridScaleFactor();
     const auto step = std::find(scaleSteps.begin(), scaleSteps.end(), stored);

@@ -129,7 +129,10 @@ void DirectoriesBox::observableChanged(Observable *)
     applyExpandedFolders();
     m_updatingSelection = false;
 
+    // A rebuild replaces every item and so drops the selection: the current
+    // folder is selected again by its path while it is still in the tree.
     const QString directory = m_filterModel->directory();
+    onDirectoryFilterChanged(directory);
     for (const QString &missing : m_project->missingFolders()) {
         if (isInsideFolder(directory, missing)) {
             m_filterModel->setDirectory(missing);

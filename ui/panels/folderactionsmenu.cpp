@@ -1,9 +1,11 @@
 #include "ui/panels/folderactionsmenu.h"
 
 #include "framework/gui/gsvgiconengine.h"
+#include "framework/gui/messagebox.h"
 #include "tracking/gui/onboardingtracker.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QUrl>
 
 FolderActionsMenu::FolderActionsMenu(QWidget *parent, const QString &folderPath, bool folderMissing)
@@ -15,7 +17,8 @@ FolderActionsMenu::FolderActionsMenu(QWidget *parent, const QString &folderPath,
     open->setEnabled(!folderMissing);
     connect(open, &QAction::triggered, this, [folderPath] {
         OnboardingTracker::record(QStringLiteral("Folders"), QStringLiteral("open folder in file manager"));
-        QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath));
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folderPath)))
+            reportNotOpened({QDir::toNativeSeparators(folderPath)});
     });
 }
 

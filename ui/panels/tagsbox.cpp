@@ -256,7 +256,7 @@ void TagsBox::createCombineHint(QWidget *container)
         QStringLiteral("#combineHint { background: palette(window); border-top: 1px solid palette(mid); }"));
     m_combineHintLabel = new QLabel(tr("Ctrl+click to combine tags"), m_combineHint);
     m_combineHintLabel->setWordWrap(true);
-    m_combineHintLabel->setStyleSheet(hintLabelStyleSheet());
+    setThemedStyleSheet(m_combineHintLabel, hintLabelStyleSheet, true);
     m_combineHintButton = new QToolButton(m_combineHint);
     m_combineHintButton->setIcon(createSvgIcon(QStringLiteral(":/icons/small_clear.svg")));
     m_combineHintButton->setIconSize(QSize(12, 12));

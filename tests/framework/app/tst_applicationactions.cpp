@@ -302,14 +302,14 @@ void TestApplicationActions::helpAddressThatCannotBeOpenedIsReported_data()
     QTest::addColumn<bool>("desktopOpens");
     QTest::addColumn<QString>("message");
     const QString missing = QStringLiteral("The document could not be found.");
-    const QString noProgram = QStringLiteral("No program could open this address.");
+    const QString noProgram = QStringLiteral("No program on this computer is set up to open this:");
     QTest::newRow("licence agreement missing") << 2 << QStringList{"Acknowledgements.html"} << true << missing;
     QTest::newRow("acknowledgements missing") << 3 << QStringList{"LicenseAgreement.html"} << true << missing;
     QTest::newRow("a folder in place of the document")
         << 3 << QStringList{"LicenseAgreement.html", "Acknowledgements.html/"} << true << missing;
     QTest::newRow("no program for the document")
         << 2 << QStringList{"LicenseAgreement.html", "Acknowledgements.html"} << false << noProgram;
-    QTest::newRow("no program for a web page") << 0 << QStringList() << false << noProgram;
+    QTest::newRow("no program for the tutorials page") << 1 << QStringList() << false << noProgram;
 }
 
 // Help entries used to do nothing at all when their address could not be

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void revealOpensFolderOfDeletedFile();
     void failedGroupStartsExplorerWithFirstPathOnly();
     void emptyRevealDoesNothing();
+    void revealReturnsWhatNothingCouldShow();
     void editorCommand_data();
     void editorCommand();
     void editorSuffix_data();
@@ -170,6 +171,24 @@ void TestDesktopInteraction::emptyRevealDoesNothing()
     DesktopInteraction::revealInExplorer(nullptr, {});
     QCOMPARE(fileManager.calls.size(), 0);
     QCOMPARE(opened.paths.size(), 0);
+}
+
+void TestDesktopInteraction::revealReturnsWhatNothingCouldShow()
+{
+    OpenedUrls opened;
+    {
+        RecordingFileManager fileManager;
+        QCOMPARE(DesktopInteraction::revealInExplorer(nullptr, atAll({"d/a.pes", "e/gone.pes"})), QStringList());
+    }
+    // No file manager and no program to fall back on: the caller learns which
+    // paths stayed unshown. The folder of the vanished design still opened.
+    QFile::remove(m_programs + QStringLiteral("/explorer"));
+    RecordingFileManager fileManager;
+    fileManager.succeeds = false;
+    opened.paths.clear();
+    QCOMPARE(DesktopInteraction::revealInExplorer(nullptr, atAll({"d/a.pes", "e/gone.pes", "d/b.pes"})),
+             atAll({"d/a.pes", "d/b.pes"}));
+    QCOMPARE(opened.paths, QStringList{at("e")});
 }
 
 void TestDesktopInteraction::editorCommand_data()

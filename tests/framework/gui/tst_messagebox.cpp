@@ -1,4 +1,5 @@
 #include "framework/gui/messagebox.h"
+#include "framework/gui/colorschemesource.h"
 #include "tests/support/recordingmessageboxes.h"
 
 #include <QMessageBox>
@@ -20,6 +21,10 @@ private Q_SLOTS:
     void kindsCarryTheirIcons();
     void questionAnswersYesOrNo();
     void ownButtonsReportTheClickedRole();
+    void standardIconsBecomeTheSchemesIcons();
+    void listShowsTenThenTheRest_data();
+    void listShowsTenThenTheRest();
+    void notOpenedTargetsAreNamed();
 };
 
 void TestMessageBox::buttonsPerKind_data()
@@ -143,6 +148,65 @@ void TestMessageBox::ownButtonsReportTheClickedRole()
     execMessageBox(*box);
     setMessageBoxPresenter(previous);
     QCOMPARE(messageBoxClickedRole(*box), QMessageBox::AcceptRole);
+}
+
+void TestMessageBox::standardIconsBecomeTheSchemesIcons()
+{
+    // A box built with a standard icon of the style shows the framework's
+    // icon of that kind, which follows the colour scheme.
+    QImage shown;
+    const MessageBoxPresenter previous = setMessageBoxPresenter([&shown](QMessageBox &box) {
+        shown = box.iconPixmap().toImage();
+        return int(QMessageBox::Ok);
+    });
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Title"), QStringLiteral("Text"), QMessageBox::Ok);
+    execMessageBox(box);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    const QImage dark = box.iconPixmap().toImage();
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    setMessageBoxPresenter(previous);
+
+    const std::unique_ptr<QMessageBox> own = createMessageBox(MessageBoxKind::Warning);
+    QCOMPARE(shown, own->iconPixmap().toImage());
+    // An open box redraws its icon for the new scheme.
+    QCOMPARE(dark.size(), shown.size());
+    QVERIFY(dark != shown);
+}
+
+void TestMessageBox::listShowsTenThenTheRest_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("none") << 0 << 1 << "";
+    QTest::newRow("one") << 1 << 1 << "d0";
+    QTest::newRow("exactly ten") << 10 << 10 << "d9";
+    QTest::newRow("eleven") << 11 << 11 << "and 1 more";
+    QTest::newRow("many") << 250 << 11 << "and 240 more";
+}
+
+void TestMessageBox::listShowsTenThenTheRest()
+{
+    QFETCH(int, count);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("d%1").arg(i));
+    const QStringList lines = messageBoxList(names).split(QLatin1Char('\n'));
+    QTEST(int(lines.size()), "lines");
+    QTEST(lines.last(), "last");
+    QCOMPARE(lines.first(), count ? QStringLiteral("d0") : QString());
+}
+
+void TestMessageBox::notOpenedTargetsAreNamed()
+{
+    RecordingMessageBoxes boxes;
+    reportNotOpened({});
+    QCOMPARE(boxes.shown().size(), 0);
+    reportNotOpened({QStringLiteral("/data/render-diagnostic.log"), QStringLiteral("https://example.org/<b>")});
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown()[0].text, QStringLiteral("No program on this computer is set up to open these:"));
+    QCOMPARE(boxes.shown()[0].informativeText.trimmed(), QStringLiteral("/data/render-diagnostic.log\nhttps://example.org/<b>"));
+    QVERIFY(boxes.shown()[0].plainText);
 }
 
 QTEST_MAIN(TestMessageBox)

@@ -1,6 +1,7 @@
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "tests/support/contrast.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -27,6 +28,8 @@ private slots:
     void darkPaletteRoles();
     void highlightedTextFollowsLuminance_data();
     void highlightedTextFollowsLuminance();
+    void placeholderTextIsReadableInBothSchemes_data();
+    void placeholderTextIsReadableInBothSchemes();
 
 private:
     int m_applicationSheetBuilds = 0;
@@ -236,6 +239,37 @@ void tst_Theme::highlightedTextFollowsLuminance()
     const QColor result = darkPalette().color(QPalette::HighlightedText);
     QApplication::setPalette(saved);
     QCOMPARE(result, text);
+}
+
+void tst_Theme::placeholderTextIsReadableInBothSchemes_data()
+{
+    QTest::addColumn<QColor>("platformPlaceholder");
+    // Half-transparent text, as platforms give it; on the fixed dark base a
+    // dark one all but vanishes.
+    QTest::newRow("faint dark text") << QColor(35, 38, 41, 128);
+    QTest::newRow("faint light text") << QColor(239, 240, 241, 128);
+    QTest::newRow("solid mid grey") << QColor(90, 90, 90);
+}
+
+void tst_Theme::placeholderTextIsReadableInBothSchemes()
+{
+    QFETCH(QColor, platformPlaceholder);
+    const auto contrast = [](const QPalette &palette) {
+        const QColor base = palette.color(QPalette::Base);
+        return Contrast::ratio(Contrast::over(palette.color(QPalette::PlaceholderText), base), base);
+    };
+    const QPalette saved = QApplication::palette();
+    QPalette platform = saved;
+    platform.setColor(QPalette::PlaceholderText, platformPlaceholder);
+    QApplication::setPalette(platform);
+    const QPalette dark = darkPalette();
+    QApplication::setPalette(saved);
+    QVERIFY2(contrast(dark) >= 4.5, qPrintable(QString::number(contrast(dark))));
+
+    // Back in the light scheme the platform's palette returns, readable.
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QVERIFY2(contrast(QApplication::palette()) >= 4.5, qPrintable(QString::number(contrast(QApplication::palette()))));
 }
 
 QTEST_MAIN(tst_Theme)

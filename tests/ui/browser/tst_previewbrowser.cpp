@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -69,6 +70,7 @@ private slots:
     void hintButtonsBecomeRequests();
     void schemeSwitchRedrawsTheIllustration();
     void rowsFollowFiltersAndLibraryChanges();
+    void anotherFolderShowsFromItsTop();
     void zoomIsKeptAcrossARestart();
     void zoomStopsAtTheEndsOfTheSteps();
     void storedScaleThatIsNoStepGivesTheDefault();
@@ -279,6 +281,25 @@ void TestPreviewBrowser::rowsFollowFiltersAndLibraryChanges()
 
     // The first refresh is reported once the content has settled.
     QTRY_VERIFY(recordedActions().contains(QStringLiteral("content updated")));
+}
+
+void TestPreviewBrowser::anotherFolderShowsFromItsTop()
+{
+    m_library->project->setSmartFolders({"/lib"}, QStringLiteral("add directory"));
+    addDesigns(QStringLiteral("/lib/a"), 60);
+    addDesigns(QStringLiteral("/lib/b"), 60);
+    m_models->filterModel()->setDirectory(QStringLiteral("/lib/a"));
+    makeBrowser();
+    QScrollBar *bar = m_browser->view()->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    bar->setValue(bar->maximum());
+
+    m_models->filterModel()->setDirectory(QStringLiteral("/lib/b"));
+    QCoreApplication::processEvents();
+    QCOMPARE(bar->value(), 0);
+    const QModelIndex first = m_browser->gridModel()->index(0);
+    QCOMPARE(m_browser->view()->indexAt(m_browser->view()->visualRect(first).center()), first);
+    QVERIFY(m_browser->view()->visualRect(first).top() >= 0);
 }
 
 void TestPreviewBrowser::zoomIsKeptAcrossARestart()

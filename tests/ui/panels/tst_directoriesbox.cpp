@@ -33,6 +33,7 @@ private Q_SLOTS:
     void treeSelectionDrivesTheFilter();
     void filterSetElsewhereSelectsTheFolder();
     void filterInsideAFolderThatGoesMissingMovesToIt();
+    void currentFolderSurvivesARebuild();
     void folderStatisticsAreRecordedOnChange();
     void requestsReachTheSignals();
     void folderMenuOpensTheFolderUnlessMissing_data();
@@ -165,6 +166,20 @@ void TestDirectoriesBox::filterInsideAFolderThatGoesMissingMovesToIt()
     filter->setDirectory("/lib/one/a");
     m_library->project->missingFoldersProperty()->assignValue({"/lib/one"});
     QCOMPARE(filter->directory(), QStringLiteral("/lib/one"));
+}
+
+void TestDirectoriesBox::currentFolderSurvivesARebuild()
+{
+    makeBox();
+    m_models->filterModel()->setDirectory("/lib/one/b");
+    // A rescan or a restore changes the designs and the folders; the tree is
+    // built anew.
+    m_library->addRecord("/lib/two/d/w.pes");
+    m_library->project->setSmartFolders({"/lib/two", "/lib/one"}, "add directory");
+    QCOMPARE(m_models->filterModel()->directory(), QStringLiteral("/lib/one/b"));
+    const QModelIndexList selected = m_box->tree()->selectionModel()->selectedRows(0);
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(m_box->model().folderPathAt(selected.first()), QStringLiteral("/lib/one/b"));
 }
 
 void TestDirectoriesBox::folderStatisticsAreRecordedOnChange()
