@@ -12,11 +12,27 @@ namespace {
 constexpr qreal StitchWidth = 4.0;
 // How far a stitch surface leans out of the fabric at its ends.
 constexpr float SurfaceLean = 0.3f;
-// Stitches that move less than this many pixels are drawn as one with the
+// Stitches that move less than a quarter pixel are drawn as one with the
 // stitches that follow them: the picture cannot tell them apart.
 constexpr double MergeDistance = 0.25;
-// A pen of a pixel or less still leaves a line one pixel wide.
+// A pen of a pixel or less leaves a line one pixel wide, as translucent as
+// the pen is thinner than a pixel (how QPainter draws such pens).
 constexpr double ThinnestRadius = 0.5;
+
+// Source-over of an opaque colour with the given opacity onto a pixel of a
+// non-premultiplied image.
+QRgb blendOver(QRgb destination, QRgb color, int opacity)
+{
+    const int destinationAlpha = qAlpha(destination) * (255 - opacity) / 255;
+    const int alpha = opacity + destinationAlpha;
+    if (alpha == 0)
+        return 0;
+    const auto channel = [&](int source, int below) {
+        return (source * opacity + below * destinationAlpha + alpha / 2) / alpha;
+    };
+    return qRgba(channel(qRed(color), qRed(destination)), channel(qGreen(color), qGreen(destination)),
+                 channel(qBlue(color), qBlue(destination)), alpha);
+}
 
 // Paints round-capped stitches into an opaque-over-transparent ARGB32 image
 // without antialiasing: a pixel takes a stitch's colour when its centre lies
@@ -25,9 +41,11 @@ constexpr double ThinnestRadius = 0.5;
 class StitchRaster
 {
 public:
-    StitchRaster(QImage &image, double radius)
+    // A pen `penWidth` pixels wide.
+    StitchRaster(QImage &image, double penWidth)
         : m_image(image)
-        , m_radius(radius)
+        , m_radius(std::max(ThinnestRadius, penWidth / 2))
+        , m_opacity(penWidth >= 1 ? 255 : 255 * std::clamp(int(256 * penWidth), 0, 256) / 256)
     {
     }
 
@@ -44,6 +62,10 @@ public:
         const double r = m_radius;
         const double rSquared = r * r;
         const double rLength = r * std::sqrt(lengthSquared);
+        if (lengthSquared == 0 && m_opacity < 255) {
+            thinDot(a, start);
+            return;
+        }
         const int width = m_image.width();
         const int height = m_image.height();
 
@@ -103,22 +125,36 @@ public:
                 continue;
 
             QRgb *const line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-            if (lengthSquared == 0 || start == end) {
+            if (m_opacity == 255 && (lengthSquared == 0 || start == end)) {
                 std::fill(line + firstColumn, line + lastColumn + 1, start);
                 continue;
             }
-            double t = ((firstColumn + 0.5 - ax) * dx + (cy - ay) * dy) / lengthSquared;
+            double t = lengthSquared > 0 ? ((firstColumn + 0.5 - ax) * dx + (cy - ay) * dy) / lengthSquared : 0;
             for (int x = firstColumn; x <= lastColumn; ++x, t += tStep) {
                 const double at = std::clamp(t, 0.0, 1.0);
-                line[x] = qRgb(int(startR + spanR * at + 0.5), int(startG + spanG * at + 0.5),
-                               int(startB + spanB * at + 0.5));
+                const QRgb color = qRgb(int(startR + spanR * at + 0.5), int(startG + spanG * at + 0.5),
+                                        int(startB + spanB * at + 0.5));
+                line[x] = m_opacity == 255 ? color : blendOver(line[x], color, m_opacity);
             }
         }
     }
 
 private:
+    // A dot of a thin pen is the one pixel it lies in.
+    void thinDot(const QPointF &a, QRgb color)
+    {
+        const double x = std::floor(a.x());
+        const double y = std::floor(a.y());
+        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+            return;
+        QRgb &pixel = reinterpret_cast<QRgb *>(m_image.scanLine(int(y)))[int(x)];
+        pixel = blendOver(pixel, color, m_opacity);
+    }
+
     QImage &m_image;
     const double m_radius;
+    // 255 for an opaque pen.
+    const int m_opacity;
 };
 
 } // namespace
@@ -179,7 +215,7 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
 void PreviewRenderer::drawStitchRuns(QImage &image, double scale, const QPointF &offset,
                                      const QSharedPointer<Embroidery::EmbPattern> &pattern)
 {
-    StitchRaster raster(image, std::max(ThinnestRadius, StitchWidth * scale / 2));
+    StitchRaster raster(image, StitchWidth * scale);
     const auto toPixels = [&](const QPointF &p) { return p * scale - offset; };
     // Shades from the pattern's own points, pixels from the scaled ones.
     const auto draw = [&](const QPointF &from, const QPointF &to, const QPointF &fromAt, const QPointF &toAt,
