@@ -1,9 +1,11 @@
 // Preview rendering at 400 pixels for designs of 10,000 to 500,000 stitches,
 // beside drawing the same segments with one plain pen in the same run: the
-// ratio is the cost of the shaded stitches.
+// ratio is the cost of the shaded stitches. Then designs far denser than the
+// picture: their cost should follow the picture, not the stitch count.
 
 #include "bench/runtimes.h"
 #include "embroidery/embpattern.h"
+#include "embroidery/embroideryio.h"
 #include "previews/previewrenderer.h"
 
 #include <QPainter>
@@ -78,6 +80,33 @@ int main()
         const RunTimes plain = timeRuns(runs, [&] { plainRender(pattern, 400.0); });
         std::printf("%10d  %14.1f  %14.1f  %7.2f\n", stitches, shaded.medianMs, plain.medianMs,
                     shaded.medianMs / plain.medianMs);
+    }
+
+    // Stitches a few hundredths of a pixel long, walking over the picture.
+    std::printf("\n%10s  %14s  %s\n", "stitches", "shaded ms", "design");
+    for (int stitches : {100000, 1000000}) {
+        QRandomGenerator random(7);
+        auto pattern = EmbPattern::create();
+        pattern->addThread(QSharedPointer<EmbThread>::create(qRgb(30, 90, 200), QString(), QString(), QString(),
+                                                             QString()));
+        pattern->addAbsolute(0, 0, Embroidery::Jump);
+        pattern->addAbsolute(100, 100, Embroidery::Jump);
+        float x = 50;
+        float y = 50;
+        for (int i = 0; i < stitches; ++i) {
+            x = std::clamp(x + float(random.bounded(2.0) - 1.0) * 0.05f, 0.0f, 100.0f);
+            y = std::clamp(y + float(random.bounded(2.0) - 1.0) * 0.05f, 0.0f, 100.0f);
+            pattern->addStitchAbsolute(x, y);
+        }
+        const RunTimes shaded = timeRuns(3, [&] { PreviewRenderer().render(pattern, 400.0); });
+        std::printf("%10d  %14.1f  %s\n", stitches, shaded.medianMs, "walk of 0.02-pixel stitches");
+    }
+    // 48 MiB of zeros read as DST: every record a stitch on one point.
+    const QSharedPointer<EmbPattern> zeros =
+        Embroidery::EmbroideryIO::readByteArray(QStringLiteral("zeros.dst"), QByteArray(48 * 1024 * 1024, '\0'));
+    if (zeros) {
+        const RunTimes shaded = timeRuns(3, [&] { PreviewRenderer().render(zeros, 400.0); });
+        std::printf("%10d  %14.1f  %s\n", zeros->pointCount(), shaded.medianMs, "48 MiB of zeros as DST");
     }
     return 0;
 }

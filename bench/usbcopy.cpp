@@ -1,6 +1,6 @@
 // Copying 1,000 designs to a folder through the USB copy run, beside `cp` of
 // the same files in the same run (also `cp` followed by `sync`, since the run
-// syncs every file to the medium), with the process's peak memory growth.
+// flushes everything it copies to the medium), with the process's peak memory growth.
 #include "bench/runtimes.h"
 #include "export/copyprogress.h"
 #include "export/exportdialog.h"
@@ -138,7 +138,7 @@ int main(int argc, char **argv)
         std::printf("%-28s %10.0f %10.0f %10.1f\n", name, times.bestMs, times.medianMs,
                     megabytesPerSecond(bytes, times.bestMs));
     };
-    row("copy run (synced per file)", copyRun, totalBytes);
+    row("copy run (flushed by batch)", copyRun, totalBytes);
     row("cp", cp, totalBytes);
     row("cp, then sync", cpSync, totalBytes);
     row("copy run, one 100 MB file", bigRun, qint64(100) * 1000 * 1000);

@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QPushButton>
 #include <QSet>
 #include <QSpacerItem>
@@ -26,6 +28,13 @@ constexpr int refreshInterval = 500; // ms
 constexpr int listedNamesLimit = 10;
 // Consecutive failures after which the run looks whether the volume is gone.
 constexpr int failuresBeforeVolumeCheck = 3;
+// Designs are put on the volume in batches, each with one flush of the data
+// and one of the folder: a flush per design makes the copy several times
+// slower on every stick. A batch ends at whichever limit comes first; the
+// time limit bounds what a pulled stick can take with it.
+constexpr int batchDesignLimit = 64;
+constexpr qint64 batchByteLimit = 8 * 1024 * 1024;
+constexpr qint64 batchTimeLimit = 1000; // ms
 
 QString destinationOf(const QString &root, const QString &source)
 {
@@ -321,13 +330,51 @@ CopyRunResult ExportDialog::copyFiles(const QString &root, const QList<QSharedPo
 {
     CopyRunResult result;
     const QList<int> owners = nameOwners(root, toCopy);
+    // Failures by design index: a batch reports its failures after designs
+    // that came later may have failed already.
+    QMap<int, CopyFailure> failures;
     int consecutiveFailures = 0;
     int attempted = 0;
+    bool volumeGone = false;
     const std::unique_ptr<CopyProgress> progress = createCopyProgress(this);
     progress->start(int(toCopy.size()));
     progress->showProgress();
 
-    for (qsizetype i = 0; i < toCopy.size(); ++i) {
+    const auto noteFailure = [&](int index, CopyFailure failure) {
+        failures.insert(index, std::move(failure));
+        ++consecutiveFailures;
+    };
+    const auto noteCopied = [&] {
+        ++result.copiedCount;
+        consecutiveFailures = 0;
+    };
+    // From the third failure in a row on, a failure may mean the volume is gone.
+    const auto checkVolume = [&] {
+        if (consecutiveFailures < failuresBeforeVolumeCheck)
+            return;
+        const StorageSnapshot snapshot = takeStorageSnapshot(root);
+        volumeGone = !snapshot.valid || !snapshot.ready;
+    };
+
+    VolumeCopyBatch batch(root);
+    QElapsedTimer batchClock;
+    const auto commitBatch = [&] {
+        for (const VolumeCopyBatch::Outcome &outcome : batch.commit()) {
+            if (outcome.copied) {
+                noteCopied();
+                continue;
+            }
+            QString message = outcome.errorText;
+            if (!outcome.leftoverPath.isEmpty())
+                message += QLatin1Char(' ')
+                    + tr("A complete copy was saved as %1 but could not be renamed.")
+                          .arg(QDir::toNativeSeparators(outcome.leftoverPath));
+            noteFailure(outcome.tag, {QFileInfo(toCopy.at(outcome.tag)->path()).fileName(), message,
+                                      CopyFailureReason::CopyError});
+        }
+    };
+
+    for (qsizetype i = 0; i < toCopy.size() && !volumeGone; ++i) {
         const QString source = toCopy.at(i)->path();
         const QString name = QFileInfo(source).fileName();
         const QString destination = QDir(root).absoluteFilePath(name);
@@ -340,41 +387,40 @@ CopyRunResult ExportDialog::copyFiles(const QString &root, const QList<QSharedPo
 
         if (owners.at(i) >= 0) {
             // Found before copying; says nothing about the volume.
-            result.failures.append({name, nameClashMessage(toCopy.at(owners.at(i))->path()),
-                                    CopyFailureReason::CopyError});
+            failures.insert(int(i), {name, nameClashMessage(toCopy.at(owners.at(i))->path()),
+                                     CopyFailureReason::CopyError});
             continue;
         }
         if (isSameFile(source, destination)) {
-            ++result.copiedCount;
-            consecutiveFailures = 0;
+            noteCopied();
             continue;
         }
-        if (QFileInfo::exists(source)) {
-            QString errorText;
-            QString leftover;
-            if (copyFileViaTemporary(source, destination, &errorText, &leftover)) {
-                ++result.copiedCount;
-                consecutiveFailures = 0;
-                continue;
-            }
-            QString message = errorText;
-            if (!leftover.isEmpty())
-                message += QLatin1Char(' ')
-                    + tr("A complete copy was saved as %1 but could not be renamed.")
-                          .arg(QDir::toNativeSeparators(leftover));
-            result.failures.append({name, message, CopyFailureReason::CopyError});
-        } else {
-            result.failures.append({name, tr("The file is no longer on your drive."), CopyFailureReason::SourceMissing});
+        if (!QFileInfo::exists(source)) {
+            noteFailure(int(i), {name, tr("The file is no longer on your drive."), CopyFailureReason::SourceMissing});
+            checkVolume();
+            continue;
         }
-
-        if (++consecutiveFailures >= failuresBeforeVolumeCheck) {
-            const StorageSnapshot snapshot = takeStorageSnapshot(root);
-            if (!snapshot.valid || !snapshot.ready)
-                break;
+        if (batch.stagedCount() == 0)
+            batchClock.start();
+        QString errorText;
+        if (!batch.stage(int(i), source, name, &errorText)) {
+            noteFailure(int(i), {name, errorText, CopyFailureReason::CopyError});
+            checkVolume();
+            continue;
+        }
+        if (batch.stagedCount() >= batchDesignLimit || batch.stagedBytes() >= batchByteLimit
+            || batchClock.elapsed() >= batchTimeLimit) {
+            commitBatch();
+            checkVolume();
         }
     }
+    // What was written before a cancel or a failed volume still goes in
+    // place, or is reported.
+    if (batch.stagedCount() > 0)
+        commitBatch();
 
     progress->hideProgress();
+    result.failures = failures.values();
     result.notAttemptedCount = int(toCopy.size()) - attempted;
     return result;
 }

@@ -59,8 +59,9 @@ public:
     void showVolumeFailure(CopyFailureReason reason, const QString &detail, int fileCount);
     static void reportCopyFailed(CopyFailureReason reason);
 
-    // Copies the designs one by one into the root folder, behind a progress
-    // window with Cancel.
+    // Copies the designs in list order into the root folder, behind a
+    // progress window with Cancel; they are put in place in batches, each
+    // flushed to the medium before its designs take their names.
     CopyRunResult copyFiles(const QString &root, const QList<QSharedPointer<IFile>> &toCopy);
     void showCopyResults(const QString &root, const CopyRunResult &result);
     static void reportCopySucceeded(const QList<QSharedPointer<IFile>> &toCopy);

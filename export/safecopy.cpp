@@ -48,17 +48,26 @@ QString systemErrorText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Sync to the medium: a stick pulled right after a copy that reported success
-// must still hold the whole file. Returns 0 or the error number.
-int syncDescriptor(int fd)
+// Flushes a file's data to the medium. Returns 0 or the error number.
+int syncFileData(int fd)
 {
     if (injectedFailure(SafeCopyStep::SyncFile))
         return EIO;
-    return ::fsync(fd) == 0 ? 0 : errno;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
 }
 
-// Makes the new name itself durable. A file system that cannot sync folders
-// (EINVAL) has nothing more to do.
+// Flushes everything written to the volume that holds the file. Since Linux
+// 5.8 this reports write-back errors of any file there. Returns 0 or the
+// error number.
+int syncVolume(int fd)
+{
+    if (injectedFailure(SafeCopyStep::SyncVolume))
+        return EIO;
+    return ::syncfs(fd) == 0 ? 0 : errno;
+}
+
+// Makes the new names themselves durable. A file system that cannot sync
+// folders (EINVAL) has nothing more to do.
 int syncFolder(const QString &folder)
 {
     if (injectedFailure(SafeCopyStep::SyncFolder))
@@ -78,27 +87,48 @@ bool entryExists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// The file's own error text, or the injected failure's where the file saw none.
+QString errorTextOf(const QFileDevice &file)
+{
+    return file.error() == QFileDevice::NoError ? injectedFailureText() : file.errorString();
+}
+
 } // namespace
 
-bool copyFileViaTemporary(const QString &source, const QString &target, QString *errorText, QString *leftoverPath)
+struct VolumeCopyBatch::Staged
+{
+    int tag = 0;
+    QString source;
+    QString target;
+    QString temporaryName;
+    // Open until commit, so that its own flush can tell whether its data
+    // reached the medium; removes itself until it has been moved.
+    std::unique_ptr<QTemporaryFile> temporary;
+};
+
+VolumeCopyBatch::VolumeCopyBatch(const QString &folder)
+    : m_folder(QFileInfo(folder).absoluteFilePath())
+{
+}
+
+VolumeCopyBatch::~VolumeCopyBatch() = default;
+
+bool VolumeCopyBatch::stage(int tag, const QString &source, const QString &targetName, QString *errorText)
 {
     setText(errorText, QString());
-    setText(leftoverPath, QString());
-
-    const QString folder = QFileInfo(target).absolutePath();
-    QTemporaryFile temporary(QDir(folder).filePath(QLatin1String(copyTemplate)));
-    temporary.setAutoRemove(true);
+    auto temporary = std::make_unique<QTemporaryFile>(QDir(m_folder).filePath(QLatin1String(copyTemplate)));
+    temporary->setAutoRemove(true);
     if (injectedFailure(SafeCopyStep::CreateTemporary)) {
         setText(errorText, injectedFailureText());
         return false;
     }
-    if (!temporary.open()) {
-        setText(errorText, temporary.errorString());
+    if (!temporary->open()) {
+        setText(errorText, temporary->errorString());
         return false;
     }
     // Asking for the name gives the file one in the folder, where the rename
-    // below needs it.
-    const QString temporaryName = temporary.fileName();
+    // at commit needs it.
+    const QString temporaryName = temporary->fileName();
 
     QFile input(source);
     if (injectedFailure(SafeCopyStep::OpenSource)) {
@@ -111,6 +141,7 @@ bool copyFileViaTemporary(const QString &source, const QString &target, QString 
     }
 
     QByteArray chunk(copyChunkSize, Qt::Uninitialized);
+    qint64 copied = 0;
     while (!input.atEnd()) {
         const qint64 count = injectedFailure(SafeCopyStep::Read) ? -1 : input.read(chunk.data(), copyChunkSize);
         if (count <= 0) {
@@ -118,11 +149,12 @@ bool copyFileViaTemporary(const QString &source, const QString &target, QString 
                                                                                   : input.errorString());
             return false;
         }
-        const qint64 written = injectedFailure(SafeCopyStep::Write) ? count / 2 : temporary.write(chunk.constData(), count);
+        const qint64 written = injectedFailure(SafeCopyStep::Write) ? count / 2 : temporary->write(chunk.constData(), count);
         if (written != count) {
-            setText(errorText, temporary.error() == QFileDevice::NoError ? injectedFailureText() : temporary.errorString());
+            setText(errorText, errorTextOf(*temporary));
             return false;
         }
+        copied += count;
     }
     input.close();
 
@@ -130,49 +162,111 @@ bool copyFileViaTemporary(const QString &source, const QString &target, QString 
         setText(errorText, injectedFailureText());
         return false;
     }
-    if (!temporary.flush()) {
-        setText(errorText, temporary.errorString());
-        return false;
-    }
-    if (const int error = syncDescriptor(temporary.handle())) {
-        setText(errorText, systemErrorText(error));
+    if (!temporary->flush()) {
+        setText(errorText, temporary->errorString());
         return false;
     }
 
-    temporary.close();
-    // From here on the file is removed by hand where it must go: after a
-    // successful rename it carries the target's name.
-    temporary.setAutoRemove(false);
+    auto staged = std::make_unique<Staged>();
+    staged->tag = tag;
+    staged->source = source;
+    staged->target = QDir(m_folder).filePath(targetName);
+    staged->temporaryName = temporaryName;
+    staged->temporary = std::move(temporary);
+    m_staged.push_back(std::move(staged));
+    m_stagedBytes += copied;
+    return true;
+}
 
-    const bool targetExisted = entryExists(target);
-    if (targetExisted) {
-        // A link standing at the target goes itself; nothing is written
-        // through it.
-        QFile old(target);
-        const bool removed = !injectedFailure(SafeCopyStep::RemoveTarget) && old.remove();
-        if (!removed) {
-            setText(errorText, old.error() == QFileDevice::NoError ? injectedFailureText() : old.errorString());
-            QFile::remove(temporaryName);
-            return false;
+void VolumeCopyBatch::syncStagedData(std::vector<Outcome> &outcomes)
+{
+    // One file is flushed on its own: flushing the volume would also write
+    // whatever else waits for it. Several are flushed with the volume at once;
+    // only when that fails does each file's own flush tell which of them did
+    // not reach the medium.
+    if (m_staged.size() > 1 && syncVolume(m_staged.front()->temporary->handle()) == 0)
+        return;
+    for (size_t i = 0; i < m_staged.size(); ++i) {
+        if (const int error = syncFileData(m_staged[i]->temporary->handle()))
+            outcomes[i].errorText = systemErrorText(error);
+    }
+}
+
+std::vector<VolumeCopyBatch::Outcome> VolumeCopyBatch::commit()
+{
+    std::vector<Outcome> outcomes(m_staged.size());
+    for (size_t i = 0; i < m_staged.size(); ++i)
+        outcomes[i].tag = m_staged[i]->tag;
+    syncStagedData(outcomes);
+
+    std::vector<size_t> renamed;
+    for (size_t i = 0; i < m_staged.size(); ++i) {
+        Staged &staged = *m_staged[i];
+        Outcome &outcome = outcomes[i];
+        // A copy whose data did not reach the medium never takes the name;
+        // its temporary file removes itself.
+        if (!outcome.errorText.isEmpty())
+            continue;
+        QTemporaryFile &temporary = *staged.temporary;
+        temporary.close();
+        // From here on the file is removed by hand where it must go: after a
+        // successful rename it carries the target's name.
+        temporary.setAutoRemove(false);
+
+        const bool targetExisted = entryExists(staged.target);
+        if (targetExisted) {
+            // A link standing at the target goes itself; nothing is written
+            // through it.
+            QFile old(staged.target);
+            const bool removed = !injectedFailure(SafeCopyStep::RemoveTarget) && old.remove();
+            if (!removed) {
+                outcome.errorText = errorTextOf(old);
+                QFile::remove(staged.temporaryName);
+                continue;
+            }
+        }
+
+        const bool moved = !injectedFailure(SafeCopyStep::Rename) && temporary.rename(staged.target);
+        if (!moved) {
+            outcome.errorText = errorTextOf(temporary);
+            if (targetExisted)
+                outcome.leftoverPath = staged.temporaryName;
+            else
+                QFile::remove(staged.temporaryName);
+            continue;
+        }
+        QFile::setPermissions(staged.target, QFile::permissions(staged.source));
+        renamed.push_back(i);
+    }
+
+    if (!renamed.empty()) {
+        const int error = syncFolder(m_folder);
+        for (const size_t i : renamed) {
+            // The complete copy is in place either way; only a durable name
+            // counts as copied.
+            outcomes[i].copied = error == 0;
+            if (error)
+                outcomes[i].errorText = systemErrorText(error);
         }
     }
 
-    const bool renamed = !injectedFailure(SafeCopyStep::Rename) && temporary.rename(target);
-    if (!renamed) {
-        setText(errorText, temporary.error() == QFileDevice::NoError ? injectedFailureText() : temporary.errorString());
-        if (targetExisted)
-            setText(leftoverPath, temporaryName);
-        else
-            QFile::remove(temporaryName);
-        return false;
-    }
-    QFile::setPermissions(target, QFile::permissions(source));
+    m_staged.clear();
+    m_stagedBytes = 0;
+    return outcomes;
+}
 
-    if (const int error = syncFolder(folder)) {
-        setText(errorText, systemErrorText(error));
+bool copyFileViaTemporary(const QString &source, const QString &target, QString *errorText, QString *leftoverPath)
+{
+    setText(errorText, QString());
+    setText(leftoverPath, QString());
+    const QFileInfo targetInfo(target);
+    VolumeCopyBatch batch(targetInfo.absolutePath());
+    if (!batch.stage(0, source, targetInfo.fileName(), errorText))
         return false;
-    }
-    return true;
+    const VolumeCopyBatch::Outcome outcome = batch.commit().front();
+    setText(errorText, outcome.errorText);
+    setText(leftoverPath, outcome.leftoverPath);
+    return outcome.copied;
 }
 
 bool probeVolumeWritable(const QString &folder, QString *errorText)

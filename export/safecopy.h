@@ -5,6 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <vector>
+
+class QTemporaryFile;
 
 // Putting design files onto a removable volume so that a design's name there
 // never holds a half-written file: machines refuse a stick with a broken
@@ -40,6 +44,50 @@ enum class CopyFailureReason {
 // the complete copy stays under its temporary name, given in leftoverPath.
 bool copyFileViaTemporary(const QString &source, const QString &target, QString *errorText = nullptr,
                           QString *leftoverPath = nullptr);
+
+// Copies many files into one folder with few flushes to the medium. Each
+// file is first written under a temporary name beside its target (stage);
+// commit then makes the data of all staged files durable at once, moves each
+// complete copy to its name, and makes the folder durable once. So a name
+// never holds a part of a file, while a run pays two flushes per batch
+// instead of two per file. Temporary files not committed are removed when
+// the batch is destroyed.
+class VolumeCopyBatch
+{
+public:
+    // What became of one staged file, in the order the files were staged.
+    struct Outcome
+    {
+        int tag = 0;
+        bool copied = false;
+        QString errorText;
+        // As for copyFileViaTemporary.
+        QString leftoverPath;
+    };
+
+    explicit VolumeCopyBatch(const QString &folder);
+    ~VolumeCopyBatch();
+    VolumeCopyBatch(const VolumeCopyBatch &) = delete;
+    VolumeCopyBatch &operator=(const VolumeCopyBatch &) = delete;
+
+    // Writes the source under a temporary name in the folder, for the target
+    // name given. False with the error text when that failed; nothing of the
+    // file is left then.
+    bool stage(int tag, const QString &source, const QString &targetName, QString *errorText = nullptr);
+    int stagedCount() const { return int(m_staged.size()); }
+    qint64 stagedBytes() const { return m_stagedBytes; }
+    // Puts every staged file in place and starts an empty batch.
+    std::vector<Outcome> commit();
+
+private:
+    struct Staged;
+    void syncStagedData(std::vector<Outcome> &outcomes);
+
+    QString m_folder;
+    std::vector<std::unique_ptr<Staged>> m_staged;
+    qint64 m_stagedBytes = 0;
+};
+
 // Whether a file can be created, written and flushed in the folder. Leaves
 // nothing behind.
 bool probeVolumeWritable(const QString &folder, QString *errorText = nullptr);
@@ -64,6 +112,7 @@ enum class SafeCopyStep {
     Write,
     Flush,
     SyncFile,
+    SyncVolume,
     RemoveTarget,
     Rename,
     SyncFolder,

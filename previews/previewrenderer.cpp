@@ -2,12 +2,9 @@
 
 #include "embroidery/embpattern.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPen>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -15,6 +12,150 @@ namespace {
 constexpr qreal StitchWidth = 4.0;
 // How far a stitch surface leans out of the fabric at its ends.
 constexpr float SurfaceLean = 0.3f;
+// Stitches that move less than a quarter pixel are drawn as one with the
+// stitches that follow them: the picture cannot tell them apart.
+constexpr double MergeDistance = 0.25;
+// A pen of a pixel or less leaves a line one pixel wide, as translucent as
+// the pen is thinner than a pixel (how QPainter draws such pens).
+constexpr double ThinnestRadius = 0.5;
+
+// Source-over of an opaque colour with the given opacity onto a pixel of a
+// non-premultiplied image.
+QRgb blendOver(QRgb destination, QRgb color, int opacity)
+{
+    const int destinationAlpha = qAlpha(destination) * (255 - opacity) / 255;
+    const int alpha = opacity + destinationAlpha;
+    if (alpha == 0)
+        return 0;
+    const auto channel = [&](int source, int below) {
+        return (source * opacity + below * destinationAlpha + alpha / 2) / alpha;
+    };
+    return qRgba(channel(qRed(color), qRed(destination)), channel(qGreen(color), qGreen(destination)),
+                 channel(qBlue(color), qBlue(destination)), alpha);
+}
+
+// Paints round-capped stitches into an opaque-over-transparent ARGB32 image
+// without antialiasing: a pixel takes a stitch's colour when its centre lies
+// within the pen's half width of the stitch, the colour of the ramp at the
+// centre's place along the stitch. Later stitches paint over earlier ones.
+class StitchRaster
+{
+public:
+    // A pen `penWidth` pixels wide.
+    StitchRaster(QImage &image, double penWidth)
+        : m_image(image)
+        , m_radius(std::max(ThinnestRadius, penWidth / 2))
+        , m_opacity(penWidth >= 1 ? 255 : 255 * std::clamp(int(256 * penWidth), 0, 256) / 256)
+    {
+    }
+
+    // From a to b in pixels, colours at the ends; a == b draws a dot.
+    void stitch(const QPointF &a, const QPointF &b, QRgb start, QRgb end)
+    {
+        const double ax = a.x();
+        const double ay = a.y();
+        const double bx = b.x();
+        const double by = b.y();
+        const double dx = bx - ax;
+        const double dy = by - ay;
+        const double lengthSquared = dx * dx + dy * dy;
+        const double r = m_radius;
+        const double rSquared = r * r;
+        const double rLength = r * std::sqrt(lengthSquared);
+        if (lengthSquared == 0 && m_opacity < 255) {
+            thinDot(a, start);
+            return;
+        }
+        const int width = m_image.width();
+        const int height = m_image.height();
+
+        const int firstRow = int(std::max(0.0, std::ceil(std::min(ay, by) - r - 0.5)));
+        const int lastRow = int(std::min(double(height - 1), std::floor(std::max(ay, by) + r - 0.5)));
+        const int startR = qRed(start), startG = qGreen(start), startB = qBlue(start);
+        const int spanR = qRed(end) - startR, spanG = qGreen(end) - startG, spanB = qBlue(end) - startB;
+        const double tStep = lengthSquared > 0 ? dx / lengthSquared : 0;
+
+        for (int y = firstRow; y <= lastRow; ++y) {
+            const double cy = y + 0.5;
+            double low = std::numeric_limits<double>::infinity();
+            double high = -low;
+            // The row crosses the capsule in one interval: the union of what
+            // the two end discs and the body give.
+            const auto disc = [&](double px, double py) {
+                const double across = cy - py;
+                if (across * across > rSquared)
+                    return;
+                const double half = std::sqrt(rSquared - across * across);
+                low = std::min(low, px - half);
+                high = std::max(high, px + half);
+            };
+            disc(ax, ay);
+            disc(bx, by);
+            if (lengthSquared > 0) {
+                double bodyLow = -std::numeric_limits<double>::infinity();
+                double bodyHigh = -bodyLow;
+                // k * x must lie in [from, to].
+                const auto within = [&](double k, double from, double to) {
+                    if (k > 0) {
+                        bodyLow = std::max(bodyLow, from / k);
+                        bodyHigh = std::min(bodyHigh, to / k);
+                    } else if (k < 0) {
+                        bodyLow = std::max(bodyLow, to / k);
+                        bodyHigh = std::min(bodyHigh, from / k);
+                    } else if (from > 0 || to < 0) {
+                        bodyHigh = bodyLow - 1;
+                    }
+                };
+                // Along the stitch: between its ends.
+                const double along = ax * dx - (cy - ay) * dy;
+                within(dx, along, along + lengthSquared);
+                // Across it: within the half width.
+                const double across = ax * dy + (cy - ay) * dx;
+                within(dy, across - rLength, across + rLength);
+                if (bodyLow <= bodyHigh) {
+                    low = std::min(low, bodyLow);
+                    high = std::max(high, bodyHigh);
+                }
+            }
+            if (!(low <= high))
+                continue;
+            const int firstColumn = int(std::max(0.0, std::ceil(low - 0.5)));
+            const int lastColumn = int(std::min(double(width - 1), std::floor(high - 0.5)));
+            if (firstColumn > lastColumn)
+                continue;
+
+            QRgb *const line = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+            if (m_opacity == 255 && (lengthSquared == 0 || start == end)) {
+                std::fill(line + firstColumn, line + lastColumn + 1, start);
+                continue;
+            }
+            double t = lengthSquared > 0 ? ((firstColumn + 0.5 - ax) * dx + (cy - ay) * dy) / lengthSquared : 0;
+            for (int x = firstColumn; x <= lastColumn; ++x, t += tStep) {
+                const double at = std::clamp(t, 0.0, 1.0);
+                const QRgb color = qRgb(int(startR + spanR * at + 0.5), int(startG + spanG * at + 0.5),
+                                        int(startB + spanB * at + 0.5));
+                line[x] = m_opacity == 255 ? color : blendOver(line[x], color, m_opacity);
+            }
+        }
+    }
+
+private:
+    // A dot of a thin pen is the one pixel it lies in.
+    void thinDot(const QPointF &a, QRgb color)
+    {
+        const double x = std::floor(a.x());
+        const double y = std::floor(a.y());
+        if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+            return;
+        QRgb &pixel = reinterpret_cast<QRgb *>(m_image.scanLine(int(y)))[int(x)];
+        pixel = blendOver(pixel, color, m_opacity);
+    }
+
+    QImage &m_image;
+    const double m_radius;
+    // 255 for an opaque pen.
+    const int m_opacity;
+};
 
 } // namespace
 
@@ -76,41 +217,51 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
         return image;
     image.fill(0);
 
-    QPainter painter(&image);
     // Whole pixels only, so the drawing starts inside the first pixel.
-    painter.translate(-qint32(offsetX), -qint32(offsetY));
-    painter.scale(scale, scale);
-    drawStitchRuns(painter, runs);
-    painter.end();
+    drawStitchRuns(image, scale, QPointF(qint32(offsetX), qint32(offsetY)), runs);
     return image;
 }
 
-void PreviewRenderer::drawStitchRuns(QPainter &painter, const QList<Embroidery::StitchRun> &runs)
+void PreviewRenderer::drawStitchRuns(QImage &image, double scale, const QPointF &offset,
+                                     const QList<Embroidery::StitchRun> &runs)
 {
-    const qreal pixelsPerUnit = std::max(qreal(1e-6), std::abs(painter.worldTransform().m11()));
-    // The ramp strip reaches past both ends by the round cap and a pixel of
-    // rounding, so the tiled texture never wraps into the drawn stitch.
-    const qreal margin = StitchWidth / 2 + 1.0 / pixelsPerUnit;
+    StitchRaster raster(image, StitchWidth * scale);
+    const auto toPixels = [&](const QPointF &p) { return p * scale - offset; };
+    // Shades from the pattern's own points, pixels from the scaled ones.
+    const auto draw = [&](const QPointF &from, const QPointF &to, const QPointF &fromAt, const QPointF &toAt,
+                          const QColor &color) {
+        const SegmentShades shades = segmentShades(from, to, color);
+        raster.stitch(fromAt, toAt, shades.start.rgb(), shades.end.rgb());
+    };
 
     for (const Embroidery::StitchRun &run : runs) {
         const QColor color = QColor::fromRgb(run.thread->color());
         const QList<QPointF> &points = run.points;
-        for (qsizetype i = 0; i + 1 < points.size(); ++i) {
-            const QPointF &p1 = points.at(i);
-            const QPointF &p2 = points.at(i + 1);
-            const SegmentShades shades = segmentShades(p1, p2, color);
-            // A pen per stitch: each carries its own colour ramp, and the
-            // round caps close the gaps a polyline's joins would cover.
-            const QBrush brush =
-                shades.start == shades.end ? QBrush(shades.start) : rampBrush(p1, p2, shades, margin, pixelsPerUnit);
-            painter.setPen(QPen(brush, StitchWidth, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
-            // The raster engine draws nothing for a line without length;
-            // such a stitch is a dot of the pen's width.
-            if (p1 == p2)
-                painter.drawPoint(p1);
-            else
-                painter.drawLine(p1, p2);
+        if (points.size() < 2)
+            continue;
+        // The start of the stitch being built, and its last point while that
+        // is still too close to tell from the start.
+        QPointF from = points.front();
+        QPointF fromPixels = toPixels(from);
+        qsizetype held = -1;
+        for (qsizetype i = 1; i < points.size(); ++i) {
+            const QPointF to = toPixels(points.at(i));
+            const QPointF move = to - fromPixels;
+            if (move.x() * move.x() + move.y() * move.y() < MergeDistance * MergeDistance) {
+                // Also a stitch on one point: its dot lies within the ends of
+                // the next stitch drawn from here.
+                held = i;
+                continue;
+            }
+            draw(from, points.at(i), fromPixels, to, color);
+            from = points.at(i);
+            fromPixels = to;
+            held = -1;
         }
+        // Nothing came after the short stitches: they end the run as one
+        // short stitch, or a dot where they never left their point.
+        if (held >= 0)
+            draw(from, points.at(held), fromPixels, toPixels(points.at(held)), color);
     }
 }
 
@@ -123,84 +274,6 @@ PreviewRenderer::SegmentShades PreviewRenderer::segmentShades(const QPointF &p1,
     const Vector3 startNormal = normalised({d.x, d.y, SurfaceLean});
     const Vector3 endNormal = normalised({-d.x, -d.y, SurfaceLean});
     return {shade(color, startNormal), shade(color, endNormal)};
-}
-
-QBrush PreviewRenderer::rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
-                                  qreal pixelsPerUnit)
-{
-    // Qt's gradients fill their colour tables in one cache shared by the whole
-    // process behind a single lock, and every stitch has its own two colours:
-    // renders on several threads would queue on that lock. The ramp is drawn
-    // instead into a one-row texture laid along the stitch by the brush
-    // transform: `held` texels of the start shade, `steps` texels of ramp
-    // from p1 to p2, `held` texels of the end shade, so that the caps reach
-    // no further than the held texels and the tiled texture never wraps into
-    // the stitch. Strips are kept for the render: stitches of one colour and
-    // direction share them.
-    const qreal length = QLineF(p1, p2).length();
-    // At least four steps a pixel and 16 a stitch, in powers of two so that
-    // stitches of similar length share a strip.
-    constexpr int MinSteps = 16;
-    constexpr int MaxSteps = 1024;
-    constexpr int MaxHeld = 8192;
-    int steps = MinSteps;
-    while (steps < MaxSteps && steps < length * pixelsPerUnit * 4)
-        steps *= 2;
-    // Stitches far below a pixel take fewer steps so that their caps stay
-    // within the held texels; almost every pixel of them lies in a held end.
-    steps = int(std::max(qreal(1), std::min(qreal(steps), MaxHeld * length / margin)));
-    int held = 1;
-    while (held < MaxHeld && held * length < margin * steps)
-        held *= 2;
-    if (held * length < margin * steps) {
-        // A stitch of a few thousandths of a pixel: rare enough that the
-        // gradient cache's lock does not matter.
-        QLinearGradient gradient(p1, p2);
-        gradient.setColorAt(0.0, shades.start);
-        gradient.setColorAt(1.0, shades.end);
-        return QBrush(gradient);
-    }
-
-    const QRgb from = shades.start.rgb();
-    const QRgb to = shades.end.rgb();
-    const RampKey key{(quint64(from & 0xffffff) << 24) | (to & 0xffffff), (quint32(steps) << 16) | quint32(held)};
-    auto strip = rampStrips.constFind(key);
-    if (strip == rampStrips.cend()) {
-        // A design with many colours and directions would grow the strips
-        // without bound: start again past a few megabytes.
-        if (rampStripTexels > 1 << 20) {
-            rampStrips.clear();
-            rampStripTexels = 0;
-        }
-        strip = rampStrips.insert(key, rampStrip(from, to, steps, held));
-        rampStripTexels += steps + 2 * held;
-    }
-
-    const qreal unitsPerTexel = length / steps;
-    const qreal ux = (p2.x() - p1.x()) / length;
-    const qreal uy = (p2.y() - p1.y()) / length;
-    const qreal lead = held * unitsPerTexel;
-    QBrush brush(*strip);
-    // Texture x runs along the stitch, texture y across it.
-    brush.setTransform(QTransform(ux * unitsPerTexel, uy * unitsPerTexel, -uy * unitsPerTexel, ux * unitsPerTexel,
-                                  p1.x() - lead * ux, p1.y() - lead * uy));
-    return brush;
-}
-
-QImage PreviewRenderer::rampStrip(QRgb from, QRgb to, int steps, int held)
-{
-    QImage strip(steps + 2 * held, 1, QImage::Format_RGB32);
-    QRgb *const texel = reinterpret_cast<QRgb *>(strip.scanLine(0));
-    std::fill(texel, texel + held, from);
-    // Texel centres sample the ramp: the first half a step past p1.
-    const auto mix = [](int a, int b, qreal t) { return int(std::lround(a + (b - a) * t)); };
-    for (int i = 0; i < steps; ++i) {
-        const qreal t = (i + 0.5) / steps;
-        texel[held + i] = qRgb(mix(qRed(from), qRed(to), t), mix(qGreen(from), qGreen(to), t),
-                               mix(qBlue(from), qBlue(to), t));
-    }
-    std::fill(texel + held + steps, texel + steps + 2 * held, to);
-    return strip;
 }
 
 QColor PreviewRenderer::shade(const QColor &color, const Vector3 &normal) const

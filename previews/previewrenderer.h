@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QBrush>
 #include <QColor>
-#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QSharedPointer>
 
-#include <utility>
-
-class QPainter;
 
 namespace Embroidery {
 class EmbPattern;
@@ -21,6 +16,12 @@ struct StitchRun;
 // line whose colour runs from a lit start to a shaded end under a fixed light
 // from the upper left, so the picture reads as thread rather than wire.
 // Knows nothing of files, caches or threads; one instance per render.
+//
+// The stitches are drawn straight into the image, not through QPainter: a
+// stroked pen with a colour ramp per stitch costs microseconds each, and a
+// design holds up to millions of them. What the picture cannot show is not
+// drawn: stitches on one point under a later stitch, and runs of stitches
+// shorter than a quarter pixel, which are drawn as one.
 class PreviewRenderer
 {
 public:
@@ -43,7 +44,10 @@ protected:
 
     static Vector3 normalised(const Vector3 &v);
 
-    void drawStitchRuns(QPainter &painter, const QList<Embroidery::StitchRun> &runs);
+    // Draws every stitch run into the image; a pattern point p lands at
+    // p * scale - offset in pixels.
+    void drawStitchRuns(QImage &image, double scale, const QPointF &offset,
+                        const QList<Embroidery::StitchRun> &runs);
     // The colours a stitch from p1 to p2 takes at its start and at its end.
     struct SegmentShades
     {
@@ -51,25 +55,10 @@ protected:
         QColor end;
     };
     SegmentShades segmentShades(const QPointF &p1, const QPointF &p2, const QColor &color) const;
-    // A brush whose colour runs linearly from the start shade at p1 to the end
-    // shade at p2 (pattern units) and holds each shade beyond its end for at
-    // least `margin`, in steps of a quarter pixel or finer on stitches up to
-    // 256 pixels.
-    QBrush rampBrush(const QPointF &p1, const QPointF &p2, const SegmentShades &shades, qreal margin,
-                     qreal pixelsPerUnit);
     // The thread colour as lit on a surface with this normal.
     QColor shade(const QColor &color, const Vector3 &normal) const;
 
 private:
-    // One row: `held` texels of `from`, `steps` texels of the ramp, `held`
-    // texels of `to`.
-    static QImage rampStrip(QRgb from, QRgb to, int steps, int held);
-
-    // Shades packed with steps and held texels.
-    using RampKey = std::pair<quint64, quint32>;
-    QHash<RampKey, QImage> rampStrips;
-    qint64 rampStripTexels = 0;
-
     const QColor lightColor;
     const QColor ambientColor;
     const Vector3 lightDirection;

@@ -118,6 +118,7 @@ private slots:
     void sameNameFromTwoFoldersIsReported();
     void sameNameCheckKeepsDesignAlreadyOnVolume();
     void stickPulledDuringCopy();
+    void failureInsideABatchCostsOnlyItsDesign();
     void designDeletedAfterCheck();
     void twelveFailuresListTenLines();
     void cancelDuringRun();
@@ -543,6 +544,8 @@ void ExportDialogTest::sameNameCheckKeepsDesignAlreadyOnVolume()
     QCOMPARE(contentOf(tree.path("stick/rose.pes")), QByteArray("the library's own copy on the stick"));
 }
 
+// Designs 1 to 3 are written but not yet flushed when the stick goes during
+// design 4: they are not on it, and the run says so for all of them.
 void ExportDialogTest::stickPulledDuringCopy()
 {
     TemporaryTree tree;
@@ -551,14 +554,15 @@ void ExportDialogTest::stickPulledDuringCopy()
         paths.append(QStringLiteral("designs/d%1.pes").arg(i, 2, 10, QLatin1Char('0')));
         tree.file(paths.last(), 100);
     }
-    tree.folder("stick");
-    m_volumes->addStick(tree.path("stick"), "STICK");
-    m_progress.atStep = [&](int step) {
+    const auto pullAtFourthStep = [&](int step) {
         if (step == 4) {
             QDir(tree.path("stick")).removeRecursively();
             m_volumes->remove(tree.path("stick"));
         }
     };
+    tree.folder("stick");
+    m_volumes->addStick(tree.path("stick"), "STICK");
+    m_progress.atStep = pullAtFourthStep;
     ExportDialog dialog(nullptr, designs(tree, paths));
     RecordingMessageBoxes boxes;
     dialog.accept();
@@ -566,7 +570,7 @@ void ExportDialogTest::stickPulledDuringCopy()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().text, "The USB drive is no longer available.");
-    QCOMPARE(boxes.shown().first().informativeText, "Re-connect the drive and try again.\n\n7 file(s) were not copied.\n");
+    QCOMPARE(boxes.shown().first().informativeText, "Re-connect the drive and try again.\n\n10 file(s) were not copied.\n");
     QCOMPARE(m_metrics->events(), QStringList{"copy to usb failed"});
     QCOMPARE(m_metrics->propertiesOf("copy to usb failed").first()["reason"].toString(), "volume gone");
 
@@ -575,18 +579,55 @@ void ExportDialogTest::stickPulledDuringCopy()
         tree.folder("stick");
         m_volumes->addStick(tree.path("stick"), "STICK");
         m_progress = ProgressRecord();
-        m_progress.atStep = [&](int step) {
-            if (step == 4) {
-                QDir(tree.path("stick")).removeRecursively();
-                m_volumes->remove(tree.path("stick"));
-            }
-        };
+        m_progress.atStep = pullAtFourthStep;
         return dialog.copyFiles(tree.path("stick"), designs(tree, paths));
     }();
-    QCOMPARE(counts.copiedCount, 3);
-    QCOMPARE(counts.failures.size(), 3);
+    QCOMPARE(counts.copiedCount, 0);
+    QStringList failed;
+    for (const CopyFailure &failure : counts.failures)
+        failed.append(failure.fileName);
+    QCOMPARE(failed, (QStringList{"d01.pes", "d02.pes", "d03.pes", "d04.pes", "d05.pes", "d06.pes"}));
     QCOMPARE(counts.notAttemptedCount, 4);
     QVERIFY(!counts.cancelled);
+}
+
+// A run longer than a batch: a design whose data does not reach the medium
+// is reported in its place in the list, the designs before and after it are
+// copied, and no temporary file stays on the stick.
+void ExportDialogTest::failureInsideABatchCostsOnlyItsDesign()
+{
+    TemporaryTree tree;
+    QStringList paths;
+    for (int i = 0; i < 150; ++i) {
+        paths.append(QStringLiteral("designs/d%1.pes").arg(i, 3, 10, QLatin1Char('0')));
+        tree.file(paths.last(), 100 + i);
+    }
+    QFile::remove(tree.path("designs/d120.pes"));
+    tree.folder("stick");
+    m_volumes->addStick(tree.path("stick"), "STICK");
+    ExportDialog dialog(nullptr, designs(tree, paths));
+    CopyRunResult result;
+    {
+        // Every volume flush fails; the 70th file's own flush tells that its
+        // data is the one lost (the second batch's sixth design).
+        int fileSyncs = 0;
+        FailureHookScope hook([&](SafeCopyStep step) {
+            return step == SafeCopyStep::SyncVolume || (step == SafeCopyStep::SyncFile && ++fileSyncs == 70);
+        });
+        result = dialog.copyFiles(tree.path("stick"), designs(tree, paths));
+    }
+    QCOMPARE(m_progress.steps.size(), 150);
+    QCOMPARE(result.copiedCount, 148);
+    QCOMPARE(result.failures.size(), 2);
+    QCOMPARE(result.failures.at(0).fileName, "d069.pes");
+    QCOMPARE(result.failures.at(0).message, "Input/output error");
+    QCOMPARE(result.failures.at(1).fileName, "d120.pes");
+    QCOMPARE(result.failures.at(1).reason, CopyFailureReason::SourceMissing);
+    const QStringList onStick = QDir(tree.path("stick")).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(onStick.size(), 148);
+    QVERIFY(!onStick.contains("d069.pes"));
+    for (const QString &name : onStick)
+        QCOMPARE(contentOf(tree.path("stick/" + name)), contentOf(tree.path("designs/" + name)));
 }
 
 void ExportDialogTest::designDeletedAfterCheck()

@@ -54,6 +54,10 @@ private slots:
     void unremovableTargetStaysUnchanged();
     void missingSourceOrFolder();
     void linkAtTargetIsReplacedNotWrittenThrough();
+    void batchPutsEveryFileInPlaceWithOneFlush();
+    void failureInBatchKeepsOtherFiles_data();
+    void failureInBatchKeepsOtherFiles();
+    void uncommittedBatchLeavesNothing();
     void probeLeavesNothing();
     void probeFailures_data();
     void probeFailures();
@@ -250,6 +254,134 @@ void SafeCopyTest::linkAtTargetIsReplacedNotWrittenThrough()
     QCOMPARE(contentOf(tree.path("stick/design.pes")), QByteArray("new"));
     QVERIFY(!QFileInfo::exists(tree.path("elsewhere/nothing.txt")));
     QCOMPARE(contentOf(tree.path("stick/dangling.pes")), QByteArray("new"));
+}
+
+void SafeCopyTest::batchPutsEveryFileInPlaceWithOneFlush()
+{
+    TemporaryTree tree;
+    tree.file("source/a.pes", 70000).file("source/b.pes", 0).file("source/c.pes", "new c");
+    tree.file("stick/c.pes", QByteArray(9000, 'o'));
+    QList<SafeCopyStep> asked;
+    FailureHookScope hook([&](SafeCopyStep step) {
+        asked.append(step);
+        return false;
+    });
+    VolumeCopyBatch batch(tree.path("stick"));
+    QVERIFY(batch.stage(7, tree.path("source/a.pes"), "a.pes"));
+    QVERIFY(batch.stage(8, tree.path("source/b.pes"), "b.pes"));
+    QVERIFY(batch.stage(9, tree.path("source/c.pes"), "c.pes"));
+    QCOMPARE(batch.stagedCount(), 3);
+    QCOMPARE(batch.stagedBytes(), qint64(70000 + 5));
+    // Nothing takes its name before the batch is flushed.
+    QCOMPARE(contentOf(tree.path("stick/c.pes")), QByteArray(9000, 'o'));
+    QCOMPARE(entriesOf(tree.path("stick")).size(), 4);
+
+    const std::vector<VolumeCopyBatch::Outcome> outcomes = batch.commit();
+    QCOMPARE(outcomes.size(), size_t(3));
+    for (size_t i = 0; i < outcomes.size(); ++i) {
+        QCOMPARE(outcomes[i].tag, int(7 + i));
+        QVERIFY2(outcomes[i].copied, qPrintable(outcomes[i].errorText));
+    }
+    QCOMPARE(entriesOf(tree.path("stick")), (QStringList{"a.pes", "b.pes", "c.pes"}));
+    QCOMPARE(contentOf(tree.path("stick/a.pes")), TemporaryTree::patternBytes(70000));
+    QCOMPARE(contentOf(tree.path("stick/b.pes")), QByteArray());
+    QCOMPARE(contentOf(tree.path("stick/c.pes")), QByteArray("new c"));
+    QCOMPARE(asked.count(SafeCopyStep::SyncVolume), 1);
+    QCOMPARE(asked.count(SafeCopyStep::SyncFile), 0);
+    QCOMPARE(asked.count(SafeCopyStep::SyncFolder), 1);
+    QCOMPARE(batch.stagedCount(), 0);
+    QCOMPARE(batch.stagedBytes(), qint64(0));
+}
+
+void SafeCopyTest::failureInBatchKeepsOtherFiles_data()
+{
+    QTest::addColumn<SafeCopyStep>("step");
+    QTest::addColumn<int>("failingTime");
+    QTest::addColumn<bool>("onlySecondFails");
+    QTest::addColumn<bool>("secondLeftOver");
+    // The volume flush fails, and the second file's own flush then tells
+    // that its data is the one that did not reach the medium.
+    QTest::newRow("data of the second file") << SafeCopyStep::SyncFile << 2 << true << false;
+    QTest::newRow("removing the second old file") << SafeCopyStep::RemoveTarget << 2 << true << false;
+    QTest::newRow("renaming the second file") << SafeCopyStep::Rename << 2 << true << true;
+    QTest::newRow("writing the second file") << SafeCopyStep::Write << 2 << true << false;
+    // The names are in place but not confirmed on the medium: no design of
+    // the batch counts as copied.
+    QTest::newRow("folder flush") << SafeCopyStep::SyncFolder << 1 << false << false;
+}
+
+// A failure in the middle of a batch costs the design it hit, and never
+// leaves a design's name holding something other than a whole file.
+void SafeCopyTest::failureInBatchKeepsOtherFiles()
+{
+    QFETCH(SafeCopyStep, step);
+    QFETCH(int, failingTime);
+    QFETCH(bool, onlySecondFails);
+    QFETCH(bool, secondLeftOver);
+    TemporaryTree tree;
+    const QStringList names{"a.pes", "b.pes", "c.pes"};
+    for (const QString &name : names) {
+        tree.file("source/" + name, "new " + name.toUtf8());
+        tree.file("stick/" + name, "old " + name.toUtf8());
+    }
+    int seen = 0;
+    FailureHookScope hook([&](SafeCopyStep asked) {
+        if (asked == SafeCopyStep::SyncVolume && step == SafeCopyStep::SyncFile)
+            return true;
+        return asked == step && ++seen == failingTime;
+    });
+    VolumeCopyBatch batch(tree.path("stick"));
+    QList<int> staged;
+    for (int i = 0; i < names.size(); ++i) {
+        if (batch.stage(i, tree.path("source/" + names.at(i)), names.at(i)))
+            staged.append(i);
+    }
+    std::vector<VolumeCopyBatch::Outcome> outcomes = batch.commit();
+    if (step == SafeCopyStep::Write) {
+        // Refused while written: never staged.
+        QCOMPARE(staged, (QList<int>{0, 2}));
+        outcomes.insert(outcomes.begin() + 1, VolumeCopyBatch::Outcome{1, false, "Injected failure", {}});
+    }
+    QCOMPARE(outcomes.size(), size_t(3));
+
+    for (int i = 0; i < names.size(); ++i) {
+        const VolumeCopyBatch::Outcome &outcome = outcomes[size_t(i)];
+        const bool failed = onlySecondFails ? i == 1 : true;
+        QCOMPARE(outcome.tag, i);
+        QCOMPARE(outcome.copied, !failed);
+        QCOMPARE(outcome.errorText.isEmpty(), !failed);
+        const QByteArray atName = contentOf(tree.path("stick/" + names.at(i)));
+        if (i == 1 && secondLeftOver) {
+            QVERIFY(!QFileInfo::exists(tree.path("stick/b.pes")));
+            QCOMPARE(contentOf(outcome.leftoverPath), QByteArray("new b.pes"));
+        } else {
+            QVERIFY(outcome.leftoverPath.isEmpty());
+            // Old or new, but whole.
+            const bool keepsOld = failed && onlySecondFails;
+            QCOMPARE(atName, (keepsOld ? "old " : "new ") + names.at(i).toUtf8());
+        }
+    }
+    QStringList expected = names;
+    if (secondLeftOver)
+        expected = QStringList{"a.pes", "c.pes", QFileInfo(outcomes[1].leftoverPath).fileName()};
+    expected.sort();
+    QCOMPARE(entriesOf(tree.path("stick")), expected);
+}
+
+// A run that stops before its batch is committed (the batch simply goes
+// away) leaves no temporary file and touches no design.
+void SafeCopyTest::uncommittedBatchLeavesNothing()
+{
+    TemporaryTree tree;
+    tree.file("source/a.pes", 100000).file("source/b.pes", 10).file("stick/b.pes", "old");
+    {
+        VolumeCopyBatch batch(tree.path("stick"));
+        QVERIFY(batch.stage(0, tree.path("source/a.pes"), "a.pes"));
+        QVERIFY(batch.stage(1, tree.path("source/b.pes"), "b.pes"));
+        QCOMPARE(entriesOf(tree.path("stick")).size(), 3);
+    }
+    QCOMPARE(entriesOf(tree.path("stick")), QStringList{"b.pes"});
+    QCOMPARE(contentOf(tree.path("stick/b.pes")), QByteArray("old"));
 }
 
 void SafeCopyTest::probeLeavesNothing()

@@ -5,12 +5,17 @@
 #include "embroidery/pointflag.h"
 #include "tests/support/designsamples.h"
 
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
 
 using Embroidery::EmbPattern;
 using Embroidery::EmbThread;
+
+Q_DECLARE_METATYPE(QSharedPointer<EmbPattern>)
 
 namespace {
 
@@ -56,6 +61,116 @@ bool near(QRgb a, QRgb b, int tolerance)
            && std::abs(qBlue(a) - qBlue(b)) <= tolerance && qAlpha(a) == qAlpha(b);
 }
 
+// The plain way to draw the preview, kept as the reference for the picture:
+// QPainter without antialiasing, every stitch a pen of its own with a linear
+// gradient between its two shades, round caps.
+QImage referenceRender(const QSharedPointer<EmbPattern> &pattern, double size)
+{
+    const QRectF box = pattern->boundingRect();
+    const double scale = size / std::max(box.width(), box.height());
+    QImage image(int(std::max(1.0, std::ceil(box.width() * scale))), int(std::max(1.0, std::ceil(box.height() * scale))),
+                 QImage::Format_ARGB32);
+    image.fill(0);
+    QPainter painter(&image);
+    painter.translate(-qint32(std::floor(box.x() * scale)), -qint32(std::floor(box.y() * scale)));
+    painter.scale(scale, scale);
+    OpenRenderer renderer;
+    for (const Embroidery::StitchRun &run : pattern->stitchRuns()) {
+        const QColor color = QColor::fromRgb(run.thread->color());
+        for (qsizetype i = 0; i + 1 < run.points.size(); ++i) {
+            const QPointF p1 = run.points.at(i);
+            const QPointF p2 = run.points.at(i + 1);
+            const auto shades = renderer.segmentShades(p1, p2, color);
+            QLinearGradient gradient(p1, p2);
+            gradient.setColorAt(0.0, shades.start);
+            gradient.setColorAt(1.0, shades.end);
+            painter.setPen(QPen(QBrush(gradient), 4.0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
+            if (p1 == p2)
+                painter.drawPoint(p1);
+            else
+                painter.drawLine(p1, p2);
+        }
+    }
+    return image;
+}
+
+// Generated designs: stitches of `length` units in random directions within
+// a square of `extent` units, walking as a fill does, in `colors` blocks.
+QSharedPointer<EmbPattern> walkingDesign(int stitches, double extent, double length, int colors, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    auto pattern = EmbPattern::create();
+    for (int c = 0; c < colors; ++c)
+        pattern->addThread(QSharedPointer<EmbThread>::create(qRgb(random.bounded(256), random.bounded(256),
+                                                                  random.bounded(256)),
+                                                             QString(), QString(), QString(), QString()));
+    pattern->addAbsolute(0, 0, Embroidery::Jump);
+    pattern->addAbsolute(float(extent), float(extent), Embroidery::Jump);
+    double x = extent / 2;
+    double y = extent / 2;
+    for (int i = 0; i < stitches; ++i) {
+        if (i > 0 && i % (stitches / colors) == 0)
+            pattern->addAbsolute(float(x), float(y), Embroidery::ColorChange);
+        const double angle = random.generateDouble() * 2 * M_PI;
+        x = std::clamp(x + std::cos(angle) * length, 0.0, extent);
+        y = std::clamp(y + std::sin(angle) * length, 0.0, extent);
+        pattern->addAbsolute(float(x), float(y), Embroidery::Stitch);
+    }
+    return pattern;
+}
+
+// Rows of stitches back and forth, as a fill: long parallel stitches.
+QSharedPointer<EmbPattern> fillRows(double stitchLength, double rowSpacing)
+{
+    auto pattern = EmbPattern::create();
+    pattern->addThread(QSharedPointer<EmbThread>::create(qRgb(40, 160, 90), QString(), QString(), QString(), QString()));
+    bool rightwards = true;
+    for (double y = 0; y <= 300; y += rowSpacing) {
+        for (double x = 0; x <= 300; x += stitchLength)
+            pattern->addAbsolute(float(rightwards ? x : 300 - x), float(y), Embroidery::Stitch);
+        rightwards = !rightwards;
+    }
+    return pattern;
+}
+
+bool sameColour(QRgb a, QRgb b)
+{
+    return near(a, b, 3) || (qAlpha(a) != 255 && std::abs(qAlpha(a) - qAlpha(b)) <= 3 && near(a | 0xff000000, b | 0xff000000, 3));
+}
+
+// Pixels where the picture differs from the reference beyond the rounding of
+// the colour ramp, and among them those that lie inside a stitch of the
+// reference: not on an edge, where aliased pixels may fall either way.
+struct PictureDifference
+{
+    int drawn = 0;
+    int differing = 0;
+    int differingInside = 0;
+};
+
+PictureDifference compare(const QImage &picture, const QImage &reference)
+{
+    PictureDifference difference;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const QRgb expected = reference.pixel(x, y);
+            if (qAlpha(expected) != 0)
+                ++difference.drawn;
+            if (sameColour(picture.pixel(x, y), expected))
+                continue;
+            ++difference.differing;
+            bool edge = false;
+            for (int ny = std::max(0, y - 1); ny <= std::min(reference.height() - 1, y + 1) && !edge; ++ny) {
+                for (int nx = std::max(0, x - 1); nx <= std::min(reference.width() - 1, x + 1) && !edge; ++nx)
+                    edge = !sameColour(reference.pixel(nx, ny), expected);
+            }
+            if (!edge)
+                ++difference.differingInside;
+        }
+    }
+    return difference;
+}
+
 } // namespace
 
 class TestPreviewRenderer : public QObject
@@ -78,6 +193,9 @@ private Q_SLOTS:
     void drawingStartsInsideTheFirstPixel();
     void laterStitchesPaintOverEarlierOnes();
     void zeroLengthStitchIsADot();
+    void pictureMatchesThePlainDrawing_data();
+    void pictureMatchesThePlainDrawing();
+    void stitchesFarBelowAPixelKeepTheShape();
     void everyFormatRendersToItsBoundingBox_data();
     void everyFormatRendersToItsBoundingBox();
 };
@@ -303,6 +421,66 @@ void TestPreviewRenderer::zeroLengthStitchIsADot()
     QVERIFY(isDrawn(image, 206, 200));
     QVERIFY(!isDrawn(image, 210, 200));
     QVERIFY(!isDrawn(image, 200, 190));
+}
+
+void TestPreviewRenderer::pictureMatchesThePlainDrawing_data()
+{
+    QTest::addColumn<QSharedPointer<EmbPattern>>("pattern");
+    // Share of the drawn pixels that may differ at all: on lines one pixel
+    // wide every pixel is an edge.
+    QTest::addColumn<int>("differingPercent");
+    QTest::newRow("fill rows, 10-pixel stitches") << fillRows(25, 4) << 10;
+    QTest::newRow("fill rows, short stitches") << fillRows(3, 4) << 10;
+    QTest::newRow("walk of 1.2-pixel stitches in four colours") << walkingDesign(3000, 1000, 3, 4, 1) << 10;
+    QTest::newRow("walk of 12-pixel stitches") << walkingDesign(2000, 1000, 30, 2, 2) << 10;
+    QTest::newRow("large design, translucent pen under a pixel") << walkingDesign(3000, 8000, 100, 3, 3) << 40;
+    QTest::newRow("stitches of 0.3 pixels, pen under a pixel") << walkingDesign(2000, 4000, 3, 1, 4) << 40;
+    QTest::newRow("dots between and after stitches")
+        << patternOf("J0,0 J100,100 J10,10 S10,10 S10,10 S60,10 S60,10 S60,60 S60,60 S60,60 J80,80 S80,80 S80,80")
+        << 10;
+    QTest::newRow("stitches on one point and one short hop")
+        << patternOf("J0,0 J100,100 J30,30 S30,30 S30,30 S30.01,30 S30.01,30 S30,30 S70,70") << 10;
+}
+
+// Drawn without a pen per stitch, the picture is the plain drawing's, but
+// for edge pixels that fall either way.
+void TestPreviewRenderer::pictureMatchesThePlainDrawing()
+{
+    QFETCH(QSharedPointer<EmbPattern>, pattern);
+    QFETCH(int, differingPercent);
+    const QImage picture = PreviewRenderer().render(pattern, 400.0);
+    const QImage reference = referenceRender(pattern, 400.0);
+    QCOMPARE(picture.size(), reference.size());
+    const PictureDifference difference = compare(picture, reference);
+    QVERIFY(difference.drawn > 0);
+    // Inside a stitch only where translucent lines cross a little differently.
+    QVERIFY2(difference.differingInside <= difference.drawn / 500
+                 && difference.differing <= difference.drawn * differingPercent / 100,
+             qPrintable(QStringLiteral("%1 of %2 drawn pixels differ, %3 of them inside a stitch")
+                            .arg(difference.differing)
+                            .arg(difference.drawn)
+                            .arg(difference.differingInside)));
+}
+
+// Thousands of stitches within a pixel are drawn as a few: the thread keeps
+// its place and extent, and its colours stay the thread's shades.
+void TestPreviewRenderer::stitchesFarBelowAPixelKeepTheShape()
+{
+    const QSharedPointer<EmbPattern> pattern = walkingDesign(20000, 4000, 0.5, 1, 5);
+    const QImage picture = PreviewRenderer().render(pattern, 400.0);
+    const QImage reference = referenceRender(pattern, 400.0);
+    QCOMPARE(picture.size(), reference.size());
+    int drawn = 0;
+    int coverageDiffers = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            const bool inReference = qAlpha(reference.pixel(x, y)) != 0;
+            drawn += inReference;
+            coverageDiffers += inReference != (qAlpha(picture.pixel(x, y)) != 0);
+        }
+    }
+    QVERIFY(drawn > 20);
+    QVERIFY2(coverageDiffers <= drawn / 5, qPrintable(QStringLiteral("%1 of %2").arg(coverageDiffers).arg(drawn)));
 }
 
 void TestPreviewRenderer::everyFormatRendersToItsBoundingBox_data()
