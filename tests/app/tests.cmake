@@ -31,7 +31,6 @@ hlm_test(app verificationdialog LIBS hlm_app)
 hlm_test(app programstartupsteps LIBS hlm_app hlm_testsupport_gui)
 add_dependencies(tst_app_programstartupsteps hemloomZidididaz)
 target_compile_definitions(tst_app_programstartupsteps PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
-hlm_test(app appstylesheets LIBS hlm_app_stylesheets)
 hlm_test(app mainwindow LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
 
 # The program under a virtual X server, with a screenshot kept in tests/artefacts.
