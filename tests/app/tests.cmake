@@ -6,6 +6,7 @@ target_link_libraries(hlm_testsupport_app PUBLIC hlm_app)
 hlm_finish_later(hlm_testsupport_app test)
 
 hlm_test(app programmode LIBS hlm_app)
+hlm_test(app programhelpusage LIBS hlm_app)
 
 hlm_test_program(hlm_renderhelper_hanghost renderhelperhanghost.cpp LIBS hlm_app)
 
