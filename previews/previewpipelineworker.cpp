@@ -14,9 +14,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMetaMethod>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -57,7 +55,7 @@ void PreviewPipelineWorker::run()
         if (lease.isNull())
             return;
         const PreviewRequestQueue::Request request = lease.request();
-        RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
+        const RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
         // The key is free again before its result is on its way. Held until
         // after, a request made once the result had arrived (after the cache
         // was cleared, or for another size) was dropped as a duplicate of a
@@ -67,10 +65,6 @@ void PreviewPipelineWorker::run()
         if (outcome.hasMetadata)
             emit metadataReady(outcome.metadata);
         const int targetSize = request.size < 400 ? request.size : 0;
-        if (!isSignalConnected(QMetaMethod::fromSignal(&PreviewPipelineWorker::previewLoaded))) {
-            delete outcome.image; // nobody takes it over
-            continue;
-        }
         emit previewLoaded(request.key, outcome.contentHash, outcome.image, targetSize, outcome.statFileSize,
                            outcome.statModificationDate);
     }
@@ -83,8 +77,10 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
     RenderOutcome outcome;
     RenderBracket bracket;
     try {
+        std::optional<QByteArray> bytes;
         if (PreviewRequestQueue::isPathKey(request.key)) {
-            const std::optional<QByteArray> bytes = readDesignFile(request.path);
+            // Only the design's bytes give its digest.
+            bytes = readDesignFile(request.path);
             if (!bytes) {
                 queue->markFailed(request.key);
                 outcome.image = errorTile();
@@ -94,94 +90,86 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
             outcome.statFileSize = quint64(info.size());
             outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
             outcome.contentHash = QCryptographicHash::hash(*bytes, QCryptographicHash::Md5);
-
-            if (QuarantineList::instance().containsHash(outcome.contentHash)) {
-                QuarantineList::instance().updatePath(outcome.contentHash, request.path);
-                outcome.image = errorTile();
-                return outcome;
-            }
-            RenderCrashGuard::simulateCrashIfListed(request.path);
-
-            const QSharedPointer<Embroidery::EmbPattern> pattern =
-                Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
-            if (!pattern) {
-                gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
-                queue->markFailed(outcome.contentHash);
-                outcome.hasMetadata = true;
-                outcome.metadata.path = request.path;
-                outcome.metadata.requestKey = request.key;
-                outcome.metadata.readFailed = true;
-                outcome.metadata.statFileSize = outcome.statFileSize;
-                outcome.metadata.statModificationDate = outcome.statModificationDate;
-                outcome.image = errorTile();
-                return outcome;
-            }
-
-            outcome.hasMetadata = true;
-            outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
-            const QString pngPath = previewFilePathForFolder(request.folder, outcome.contentHash);
-            outcome.image = loadCachedPreview(pngPath, request.size);
-            if (!outcome.image) {
-                const QImage image = PreviewRenderer().render(pattern, renderSize);
-                if (image.isNull()) {
-                    queue->markFailed(outcome.contentHash);
-                    outcome.image = errorTile();
-                } else {
-                    diskWriter->enqueue(pngPath, image);
-                    outcome.image = new QImage(scaleToSize(image, request.size));
-                }
-            }
         } else {
+            // The digest is known: a stored preview spares reading the design.
             outcome.contentHash = request.key;
-            outcome.image = renderKnownDesign(request, diskWriter, queue);
+            outcome.image = loadCachedPreview(previewFilePathForFolder(request.folder, request.key), request.size);
+            if (!outcome.image.isNull())
+                return outcome;
         }
+        renderDesign(request, std::move(bytes), outcome, diskWriter, queue);
     } catch (...) {
         queue->markFailed(outcome.contentHash.isEmpty() ? request.key : outcome.contentHash);
-        delete outcome.image;
         outcome.image = errorTile();
     }
     return outcome;
 }
 
-QImage *PreviewPipelineWorker::renderKnownDesign(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
-                                                 PreviewRequestQueue *queue)
+// From the digest on, both kinds of request go the same way: a quarantined
+// design is never read again; otherwise it is read (unless the request by
+// path has read it already), parsed, drawn, and the picture handed to the
+// disk writer. A request by path also learns the design's metadata, and
+// takes a preview stored under the digest instead of drawing it again.
+void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
+                                         RenderOutcome &outcome, DiskWriter *diskWriter, PreviewRequestQueue *queue)
 {
-    const QString pngPath = previewFilePathForFolder(request.folder, request.key);
-    if (QImage *cached = loadCachedPreview(pngPath, request.size))
-        return cached;
-
-    if (QuarantineList::instance().containsHash(request.key)) {
-        QuarantineList::instance().updatePath(request.key, request.path);
-        return errorTile();
+    const bool byPath = PreviewRequestQueue::isPathKey(request.key);
+    const QByteArray digest = outcome.contentHash;
+    if (QuarantineList::instance().containsHash(digest)) {
+        QuarantineList::instance().updatePath(digest, request.path);
+        outcome.image = errorTile();
+        return;
     }
     RenderCrashGuard::simulateCrashIfListed(request.path);
 
-    const std::optional<QByteArray> bytes = readDesignFile(request.path);
-    if (bytes) {
-        const QSharedPointer<Embroidery::EmbPattern> pattern =
-            Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
-        if (pattern) {
-            const QImage image = PreviewRenderer().render(pattern, renderSize);
-            if (!image.isNull()) {
-                diskWriter->enqueue(pngPath, image);
-                return new QImage(scaleToSize(image, request.size));
-            }
+    if (!bytes)
+        bytes = readDesignFile(request.path);
+    QSharedPointer<Embroidery::EmbPattern> pattern;
+    if (bytes)
+        pattern = Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
+    if (!pattern) {
+        queue->markFailed(digest);
+        if (byPath) {
+            gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
+            outcome.hasMetadata = true;
+            outcome.metadata.path = request.path;
+            outcome.metadata.requestKey = request.key;
+            outcome.metadata.readFailed = true;
+            outcome.metadata.statFileSize = outcome.statFileSize;
+            outcome.metadata.statModificationDate = outcome.statModificationDate;
         }
+        outcome.image = errorTile();
+        return;
     }
-    queue->markFailed(request.key);
-    return errorTile();
+
+    const QString pngPath = previewFilePathForFolder(request.folder, digest);
+    if (byPath) {
+        outcome.hasMetadata = true;
+        outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
+        outcome.image = loadCachedPreview(pngPath, request.size);
+        if (!outcome.image.isNull())
+            return;
+    }
+    const QImage image = PreviewRenderer().render(pattern, renderSize);
+    if (image.isNull()) {
+        queue->markFailed(digest);
+        outcome.image = errorTile();
+        return;
+    }
+    diskWriter->enqueue(pngPath, image);
+    outcome.image = scaleToSize(image, request.size);
 }
 
-QImage *PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size)
+QImage PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size)
 {
     if (!QFileInfo::exists(pngPath))
-        return nullptr;
+        return QImage();
     // A file that does not decode (cut short, or not a PNG) counts as absent,
     // so the design is rendered and the file replaced.
     const QImage image(pngPath);
     if (image.isNull())
-        return nullptr;
-    return new QImage(scaleToSize(image, size));
+        return QImage();
+    return scaleToSize(image, size);
 }
 
 QImage PreviewPipelineWorker::scaleToSize(const QImage &image, int size)
@@ -191,11 +179,11 @@ QImage PreviewPipelineWorker::scaleToSize(const QImage &image, int size)
     return image;
 }
 
-QImage *PreviewPipelineWorker::errorTile()
+QImage PreviewPipelineWorker::errorTile()
 {
     // Decoded once; copies share the pixels until someone writes to them.
     static const QImage tile(QStringLiteral(":/render-error.png"));
-    return new QImage(tile);
+    return tile;
 }
 
 DesignMetaData PreviewPipelineWorker::extractMetaData(const QSharedPointer<Embroidery::EmbPattern> &pattern,
