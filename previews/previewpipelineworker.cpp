@@ -5,6 +5,7 @@
 #include "embroidery/embthread.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/regularfile.h"
+#include "interop/renderprotocol.h"
 #include "library/globalsettings.h"
 #include "previews/diskwriter.h"
 #include "previews/previewrenderer.h"
@@ -31,10 +32,12 @@ struct RenderBracket
 };
 
 // Design files come from anywhere: only a regular file is read, so a FIFO
-// named like a design cannot block a worker for ever.
+// named like a design cannot block a worker for ever, and no larger design
+// than the render helper and the extension take, so a huge file is refused
+// before any of it is read.
 std::optional<QByteArray> readDesignFile(const QString &path)
 {
-    std::optional<RegularFile> file = RegularFile::read(path);
+    std::optional<RegularFile> file = RegularFile::readWithin(path, Interop::maxRenderDataBytes);
     if (!file)
         return std::nullopt;
     return std::move(file->bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interop/renderprotocol.h"
 #include "shellext/comtypes.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ struct StreamData
 };
 
 // Largest design file the extension accepts: the render request's limit.
-inline constexpr std::uint64_t maxDesignBytes = 64u * 1024 * 1024;
+inline constexpr std::uint64_t maxDesignBytes = Interop::maxRenderDataBytes;
 
 // The Initialize of both classes: refuses a second stream, a switched-off
 // extension, a stream without a name or with a name that is no design, a

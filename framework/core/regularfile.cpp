@@ -24,9 +24,10 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-} // namespace
+enum class Oversize { Truncate, Refuse };
 
-std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink)
+std::optional<RegularFile> readRegularFile(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink,
+                                           Oversize oversize)
 {
     // Non-blocking, so that opening a FIFO with no writer returns at once.
     const int fd = ::open(QFile::encodeName(path).constData(),
@@ -47,6 +48,8 @@ std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxByte
 
     RegularFile file;
     file.size = qint64(status.st_size);
+    if (oversize == Oversize::Refuse && maxBytes >= 0 && file.size > maxBytes)
+        return refuse(reason, QCoreApplication::translate("RegularFile", "file too large"));
     const qint64 wanted = maxBytes < 0 ? file.size : qMin(file.size, maxBytes);
     file.bytes.resize(qsizetype(wanted));
     qint64 done = 0;
@@ -65,4 +68,16 @@ std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxByte
     }
     file.bytes.truncate(qsizetype(done));
     return file;
+}
+
+} // namespace
+
+std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink)
+{
+    return readRegularFile(path, maxBytes, reason, refuseLink, Oversize::Truncate);
+}
+
+std::optional<RegularFile> RegularFile::readWithin(const QString &path, qint64 maxBytes, QString *reason)
+{
+    return readRegularFile(path, maxBytes, reason, false, Oversize::Refuse);
 }

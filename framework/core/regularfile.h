@@ -26,4 +26,8 @@ struct RegularFile
     // instead of followed.
     static std::optional<RegularFile> read(const QString &path, qint64 maxBytes = WholeFile, QString *reason = nullptr,
                                            bool refuseLink = false);
+
+    // The whole file, or nothing when it is larger than maxBytes: a larger
+    // file is refused ("file too large") before any of it is read.
+    static std::optional<RegularFile> readWithin(const QString &path, qint64 maxBytes, QString *reason = nullptr);
 };

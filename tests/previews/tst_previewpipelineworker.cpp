@@ -1,6 +1,7 @@
 #include "previews/previewpipelineworker.h"
 
 #include "framework/core/organization.h"
+#include "interop/renderprotocol.h"
 #include "previews/diskwriter.h"
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
@@ -43,6 +44,20 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
+// What the process has read through system calls so far (the kernel's
+// "rchar"); -1 where the system does not tell.
+qint64 bytesReadByProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 Outcome render(const Request &request, DiskWriter &writer, PreviewRequestQueue &queue)
 {
     return PreviewPipelineWorker::renderRequest(request, &writer, &queue);
@@ -64,6 +79,8 @@ private slots:
     void quarantinedDesignIsNeverParsed();
     void failures_data();
     void failures();
+    void sizeLimit_data();
+    void sizeLimit();
 
 private:
     std::unique_ptr<SettingsSandbox> m_sandbox;
@@ -274,6 +291,58 @@ void TestPreviewPipelineWorker::failures()
                  QStringList{QStringLiteral("parse failed, rendering error tile for \"%1\"").arg(path)});
     } else {
         QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
+    }
+}
+
+void TestPreviewPipelineWorker::sizeLimit_data()
+{
+    QTest::addColumn<bool>("byPath");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    const qint64 limit = Interop::maxRenderDataBytes;
+    QTest::newRow("64 MiB by path is read") << true << limit << true;
+    QTest::newRow("a byte over 64 MiB by path is refused unread") << true << limit + 1 << false;
+    QTest::newRow("512 MiB by path is refused unread") << true << 8 * limit << false;
+    QTest::newRow("a byte over 64 MiB by digest is refused unread") << false << limit + 1 << false;
+}
+
+void TestPreviewPipelineWorker::sizeLimit()
+{
+    QFETCH(bool, byPath);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    if (bytesReadByProcess() < 0)
+        QSKIP("the system does not tell how much a process has read");
+
+    // Sparse: large on paper, nothing on disk. Zeros are no PES, so a design
+    // that is read fails in the reader, under its digest.
+    TemporaryTree tree;
+    tree.file(QStringLiteral("huge.pes"), QByteArray());
+    const QString path = tree.path(QStringLiteral("huge.pes"));
+    QVERIFY(QFile::resize(path, size));
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(path);
+    const QByteArray digest(16, '\x22');
+
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    const qint64 before = bytesReadByProcess();
+    const Outcome result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+    const qint64 readBytes = bytesReadByProcess() - before;
+
+    QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
+    QCOMPARE(writer.pendingCount(), 0);
+    QCOMPARE(queue.failedKeys().size(), 1);
+    if (read) {
+        QVERIFY2(readBytes >= size, qPrintable(QString::number(readBytes)));
+        QVERIFY(queue.isFailed(result.contentHash));
+        QVERIFY(result.hasMetadata && result.metadata.readFailed);
+        QCOMPARE(result.metadata.statFileSize, quint64(size));
+    } else {
+        QVERIFY2(readBytes < 1024 * 1024, qPrintable(QString::number(readBytes)));
+        QVERIFY(queue.isFailed(byPath ? pathKey : digest));
+        QVERIFY(!result.hasMetadata);
+        if (byPath)
+            QVERIFY(result.contentHash.isEmpty());
     }
 }
 
