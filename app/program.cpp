@@ -167,6 +167,8 @@ int runInteractive(int &argc, char **argv)
     StartupSteps *const standIns = StartupSteps::replace(&steps);
     ProgramServices services;
     ApplicationServices *const defaultServices = ApplicationServices::replace(&services);
+    ProgramHelpUsage helpUsage;
+    HelpUsageSink *const defaultHelpUsage = HelpUsageSink::replace(&helpUsage);
     SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
     Metrics::createInstance(AnalyticsClient);
     applyTrackingArguments(argc, argv, *Metrics::instance());
@@ -218,5 +220,6 @@ int runInteractive(int &argc, char **argv)
     PreviewCache::shutdownInstance();
     StartupSteps::replace(standIns);
     ApplicationServices::replace(defaultServices);
+    HelpUsageSink::replace(defaultHelpUsage);
     return exitCode;
 }

@@ -30,3 +30,13 @@ void ProgramServices::startStatisticsNetwork()
     if (Metrics *metrics = Metrics::instance())
         metrics->startNetwork();
 }
+
+void ProgramHelpUsage::submitEvent(const QString &event, const QVariantHash &properties)
+{
+    Metrics::submitEvent(event, properties);
+}
+
+void ProgramHelpUsage::submitProperty(const QString &key, const QJsonValue &value)
+{
+    Metrics::submitProperty(key, value);
+}

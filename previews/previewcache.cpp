@@ -158,8 +158,7 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
                 return m_errorImage;
             const PreviewPipelineWorker::RenderOutcome outcome = PreviewPipelineWorker::renderRequest(
                 {pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
-            const QImage image = *outcome.image;
-            delete outcome.image;
+            const QImage &image = outcome.image;
             if (outcome.hasMetadata)
                 emit metadataReady(outcome.metadata);
             if (!outcome.contentHash.isEmpty())
@@ -190,8 +189,7 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
 
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
-    const QImage image = *outcome.image;
-    delete outcome.image;
+    const QImage &image = outcome.image;
     if (image.isNull())
         return QImage();
     if (!m_images.contains(key))
@@ -230,11 +228,10 @@ void PreviewCache::insertImage(const QByteArray &key, const QImage &image, int s
     m_images.insert(key, new CachedPreview{image, sizeClass}, qMax<qsizetype>(1, qsizetype(image.width()) * image.height()));
 }
 
-void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage *image, int targetSize,
+void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,
                                  qulonglong statFileSize, qulonglong statModificationDate)
 {
-    if (!image || image->isNull()) {
-        delete image;
+    if (image.isNull()) {
         noteRequestFinished(requestKey);
         return;
     }
@@ -249,8 +246,7 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
         }
     }
 
-    insertImage(cacheKey, *image, targetSize);
-    delete image;
+    insertImage(cacheKey, image, targetSize);
 
     const QList<WaitingListener> waiting = m_listeners.values(cacheKey);
     for (const WaitingListener &entry : waiting) {

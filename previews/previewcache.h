@@ -99,7 +99,7 @@ signals:
                          qulonglong statModificationDate);
 
 private slots:
-    void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage *image, int targetSize,
+    void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,
                        qulonglong statFileSize, qulonglong statModificationDate);
     void onSweeperRenderTotal(QSet<QByteArray> missingKeys, QList<PreviewRequestQueue::Request> missingRequests,
                               int generation);

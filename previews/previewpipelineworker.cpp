@@ -4,8 +4,8 @@
 #include "embroidery/embroideryio.h"
 #include "embroidery/embthread.h"
 #include "framework/core/glogstream.h"
-#include "framework/core/regularfile.h"
 #include "library/globalsettings.h"
+#include "previews/designfile.h"
 #include "previews/diskwriter.h"
 #include "previews/previewrenderer.h"
 #include "previews/quarantinelist.h"
@@ -15,9 +15,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMetaMethod>
 
-#include <memory>
 #include <optional>
 
 namespace {
@@ -32,16 +30,6 @@ struct RenderBracket
     RenderBracket(const RenderBracket &) = delete;
     RenderBracket &operator=(const RenderBracket &) = delete;
 };
-
-// Design files come from anywhere: only a regular file is read, so a FIFO
-// named like a design cannot block a worker for ever.
-std::optional<QByteArray> readDesignFile(const QString &path)
-{
-    std::optional<RegularFile> file = RegularFile::read(path);
-    if (!file)
-        return std::nullopt;
-    return std::move(file->bytes);
-}
 
 } // namespace
 
@@ -58,7 +46,7 @@ void PreviewPipelineWorker::run()
         if (lease.isNull())
             return;
         const PreviewRequestQueue::Request request = lease.request();
-        RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
+        const RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
         // The key is free again before its result is on its way. Held until
         // after, a request made once the result had arrived (after the cache
         // was cleared, or for another size) was dropped as a duplicate of a
@@ -68,10 +56,6 @@ void PreviewPipelineWorker::run()
         if (outcome.hasMetadata)
             emit metadataReady(outcome.metadata);
         const int targetSize = request.size < 400 ? request.size : 0;
-        if (!isSignalConnected(QMetaMethod::fromSignal(&PreviewPipelineWorker::previewLoaded))) {
-            delete outcome.image; // nobody takes it over
-            continue;
-        }
         emit previewLoaded(request.key, outcome.contentHash, outcome.image, targetSize, outcome.statFileSize,
                            outcome.statModificationDate);
     }
@@ -84,8 +68,10 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
     RenderOutcome outcome;
     RenderBracket bracket;
     try {
+        std::optional<QByteArray> bytes;
         if (PreviewRequestQueue::isPathKey(request.key)) {
-            const std::optional<QByteArray> bytes = readDesignFile(request.path);
+            // Only the design's bytes give its digest.
+            bytes = readDesignFileWithinLimit(request.path);
             if (!bytes) {
                 queue->markFailed(request.key);
                 outcome.image = errorTile();
@@ -95,107 +81,101 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
             outcome.statFileSize = quint64(info.size());
             outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
             outcome.contentHash = QCryptographicHash::hash(*bytes, QCryptographicHash::Md5);
-
-            if (QuarantineList::instance().containsHash(outcome.contentHash)) {
-                QuarantineList::instance().updatePath(outcome.contentHash, request.path);
-                outcome.image = errorTile();
-                return outcome;
-            }
-            RenderCrashGuard::simulateCrashIfListed(request.path);
-
-            const QSharedPointer<Embroidery::EmbPattern> pattern =
-                Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
-            if (!pattern) {
-                gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
-                queue->markFailed(outcome.contentHash);
-                UnreadableDesigns::remember(request.folder, outcome.contentHash, outcome.statFileSize,
-                                            outcome.statModificationDate);
-                outcome.hasMetadata = true;
-                outcome.metadata.path = request.path;
-                outcome.metadata.requestKey = request.key;
-                outcome.metadata.readFailed = true;
-                outcome.metadata.statFileSize = outcome.statFileSize;
-                outcome.metadata.statModificationDate = outcome.statModificationDate;
-                outcome.image = errorTile();
-                return outcome;
-            }
-
-            outcome.hasMetadata = true;
-            outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
-            const QString pngPath = previewFilePathForFolder(request.folder, outcome.contentHash);
-            outcome.image = loadCachedPreview(pngPath, request.size);
-            if (!outcome.image) {
-                const QImage image = PreviewRenderer().render(pattern, renderSize);
-                if (image.isNull()) {
-                    queue->markFailed(outcome.contentHash);
-                    outcome.image = errorTile();
-                } else {
-                    diskWriter->enqueue(pngPath, image);
-                    outcome.image = new QImage(scaleToSize(image, request.size));
-                }
-            }
         } else {
+            // The digest is known: a stored preview spares reading the design.
             outcome.contentHash = request.key;
-            outcome.image = renderKnownDesign(request, diskWriter, queue);
+            outcome.image = loadCachedPreview(previewFilePathForFolder(request.folder, request.key), request.size);
+            if (!outcome.image.isNull())
+                return outcome;
         }
+        renderDesign(request, std::move(bytes), outcome, diskWriter, queue);
     } catch (...) {
         queue->markFailed(outcome.contentHash.isEmpty() ? request.key : outcome.contentHash);
-        delete outcome.image;
         outcome.image = errorTile();
     }
     return outcome;
 }
 
-QImage *PreviewPipelineWorker::renderKnownDesign(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
-                                                 PreviewRequestQueue *queue)
+// From the digest on, both kinds of request go the same way: a quarantined
+// design is never read again; otherwise it is read (unless the request by
+// path has read it already), parsed, drawn, and the picture handed to the
+// disk writer. A request by path also learns the design's metadata, and
+// takes a preview stored under the digest instead of drawing it again.
+void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
+                                         RenderOutcome &outcome, DiskWriter *diskWriter, PreviewRequestQueue *queue)
 {
-    const QString pngPath = previewFilePathForFolder(request.folder, request.key);
-    if (QImage *cached = loadCachedPreview(pngPath, request.size))
-        return cached;
-
-    if (QuarantineList::instance().containsHash(request.key)) {
-        QuarantineList::instance().updatePath(request.key, request.path);
-        return errorTile();
+    const bool byPath = PreviewRequestQueue::isPathKey(request.key);
+    const QByteArray digest = outcome.contentHash;
+    if (QuarantineList::instance().containsHash(digest)) {
+        QuarantineList::instance().updatePath(digest, request.path);
+        outcome.image = errorTile();
+        return;
     }
-    // Read before and held no design: read again only once the file changed.
-    if (UnreadableDesigns::isRemembered(request.folder, request.key, request.path)) {
-        queue->markFailed(request.key);
-        return errorTile();
+    if (!byPath) {
+        // Read before and held no design: read again only once the file changed.
+        if (UnreadableDesigns::isRemembered(request.folder, digest, request.path)) {
+            queue->markFailed(digest);
+            outcome.image = errorTile();
+            return;
+        }
+        const QFileInfo info(request.path);
+        outcome.statFileSize = quint64(info.size());
+        outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
     }
     RenderCrashGuard::simulateCrashIfListed(request.path);
 
-    const QFileInfo info(request.path);
-    const quint64 statFileSize = quint64(info.size());
-    const quint64 statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
-    const std::optional<QByteArray> bytes = readDesignFile(request.path);
-    if (bytes) {
-        const QSharedPointer<Embroidery::EmbPattern> pattern =
-            Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
-        if (!pattern) {
-            UnreadableDesigns::remember(request.folder, request.key, statFileSize, statModificationDate);
-        } else {
-            UnreadableDesigns::forget(request.folder, request.key);
-            const QImage image = PreviewRenderer().render(pattern, renderSize);
-            if (!image.isNull()) {
-                diskWriter->enqueue(pngPath, image);
-                return new QImage(scaleToSize(image, request.size));
-            }
+    if (!bytes)
+        bytes = readDesignFileWithinLimit(request.path);
+    QSharedPointer<Embroidery::EmbPattern> pattern;
+    if (bytes)
+        pattern = Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
+    if (!pattern) {
+        queue->markFailed(digest);
+        if (bytes)
+            UnreadableDesigns::remember(request.folder, digest, outcome.statFileSize, outcome.statModificationDate);
+        if (byPath) {
+            gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
+            outcome.hasMetadata = true;
+            outcome.metadata.path = request.path;
+            outcome.metadata.requestKey = request.key;
+            outcome.metadata.readFailed = true;
+            outcome.metadata.statFileSize = outcome.statFileSize;
+            outcome.metadata.statModificationDate = outcome.statModificationDate;
         }
+        outcome.image = errorTile();
+        return;
     }
-    queue->markFailed(request.key);
-    return errorTile();
+    if (!byPath)
+        UnreadableDesigns::forget(request.folder, digest);
+
+    const QString pngPath = previewFilePathForFolder(request.folder, digest);
+    if (byPath) {
+        outcome.hasMetadata = true;
+        outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
+        outcome.image = loadCachedPreview(pngPath, request.size);
+        if (!outcome.image.isNull())
+            return;
+    }
+    const QImage image = PreviewRenderer().render(pattern, renderSize);
+    if (image.isNull()) {
+        queue->markFailed(digest);
+        outcome.image = errorTile();
+        return;
+    }
+    diskWriter->enqueue(pngPath, image);
+    outcome.image = scaleToSize(image, request.size);
 }
 
-QImage *PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size)
+QImage PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size)
 {
     if (!QFileInfo::exists(pngPath))
-        return nullptr;
+        return QImage();
     // A file that does not decode (cut short, or not a PNG) counts as absent,
     // so the design is rendered and the file replaced.
     const QImage image(pngPath);
     if (image.isNull())
-        return nullptr;
-    return new QImage(scaleToSize(image, size));
+        return QImage();
+    return scaleToSize(image, size);
 }
 
 QImage PreviewPipelineWorker::scaleToSize(const QImage &image, int size)
@@ -205,11 +185,11 @@ QImage PreviewPipelineWorker::scaleToSize(const QImage &image, int size)
     return image;
 }
 
-QImage *PreviewPipelineWorker::errorTile()
+QImage PreviewPipelineWorker::errorTile()
 {
     // Decoded once; copies share the pixels until someone writes to them.
     static const QImage tile(QStringLiteral(":/render-error.png"));
-    return new QImage(tile);
+    return tile;
 }
 
 DesignMetaData PreviewPipelineWorker::extractMetaData(const QSharedPointer<Embroidery::EmbPattern> &pattern,

@@ -8,6 +8,8 @@
 #include <QSharedPointer>
 #include <QThread>
 
+#include <optional>
+
 class DiskWriter;
 
 namespace Embroidery {
@@ -27,7 +29,7 @@ class PreviewPipelineWorker : public QThread
 public:
     struct RenderOutcome
     {
-        QImage *image = nullptr; // on the heap, never null after renderRequest; owned by the receiver
+        QImage image; // never null after renderRequest
         QByteArray contentHash; // raw MD5; empty when the file was not read
         bool hasMetadata = false;
         DesignMetaData metadata;
@@ -45,17 +47,17 @@ public:
 
     // The preview from the PNG file scaled to the size; null when the file is
     // missing or does not decode.
-    static QImage *loadCachedPreview(const QString &pngPath, int size);
+    static QImage loadCachedPreview(const QString &pngPath, int size);
     // Fits the image into size x size when it is larger; 0 keeps it.
     static QImage scaleToSize(const QImage &image, int size);
-    static QImage *errorTile();
+    static QImage errorTile();
     static DesignMetaData extractMetaData(const QSharedPointer<Embroidery::EmbPattern> &pattern,
                                           const PreviewRequestQueue::Request &request, quint64 statFileSize,
                                           quint64 statModificationDate);
 
 signals:
-    // `image` belongs to the receiver. targetSize 0 stands for 400 pixels.
-    void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage *image, int targetSize,
+    // targetSize 0 stands for 400 pixels.
+    void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,
                        qulonglong statFileSize, qulonglong statModificationDate);
     // Emitted before previewLoaded of the same request.
     void metadataReady(DesignMetaData metadata);
@@ -64,8 +66,8 @@ protected:
     void run() override;
 
 private:
-    static QImage *renderKnownDesign(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
-                                     PreviewRequestQueue *queue);
+    static void renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
+                             RenderOutcome &outcome, DiskWriter *diskWriter, PreviewRequestQueue *queue);
 
     PreviewRequestQueue *m_queue;
     DiskWriter *m_diskWriter;

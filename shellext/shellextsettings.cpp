@@ -1,6 +1,6 @@
 #include "shellext/shellextsettings.h"
 
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "interop/previewfiles.h"
 #include "interop/utf16text.h"
 
@@ -147,7 +147,7 @@ std::string readWholeFile(const std::string &path)
 
 std::string settingsFilePath()
 {
-    return environmentFolder("XDG_CONFIG_HOME", "/.config") + '/' + Hemloom::OrganizationName + '/' + applicationName
+    return environmentFolder("XDG_CONFIG_HOME", "/.config") + '/' + Interop::organizationName + '/' + applicationName
         + ".conf";
 }
 
@@ -197,7 +197,7 @@ ShellExtSettings readShellExtSettings()
     const std::string text = readWholeFile(settingsFilePath());
     std::string dataFolder = readIniValue(text, "General", "applicationDataPath").text;
     if (dataFolder.empty()) {
-        dataFolder = environmentFolder("XDG_DATA_HOME", "/.local/share") + '/' + Hemloom::OrganizationName + '/'
+        dataFolder = environmentFolder("XDG_DATA_HOME", "/.local/share") + '/' + Interop::organizationName + '/'
             + applicationName;
     }
     ShellExtSettings settings;

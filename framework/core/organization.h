@@ -1,10 +1,11 @@
 #pragma once
 
-// The organisation under which both deliverables keep their per-user
-// settings. Plain C++ so that the Explorer extension, which links no Qt,
-// can share the one spelling with the program.
+#include "interop/organization.h"
+
+// The organisation under which the program keeps its per-user settings: the
+// one the file-manager extension uses too.
 namespace Hemloom {
 
-inline constexpr char OrganizationName[] = "Hemloom";
+inline constexpr const auto &OrganizationName = Interop::organizationName;
 
 } // namespace Hemloom

@@ -6,8 +6,8 @@
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "framework/help/gglobalignorelist.h"
+#include "framework/help/helpusagesink.h"
 #include "framework/help/iprojectignorelist.h"
-#include "tracking/metrics.h"
 
 #include <QCursor>
 #include <QDesktopServices>
@@ -117,7 +117,7 @@ void GHelpBox::recordDisplay()
     GSettings settings;
     if (!settings.isHelpItemNew(m_item.id()))
         return;
-    Metrics::submitEvent(QStringLiteral("help item displayed"), {{QStringLiteral("id"), m_item.id()}});
+    HelpUsageSink::instance().submitEvent(QStringLiteral("help item displayed"), {{QStringLiteral("id"), m_item.id()}});
     settings.addDisplayedHelpItem(m_item.id());
 }
 
@@ -197,8 +197,8 @@ void GHelpBox::linkActivated(const QString &url)
 {
     BusyScope busy(this);
     emit urlClicked(m_item.id(), url);
-    Metrics::submitEvent(QStringLiteral("help item url clicked"),
-                         {{QStringLiteral("id"), m_item.id()}, {QStringLiteral("url"), url}});
+    HelpUsageSink::instance().submitEvent(QStringLiteral("help item url clicked"),
+                                          {{QStringLiteral("id"), m_item.id()}, {QStringLiteral("url"), url}});
     const QUrl target(url, QUrl::TolerantMode);
     if (!isOpenableLink(target)) {
         gWarning("GHelpBox") << "link not opened, only https and mailto are allowed:" << url;

@@ -3,8 +3,8 @@
 #include "framework/help/gglobalignorelist.h"
 #include "framework/help/ghelpbox.h"
 #include "framework/help/ghelpitemprovider.h"
+#include "framework/help/helpusagesink.h"
 #include "framework/help/iprojectignorelist.h"
-#include "tracking/metrics.h"
 
 #include <QLayout>
 #include <QVBoxLayout>
@@ -99,16 +99,17 @@ void GHelpZone::updateShownItems(const QHash<QString, int> &shown)
     // changes first, so a listener that makes a provider announce again
     // compares against this rebuild.
     const QHash<QString, int> previous = std::exchange(m_shownItems, shown);
+    HelpUsageSink &usage = HelpUsageSink::instance();
     for (auto it = previous.cbegin(); it != previous.cend(); ++it) {
         if (!shown.contains(it.key())) {
-            Metrics::submitEvent(QStringLiteral("help item hidden"), {{QStringLiteral("id"), it.key()}});
+            usage.submitEvent(QStringLiteral("help item hidden"), {{QStringLiteral("id"), it.key()}});
             emit helpItemHidden(it.key());
         }
     }
     for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
         if (!previous.contains(it.key())) {
-            Metrics::submitEvent(QStringLiteral("help item shown"),
-                                 {{QStringLiteral("id"), it.key()}, {QStringLiteral("type"), it.value()}});
+            usage.submitEvent(QStringLiteral("help item shown"),
+                              {{QStringLiteral("id"), it.key()}, {QStringLiteral("type"), it.value()}});
             emit helpItemShown(it.key(), it.value());
         }
     }

@@ -1,7 +1,7 @@
 #include "framework/help/splittests.h"
 
 #include "framework/core/gsettings.h"
-#include "tracking/metrics.h"
+#include "framework/help/helpusagesink.h"
 
 #include <QHash>
 #include <QJsonValue>
@@ -37,7 +37,7 @@ QString splitTestTreatment(const QString &testId, bool quiet)
         GSettings settings;
         if (!settings.hasSplitTest(testId)) {
             settings.setSplitTest(testId, treatment);
-            Metrics::submitProperty(QStringLiteral("split test ") + testId, QJsonValue(treatment));
+            HelpUsageSink::instance().submitProperty(QStringLiteral("split test ") + testId, QJsonValue(treatment));
         }
     }
     return treatment;

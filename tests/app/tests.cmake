@@ -6,6 +6,7 @@ target_link_libraries(hlm_testsupport_app PUBLIC hlm_app)
 hlm_finish_later(hlm_testsupport_app test)
 
 hlm_test(app programmode LIBS hlm_app)
+hlm_test(app programhelpusage LIBS hlm_app)
 
 hlm_test_program(hlm_renderhelper_hanghost renderhelperhanghost.cpp LIBS hlm_app)
 
@@ -31,7 +32,6 @@ hlm_test(app verificationdialog LIBS hlm_app)
 hlm_test(app programstartupsteps LIBS hlm_app hlm_testsupport_gui)
 add_dependencies(tst_app_programstartupsteps hemloomZidididaz)
 target_compile_definitions(tst_app_programstartupsteps PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
-hlm_test(app appstylesheets LIBS hlm_app_stylesheets)
 hlm_test(app mainwindow LIBS hlm_app hlm_testsupport_gui hlm_testsupport_app)
 
 # The program under a virtual X server, with a screenshot kept in tests/artefacts.

@@ -29,3 +29,82 @@ hlm_floor_probe(gui_accepts <QtWidgets/QWidget> "" Qt6::Widgets hlm_framework_gu
 # The installed program finds its documents as the built one does.
 add_test(NAME build.install_layout COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
          -DPREFIX=${CMAKE_BINARY_DIR}/tests/install-layout -P ${CMAKE_CURRENT_LIST_DIR}/installlayout.cmake)
+
+# Walls: a library includes only headers of the libraries it links (directly,
+# or publicly through them), and links only libraries the build adds before
+# it. The link lists are written down once every target exists; the test
+# reads the sources as they are when it runs.
+function(hlm_wall_libraries entries out)
+  set(found "")
+  foreach(entry ${entries})
+    # A private link of a static library reaches its users only at link time.
+    if(NOT entry MATCHES "^\\$<" AND TARGET ${entry} AND entry MATCHES "^hlm_")
+      get_target_property(type ${entry} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY")
+        list(APPEND found ${entry})
+      endif()
+    endif()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(hlm_write_include_walls file)
+  set(libraries "")
+  set(text "")
+  get_property(folders DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  foreach(dir ${folders})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${dir})
+    if(folder MATCHES "^(tests|bench|fuzz)(/|$)")
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(NOT type STREQUAL "STATIC_LIBRARY" OR NOT target MATCHES "^hlm_")
+        continue()
+      endif()
+      list(APPEND libraries ${target})
+
+      # The library's own files in its folder (not the generated ones).
+      get_target_property(sources ${target} SOURCES)
+      set(names "")
+      foreach(source ${sources})
+        get_filename_component(path ${source} ABSOLUTE BASE_DIR ${dir})
+        get_filename_component(parent ${path} DIRECTORY)
+        if(parent STREQUAL dir AND EXISTS ${path})
+          get_filename_component(name ${path} NAME)
+          list(APPEND names ${name})
+        endif()
+      endforeach()
+
+      get_target_property(direct ${target} LINK_LIBRARIES)
+      hlm_wall_libraries("${direct}" links)
+      set(allowed "")
+      set(pending ${links})
+      while(pending)
+        list(POP_FRONT pending current)
+        if(current IN_LIST allowed)
+          continue()
+        endif()
+        list(APPEND allowed ${current})
+        get_target_property(public ${current} INTERFACE_LINK_LIBRARIES)
+        hlm_wall_libraries("${public}" next)
+        list(APPEND pending ${next})
+      endwhile()
+
+      string(APPEND text "set(HLM_WALL_FOLDER_${target} \"${folder}\")\n"
+                         "set(HLM_WALL_FILES_${target} \"${names}\")\n"
+                         "set(HLM_WALL_LINKS_${target} \"${links}\")\n"
+                         "set(HLM_WALL_ALLOWED_${target} \"${allowed}\")\n")
+    endforeach()
+  endforeach()
+  file(WRITE ${file} "# Written by the configure step for the include-wall test.\n"
+                     "set(HLM_WALL_LIBRARIES \"${libraries}\")\n${text}")
+endfunction()
+
+set(HLM_INCLUDE_WALLS ${CMAKE_BINARY_DIR}/tests/include-walls.cmake)
+cmake_language(EVAL CODE
+  "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL hlm_write_include_walls [[${HLM_INCLUDE_WALLS}]])")
+add_test(NAME build.include_walls
+  COMMAND ${CMAKE_COMMAND} -DWALLS=${HLM_INCLUDE_WALLS} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
+          -P ${CMAKE_CURRENT_LIST_DIR}/checkincludewalls.cmake)

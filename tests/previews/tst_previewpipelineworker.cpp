@@ -1,6 +1,7 @@
 #include "previews/previewpipelineworker.h"
 
 #include "framework/core/organization.h"
+#include "interop/renderprotocol.h"
 #include "previews/diskwriter.h"
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
@@ -34,12 +35,6 @@ QByteArray md5(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
 }
 
-QImage errorTile()
-{
-    const std::unique_ptr<QImage> tile(PreviewPipelineWorker::errorTile());
-    return *tile;
-}
-
 QByteArray pngBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -49,18 +44,23 @@ QByteArray pngBytes(const QImage &image)
     return bytes;
 }
 
-// The outcome with its image owned.
-struct Result
+// What the process has read through system calls so far (the kernel's
+// "rchar"); -1 where the system does not tell.
+qint64 bytesReadByProcess()
 {
-    Outcome outcome;
-    std::unique_ptr<QImage> image;
-};
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
 
-Result render(const Request &request, DiskWriter &writer, PreviewRequestQueue &queue)
+Outcome render(const Request &request, DiskWriter &writer, PreviewRequestQueue &queue)
 {
-    Result result{PreviewPipelineWorker::renderRequest(request, &writer, &queue), nullptr};
-    result.image.reset(result.outcome.image);
-    return result;
+    return PreviewPipelineWorker::renderRequest(request, &writer, &queue);
 }
 
 } // namespace
@@ -79,6 +79,8 @@ private slots:
     void quarantinedDesignIsNeverParsed();
     void failures_data();
     void failures();
+    void sizeLimit_data();
+    void sizeLimit();
 
 private:
     std::unique_ptr<SettingsSandbox> m_sandbox;
@@ -114,16 +116,16 @@ void TestPreviewPipelineWorker::requestByPathGivesMetadataThenImage()
     QStringList order;
     DesignMetaData metadata;
     QList<QVariant> loaded;
-    std::unique_ptr<QImage> image;
+    QImage image;
     connect(&worker, &PreviewPipelineWorker::metadataReady, this, [&](const DesignMetaData &data) {
         order.append(QStringLiteral("metadata"));
         metadata = data;
     });
     connect(&worker, &PreviewPipelineWorker::previewLoaded, this,
-            [&](QByteArray requestKey, QByteArray hash, QImage *received, int targetSize, qulonglong fileSize,
+            [&](QByteArray requestKey, QByteArray hash, QImage received, int targetSize, qulonglong fileSize,
                 qulonglong modifiedSeconds) {
                 order.append(QStringLiteral("image"));
-                image.reset(received);
+                image = received;
                 loaded = {requestKey, hash, targetSize, fileSize, modifiedSeconds};
             });
     worker.start();
@@ -143,8 +145,8 @@ void TestPreviewPipelineWorker::requestByPathGivesMetadataThenImage()
 
     const QByteArray digest = md5(design);
     QCOMPARE(loaded, QList<QVariant>({key, digest, 150, qulonglong(design.size()), qulonglong(1600000000)}));
-    QVERIFY(image && !image->isNull());
-    QCOMPARE(qMax(image->width(), image->height()), 150);
+    QVERIFY(!image.isNull());
+    QCOMPARE(qMax(image.width(), image.height()), 150);
 
     // The 400-pixel picture reaches the previews folder under the digest.
     const QString png = folder + QString::fromLatin1(digest.toHex()) + QStringLiteral(".png");
@@ -166,18 +168,18 @@ void TestPreviewPipelineWorker::existingPngIsUsedWithoutReadingTheDesign()
     DiskWriter writer; // not started: what is queued stays countable
 
     // The design file does not even exist.
-    const Result result = render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("gone.dst")), 150},
-                                 writer, queue);
-    QCOMPARE(result.image->size(), QSize(150, 75));
-    QCOMPARE(result.outcome.contentHash, digest);
-    QVERIFY(!result.outcome.hasMetadata);
-    QCOMPARE(result.outcome.statFileSize, quint64(0));
-    QCOMPARE(result.outcome.statModificationDate, quint64(0));
+    const Outcome result = render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("gone.dst")), 150},
+                                  writer, queue);
+    QCOMPARE(result.image.size(), QSize(150, 75));
+    QCOMPARE(result.contentHash, digest);
+    QVERIFY(!result.hasMetadata);
+    QCOMPARE(result.statFileSize, quint64(0));
+    QCOMPARE(result.statModificationDate, quint64(0));
     QCOMPARE(writer.pendingCount(), 0);
 
     // At 400 and above the stored picture comes unchanged, never larger.
-    const Result full = render({digest, tree.root() + QLatin1Char('/'), QString(), 0}, writer, queue);
-    QCOMPARE(full.image->size(), QSize(400, 200));
+    const Outcome full = render({digest, tree.root() + QLatin1Char('/'), QString(), 0}, writer, queue);
+    QCOMPARE(full.image.size(), QSize(400, 200));
 }
 
 void TestPreviewPipelineWorker::undecodablePngIsRenderedAgain()
@@ -194,10 +196,10 @@ void TestPreviewPipelineWorker::undecodablePngIsRenderedAgain()
     PreviewRequestQueue queue(10);
     DiskWriter writer;
 
-    const Result result = render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("rose.dst")), 0},
-                                 writer, queue);
-    QVERIFY(*result.image != errorTile());
-    QVERIFY(result.image->pixel(0, 0) != qRgb(0, 0, 255));
+    const Outcome result = render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("rose.dst")), 0},
+                                  writer, queue);
+    QVERIFY(result.image != PreviewPipelineWorker::errorTile());
+    QVERIFY(result.image.pixel(0, 0) != qRgb(0, 0, 255));
     QCOMPARE(writer.pendingCount(), 1);
     QVERIFY(!queue.isFailed(digest));
 }
@@ -227,10 +229,10 @@ void TestPreviewPipelineWorker::quarantinedDesignIsNeverParsed()
     PreviewRequestQueue queue(10);
     DiskWriter writer;
     const QByteArray key = byPath ? PreviewRequestQueue::pathKey(path) : digest;
-    const Result result = render({key, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+    const Outcome result = render({key, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
 
-    QCOMPARE(*result.image, errorTile());
-    QVERIFY(!result.outcome.hasMetadata);
+    QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
+    QVERIFY(!result.hasMetadata);
     QVERIFY(!queue.isFailed(key) && !queue.isFailed(digest));
     QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
     QVERIFY(!log.contains(QStringLiteral("parse failed")));
@@ -270,25 +272,77 @@ void TestPreviewPipelineWorker::failures()
     RecordingLogSink log;
     PreviewRequestQueue queue(10);
     DiskWriter writer;
-    const Result result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+    const Outcome result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
 
-    QCOMPARE(result.image->size(), QSize(400, 400));
-    QCOMPARE(*result.image, errorTile());
+    QCOMPARE(result.image.size(), QSize(400, 400));
+    QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
     QVERIFY(queue.isFailed(failedKey == QLatin1String("path") ? pathKey : digest));
     QCOMPARE(queue.failedKeys().size(), 1);
-    QCOMPARE(result.outcome.hasMetadata, metadata);
+    QCOMPARE(result.hasMetadata, metadata);
     QCOMPARE(writer.pendingCount(), 0);
     if (byPath)
-        QCOMPARE(result.outcome.contentHash, fileExists ? digest : QByteArray());
+        QCOMPARE(result.contentHash, fileExists ? digest : QByteArray());
     if (metadata) {
-        QVERIFY(result.outcome.metadata.readFailed);
-        QCOMPARE(result.outcome.metadata.path, path);
-        QCOMPARE(result.outcome.metadata.requestKey, pathKey);
-        QCOMPARE(result.outcome.metadata.statFileSize, quint64(bytes.size()));
+        QVERIFY(result.metadata.readFailed);
+        QCOMPARE(result.metadata.path, path);
+        QCOMPARE(result.metadata.requestKey, pathKey);
+        QCOMPARE(result.metadata.statFileSize, quint64(bytes.size()));
         QCOMPARE(log.messages(QStringLiteral("PreviewPipelineWorker")),
                  QStringList{QStringLiteral("parse failed, rendering error tile for \"%1\"").arg(path)});
     } else {
         QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
+    }
+}
+
+void TestPreviewPipelineWorker::sizeLimit_data()
+{
+    QTest::addColumn<bool>("byPath");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    const qint64 limit = Interop::maxRenderDataBytes;
+    QTest::newRow("64 MiB by path is read") << true << limit << true;
+    QTest::newRow("a byte over 64 MiB by path is refused unread") << true << limit + 1 << false;
+    QTest::newRow("512 MiB by path is refused unread") << true << 8 * limit << false;
+    QTest::newRow("a byte over 64 MiB by digest is refused unread") << false << limit + 1 << false;
+}
+
+void TestPreviewPipelineWorker::sizeLimit()
+{
+    QFETCH(bool, byPath);
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    if (bytesReadByProcess() < 0)
+        QSKIP("the system does not tell how much a process has read");
+
+    // Sparse: large on paper, nothing on disk. Zeros are no PES, so a design
+    // that is read fails in the reader, under its digest.
+    TemporaryTree tree;
+    tree.file(QStringLiteral("huge.pes"), QByteArray());
+    const QString path = tree.path(QStringLiteral("huge.pes"));
+    QVERIFY(QFile::resize(path, size));
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(path);
+    const QByteArray digest(16, '\x22');
+
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    const qint64 before = bytesReadByProcess();
+    const Outcome result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+    const qint64 readBytes = bytesReadByProcess() - before;
+
+    QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
+    QCOMPARE(writer.pendingCount(), 0);
+    QCOMPARE(queue.failedKeys().size(), 1);
+    if (read) {
+        QVERIFY2(readBytes >= size, qPrintable(QString::number(readBytes)));
+        QVERIFY(queue.isFailed(result.contentHash));
+        QVERIFY(result.hasMetadata && result.metadata.readFailed);
+        QCOMPARE(result.metadata.statFileSize, quint64(size));
+    } else {
+        QVERIFY2(readBytes < 1024 * 1024, qPrintable(QString::number(readBytes)));
+        QVERIFY(queue.isFailed(byPath ? pathKey : digest));
+        QVERIFY(!result.hasMetadata);
+        if (byPath)
+            QVERIFY(result.contentHash.isEmpty());
     }
 }
 

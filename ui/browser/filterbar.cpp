@@ -1,6 +1,5 @@
 #include "ui/browser/filterbar.h"
 
-#include "app/stylesheets/appstylesheets.h"
 #include "embroidery/embroideryio.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/theme.h"
@@ -11,6 +10,7 @@
 #include "previews/previewcache.h"
 #include "ui/browser/sizefilterpanel.h"
 #include "ui/browser/usagerecord.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

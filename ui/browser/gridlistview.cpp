@@ -1,10 +1,10 @@
 #include "ui/browser/gridlistview.h"
 
-#include "app/stylesheets/appstylesheets.h"
 #include "framework/gui/theme.h"
 #include "ui/browser/embroiderygriddelegate.h"
 #include "ui/browser/gridaccessibility.h"
 #include "ui/browser/usagerecord.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include <QAccessible>
 #include <QHBoxLayout>

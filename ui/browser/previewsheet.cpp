@@ -1,8 +1,8 @@
 #include "ui/browser/previewsheet.h"
 
-#include "app/stylesheets/appstylesheets.h"
 #include "framework/gui/theme.h"
 #include "framework/gui/widgethelpers.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include <QLabel>
 #include <QPixmap>

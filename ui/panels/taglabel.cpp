@@ -2,7 +2,7 @@
 
 #include "framework/gui/elidedlabel.h"
 #include "framework/gui/theme.h"
-#include "app/stylesheets/appstylesheets.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include <QAction>
 #include <QHBoxLayout>

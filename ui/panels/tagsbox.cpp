@@ -11,9 +11,9 @@
 #include "library/naturalorder.h"
 #include "library/project.h"
 #include "tracking/gui/onboardingtracker.h"
-#include "app/stylesheets/appstylesheets.h"
-#include "ui/panels/untaggedtagname.h"
 #include "ui/panels/taglistwidget.h"
+#include "ui/panels/untaggedtagname.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 #include "framework/help/ghelpitemprovider.h"
 #include "framework/help/ghelpzone.h"
 #include "framework/help/iprojectignorelist.h"
+#include "tests/framework/help/recordinghelpusage.h"
 #include "tests/support/openedlinks.h"
-#include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 
 #include <QLabel>
@@ -59,10 +59,10 @@ QStringList firstArguments(const QSignalSpy &spy)
     return values;
 }
 
-QStringList eventIds(const RecordingMetricsSink &metrics, const QString &event)
+QStringList eventIds(const RecordingHelpUsage &usage, const QString &event)
 {
     QStringList ids;
-    for (const QJsonObject &properties : metrics.propertiesOf(event))
+    for (const QJsonObject &properties : usage.propertiesOf(event))
         ids.append(properties.value(QStringLiteral("id")).toString());
     return sorted(ids);
 }
@@ -158,14 +158,14 @@ void TestGHelpZone::categoriesStackInCharacterCodeOrder()
 
 void TestGHelpZone::shownAndHiddenIdsAreReported()
 {
-    RecordingMetricsSink metrics;
+    RecordingHelpUsage usage;
     GHelpZone &zone = makeZone();
     QSignalSpy shown(&zone, &GHelpZone::helpItemShown);
     QSignalSpy hidden(&zone, &GHelpZone::helpItemHidden);
 
     announce(QStringLiteral("feed"), {item("x"), item("y", GHelpItem::Warning)});
     QCOMPARE(sorted(firstArguments(shown)), (QStringList{"x", "y"}));
-    QCOMPARE(eventIds(metrics, QStringLiteral("help item shown")), (QStringList{"x", "y"}));
+    QCOMPARE(eventIds(usage, QStringLiteral("help item shown")), (QStringList{"x", "y"}));
     const QPointer<GHelpBox> firstBox = zone.boxes().first();
 
     // The same list again: new boxes, nothing reported.
@@ -179,8 +179,8 @@ void TestGHelpZone::shownAndHiddenIdsAreReported()
     announce(QStringLiteral("feed"), {});
     QVERIFY(zone.isEmpty());
     QCOMPARE(sorted(firstArguments(hidden)), (QStringList{"x", "y"}));
-    QCOMPARE(eventIds(metrics, QStringLiteral("help item hidden")), (QStringList{"x", "y"}));
-    QCOMPARE(metrics.propertiesOf(QStringLiteral("help item shown")).size(), 2);
+    QCOMPARE(eventIds(usage, QStringLiteral("help item hidden")), (QStringList{"x", "y"}));
+    QCOMPARE(usage.propertiesOf(QStringLiteral("help item shown")).size(), 2);
 }
 
 void TestGHelpZone::ignoredItemsGetNoBox()
@@ -335,12 +335,12 @@ void TestGHelpZone::errorItemHasOnlyItsSolutions()
 
 void TestGHelpZone::firstDisplayIsRecordedOnce()
 {
-    RecordingMetricsSink metrics;
+    RecordingHelpUsage usage;
     GSettings().addDisplayedHelpItem(QStringLiteral("seen before"));
     makeZone();
     announce(QStringLiteral("feed"), {item("new"), item("seen before")});
     announce(QStringLiteral("feed"), {item("new"), item("seen before")});
-    QCOMPARE(eventIds(metrics, QStringLiteral("help item displayed")), QStringList{"new"});
+    QCOMPARE(eventIds(usage, QStringLiteral("help item displayed")), QStringList{"new"});
     QVERIFY(!GSettings().isHelpItemNew(QStringLiteral("new")));
 }
 
@@ -360,7 +360,7 @@ void TestGHelpZone::links()
     QFETCH(QString, url);
     QFETCH(bool, opened);
     OpenedLinks links({"https", "mailto", "file", "http", "javascript"});
-    RecordingMetricsSink metrics;
+    RecordingHelpUsage usage;
     GHelpZone &zone = makeZone();
     QSignalSpy clicked(&zone, &GHelpZone::helpItemUrlClicked);
     announce(QStringLiteral("feed"), {item("x", 0, 0, {}, QStringLiteral("<a href='%1'>link</a>").arg(url))});
@@ -371,7 +371,7 @@ void TestGHelpZone::links()
 
     QCOMPARE(clicked.size(), 1);
     QCOMPARE(clicked.first(), (QList<QVariant>{QStringLiteral("x"), url}));
-    const QList<QJsonObject> events = metrics.propertiesOf(QStringLiteral("help item url clicked"));
+    const QList<QJsonObject> events = usage.propertiesOf(QStringLiteral("help item url clicked"));
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().value(QStringLiteral("url")).toString(), url);
     QCOMPARE(links.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>());

@@ -3,9 +3,9 @@
 #include "framework/help/ghelpzone.h"
 #include "framework/help/issuesfromwebpagereceiver.h"
 #include "framework/help/splittests.h"
+#include "tests/framework/help/recordinghelpusage.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/recordinglogsink.h"
-#include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 
 #include <QDate>
@@ -257,7 +257,7 @@ void TestIssuesFromWebpageReceiver::splitTestVariantIsStoredOnlyOnceShown()
         "kept": [{"treatment": "A", "message": "a"}, {"treatment": "B", "message": "b"}],
         "notYet": [{"treatment": "A", "message": "a", "minDaysSinceFirstStart": 5},
                    {"treatment": "B", "message": "b", "minDaysSinceFirstStart": 5}]})");
-    RecordingMetricsSink metrics;
+    RecordingHelpUsage usage;
     QSignalSpy announced(m_receiver.get(), &GHelpItemProvider::updateHelpItems);
     m_receiver->fetch(QString(), 2);
     QTRY_COMPARE(announced.size(), 1);
@@ -273,7 +273,7 @@ void TestIssuesFromWebpageReceiver::splitTestVariantIsStoredOnlyOnceShown()
     QCOMPARE(settings.splitTest(QStringLiteral("kept")), QStringLiteral("B"));
     QVERIFY(hasSplitTestTreatment(QStringLiteral("notYet")));
     QVERIFY(!settings.hasSplitTest(QStringLiteral("notYet")));
-    const QList<RecordingMetricsSink::Report> reports = metrics.reports();
+    const QList<RecordingHelpUsage::Report> reports = usage.reports();
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports.first().properties, (QJsonObject{{QStringLiteral("split test drawn"), drawn}}));
 }

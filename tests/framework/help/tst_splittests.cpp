@@ -1,7 +1,7 @@
 #include "framework/core/gsettings.h"
 #include "framework/help/splittests.h"
 #include "framework/help/webpageissue.h"
-#include "tests/support/recordingmetricssink.h"
+#include "tests/framework/help/recordinghelpusage.h"
 #include "tests/support/settingssandbox.h"
 
 #include <QDate>
@@ -91,7 +91,7 @@ void TestSplitTests::treatmentChoice()
     const QString testId = QStringLiteral("choice ") + QString::fromLatin1(QTest::currentDataTag());
     if (!stored.isEmpty())
         GSettings().setSplitTest(testId, stored);
-    RecordingMetricsSink metrics;
+    RecordingHelpUsage usage;
 
     const QStringList offered{QStringLiteral("A"), QStringLiteral("B")};
     chooseSplitTestTreatment(testId, offered);
@@ -103,7 +103,7 @@ void TestSplitTests::treatmentChoice()
         QCOMPARE(chosen, expected);
     QCOMPARE(GSettings().splitTest(testId), storedAfter.isEmpty() ? chosen : storedAfter);
 
-    const QList<RecordingMetricsSink::Report> reports = metrics.reports();
+    const QList<RecordingHelpUsage::Report> reports = usage.reports();
     if (reported) {
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.first().event, QString());
@@ -113,9 +113,9 @@ void TestSplitTests::treatmentChoice()
     }
 
     // Reading again neither stores nor reports again.
-    metrics.clear();
+    usage.clear();
     QCOMPARE(splitTestTreatment(testId, false), chosen);
-    QVERIFY(metrics.reports().isEmpty());
+    QVERIFY(usage.reports().isEmpty());
 }
 
 void TestSplitTests::firstChoiceOfTheProcessStays()
@@ -131,11 +131,11 @@ void TestSplitTests::firstChoiceOfTheProcessStays()
 void TestSplitTests::quietReadingTouchesNothing()
 {
     const QString testId = QStringLiteral("quiet");
-    RecordingMetricsSink metrics;
+    RecordingHelpUsage usage;
     chooseSplitTestTreatment(testId, {QStringLiteral("only")});
     QCOMPARE(splitTestTreatment(testId, true), QStringLiteral("only"));
     QVERIFY(!GSettings().hasSplitTest(testId));
-    QVERIFY(metrics.reports().isEmpty());
+    QVERIFY(usage.reports().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSplitTests)

@@ -1,6 +1,5 @@
 #include "ui/browser/embroiderygriddelegate.h"
 
-#include "app/stylesheets/appstylesheets.h"
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
@@ -11,6 +10,7 @@
 #include "tests/ui/browser/testgrid.h"
 #include "ui/browser/embroiderygridmodel.h"
 #include "ui/browser/gridlistview.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include <QApplication>
 #include <QDir>

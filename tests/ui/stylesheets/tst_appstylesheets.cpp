@@ -1,4 +1,4 @@
-#include "app/stylesheets/appstylesheets.h"
+#include "ui/stylesheets/appstylesheets.h"
 
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"

@@ -1,0 +1,1 @@
+hlm_test(stylesheets appstylesheets LIBS hlm_ui_stylesheets)
