@@ -224,11 +224,27 @@ void HemloomApplication::launchAsync()
         window->show();
         if (mode == RenderCrashGuard::Paused)
             showRenderPausedNotice(UnexplainedReason, keepsCrashingText());
+        // Before the network tasks: the onboarding records decide at their
+        // start whether this run may be recorded.
+        askStatisticsConsentOnFirstStart();
+        if (isQuitting())
+            return;
         QTimer::singleShot(100, this, [this] { launchAsyncNetworkTasks(); });
     } catch (const Error &error) {
         showMessage(QMessageBox::Critical, tr("Error"), error.text());
         closeAllWindowsAndQuit();
     }
+}
+
+void HemloomApplication::askStatisticsConsentOnFirstStart()
+{
+    if (!isFirstStart() || !statisticsSupported() || Metrics::isTrackingAgreementPresented())
+        return;
+    if (!StartupSteps::instance().askStatisticsConsent() || isQuitting())
+        return;
+    if (Metrics *metrics = Metrics::instance(); metrics && !metrics->isEnabled())
+        metrics->setEnabled(true);
+    onTrackingAccepted();
 }
 
 void HemloomApplication::launchAsyncNetworkTasks()
