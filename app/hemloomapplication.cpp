@@ -240,6 +240,10 @@ void HemloomApplication::askStatisticsConsentOnFirstStart()
 {
     if (!isFirstStart() || !statisticsSupported() || Metrics::isTrackingAgreementPresented())
         return;
+    // A choice given on the command line is the user's answer already.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--enable-tracking")) || arguments.contains(QStringLiteral("--disable-tracking")))
+        return;
     if (!StartupSteps::instance().askStatisticsConsent() || isQuitting())
         return;
     if (Metrics *metrics = Metrics::instance(); metrics && !metrics->isEnabled())

@@ -209,7 +209,7 @@ private:
     std::unique_ptr<HemloomApplication> m_application;
     int m_argc = 1;
     char m_program[16] = "hemloomTest";
-    char *m_argv[2] = {m_program, nullptr};
+    char *m_argv[3] = {m_program, nullptr, nullptr};
 };
 
 void TestHemloomApplication::init()
@@ -227,6 +227,8 @@ void TestHemloomApplication::init()
 void TestHemloomApplication::cleanup()
 {
     m_application.reset();
+    m_argc = 1;
+    m_argv[1] = nullptr;
     m_boxes.reset();
     m_steps.reset();
     m_sandbox.reset();
@@ -479,12 +481,15 @@ void TestHemloomApplication::statisticsConsent_data()
 {
     QTest::addColumn<bool>("firstStart");
     QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QByteArray>("argument");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<bool>("asked");
-    QTest::newRow("first start, accepted") << true << false << true << true;
-    QTest::newRow("first start, declined") << true << false << false << true;
-    QTest::newRow("first start, text shown before") << true << true << true << false;
-    QTest::newRow("later start") << false << false << true << false;
+    QTest::newRow("first start, accepted") << true << false << QByteArray() << true << true;
+    QTest::newRow("first start, declined") << true << false << QByteArray() << false << true;
+    QTest::newRow("first start, text shown before") << true << true << QByteArray() << true << false;
+    QTest::newRow("first start, chosen on the command line")
+        << true << false << QByteArray("--disable-tracking") << true << false;
+    QTest::newRow("later start") << false << false << QByteArray() << true << false;
 }
 
 // The consent is asked once, in the first run; only accepting switches the
@@ -493,6 +498,7 @@ void TestHemloomApplication::statisticsConsent()
 {
     QFETCH(bool, firstStart);
     QFETCH(bool, shownBefore);
+    QFETCH(QByteArray, argument);
     QFETCH(bool, accepted);
     QFETCH(bool, asked);
     if (!firstStart)
@@ -502,6 +508,11 @@ void TestHemloomApplication::statisticsConsent()
     Metrics::createInstance(QStringLiteral("12345678"));
     StatisticsServices services;
     RecordingMetricsSink reports;
+    QByteArray argumentBytes = argument;
+    if (!argument.isEmpty()) {
+        m_argv[1] = argumentBytes.data();
+        m_argc = 2;
+    }
     makeApplication();
     m_steps->consentAccepted = accepted;
 
