@@ -224,11 +224,31 @@ void HemloomApplication::launchAsync()
         window->show();
         if (mode == RenderCrashGuard::Paused)
             showRenderPausedNotice(UnexplainedReason, keepsCrashingText());
+        // Before the network tasks: the onboarding records decide at their
+        // start whether this run may be recorded.
+        askStatisticsConsentOnFirstStart();
+        if (isQuitting())
+            return;
         QTimer::singleShot(100, this, [this] { launchAsyncNetworkTasks(); });
     } catch (const Error &error) {
         showMessage(QMessageBox::Critical, tr("Error"), error.text());
         closeAllWindowsAndQuit();
     }
+}
+
+void HemloomApplication::askStatisticsConsentOnFirstStart()
+{
+    if (!isFirstStart() || !statisticsSupported() || Metrics::isTrackingAgreementPresented())
+        return;
+    // A choice given on the command line is the user's answer already.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.contains(QStringLiteral("--enable-tracking")) || arguments.contains(QStringLiteral("--disable-tracking")))
+        return;
+    if (!StartupSteps::instance().askStatisticsConsent() || isQuitting())
+        return;
+    if (Metrics *metrics = Metrics::instance(); metrics && !metrics->isEnabled())
+        metrics->setEnabled(true);
+    onTrackingAccepted();
 }
 
 void HemloomApplication::launchAsyncNetworkTasks()

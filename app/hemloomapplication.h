@@ -56,6 +56,11 @@ public:
     void runRenderRecovery(StartupWindow &window);
     void showRenderPausedNotice(const QString &reason, const QString &text);
     void submitCrashFiles(const QStringList &culprits);
+    // In the program's first run, until the consent text has been shown and
+    // unless the command line switched statistics on or off: asks whether
+    // usage statistics may be sent; accepting switches them on and sends the
+    // first-start records.
+    void askStatisticsConsentOnFirstStart();
     // "Preview generation keeps crashing..." with the support address.
     static QString keepsCrashingText();
 

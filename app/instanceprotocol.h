@@ -69,6 +69,12 @@ void markPrimary(void *block, qint64 processId, const QByteArray &userName);
 quint32 addSecondary(void *block);
 
 // An 8-byte big-endian length announcing the body that follows.
+inline constexpr qint64 HeaderLength = 8;
+// The longest bodies the running instance takes: a hello holds the key and
+// a few numbers; a message the files of a second start, whose command line
+// is far shorter.
+inline constexpr qint64 HelloLengthLimit = 1024;
+inline constexpr qint64 MessageLengthLimit = 4 * 1024 * 1024;
 QByteArray headerFrame(qint64 bodyLength);
 std::optional<qint64> readHeader(const QByteArray &frame);
 

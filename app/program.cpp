@@ -1,19 +1,18 @@
 #include "app/program.h"
 
 #include "app/instanceprotocol.h"
+#include "app/orderlyquit.h"
 #include "app/programmode.h"
 #include "app/programservices.h"
-#include "app/programstartupsteps.h"
 #include "app/singleapplication.h"
 #include "framework/app/preinitializeapplication.h"
 #include "framework/core/glogserver.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/organization.h"
+#include "library/datamodelbootstrap.h"
 #include "library/globalsettings.h"
 #include "platform/shutdownsignals.h"
-#include "previews/previewcache.h"
-#include "previews/rendercrashguard.h"
 #include "previews/renderserver.h"
 #include "previews/verifyfiles.h"
 #include "tracking/gpuprobe.h"
@@ -163,18 +162,14 @@ int runVerificationChild(int &argc, char **argv)
 int runInteractive(int &argc, char **argv)
 {
     const QStringList files = fileArguments(argc, argv);
-    ProgramStartupSteps steps;
-    StartupSteps *const standIns = StartupSteps::replace(&steps);
     ProgramServices services;
     ApplicationServices *const defaultServices = ApplicationServices::replace(&services);
     ProgramHelpUsage helpUsage;
     HelpUsageSink *const defaultHelpUsage = HelpUsageSink::replace(&helpUsage);
     SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
-    Metrics::createInstance(AnalyticsClient);
-    applyTrackingArguments(argc, argv, *Metrics::instance());
-    // Held back until start-up has finished, like files sent later.
-    for (const QString &file : files)
-        application.openFile(file);
+    // Before any library is loaded: the writer leaves out what equals a new
+    // record only once the prototypes exist.
+    bootstrapDataModel();
 
     QObject::connect(
         &application, &SingleApplication::instanceStarted, &application,
@@ -192,15 +187,14 @@ int runInteractive(int &argc, char **argv)
             }
         },
         Qt::QueuedConnection);
-    // A run that reaches an orderly end forgets earlier unexplained render crashes.
-    QObject::connect(
-        &application, &QCoreApplication::aboutToQuit, &application,
-        [] {
-            RenderCrashGuard::clearMarker();
-            if (RenderCrashGuard::unexplainedCrashCount() > 0)
-                RenderCrashGuard::resetUnexplainedCrashCount();
-        },
-        Qt::DirectConnection);
+    QObject::connect(&application, &QCoreApplication::aboutToQuit, &application, &finishPreviewWorkAtQuit,
+                     Qt::DirectConnection);
+
+    Metrics::createInstance(AnalyticsClient);
+    applyTrackingArguments(argc, argv, *Metrics::instance());
+    // Held back until start-up has finished, like files sent later.
+    for (const QString &file : files)
+        application.openFile(file);
 
     // A close request of the session closes the windows as the user would.
     Platform::ShutdownSignals shutdownSignals;
@@ -214,11 +208,8 @@ int runInteractive(int &argc, char **argv)
                      });
     const int exitCode = application.exec();
     // The last onboarding batch, before the application object and the
-    // statistics client go.
+    // statistics client go. The preview threads have ended at aboutToQuit.
     OnboardingTracker::shutdown();
-    // The preview threads end before the application object goes.
-    PreviewCache::shutdownInstance();
-    StartupSteps::replace(standIns);
     ApplicationServices::replace(defaultServices);
     HelpUsageSink::replace(defaultHelpUsage);
     return exitCode;

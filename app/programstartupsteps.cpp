@@ -1,6 +1,7 @@
 #include "app/programstartupsteps.h"
 
 #include "app/mainwindow.h"
+#include "app/statisticsconsentdialog.h"
 #include "app/verificationdialog.h"
 #include "framework/core/glogstream.h"
 #include "library/ifile.h"
@@ -138,6 +139,13 @@ void ProgramStartupSteps::uploadCrashFiles(const QStringList &paths, const QStri
     // Works on by itself and deletes itself when done.
     auto *uploader = new RenderCrashUploader(paths, version, system, QCoreApplication::instance());
     uploader->start();
+}
+
+bool ProgramStartupSteps::askStatisticsConsent()
+{
+    // Without a parent: the main window may go (and with it its children)
+    // while the dialog waits for an answer.
+    return ::askStatisticsConsent();
 }
 
 void ProgramStartupSteps::startNetworkServices()

@@ -7,7 +7,8 @@
 // The program's own start-up steps: the extension's registration in the
 // user's registry, the shell notification, the preview cache's pause, the
 // verification scan in child processes of this executable with its dialog,
-// the upload of the culprits, the hardware probe and the onboarding records.
+// the upload of the culprits, the usage-statistics consent dialog, the
+// hardware probe and the onboarding records.
 // The main window is the program's own, and sweeps after a recovery run over
 // its library.
 class ProgramStartupSteps : public StartupSteps
@@ -25,6 +26,7 @@ public:
     VerificationOutcome runVerification(const QStringList &suspects,
                                         const std::function<void(const QStringList &)> &submit) override;
     void uploadCrashFiles(const QStringList &paths, const QString &version, const QString &system) override;
+    bool askStatisticsConsent() override;
     // The one-time hardware probe, then the onboarding records.
     void startNetworkServices() override;
     void flushUsageRecords() override;

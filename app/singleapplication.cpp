@@ -169,6 +169,33 @@ quint32 SingleApplication::instanceNumber() const
     return d->instanceNumber;
 }
 
+qint64 SingleApplication::primaryProcessId() const
+{
+    return d->primaryFields().primaryProcessId;
+}
+
+QString SingleApplication::primaryUserName() const
+{
+    return QString::fromUtf8(d->primaryFields().primaryUserName);
+}
+
+QString SingleApplication::currentUserName() const
+{
+    return SingleApplicationPrivate::currentUserName();
+}
+
+QStringList SingleApplication::userDataList() const
+{
+    return d->userData;
+}
+
+bool SingleApplication::sendToPrimary(const QByteArray &message, int timeoutMs)
+{
+    if (isPrimaryInstance())
+        return false;
+    return d->announceToPrimary(timeoutMs, KindMessage, message) == SingleApplicationPrivate::Announcement::Acknowledged;
+}
+
 void SingleApplication::abortStart(const char *what)
 {
     gCritical("SingleApplication") << what;

@@ -25,6 +25,18 @@ public:
     bool isPrimaryInstance() const;
     bool isSecondaryInstance() const;
     quint32 instanceNumber() const;
+    // The running instance as the shared block records it; -1 and empty
+    // when none is recorded.
+    qint64 primaryProcessId() const;
+    QString primaryUserName() const;
+    // The user this process runs as: the system's name for the user, else
+    // the USERNAME environment variable.
+    QString currentUserName() const;
+    QStringList userDataList() const;
+    // Sends one message to the running instance and waits for its
+    // acknowledgement. False in the running instance itself, when no
+    // connection is made within the time, and when no acknowledgement came.
+    bool sendToPrimary(const QByteArray &message, int timeoutMs = 100);
 
 Q_SIGNALS:
     void instanceStarted();

@@ -17,17 +17,6 @@
 
 using namespace InstanceProtocol;
 
-namespace {
-
-QString currentUserName()
-{
-    if (const std::optional<QString> name = Platform::systemFacts().userName(); name && !name->isEmpty())
-        return *name;
-    return qEnvironmentVariable("USERNAME");
-}
-
-} // namespace
-
 SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication *owner)
     : m_owner(owner)
 {
@@ -51,6 +40,22 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
         block->unlock();
         block->detach();
     }
+}
+
+QString SingleApplicationPrivate::currentUserName()
+{
+    if (const std::optional<QString> name = Platform::systemFacts().userName(); name && !name->isEmpty())
+        return *name;
+    return qEnvironmentVariable("USERNAME");
+}
+
+BlockFields SingleApplicationPrivate::primaryFields() const
+{
+    if (!block || !block->isAttached() || !block->lock())
+        return BlockFields();
+    const BlockFields fields = readBlock(block->data());
+    block->unlock();
+    return fields;
 }
 
 void SingleApplicationPrivate::makeInstanceKey()
@@ -113,11 +118,21 @@ void SingleApplicationPrivate::connectionEstablished()
             peer->deleteLater();
             continue;
         }
+        // Until the peer has introduced itself, no more than a hello is
+        // taken off the connection.
+        peer->setReadBufferSize(HeaderLength + HelloLengthLimit);
         m_connections.insert(peer, PeerConnection());
         connect(peer, &QLocalSocket::readyRead, this, [this, peer] { dataAvailable(peer); });
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
         connect(peer, &QObject::destroyed, this, [this, peer] { m_connections.remove(peer); });
     }
+}
+
+void SingleApplicationPrivate::refuse(QLocalSocket *peer, const char *why)
+{
+    gWarning("SingleApplication") << "closed a connection:" << why;
+    m_connections.remove(peer);
+    peer->abort();
 }
 
 void SingleApplicationPrivate::dataAvailable(QLocalSocket *peer)
@@ -128,11 +143,14 @@ void SingleApplicationPrivate::dataAvailable(QLocalSocket *peer)
             return;
         PeerConnection &connection = *found;
         if (connection.stage == 0 || connection.stage == 2) {
-            if (peer->bytesAvailable() < 8)
+            if (peer->bytesAvailable() < HeaderLength)
                 return;
-            const std::optional<qint64> length = readHeader(peer->read(8));
-            if (!length || *length < 0) {
-                peer->close();
+            const std::optional<qint64> length = readHeader(peer->read(HeaderLength));
+            // Nothing is acknowledged, nor waited for, beyond what a hello
+            // or a message can hold.
+            const qint64 limit = connection.stage == 0 ? HelloLengthLimit : MessageLengthLimit;
+            if (!length || *length < 0 || *length > limit) {
+                refuse(peer, connection.stage == 0 ? "no hello" : "message too long");
                 return;
             }
             connection.expectedLength = *length;
@@ -146,11 +164,12 @@ void SingleApplicationPrivate::dataAvailable(QLocalSocket *peer)
         if (connection.stage == 1) {
             const std::optional<Hello> hello = parseHello(body, key);
             if (!hello) {
-                peer->close();
+                refuse(peer, "no hello");
                 return;
             }
             connection.instanceNumber = hello->instanceNumber;
             connection.stage = 2;
+            peer->setReadBufferSize(HeaderLength + MessageLengthLimit);
             peer->write(&Acknowledgement, 1);
             if (hello->kind == KindSecondStart || (hello->kind == KindSecondaryRun && (options & NotifySecondary)))
                 emit m_owner->instanceStarted();
@@ -169,8 +188,12 @@ SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrima
     QElapsedTimer clock;
     clock.start();
     const auto left = [&] { return int(qMax<qint64>(0, budgetMs - clock.elapsed())); };
+    if (message.size() > MessageLengthLimit)
+        return Announcement::NoAnswer;
     if (!socket)
         socket = new QLocalSocket(this);
+    if (socket->state() != QLocalSocket::ConnectedState)
+        m_introduced = false;
     while (socket->state() != QLocalSocket::ConnectedState) {
         jitterSleep();
         if (socket->state() == QLocalSocket::UnconnectedState)
@@ -201,10 +224,19 @@ SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrima
         socket->read(&answer, 1);
         return true;
     };
-    const QByteArray hello = helloBody(key, kind, instanceNumber);
-    if (!exchange(headerFrame(hello.size())) || !exchange(hello))
+    // A frame left half-way leaves the connection unusable: the next send
+    // starts on a new one.
+    const auto noAnswer = [&] {
+        socket->abort();
         return Announcement::NoAnswer;
+    };
+    if (!m_introduced) {
+        const QByteArray hello = helloBody(key, kind, instanceNumber);
+        if (!exchange(headerFrame(hello.size())) || !exchange(hello))
+            return noAnswer();
+        m_introduced = true;
+    }
     if (!message.isEmpty() && (!exchange(headerFrame(message.size())) || !exchange(message)))
-        return Announcement::NoAnswer;
+        return noAnswer();
     return Announcement::Acknowledged;
 }

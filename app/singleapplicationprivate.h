@@ -36,6 +36,11 @@ public:
         NoAnswer, // connected, but the instance did not answer in time
     };
 
+    // The user this process runs as.
+    static QString currentUserName();
+    // The block's fields, read while holding its lock.
+    InstanceProtocol::BlockFields primaryFields() const;
+
     void makeInstanceKey();
     static void jitterSleep();
     QString blockPath() const;
@@ -43,6 +48,8 @@ public:
     // Only while holding the block's lock.
     void becomePrimary();
     void becomeSecondary();
+    // Connects and introduces this instance unless the socket is connected
+    // and introduced already, then sends the message (none when empty).
     Announcement announceToPrimary(int budgetMs, InstanceProtocol::ConnectionKind kind, const QByteArray &message);
 
     int options = 0;
@@ -64,7 +71,9 @@ private:
 
     void connectionEstablished();
     void dataAvailable(QLocalSocket *socket);
+    void refuse(QLocalSocket *peer, const char *why);
 
     SingleApplication *m_owner;
+    bool m_introduced = false; // the socket's hello was acknowledged
     QHash<QLocalSocket *, PeerConnection> m_connections;
 };

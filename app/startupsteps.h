@@ -27,8 +27,9 @@ public:
 // The work the start-up flow hands to other parts of the program: the
 // file-manager extension's registration, the preview pipeline, the main
 // window, the verification scan with its dialog, the upload of designs that
-// crashed the renderer and the network-side services. Each has a stand-in
-// here until its part is joined in; tests install recorders.
+// crashed the renderer, the usage-statistics consent and the network-side
+// services. The program's own steps serve unless a replacement is
+// installed (tests install recorders).
 class StartupSteps
 {
 public:
@@ -40,25 +41,29 @@ public:
 
     virtual ~StartupSteps();
 
-    virtual Registration registerShellExtension(const QString &nativePath);
-    virtual void notifyAssociationsChanged();
-    virtual void setPreviewsPaused(bool paused);
-    virtual void startSweep(const QStringList &paths);
+    virtual Registration registerShellExtension(const QString &nativePath) = 0;
+    virtual void notifyAssociationsChanged() = 0;
+    virtual void setPreviewsPaused(bool paused) = 0;
+    virtual void startSweep(const QStringList &paths) = 0;
     // The window lives on by itself; it is not shown yet.
-    virtual StartupWindow *createMainWindow();
+    virtual StartupWindow *createMainWindow() = 0;
     // Verifies the suspects in child processes while the scan's dialog is
     // shown, and returns once the dialog has closed. `submit` receives the
     // culprits when the user asks to send them.
     virtual VerificationOutcome runVerification(const QStringList &suspects,
-                                                const std::function<void(const QStringList &)> &submit);
-    virtual void uploadCrashFiles(const QStringList &paths, const QString &version, const QString &system);
+                                                const std::function<void(const QStringList &)> &submit) = 0;
+    virtual void uploadCrashFiles(const QStringList &paths, const QString &version, const QString &system) = 0;
+    // Shows the usage-statistics consent text, records that it was shown,
+    // and returns once the user has answered: true when statistics were
+    // accepted.
+    virtual bool askStatisticsConsent() = 0;
     // The hardware probe and the onboarding records.
-    virtual void startNetworkServices();
+    virtual void startNetworkServices() = 0;
     // The application went to the background: recorded usage is sent.
-    virtual void flushUsageRecords();
+    virtual void flushUsageRecords() = 0;
 
     static StartupSteps &instance();
-    // Installs a replacement (not owned; null restores the stand-ins) and
-    // returns the previous one.
+    // Installs a replacement (not owned; null restores the program's own
+    // steps) and returns the previous one.
     static StartupSteps *replace(StartupSteps *steps);
 };

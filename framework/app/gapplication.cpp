@@ -327,6 +327,11 @@ void GApplication::reportFirstStart()
         ApplicationServices::instance().submitFirstStart();
 }
 
+void GApplication::onTrackingAccepted()
+{
+    reportFirstStart();
+}
+
 void GApplication::newDocument()
 {
     DocumentType *type = findDocumentType(QString());

@@ -102,6 +102,9 @@ public:
     void openQueuedFiles();
     // Posts the first-start usage event when this is the first start.
     void reportFirstStart();
+    // The user accepted usage statistics: in the program's first run the
+    // first-start records go out.
+    void onTrackingAccepted();
 
     bool event(QEvent *event) override;
     bool notify(QObject *receiver, QEvent *event) override;

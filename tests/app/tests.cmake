@@ -18,11 +18,15 @@ target_compile_definitions(tst_app_renderhelper PRIVATE
 
 hlm_test(app instanceprotocol LIBS hlm_app)
 
+hlm_test_program(hlm_singleapplication_host singleapplicationhost.cpp LIBS hlm_app)
 hlm_test(app singleinstance LIBS hlm_app hlm_testsupport)
-add_dependencies(tst_app_singleinstance hemloomZidididaz)
-target_compile_definitions(tst_app_singleinstance PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")
+add_dependencies(tst_app_singleinstance hemloomZidididaz hlm_singleapplication_host)
+target_compile_definitions(tst_app_singleinstance PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  HLM_HOST_PATH="$<TARGET_FILE:hlm_singleapplication_host>")
 
 hlm_test(app hemloomapplication LIBS hlm_app hlm_testsupport_gui)
+hlm_test(app orderlyquit LIBS hlm_app hlm_testsupport)
 
 hlm_test(app verifyfiles LIBS hlm_previews)
 add_dependencies(tst_app_verifyfiles hemloomZidididaz)

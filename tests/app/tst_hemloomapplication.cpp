@@ -1,5 +1,8 @@
 #include "app/hemloomapplication.h"
+#include "app/programservices.h"
 #include "app/startupsteps.h"
+#include "app/statisticsconsentdialog.h"
+#include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/organization.h"
 #include "library/globalsettings.h"
@@ -7,14 +10,19 @@
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/loopbackhttpserver.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
+#include "tracking/metrics.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QJsonDocument>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
@@ -61,6 +69,11 @@ public:
     {
         log.append(QStringLiteral("upload ") + paths.join(u','));
     }
+    bool askStatisticsConsent() override
+    {
+        log.append(QStringLiteral("consent"));
+        return consent ? consent() : consentAccepted;
+    }
     void startNetworkServices() override { log.append(QStringLiteral("network")); }
     void flushUsageRecords() override { log.append(QStringLiteral("flush usage")); }
 
@@ -73,6 +86,8 @@ public:
     QList<Design> library;
     VerificationOutcome outcome;
     QStringList culprits;
+    bool consentAccepted = false;
+    std::function<bool()> consent; // replaces consentAccepted when set
 
 private:
     StartupSteps *m_previous;
@@ -107,6 +122,47 @@ public:
     std::function<void()> body;
 };
 
+// The program's services without an updater or crash report, so that the
+// only network traffic is the usage statistics.
+class StatisticsServices : public ProgramServices
+{
+public:
+    StatisticsServices() { m_previous = ApplicationServices::replace(this); }
+    ~StatisticsServices() override { ApplicationServices::replace(m_previous); }
+    QSharedPointer<ApplicationUpdater> createUpdater() override { return {}; }
+    void showPendingCrashReport() override {}
+
+private:
+    ApplicationServices *m_previous;
+};
+
+// Answers the consent dialog as soon as it is shown.
+void answerConsentDialog(bool accept)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, accept] {
+        auto *dialog = qobject_cast<StatisticsConsentDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        (accept ? dialog->acceptButton() : dialog->declineButton())->click();
+        poll->deleteLater();
+    });
+    poll->start(10);
+}
+
+// The event names of the records the statistics service received.
+QStringList receivedEvents(const LoopbackHttpServer &server)
+{
+    QStringList events;
+    for (const LoopbackHttpServer::Request &request : server.requests()) {
+        const QJsonObject record = QJsonDocument::fromJson(request.body).object();
+        events.append(record.contains(QStringLiteral("opt"))
+                          ? QStringLiteral("opt ") + record.value(QStringLiteral("opt")).toString()
+                          : record.value(QStringLiteral("e")).toString());
+    }
+    return events;
+}
+
 QVariant storedValue(const QString &key)
 {
     return QSettings(QString::fromLatin1(Hemloom::OrganizationName), AppName).value(key);
@@ -131,6 +187,11 @@ private slots:
     void renderRecovery();
     void exceptionsFromHandlers_data();
     void exceptionsFromHandlers();
+    void statisticsConsent_data();
+    void statisticsConsent();
+    void consentAtFirstStartDecidesWhatIsSent_data();
+    void consentAtFirstStartDecidesWhatIsSent();
+    void consentDialogShowsTheTextInTheInterfaceLanguage();
     void helpActionsDropDocumentation();
     void dataFolderIsChosenAndRemembered();
     void revealDiagnosticLogBeforeAnyScan();
@@ -148,7 +209,7 @@ private:
     std::unique_ptr<HemloomApplication> m_application;
     int m_argc = 1;
     char m_program[16] = "hemloomTest";
-    char *m_argv[2] = {m_program, nullptr};
+    char *m_argv[3] = {m_program, nullptr, nullptr};
 };
 
 void TestHemloomApplication::init()
@@ -166,6 +227,8 @@ void TestHemloomApplication::init()
 void TestHemloomApplication::cleanup()
 {
     m_application.reset();
+    m_argc = 1;
+    m_argv[1] = nullptr;
     m_boxes.reset();
     m_steps.reset();
     m_sandbox.reset();
@@ -201,13 +264,16 @@ void TestHemloomApplication::startupFlow_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QStringList>("boxes");
-    QTest::newRow("clean last run") << false << 5 << QStringList{"create window", "show window", "network"}
-                                    << QStringList();
+    // A fresh store is the program's first start: the consent comes after
+    // the window and before the network tasks.
+    QTest::newRow("clean last run")
+        << false << 5 << QStringList{"create window", "show window", "consent", "network"} << QStringList();
     QTest::newRow("crash, none unexplained: verify")
-        << true << 1 << QStringList{"pause", "create window", "verify /d/new.pes", "show window", "network"}
+        << true << 1
+        << QStringList{"pause", "create window", "verify /d/new.pes", "show window", "consent", "network"}
         << QStringList();
     QTest::newRow("crash, two unexplained: paused")
-        << true << 2 << QStringList{"pause", "create window", "show window", "network"}
+        << true << 2 << QStringList{"pause", "create window", "show window", "consent", "network"}
         << QStringList{"Preview generation paused"};
 }
 
@@ -409,6 +475,120 @@ void TestHemloomApplication::exceptionsFromHandlers()
     thrower.body = [&delivered] { delivered = true; };
     QCoreApplication::sendEvent(&thrower, &event);
     QVERIFY(delivered);
+}
+
+void TestHemloomApplication::statisticsConsent_data()
+{
+    QTest::addColumn<bool>("firstStart");
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<QByteArray>("argument");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("first start, accepted") << true << false << QByteArray() << true << true;
+    QTest::newRow("first start, declined") << true << false << QByteArray() << false << true;
+    QTest::newRow("first start, text shown before") << true << true << QByteArray() << true << false;
+    QTest::newRow("first start, chosen on the command line")
+        << true << false << QByteArray("--disable-tracking") << true << false;
+    QTest::newRow("later start") << false << false << QByteArray() << true << false;
+}
+
+// The consent is asked once, in the first run; only accepting switches the
+// statistics on and reports the first start.
+void TestHemloomApplication::statisticsConsent()
+{
+    QFETCH(bool, firstStart);
+    QFETCH(bool, shownBefore);
+    QFETCH(QByteArray, argument);
+    QFETCH(bool, accepted);
+    QFETCH(bool, asked);
+    if (!firstStart)
+        QSettings().setValue(QStringLiteral("firstStart"), false);
+    if (shownBefore)
+        Metrics::markTrackingAgreementPresented();
+    Metrics::createInstance(QStringLiteral("12345678"));
+    StatisticsServices services;
+    RecordingMetricsSink reports;
+    QByteArray argumentBytes = argument;
+    if (!argument.isEmpty()) {
+        m_argv[1] = argumentBytes.data();
+        m_argc = 2;
+    }
+    makeApplication();
+    m_steps->consentAccepted = accepted;
+
+    m_application->askStatisticsConsentOnFirstStart();
+    QCOMPARE(m_steps->log, asked ? QStringList{"consent"} : QStringList());
+    const bool enabled = asked && accepted;
+    QCOMPARE(Metrics::instance()->isEnabled(), enabled);
+    QCOMPARE(reports.events(), enabled ? QStringList({"first start", ""}) : QStringList());
+    m_application.reset();
+    Metrics::destroyInstance();
+}
+
+void TestHemloomApplication::consentAtFirstStartDecidesWhatIsSent_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QStringList>("sent");
+    QTest::newRow("accepted") << true << QStringList{"opt in", "first start", ""};
+    QTest::newRow("declined") << false << QStringList();
+}
+
+// The whole start-up of a first run with the real dialog and a statistics
+// service on this machine: the start event made before the answer never
+// leaves, and only an acceptance sends the first-start records.
+void TestHemloomApplication::consentAtFirstStartDecidesWhatIsSent()
+{
+    QFETCH(bool, accept);
+    QFETCH(QStringList, sent);
+    StatisticsServices services;
+    m_steps->consent = [] { return askStatisticsConsent(); };
+    // The start-up flow runs from the event loop, after these.
+    makeApplication();
+    LoopbackHttpServer server;
+    Metrics::createInstance(QStringLiteral("12345678"));
+    QVERIFY(Metrics::instance()->setServiceAddress(server.url(QStringLiteral("/p"))));
+    answerConsentDialog(accept);
+
+    QTRY_VERIFY(m_steps->log.contains(QStringLiteral("network")));
+    QCOMPARE(m_steps->log.mid(m_steps->log.indexOf(QStringLiteral("consent"))), QStringList({"consent", "network"}));
+    QVERIFY(Metrics::isTrackingAgreementPresented());
+    QTRY_COMPARE(server.requests().size(), sent.size());
+    QTRY_COMPARE(Metrics::instance()->pendingReplyCount(), 0);
+    QCOMPARE(Metrics::instance()->queuedRecordCount(), 0);
+    QCOMPARE(receivedEvents(server), sent);
+    if (accept) {
+        const QJsonObject firstStart = QJsonDocument::fromJson(server.requests().at(1).body).object();
+        QCOMPARE(firstStart.value(QStringLiteral("p")).toObject().value(QStringLiteral("download channel")).toString(),
+                 QStringLiteral("unknown"));
+        const QJsonObject record = QJsonDocument::fromJson(server.requests().at(2).body).object();
+        QCOMPARE(record.value(QStringLiteral("p")).toObject().value(QStringLiteral("tracking session")).toString(),
+                 QStringLiteral("new-user"));
+    }
+    m_application.reset();
+    Metrics::destroyInstance();
+}
+
+void TestHemloomApplication::consentDialogShowsTheTextInTheInterfaceLanguage()
+{
+    makeApplication();
+    QVERIFY(!Metrics::isTrackingAgreementPresented());
+    {
+        StatisticsConsentDialog dialog;
+        QVERIFY(dialog.hasText());
+        QCOMPARE(dialog.textLabel()->text(), Metrics::localizedConsentText(false, QStringLiteral("en")));
+        QVERIFY(dialog.textLabel()->text().contains(QStringLiteral("<a href=")));
+        QVERIFY(!dialog.textLabel()->openExternalLinks());
+        // Built but not shown: not presented yet.
+        QVERIFY(!Metrics::isTrackingAgreementPresented());
+        dialog.show();
+        QVERIFY(Metrics::isTrackingAgreementPresented());
+    }
+    // In another interface language the dialog takes that language's text
+    // where the program has one.
+    switchTranslations(translationState(), QStringLiteral("de"));
+    StatisticsConsentDialog german;
+    QCOMPARE(german.textLabel()->text(), Metrics::localizedConsentText(false, QStringLiteral("de")));
+    switchTranslations(translationState(), QStringLiteral("en"));
 }
 
 void TestHemloomApplication::helpActionsDropDocumentation()

@@ -68,6 +68,8 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
         ini.setValue(QStringLiteral("applicationDataPath"), tree.path("appdata"));
         ini.setValue(QStringLiteral("diagnostics/renderInProgress"), true);
         ini.setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), 1);
+        // Not the first start: no consent is asked.
+        ini.setValue(QStringLiteral("firstStart"), false);
     }
     // The children inherit this environment and share the store.
     qputenv("VLM_TEST_SETTINGS_INI", QFile::encodeName(tree.path("settings.ini")));

@@ -5,6 +5,7 @@
 #include "tests/support/temporarytree.h"
 
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QtTest>
@@ -20,10 +21,36 @@ namespace {
 
 const QByteArray WindowShownText = "main window shown";
 
+// The resident memory of a process, in KiB.
+qint64 residentKiB(qint64 processId)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(processId));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+// The "name=value" lines a process printed.
+QMap<QByteArray, QByteArray> printedValues(const QByteArray &output)
+{
+    QMap<QByteArray, QByteArray> values;
+    for (const QByteArray &line : output.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0)
+            values.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return values;
+}
+
 } // namespace
 
 // The interactive program started as real processes: one instance per user,
-// hand-over of a later start, recovery from a crashed or silent instance.
+// hand-over of a later start, recovery from a crashed or silent instance,
+// what the instance's socket refuses, and the library file it writes.
 class TestSingleInstance : public QObject
 {
     Q_OBJECT
@@ -40,8 +67,15 @@ private slots:
     void blockOfAnotherUserIsIgnored();
     void clientOfAnotherUserIsRefused();
     void renderCrashOfLastRunIsSettledAtStart();
+    void laterInstanceLearnsOfTheRunningOne_data();
+    void laterInstanceLearnsOfTheRunningOne();
+    void junkOnTheSocketIsRefused_data();
+    void junkOnTheSocketIsRefused();
+    void streamAfterAHugeLengthIsCutOff();
+    void librarySavedAgainKeepsNoDefaultFields();
 
 private:
+    QProcessEnvironment environment() const;
     std::unique_ptr<QProcess> start(const QStringList &arguments = {}, const QString &workingFolder = QString());
     // Starts an instance and waits until its start-up flow has run.
     std::unique_ptr<QProcess> startInstance();
@@ -73,9 +107,8 @@ void TestSingleInstance::cleanup()
     m_tree.reset();
 }
 
-std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments, const QString &workingFolder)
+QProcessEnvironment TestSingleInstance::environment() const
 {
-    auto process = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tree->path("run"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tree->path("config"));
@@ -83,7 +116,13 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments
     environment.insert(QStringLiteral("TMPDIR"), m_tree->path("tmp"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("VLM_TEST_SETTINGS_INI"));
-    process->setProcessEnvironment(environment);
+    return environment;
+}
+
+std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments, const QString &workingFolder)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment());
     if (!workingFolder.isEmpty())
         process->setWorkingDirectory(workingFolder);
     process->start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
@@ -296,6 +335,193 @@ void TestSingleInstance::renderCrashOfLastRunIsSettledAtStart()
     QSettings store(storePath(), QSettings::IniFormat);
     QCOMPARE(store.value(QStringLiteral("diagnostics/renderInProgress")).toBool(), false);
     QCOMPARE(store.value(QStringLiteral("diagnostics/unexplainedCrashCount")).toInt(), 0);
+}
+
+void TestSingleInstance::laterInstanceLearnsOfTheRunningOne_data()
+{
+    QTest::addColumn<bool>("programRuns");
+    QTest::addColumn<QString>("userData");
+    QTest::newRow("the program runs") << true << QString();
+    QTest::newRow("nothing runs") << false << QString();
+    // User data makes an instance of its own name: the program is not it.
+    QTest::newRow("the program runs, other user data") << true << QStringLiteral("catalog");
+}
+
+// An instance started with later instances allowed (the program never is)
+// reads the running one from the block and hands it a file; the running
+// instance itself sends nothing.
+void TestSingleInstance::laterInstanceLearnsOfTheRunningOne()
+{
+    QFETCH(bool, programRuns);
+    QFETCH(QString, userData);
+    std::unique_ptr<QProcess> program;
+    if (programRuns)
+        program = startInstance();
+
+    QProcess host;
+    QProcessEnvironment hostEnvironment = environment();
+    if (!userData.isEmpty())
+        hostEnvironment.insert(QStringLiteral("HLM_HOST_USER_DATA"), userData);
+    host.setProcessEnvironment(hostEnvironment);
+    host.start(QStringLiteral(HLM_HOST_PATH), {QStringLiteral("/designs/rose.pes")});
+    QVERIFY(host.waitForFinished(10000));
+    QCOMPARE(host.exitCode(), 0);
+    const QMap<QByteArray, QByteArray> values = printedValues(host.readAllStandardOutput());
+
+    const bool later = programRuns && userData.isEmpty();
+    const QByteArray user = Platform::systemFacts().userName().value_or(QString()).toUtf8();
+    QVERIFY(!user.isEmpty());
+    QCOMPARE(values.value("primary"), later ? QByteArray("0") : QByteArray("1"));
+    QCOMPARE(values.value("instance"), later ? QByteArray("1") : QByteArray("0"));
+    QCOMPARE(values.value("primaryProcess"),
+             later ? QByteArray::number(program->processId()) : values.value("self"));
+    QCOMPARE(values.value("primaryUser"), user);
+    QCOMPARE(values.value("currentUser"), user);
+    QCOMPARE(values.value("userData"), userData.toUtf8());
+    QCOMPARE(values.value("sent"), later ? QByteArray("1") : QByteArray("0"));
+    if (later) {
+        const QByteArray error = readErrorUntil(*program, "rose.pes");
+        QVERIFY(error.contains("opening a file of a second start: \"/designs/rose.pes\""));
+        // A later instance that does not announce itself brings nothing forward.
+        QVERIFY(!error.contains("asks the windows to come forward"));
+    }
+}
+
+void TestSingleInstance::junkOnTheSocketIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("frames");
+    QTest::addColumn<int>("acknowledged"); // at most, when refused
+    QTest::addColumn<QByteArray>("logged");
+
+    const QByteArray hello = helloBody(key(), KindMessage, 7);
+    const QByteArray greeting = headerFrame(hello.size()) + hello;
+    const QByteArray file = encodeFileList({QStringLiteral("/designs/tulip.dst")});
+    QTest::newRow("a length beyond any hello")
+        << headerFrame(qint64(1) << 30) + QByteArray(4096, 'x') << 0 << QByteArray("closed a connection: no hello");
+    QTest::newRow("a negative length") << headerFrame(-1) << 0 << QByteArray("closed a connection: no hello");
+    const QByteArray foreign = helloBody(QStringLiteral("another program"), KindSecondStart, 0);
+    QTest::newRow("a hello of another key")
+        << headerFrame(foreign.size()) + foreign << 1 << QByteArray("closed a connection: no hello");
+    QTest::newRow("junk of a hello's length")
+        << headerFrame(hello.size()) + QByteArray(hello.size(), '\xff') << 1
+        << QByteArray("closed a connection: no hello");
+    QTest::newRow("a message beyond the limit")
+        << greeting + headerFrame(MessageLengthLimit + 1) << 2 << QByteArray("closed a connection: message too long");
+    QTest::newRow("a message within the limit")
+        << greeting + headerFrame(file.size()) + file << 4 << QByteArray("opening a file of a second start");
+}
+
+// Another process of the same user writes to the instance's socket: nothing
+// is acknowledged or held beyond a hello until the key is right, and no
+// frame beyond its limit.
+void TestSingleInstance::junkOnTheSocketIsRefused()
+{
+    QFETCH(QByteArray, frames);
+    QFETCH(int, acknowledged);
+    QFETCH(QByteArray, logged);
+    auto instance = startInstance();
+
+    QLocalSocket socket;
+    socket.connectToServer(serverPath());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(frames);
+    QVERIFY(socket.waitForBytesWritten(5000) || socket.state() != QLocalSocket::ConnectedState);
+    const bool refused = !logged.startsWith("opening");
+    QByteArray answers;
+    QDeadlineTimer deadline(refused ? 10000 : 2000);
+    while (socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()
+           && (refused || answers.size() < acknowledged)) {
+        socket.waitForReadyRead(50);
+        answers += socket.readAll();
+    }
+    answers += socket.readAll();
+    // A refused connection is dropped with what was still to be sent to it:
+    // at most the acknowledgements before the refusal arrive.
+    QCOMPARE(answers, QByteArray(refused ? qMin(int(answers.size()), acknowledged) : acknowledged, Acknowledgement));
+    QCOMPARE(socket.state() != QLocalSocket::ConnectedState, refused);
+    QVERIFY(readErrorUntil(*instance, logged).contains(logged));
+}
+
+// 1 GiB announced and streamed by a process of this user: the instance
+// cuts the connection at the length, and its memory stays as it was.
+void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
+{
+    auto instance = startInstance();
+    QTest::qWait(500); // the first-start dialog settles
+    const qint64 before = residentKiB(instance->processId());
+    QVERIFY(before > 0);
+
+    QLocalSocket socket;
+    socket.connectToServer(serverPath());
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(headerFrame(qint64(1) << 30));
+    const QByteArray chunk(1 << 20, 'x');
+    qint64 accepted = 0;
+    while (accepted < (qint64(256) << 20) && socket.state() == QLocalSocket::ConnectedState) {
+        socket.write(chunk);
+        if (!socket.waitForBytesWritten(5000))
+            break;
+        accepted += chunk.size();
+    }
+    QVERIFY2(accepted < (qint64(256) << 20), "the instance took 256 MiB of an unacknowledged frame");
+    QCOMPARE(socket.readAll(), QByteArray()); // not even the length was acknowledged
+    const qint64 after = residentKiB(instance->processId());
+    QVERIFY2(after - before < 64 * 1024, qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(before).arg(after)));
+    QCOMPARE(instance->state(), QProcess::Running);
+}
+
+// The program loads a library file whose records spell out the values of a
+// new record, as older versions wrote them, and saves it again: those
+// values are left out, and what differs from them stays.
+void TestSingleInstance::librarySavedAgainKeepsNoDefaultFields()
+{
+    const QString folder = m_tree->path("work/designs");
+    m_tree->file("work/designs/rose.pes", QByteArray("not a design"));
+    m_tree->file("work/designs/tulip.pes", QByteArray("not a design either"));
+    const QString libraryPath = m_tree->path("data/Hemloom/hemloomZidididaz/hemloom-zidididaz.hlml");
+    // The same folder twice: start-up cleans the list, so the library is
+    // saved at the end of the run.
+    m_tree->file("data/Hemloom/hemloomZidididaz/hemloom-zidididaz.hlml",
+                 QStringLiteral("!ptf-1 hemloom_zidididaz schema=1 app=2.3.0\n"
+                                "{\n"
+                                "\tsmart_folders=[\"%1/\" \"%1\"]\n"
+                                "\tfiles=[\n"
+                                "\t\t{file\n"
+                                "\t\t\tabsolute_file_path=\"%1/rose.pes\"\n"
+                                "\t\t\tnotes=\"\"\n"
+                                "\t\t\ttags=[]\n"
+                                "\t\t\tis_favorite=false\n"
+                                "\t\t\tdesign_size={w=-1 h=-1}\n"
+                                "\t\t}\n"
+                                "\t\t{file\n"
+                                "\t\t\tabsolute_file_path=\"%1/tulip.pes\"\n"
+                                "\t\t\tnotes=\"kept\"\n"
+                                "\t\t\ttags=[red]\n"
+                                "\t\t\tis_favorite=true\n"
+                                "\t\t}\n"
+                                "\t]\n"
+                                "}\n")
+                     .arg(folder)
+                     .toUtf8());
+    auto program = startInstance();
+    endWith(*program, SIGTERM);
+    QCOMPARE(program->exitCode(), 0);
+
+    QFile library(libraryPath);
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    const QByteArray saved = library.readAll();
+    QVERIFY2(!saved.contains("app=2.3.0"), saved.constData()); // written by this run
+    QByteArrayList fields;
+    for (const QByteArray &line : saved.split('\n'))
+        fields.append(line.trimmed());
+    for (const QByteArray &field : {QByteArray("notes=\"\""), QByteArray("tags=[]"), QByteArray("is_favorite=false"),
+                                    QByteArray("design_size={w=-1 h=-1}")})
+        QVERIFY2(!fields.contains(field), saved.constData());
+    QVERIFY2(saved.contains("rose.pes") && saved.contains("tulip.pes"), saved.constData());
+    QVERIFY2(saved.contains("notes=kept") || saved.contains("notes=\"kept\""), saved.constData());
+    QVERIFY2(saved.contains("tags=[red]") || saved.contains("tags=[\"red\"]"), saved.constData());
+    QVERIFY2(saved.contains("is_favorite\n"), saved.constData());
+    QCOMPARE(saved.count("smart_folders=[" + QFile::encodeName(folder)), 1);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)

@@ -1,0 +1,69 @@
+#include "app/statisticsconsentdialog.h"
+
+#include "framework/app/glinkdispatcher.h"
+#include "framework/app/translations.h"
+#include "framework/core/error.h"
+#include "framework/core/glogstream.h"
+#include "tracking/metrics.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+StatisticsConsentDialog::StatisticsConsentDialog(QWidget *parent)
+    : QDialog(parent)
+    , m_textLabel(new QLabel(this))
+    , m_links(new GLinkDispatcher(this))
+{
+    setWindowTitle(tr("Usage statistics"));
+    setModal(true);
+
+    QString text;
+    try {
+        text = Metrics::localizedConsentText(false, currentLanguage(translationState()));
+    } catch (const Error &error) {
+        gWarning("HemloomApplication") << "the usage-statistics consent text cannot be read:" << error.text();
+    }
+    m_hasText = !text.trimmed().isEmpty();
+    m_textLabel->setObjectName(QStringLiteral("consentText"));
+    m_textLabel->setTextFormat(Qt::RichText);
+    m_textLabel->setWordWrap(true);
+    m_textLabel->setText(text);
+    // Links go through the dispatcher, which hands the desktop only the
+    // schemes it allows.
+    m_textLabel->setOpenExternalLinks(false);
+    m_textLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(m_textLabel, &QLabel::linkActivated, m_links, &GLinkDispatcher::linkActivated);
+
+    auto *buttons = new QDialogButtonBox(this);
+    m_acceptButton = buttons->addButton(tr("Accept"), QDialogButtonBox::AcceptRole);
+    m_declineButton = buttons->addButton(tr("Decline"), QDialogButtonBox::RejectRole);
+    m_acceptButton->setObjectName(QStringLiteral("acceptButton"));
+    m_declineButton->setObjectName(QStringLiteral("declineButton"));
+    // Neither answer is taken by pressing Enter without reading.
+    m_acceptButton->setAutoDefault(false);
+    m_declineButton->setAutoDefault(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_textLabel);
+    layout->addWidget(buttons);
+    setMinimumWidth(480);
+}
+
+void StatisticsConsentDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_hasText)
+        Metrics::markTrackingAgreementPresented();
+}
+
+bool askStatisticsConsent(QWidget *parent)
+{
+    StatisticsConsentDialog dialog(parent);
+    if (!dialog.hasText())
+        return false;
+    return dialog.exec() == QDialog::Accepted;
+}
