@@ -5,198 +5,199 @@
     <name>About</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdater</name>
     <message>
         <source>(no installer command set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune commande d'installation définie)</translation>
     </message>
     <message>
         <source>Failed to start update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer la mise à jour</translation>
     </message>
     <message>
         <source>Failed to start:
 %1 /i %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer :
+%1 /i %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
     <message>
         <source>Error in setting Registry values</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l'écriture des valeurs du Registre</translation>
     </message>
     <message>
-        <source>registration database update failed for key &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>registration database update failed for key '%1'.</source>
+        <translation>échec de la mise à jour de la base de registre pour la clé « %1 ».</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Reveal in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans l'Explorateur</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Scanning directory '%1'</source>
+        <translation>Analyse du dossier « %1 »</translation>
     </message>
 </context>
 <context>
     <name>DownloadDialog</name>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>ICÔNE</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1</translation>
     </message>
     <message>
         <source>The server stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur a cessé d'envoyer des données.</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du téléchargement</translation>
     </message>
     <message>
         <source>The download was redirected to another server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a été redirigé vers un autre serveur : %1</translation>
     </message>
     <message>
         <source>The download was redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement a été redirigé trop de fois.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>The download is incomplete: %1 of %2 bytes arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le téléchargement est incomplet : %1 octets reçus sur %2.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de vérifier le téléchargement</translation>
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer plus tard. Si le problème persiste, veuillez contacter %1.</translation>
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'enregistrer la mise à jour</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire la mise à jour dans %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de plantage de %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation type="unfinished"></translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>En cliquant sur Envoyer, vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l'application ainsi que le système d'exploitation%1, nous soient transmises et soient conservées par nous afin de répondre à votre demande. Elles transitent par une connexion chiffrée et sont traitées conformément à notre &lt;a href='%2'&gt;politique de confidentialité&lt;/a&gt;. Vous pouvez retirer ce consentement à tout moment pour l'avenir.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu'est-ce qui vous plaît, que pouvons-nous améliorer ?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Avis rapide</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sujet :</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre question :</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation type="unfinished"></translation>
+        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Avez-vous consulté notre &lt;a href='%1'&gt;base de connaissances&lt;/a&gt; ?</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question au support</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle fonctionnalité aimeriez-vous voir ajoutée ou améliorée ?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle importance cela a-t-il pour vous ?</translation>
     </message>
     <message>
         <source>Nice to have</source>
-        <translation type="unfinished"></translation>
+        <translation>Souhaitable</translation>
     </message>
     <message>
         <source>Very important</source>
-        <translation type="unfinished"></translation>
+        <translation>Très important</translation>
     </message>
     <message>
         <source>Deal breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indispensable</translation>
     </message>
     <message>
         <source>Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande de fonctionnalité</translation>
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Que vous attendiez-vous à voir se produire ? Que s'est-il passé à la place ?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelles étapes permettent de reproduire ce problème ?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Il s'agit d'un bogue critique</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de bogue</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Désolé, %1 a planté !&lt;/b&gt;&lt;br&gt;&lt;br&gt;Veuillez décrire ce que vous faisiez juste avant le plantage. (facultatif)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous envoyez les informations suivantes :</translation>
     </message>
     <message>
         <source>Compressed Microsoft minidump file (size %1 kB)
@@ -207,89 +208,96 @@ Containing:
   - loaded libraries
 Does not contain project data!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier minidump Microsoft compressé (taille %1 Ko)
+
+Contenu :
+  - informations sur les threads
+  - pile d'appels de chaque thread
+  - bibliothèques chargées
+Ne contient aucune donnée de projet !
+</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adresse &amp;e-mail :</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation type="unfinished"></translation>
+        <source>Optional: so we can tell you when it's fixed</source>
+        <translation>Facultatif : pour vous prévenir quand le problème sera corrigé</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Obligatoire : nous répondons par e-mail</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif : pour pouvoir vous poser d'autres questions</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail valide :</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail valide ou laisser le champ vide :</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l'avis</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi de l'avis...</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l'envoi du message</translation>
     </message>
     <message>
         <source>The service sent the message on to another address, where it was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service a redirigé le message vers une autre adresse, où il n'a pas été envoyé : %1</translation>
     </message>
     <message>
         <source>The service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le service n'a pas répondu.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci ! Votre message a été envoyé.</translation>
     </message>
     <message>
         <source>Message sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Message envoyé</translation>
     </message>
     <message>
         <source>Replies will go to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réponses seront envoyées à : %1</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire %1 : %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger %1 : %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
 </context>
 <context>
     <name>GAbstractFilePathEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le sélecteur de fichiers</translation>
     </message>
 </context>
 <context>
@@ -300,11 +308,11 @@ Does not contain project data!
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Critical Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception critique</translation>
     </message>
     <message>
         <source>&amp;New project</source>
@@ -312,7 +320,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Create a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau projet</translation>
     </message>
     <message>
         <source>&amp;Open project...</source>
@@ -320,7 +328,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Open an existing project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un projet existant</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -328,7 +336,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -336,15 +344,15 @@ Does not contain project data!
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter l'application</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <translation>À &amp;propos de %1</translation>
     </message>
     <message>
-        <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <source>Show the application's About box</source>
+        <translation>Afficher la boîte « À propos » de l'application</translation>
     </message>
     <message>
         <source>Documentation...</source>
@@ -352,7 +360,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation</translation>
     </message>
     <message>
         <source>Tutorials...</source>
@@ -360,7 +368,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriels</translation>
     </message>
     <message>
         <source>License Agreements...</source>
@@ -368,7 +376,7 @@ Does not contain project data!
     </message>
     <message>
         <source>License Agreements</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrats de licence</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
@@ -376,7 +384,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Remerciements</translation>
     </message>
     <message>
         <source>Send feedback ...</source>
@@ -388,7 +396,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Send feedback, feature requests, bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un avis, des demandes de fonctionnalités, des rapports de bogue</translation>
     </message>
     <message>
         <source>Check for updates ...</source>
@@ -396,7 +404,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>untitled document</source>
@@ -404,609 +412,610 @@ Does not contain project data!
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>Bit's name</source>
+        <translation>Nom du bit</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur (hex)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inv.</translation>
     </message>
 </context>
 <context>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur ne doit pas être vide</translation>
     </message>
 </context>
 <context>
     <name>GDoubleComboBox</name>
     <message>
         <source>Value must be an floating point number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur doit être un nombre à virgule flottante</translation>
     </message>
 </context>
 <context>
     <name>GFileDialog</name>
     <message>
         <source>All known types (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les types connus (%1)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Convertir vers le framework :&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Update project settings to recommended values</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour les paramètres du projet avec les valeurs recommandées</translation>
     </message>
     <message>
         <source>Create your own data format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer votre propre format de données...</translation>
     </message>
     <message>
         <source>Convert to framework</source>
-        <translation type="unfinished"></translation>
+        <translation>Convertir vers le framework</translation>
     </message>
     <message>
         <source>popular</source>
-        <translation type="unfinished"></translation>
+        <translation>populaires</translation>
     </message>
     <message>
         <source>generic</source>
-        <translation type="unfinished"></translation>
+        <translation>génériques</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>tous</translation>
     </message>
 </context>
 <context>
     <name>GHelpBox</name>
     <message>
         <source>Ignore in project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer dans le projet</translation>
     </message>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours ignorer</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Me le rappeler plus tard</translation>
     </message>
     <message>
-        <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <source>Don't show again</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hexadécimale non valide. Caractères autorisés : 0-9 a-f.</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur doit comporter %1 caractères hexadécimaux (actuellement : %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur minimale : %1 caractères hexadécimaux (actuellement : %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur maximale : %1 caractères hexadécimaux (actuellement : %2)</translation>
     </message>
 </context>
 <context>
     <name>GIntComboBox</name>
     <message>
         <source>Value must be an integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur doit être un nombre entier</translation>
     </message>
 </context>
 <context>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un événement s'est produit :</translation>
     </message>
 </context>
 <context>
     <name>GLogSettingsWidget</name>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
 </context>
 <context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le projet</translation>
     </message>
     <message>
         <source>Save the project to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sur le disque</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet sous un nouveau nom</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer le projet</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le projet</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>The document has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le document a été modifié.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer vos modifications ?</translation>
     </message>
 </context>
 <context>
     <name>GPointEditWidget</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x :</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y :</translation>
     </message>
 </context>
 <context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
     </message>
 </context>
 <context>
     <name>GSizeWidget</name>
     <message>
         <source>Size must be a positive integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille doit être un nombre entier positif</translation>
     </message>
 </context>
 <context>
     <name>GUIntComboBox</name>
     <message>
         <source>Value must be a positive integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur doit être un nombre entier positif</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreFile</name>
     <message>
         <source>Ignore in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer dans le fichier</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreGlobal</name>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours ignorer</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in preset '%2'</source>
+        <translation>la propriété « %1 » existe déjà dans le préréglage « %2 »</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' does not exist in preset '%2'</source>
+        <translation>la propriété « %1 » n'existe pas dans le préréglage « %2 »</translation>
     </message>
 </context>
 <context>
     <name>PropertyEdit</name>
     <message>
         <source>multiple values</source>
-        <translation type="unfinished"></translation>
+        <translation>valeurs multiples</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; change</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' change</source>
+        <translation>modification de « %1 »</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list &apos;%1&apos; from XML!
+        <source>Failed to read list '%1' from XML!
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire la liste « %1 » depuis le XML !
+(%2)</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1'</source>
+        <translation>Entier non valide « %1 »</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid unsigned integer '%1'</source>
+        <translation>Entier non signé non valide « %1 »</translation>
     </message>
     <message>
-        <source>Invalid number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid number '%1'</source>
+        <translation>Nombre non valide « %1 »</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1' in int list</source>
+        <translation>Entier non valide « %1 » dans la liste d'entiers</translation>
     </message>
     <message>
-        <source>Unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown preset type '%1'</source>
+        <translation>Type de préréglage inconnu « %1 »</translation>
     </message>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileWriteVisitor</name>
     <message>
         <source>cannot write a reference without a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire une référence sans préréglage</translation>
     </message>
 </context>
 <context>
     <name>PropertyPointFEdit</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x :</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y :</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' not found in '%2'</source>
+        <translation>préréglage de propriétés « %1 » introuvable dans « %2 »</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add unnamed property preset to collection '%1'</source>
+        <translation>impossible d'ajouter un préréglage de propriétés sans nom à la collection « %1 »</translation>
     </message>
     <message>
-        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' already exists in '%2'</source>
+        <translation>le préréglage de propriétés « %1 » existe déjà dans « %2 »</translation>
     </message>
     <message>
         <source>Add %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter %1 %2</translation>
     </message>
     <message>
         <source>Remove %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer %1 %2</translation>
     </message>
 </context>
 <context>
     <name>PropertyReference</name>
     <message>
         <source>reference property may not be set to NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>une propriété de référence ne peut pas être définie sur NULL</translation>
     </message>
     <message>
-        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <translation>impossible d'affecter le type « %1 » à une propriété de référence de type « %2 »</translation>
     </message>
 </context>
 <context>
     <name>PropertyTextWriteVisitor</name>
     <message>
         <source>cannot write the non-finite number %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire le nombre non fini %1 (à %2)</translation>
     </message>
     <message>
         <source>cannot write a reference without a preset (at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'écrire une référence sans préréglage (à %1)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property editor: type conflict in multi-selection'</source>
+        <translation>éditeur de propriétés : conflit de types dans la sélection multiple</translation>
     </message>
     <message>
         <source>cannot record an undoable change of a property that belongs to no project</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d'enregistrer une modification annulable d'une propriété qui n'appartient à aucun projet</translation>
     </message>
     <message>
-        <source>preset collection of type &apos;%1&apos; already exists</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' already exists</source>
+        <translation>la collection de préréglages de type « %1 » existe déjà</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <translation>impossible d'ajouter la propriété à la liste (balise d'élément attendue « %1 ») : type incorrect</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <translation>l'élément à l'index %1 de la liste (balise d'élément attendue « %2 ») a un type incorrect</translation>
     </message>
     <message>
-        <source>requested undefined property &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>requested undefined property '%1'</source>
+        <translation>propriété non définie demandée : « %1 »</translation>
     </message>
     <message>
-        <source>requested property &apos;%1&apos; has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>requested property '%1' has wrong type</source>
+        <translation>la propriété demandée « %1 » a un type incorrect</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in struct '%2'</source>
+        <translation>la propriété « %1 » existe déjà dans la structure « %2 »</translation>
     </message>
     <message>
         <source>expected an object</source>
-        <translation type="unfinished"></translation>
+        <translation>objet attendu</translation>
     </message>
     <message>
         <source>expected a list</source>
-        <translation type="unfinished"></translation>
+        <translation>liste attendue</translation>
     </message>
     <message>
         <source>expected a value</source>
-        <translation type="unfinished"></translation>
+        <translation>valeur attendue</translation>
     </message>
     <message>
-        <source>malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed number '%1'</source>
+        <translation>nombre mal formé « %1 »</translation>
     </message>
     <message>
-        <source>duplicate key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>duplicate key '%1'</source>
+        <translation>clé en double « %1 »</translation>
     </message>
     <message>
-        <source>malformed boolean &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed boolean '%1'</source>
+        <translation>booléen mal formé « %1 »</translation>
     </message>
     <message>
-        <source>negative id &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>negative id '%1' in int list</source>
+        <translation>identifiant négatif « %1 » dans la liste d'entiers</translation>
     </message>
     <message>
-        <source>unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown preset type '%1'</source>
+        <translation>type de préréglage inconnu « %1 »</translation>
     </message>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is empty</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is empty</source>
+        <translation>le champ d'en-tête « %1 » est vide</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is not a number</source>
+        <translation>le champ d'en-tête « %1 » n'est pas un nombre</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is out of range</source>
+        <translation>le champ d'en-tête « %1 » est hors limites</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' must be at least 1</source>
+        <translation>le champ d'en-tête « %1 » doit valoir au moins 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur dans le fichier de projet : %1 (à %2)</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la recherche de mises à jour</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No XML)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No XML)</source>
+        <translation>Impossible de lire le flux de mises à jour. (Pas de XML)</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (Not RSS)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (Not RSS)</source>
+        <translation>Impossible de lire le flux de mises à jour. (Pas de RSS)</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No channel found)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No channel found)</source>
+        <translation>Impossible de lire le flux de mises à jour. (Aucun canal trouvé)</translation>
     </message>
     <message>
         <source>No new updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle mise à jour disponible</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune nouvelle mise à jour n'est disponible pour %1</translation>
     </message>
 </context>
 <context>
     <name>UpdaterDialog</name>
     <message>
         <source>A newer version of %1 is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de %1 est disponible !</translation>
     </message>
     <message>
         <source>%1 %2 is now available - you have %3. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est maintenant disponible - vous avez la version %3. Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version disponible</translation>
     </message>
     <message>
         <source>A newer version of XXX is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de XXX est disponible !</translation>
     </message>
     <message>
         <source>XXX 1.1.1 is now available - you have -. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX 1.1.1 est maintenant disponible - vous avez la version -. Voulez-vous la télécharger maintenant ?</translation>
     </message>
     <message>
         <source>Release Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes de version :</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer cette version</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Me le rappeler plus tard</translation>
     </message>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom :</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom automatique</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>avant</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>arrière</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ajuster</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Molette</translation>
     </message>
     <message>
         <source>continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>continu</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Glisser</translation>
     </message>
     <message>
         <source>pan view</source>
-        <translation type="unfinished"></translation>
+        <translation>déplacer la vue</translation>
     </message>
 </context>
 </TS>

@@ -5,198 +5,199 @@
     <name>About</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
 </context>
 <context>
     <name>AutoUpdater</name>
     <message>
         <source>(no installer command set)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nessun comando di installazione impostato)</translation>
     </message>
     <message>
         <source>Failed to start update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l'aggiornamento</translation>
     </message>
     <message>
         <source>Failed to start:
 %1 /i %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare:
+%1 /i %2</translation>
     </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
     <message>
         <source>Error in setting Registry values</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell'impostazione dei valori del Registro di sistema</translation>
     </message>
     <message>
-        <source>registration database update failed for key &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <source>registration database update failed for key '%1'.</source>
+        <translation>aggiornamento del database di registrazione non riuscito per la chiave “%1”.</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Reveal in Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in Esplora risorse</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Scanning directory '%1'</source>
+        <translation>Scansione della cartella “%1”</translation>
     </message>
 </context>
 <context>
     <name>DownloadDialog</name>
     <message>
         <source>ICON</source>
-        <translation type="unfinished"></translation>
+        <translation>ICONA</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Download in corso</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi</translation>
     </message>
     <message>
         <source>Downloading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1</translation>
     </message>
     <message>
         <source>The server stopped sending data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha smesso di inviare dati.</translation>
     </message>
     <message>
         <source>Download failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Download non riuscito</translation>
     </message>
     <message>
         <source>The download was redirected to another server: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato reindirizzato a un altro server: %1</translation>
     </message>
     <message>
         <source>The download was redirected too many times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è stato reindirizzato troppe volte.</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>The download is incomplete: %1 of %2 bytes arrived.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il download è incompleto: ricevuti %1 byte su %2.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il download</translation>
     </message>
     <message>
         <source>Please try again later. If it continues to fail please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova più tardi. Se il problema persiste, contatta %1.</translation>
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare l'aggiornamento</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere l'aggiornamento in %1</translation>
     </message>
 </context>
 <context>
     <name>FeedbackDialog</name>
     <message>
         <source>%1 crash reporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione arresti anomali di %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation type="unfinished"></translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Facendo clic su Invia acconsenti che i dati inseriti sopra, compresi il nome e la versione dell'applicazione e il sistema operativo%1, ci vengano inviati e siano da noi conservati per rispondere alla tua richiesta. I dati viaggiano su una connessione crittografata e sono trattati secondo la nostra &lt;a href='%2'&gt;informativa sulla privacy&lt;/a&gt;. Puoi revocare questo consenso in qualsiasi momento per il futuro.</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ti piace, cosa possiamo migliorare?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Feedback rapido</translation>
     </message>
     <message>
         <source>Topic:</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento:</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation type="unfinished"></translation>
+        <translation>La tua domanda:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation type="unfinished"></translation>
+        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Hai consultato la nostra &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di assistenza</translation>
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quale funzione vorresti veder aggiunta o migliorata?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quanto è importante per te?</translation>
     </message>
     <message>
         <source>Nice to have</source>
-        <translation type="unfinished"></translation>
+        <translation>Sarebbe utile</translation>
     </message>
     <message>
         <source>Very important</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto importante</translation>
     </message>
     <message>
         <source>Deal breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Indispensabile</translation>
     </message>
     <message>
         <source>Feature Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di funzionalità</translation>
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cosa ti aspettavi che succedesse? Cosa è successo invece?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quali passaggi riproducono il problema?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tratta di un bug critico</translation>
     </message>
     <message>
         <source>Bug Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Segnalazione bug</translation>
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Spiacenti, %1 si è arrestato in modo anomalo!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Descrivi cosa stavi facendo subito prima dell'arresto. (facoltativo)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stai inviando le seguenti informazioni:</translation>
     </message>
     <message>
         <source>Compressed Microsoft minidump file (size %1 kB)
@@ -207,89 +208,96 @@ Containing:
   - loaded libraries
 Does not contain project data!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>File minidump Microsoft compresso (dimensione %1 kB)
+
+Contiene:
+  - informazioni sui thread
+  - stack di chiamate di ogni thread
+  - librerie caricate
+Non contiene dati di progetto!
+</translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tuo indirizzo &amp;email:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it&apos;s fixed</source>
-        <translation type="unfinished"></translation>
+        <source>Optional: so we can tell you when it's fixed</source>
+        <translation>Facoltativo: per avvisarti quando sarà risolto</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation type="unfinished"></translation>
+        <translation>Obbligatorio: rispondiamo via email</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: per poterti fare altre domande</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo</translation>
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido:</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un indirizzo email valido o lascia vuoto il campo:</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del feedback</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del feedback...</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del messaggio non riuscito</translation>
     </message>
     <message>
         <source>The service sent the message on to another address, where it was not sent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio ha inoltrato il messaggio a un altro indirizzo, dove non è stato inviato: %1</translation>
     </message>
     <message>
         <source>The service did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il servizio non ha risposto.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grazie! Il tuo messaggio è stato inviato.</translation>
     </message>
     <message>
         <source>Message sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Messaggio inviato</translation>
     </message>
     <message>
         <source>Replies will go to: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le risposte verranno inviate a: %1</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare %1: %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere %1: %2</translation>
     </message>
 </context>
 <context>
     <name>GAbstractFilePathEdit</name>
     <message>
         <source>Open file selector</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri selettore file</translation>
     </message>
 </context>
 <context>
@@ -300,11 +308,11 @@ Does not contain project data!
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Critical Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>Eccezione critica</translation>
     </message>
     <message>
         <source>&amp;New project</source>
@@ -312,7 +320,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Create a new project</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo progetto</translation>
     </message>
     <message>
         <source>&amp;Open project...</source>
@@ -320,7 +328,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Open an existing project</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un progetto esistente</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -328,7 +336,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -336,15 +344,15 @@ Does not contain project data!
     </message>
     <message>
         <source>Exit the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dall'applicazione</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <translation>&amp;Informazioni su %1</translation>
     </message>
     <message>
-        <source>Show the application&apos;s About box</source>
-        <translation type="unfinished"></translation>
+        <source>Show the application's About box</source>
+        <translation>Mostra le informazioni sull'applicazione</translation>
     </message>
     <message>
         <source>Documentation...</source>
@@ -352,7 +360,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentazione</translation>
     </message>
     <message>
         <source>Tutorials...</source>
@@ -360,7 +368,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Tutorials</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutorial</translation>
     </message>
     <message>
         <source>License Agreements...</source>
@@ -368,7 +376,7 @@ Does not contain project data!
     </message>
     <message>
         <source>License Agreements</source>
-        <translation type="unfinished"></translation>
+        <translation>Contratti di licenza</translation>
     </message>
     <message>
         <source>Acknowledgements...</source>
@@ -376,7 +384,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringraziamenti</translation>
     </message>
     <message>
         <source>Send feedback ...</source>
@@ -388,7 +396,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Send feedback, feature requests, bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia feedback, richieste di funzionalità, segnalazioni di bug</translation>
     </message>
     <message>
         <source>Check for updates ...</source>
@@ -396,7 +404,7 @@ Does not contain project data!
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla aggiornamenti</translation>
     </message>
     <message>
         <source>untitled document</source>
@@ -404,609 +412,610 @@ Does not contain project data!
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato errore non gestito:&lt;br/&gt;%1&lt;br/&gt;Segnalalo a %2</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata eccezione non gestita:&lt;br/&gt;%1&lt;br/&gt;Segnalala a %2</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>Bit's name</source>
+        <translation>Nome del bit</translation>
     </message>
     <message>
         <source>value (hex)</source>
-        <translation type="unfinished"></translation>
+        <translation>valore (esadecimale)</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Inv.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inv.</translation>
     </message>
 </context>
 <context>
     <name>GComboBox</name>
     <message>
         <source>Value must not be empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore non può essere vuoto</translation>
     </message>
 </context>
 <context>
     <name>GDoubleComboBox</name>
     <message>
         <source>Value must be an floating point number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero in virgola mobile</translation>
     </message>
 </context>
 <context>
     <name>GFileDialog</name>
     <message>
         <source>All known types (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i tipi conosciuti (%1)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file (*.*)</translation>
     </message>
 </context>
 <context>
     <name>GFrameworkSelector</name>
     <message>
         <source>Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti</translation>
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Converti nel framework:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Update project settings to recommended values</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna le impostazioni del progetto ai valori consigliati</translation>
     </message>
     <message>
         <source>Create your own data format...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un formato dati personalizzato...</translation>
     </message>
     <message>
         <source>Convert to framework</source>
-        <translation type="unfinished"></translation>
+        <translation>Converti nel framework</translation>
     </message>
     <message>
         <source>popular</source>
-        <translation type="unfinished"></translation>
+        <translation>più usati</translation>
     </message>
     <message>
         <source>generic</source>
-        <translation type="unfinished"></translation>
+        <translation>generici</translation>
     </message>
     <message>
         <source>all</source>
-        <translation type="unfinished"></translation>
+        <translation>tutti</translation>
     </message>
 </context>
 <context>
     <name>GHelpBox</name>
     <message>
         <source>Ignore in project</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora nel progetto</translation>
     </message>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora sempre</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo più tardi</translation>
     </message>
     <message>
-        <source>Don&apos;t show again</source>
-        <translation type="unfinished"></translation>
+        <source>Don't show again</source>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore esadecimale non valido. Caratteri consentiti: 0-9 a-f.</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere composto da %1 caratteri esadecimali (attualmente: %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza minima: %1 caratteri esadecimali (attualmente: %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza massima: %1 caratteri esadecimali (attualmente: %2)</translation>
     </message>
 </context>
 <context>
     <name>GIntComboBox</name>
     <message>
         <source>Value must be an integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero intero</translation>
     </message>
 </context>
 <context>
     <name>GListDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
         <source>Something happened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un evento:</translation>
     </message>
 </context>
 <context>
     <name>GLogSettingsWidget</name>
     <message>
         <source>Facility</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
 </context>
 <context>
     <name>GMainWindow</name>
     <message>
         <source>&amp;Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salva progetto</translation>
     </message>
     <message>
         <source>Save the project to disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto su disco</translation>
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <source>Save the project under a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il progetto con un nuovo nome</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close project</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi progetto</translation>
     </message>
     <message>
         <source>Save project</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva progetto</translation>
     </message>
     <message>
         <source>Open recent</source>
-        <translation type="unfinished"></translation>
+        <translation>File recenti</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>The document has been modified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il documento è stato modificato.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
 </context>
 <context>
     <name>GPointEditWidget</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>GProgressDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>la raccolta di preset di tipo “%1” non esiste</translation>
     </message>
 </context>
 <context>
     <name>GSizeWidget</name>
     <message>
         <source>Size must be a positive integer value</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione deve essere un numero intero positivo</translation>
     </message>
 </context>
 <context>
     <name>GUIntComboBox</name>
     <message>
         <source>Value must be a positive integer number</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore deve essere un numero intero positivo</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreFile</name>
     <message>
         <source>Ignore in file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora nel file</translation>
     </message>
 </context>
 <context>
     <name>GValidateButtonIgnoreGlobal</name>
     <message>
         <source>Ignore always</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora sempre</translation>
     </message>
 </context>
 <context>
     <name>PropertyDescription</name>
     <message>
-        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in preset '%2'</source>
+        <translation>la proprietà “%1” esiste già nel preset “%2”</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' does not exist in preset '%2'</source>
+        <translation>la proprietà “%1” non esiste nel preset “%2”</translation>
     </message>
 </context>
 <context>
     <name>PropertyEdit</name>
     <message>
         <source>multiple values</source>
-        <translation type="unfinished"></translation>
+        <translation>valori multipli</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; change</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' change</source>
+        <translation>modifica di “%1”</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list &apos;%1&apos; from XML!
+        <source>Failed to read list '%1' from XML!
 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l'elenco “%1” dall'XML!
+(%2)</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1'</source>
+        <translation>Numero intero non valido “%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid unsigned integer '%1'</source>
+        <translation>Numero intero senza segno non valido “%1”</translation>
     </message>
     <message>
-        <source>Invalid number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid number '%1'</source>
+        <translation>Numero non valido “%1”</translation>
     </message>
     <message>
-        <source>Invalid integer &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>Invalid integer '%1' in int list</source>
+        <translation>Numero intero non valido “%1” nell'elenco di interi</translation>
     </message>
     <message>
-        <source>Unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown preset type '%1'</source>
+        <translation>Tipo di preset sconosciuto “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>la raccolta di preset di tipo “%1” non esiste</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileWriteVisitor</name>
     <message>
         <source>cannot write a reference without a preset</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere un riferimento senza preset</translation>
     </message>
 </context>
 <context>
     <name>PropertyPointFEdit</name>
     <message>
         <source>x:</source>
-        <translation type="unfinished"></translation>
+        <translation>x:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation type="unfinished"></translation>
+        <translation>y:</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' not found in '%2'</source>
+        <translation>preset di proprietà “%1” non trovato in “%2”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add unnamed property preset to collection '%1'</source>
+        <translation>impossibile aggiungere un preset di proprietà senza nome alla raccolta “%1”</translation>
     </message>
     <message>
-        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property preset '%1' already exists in '%2'</source>
+        <translation>il preset di proprietà “%1” esiste già in “%2”</translation>
     </message>
     <message>
         <source>Add %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi %1 %2</translation>
     </message>
     <message>
         <source>Remove %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi %1 %2</translation>
     </message>
 </context>
 <context>
     <name>PropertyReference</name>
     <message>
         <source>reference property may not be set to NULL</source>
-        <translation type="unfinished"></translation>
+        <translation>una proprietà di riferimento non può essere impostata su NULL</translation>
     </message>
     <message>
-        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <translation>impossibile assegnare il tipo “%1” a una proprietà di riferimento di tipo “%2”</translation>
     </message>
 </context>
 <context>
     <name>PropertyTextWriteVisitor</name>
     <message>
         <source>cannot write the non-finite number %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere il numero non finito %1 (in %2)</translation>
     </message>
     <message>
         <source>cannot write a reference without a preset (at %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere un riferimento senza preset (in %1)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property editor: type conflict in multi-selection'</source>
+        <translation>editor delle proprietà: conflitto di tipi nella selezione multipla</translation>
     </message>
     <message>
         <source>cannot record an undoable change of a property that belongs to no project</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile registrare una modifica annullabile di una proprietà che non appartiene a nessun progetto</translation>
     </message>
     <message>
-        <source>preset collection of type &apos;%1&apos; already exists</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' already exists</source>
+        <translation>la raccolta di preset di tipo “%1” esiste già</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <translation>impossibile aggiungere la proprietà all'elenco (tag elemento previsto “%1”): tipo errato</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <translation>l'elemento all'indice %1 dell'elenco (tag elemento previsto “%2”) ha un tipo errato</translation>
     </message>
     <message>
-        <source>requested undefined property &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>requested undefined property '%1'</source>
+        <translation>richiesta proprietà non definita “%1”</translation>
     </message>
     <message>
-        <source>requested property &apos;%1&apos; has wrong type</source>
-        <translation type="unfinished"></translation>
+        <source>requested property '%1' has wrong type</source>
+        <translation>la proprietà richiesta “%1” ha un tipo errato</translation>
     </message>
     <message>
-        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>property '%1' already exists in struct '%2'</source>
+        <translation>la proprietà “%1” esiste già nella struttura “%2”</translation>
     </message>
     <message>
         <source>expected an object</source>
-        <translation type="unfinished"></translation>
+        <translation>previsto un oggetto</translation>
     </message>
     <message>
         <source>expected a list</source>
-        <translation type="unfinished"></translation>
+        <translation>previsto un elenco</translation>
     </message>
     <message>
         <source>expected a value</source>
-        <translation type="unfinished"></translation>
+        <translation>previsto un valore</translation>
     </message>
     <message>
-        <source>malformed number &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed number '%1'</source>
+        <translation>numero non valido “%1”</translation>
     </message>
     <message>
-        <source>duplicate key &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>duplicate key '%1'</source>
+        <translation>chiave duplicata “%1”</translation>
     </message>
     <message>
-        <source>malformed boolean &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>malformed boolean '%1'</source>
+        <translation>valore booleano non valido “%1”</translation>
     </message>
     <message>
-        <source>negative id &apos;%1&apos; in int list</source>
-        <translation type="unfinished"></translation>
+        <source>negative id '%1' in int list</source>
+        <translation>ID negativo “%1” nell'elenco di interi</translation>
     </message>
     <message>
-        <source>unknown preset type &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>unknown preset type '%1'</source>
+        <translation>tipo di preset sconosciuto “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type &apos;%1&apos; does not exist</source>
-        <translation type="unfinished"></translation>
+        <source>preset collection of type '%1' does not exist</source>
+        <translation>la raccolta di preset di tipo “%1” non esiste</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is empty</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is empty</source>
+        <translation>il campo di intestazione “%1” è vuoto</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is not a number</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is not a number</source>
+        <translation>il campo di intestazione “%1” non è un numero</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; is out of range</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' is out of range</source>
+        <translation>il campo di intestazione “%1” è fuori intervallo</translation>
     </message>
     <message>
-        <source>header field &apos;%1&apos; must be at least 1</source>
-        <translation type="unfinished"></translation>
+        <source>header field '%1' must be at least 1</source>
+        <translation>il campo di intestazione “%1” deve essere almeno 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>errore nel file di progetto: %1 (in %2)</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un file normale</translation>
     </message>
 </context>
 <context>
     <name>UpdateFeed</name>
     <message>
         <source>Update check failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No XML)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No XML)</source>
+        <translation>Impossibile leggere il feed degli aggiornamenti. (Non è XML)</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (Not RSS)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (Not RSS)</source>
+        <translation>Impossibile leggere il feed degli aggiornamenti. (Non è RSS)</translation>
     </message>
     <message>
-        <source>Can&apos;t read app cast feed. (No channel found)</source>
-        <translation type="unfinished"></translation>
+        <source>Can't read app cast feed. (No channel found)</source>
+        <translation>Impossibile leggere il feed degli aggiornamenti. (Nessun canale trovato)</translation>
     </message>
     <message>
         <source>No new updates available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun nuovo aggiornamento disponibile</translation>
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono disponibili nuovi aggiornamenti per %1</translation>
     </message>
 </context>
 <context>
     <name>UpdaterDialog</name>
     <message>
         <source>A newer version of %1 is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di %1!</translation>
     </message>
     <message>
         <source>%1 %2 is now available - you have %3. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 è ora disponibile - la versione installata è %3. Vuoi scaricarla adesso?</translation>
     </message>
     <message>
         <source>New version available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione disponibile</translation>
     </message>
     <message>
         <source>A newer version of XXX is available!</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile una nuova versione di XXX!</translation>
     </message>
     <message>
         <source>XXX 1.1.1 is now available - you have -. Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>XXX 1.1.1 è ora disponibile - la versione installata è -. Vuoi scaricarla adesso?</translation>
     </message>
     <message>
         <source>Release Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note di rilascio:</translation>
     </message>
     <message>
         <source>Skip This Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Salta questa versione</translation>
     </message>
     <message>
         <source>Remind Me Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricordamelo più tardi</translation>
     </message>
     <message>
         <source>Install Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Installa aggiornamento</translation>
     </message>
 </context>
 <context>
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom 1:1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom 1:1</translation>
     </message>
     <message>
         <source>Zoom Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla finestra</translation>
     </message>
     <message>
         <source>Auto Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom automatico</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>ingrandisci</translation>
     </message>
     <message>
         <source>out</source>
-        <translation type="unfinished"></translation>
+        <translation>riduci</translation>
     </message>
     <message>
         <source>fit</source>
-        <translation type="unfinished"></translation>
+        <translation>adatta</translation>
     </message>
     <message>
         <source>Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotellina</translation>
     </message>
     <message>
         <source>continuous</source>
-        <translation type="unfinished"></translation>
+        <translation>continuo</translation>
     </message>
     <message>
         <source>Pan</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio</translation>
     </message>
     <message>
         <source>Drag</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascina</translation>
     </message>
     <message>
         <source>pan view</source>
-        <translation type="unfinished"></translation>
+        <translation>sposta la vista</translation>
     </message>
 </context>
 </TS>

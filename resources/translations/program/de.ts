@@ -4,390 +4,392 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Wir importieren Ihre Stickmuster – Sie können sofort mit dem Stöbern beginnen! Bis alles fertig ist, kann das Programm etwas langsamer reagieren, und die Größenfilter werden aktiviert, sobald alle Dateien importiert sind. Sie können die Anwendung zwischendurch sogar schließen; der Import wird beim nächsten Öffnen einfach fortgesetzt.</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Embroidery pattern catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickmusterkatalog</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Katalog konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog als PDF speichern</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog exportieren</translation>
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickmuster</translation>
     </message>
     <message>
         <source>All designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Stickmuster (%1)</translation>
     </message>
     <message>
         <source>Currently visible designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit sichtbare Stickmuster (%1)</translation>
     </message>
     <message>
         <source>Selected designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Stickmuster (%1)</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformat</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF speichern</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter</translation>
     </message>
 </context>
 <context>
     <name>CatalogPdfWriter</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbname</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkarte</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht definiert</translation>
     </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%n designs selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stickmuster ausgewählt</numerusform>
+            <numerusform>%n Stickmuster ausgewählt</numerusform>
         </translation>
     </message>
     <message>
         <source>Show in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Datei-Explorer anzeigen</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n Ordner)</numerusform>
+            <numerusform>%1 (%n Ordner)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Standardprogramm öffnen</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Ordner wechseln</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Element wurde seit dem letzten Einlesen verschoben oder gelöscht, oder das Laufwerk ist nicht angeschlossen.</translation>
     </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch keine Ordner</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>DirectoryModel</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>%1 [missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [fehlt]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Several folders are named '%1'</source>
+        <translation>Mehrere Ordner heißen „%1“</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <translation>Um ihn als neuen Speicherort des fehlenden Ordners zu verwenden, wählen Sie den fehlenden Ordner unter „Ordner“ aus und klicken Sie auf „Neuen Speicherort wählen...“</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er enthält %1+ Stickmuster.</translation>
     </message>
     <message numerus="yes">
         <source>It contains %n designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er enthält %n Stickmuster.</numerusform>
+            <numerusform>Er enthält %n Stickmuster.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <source>Add folder '%1' to your library?</source>
+        <translation>Ordner „%1“ zu Ihrer Bibliothek hinzufügen?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Nichts hinzuzufügen</translation>
     </message>
     <message>
         <source>hemloomZidididaz keeps your embroidery designs in order: drop design files or the folder containing them.
 
 Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz hält Ordnung in Ihren Stickmustern: Ziehen Sie Stickdateien oder den Ordner, der sie enthält, hierher.
+
+Unterstützte Formate: %1</translation>
     </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ordner mit den abgelegten Stickmustern zu Ihrer Bibliothek hinzufügen?</translation>
     </message>
     <message>
         <source>%1 (%2+ designs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2+ Stickmuster)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n designs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n Stickmuster)</numerusform>
+            <numerusform>%1 (%n Stickmuster)</numerusform>
         </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Not copied: the selected design %1 has the same file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kopiert: Das ausgewählte Stickmuster %1 hat denselben Dateinamen.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wird kopiert.</numerusform>
+            <numerusform>%n Dateien werden kopiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickdateien auf USB kopieren</translation>
     </message>
     <message>
         <source>Select target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel auswählen:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein USB-Wechseldatenträger gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei ist nicht mehr auf Ihrem Laufwerk.</numerusform>
+            <numerusform>%n Dateien sind nicht mehr auf Ihrem Laufwerk.</numerusform>
         </translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie wurden möglicherweise verschoben, umbenannt oder gelöscht, oder sie befinden sich auf einem nicht angeschlossenen Laufwerk. Verwenden Sie „Neu einlesen“, um Ihre Bibliothek zu aktualisieren.</translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die verbleibende %n Datei kopieren?</numerusform>
+            <numerusform>Die verbleibenden %n Dateien kopieren?</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das USB-Laufwerk ist voll.</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 benötigt, %2 verfügbar.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wurde nicht kopiert.</numerusform>
+            <numerusform>%n Dateien wurden nicht kopiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das USB-Laufwerk ist nicht mehr verfügbar.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie das Laufwerk wieder an und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das USB-Laufwerk ist schreibgeschützt.</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie den Schreibschutzschalter am Laufwerk.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend freier Speicherplatz auf dem USB-Laufwerk.</translation>
     </message>
     <message>
         <source>Failed to copy file to the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht auf das USB-Laufwerk kopiert werden.</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise blockiert Sicherheitssoftware den Zugriff auf das Laufwerk.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht auf das USB-Laufwerk kopiert werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht auf das USB-Laufwerk kopiert werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisches Detail: %1</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei %1 wird kopiert...</translation>
     </message>
     <message>
         <source>A complete copy was saved as %1 but could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine vollständige Kopie wurde als %1 gespeichert, konnte aber nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist nicht mehr auf Ihrem Laufwerk.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kopiervorgang wurde abgebrochen.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei wurde erfolgreich kopiert.</numerusform>
+            <numerusform>%n Dateien wurden erfolgreich kopiert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie „Neu einlesen“, um Ihre Bibliothek zu aktualisieren.</translation>
     </message>
     <message numerus="yes">
         <source>%n further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Datei wurde nicht kopiert.</numerusform>
+            <numerusform>%n weitere Dateien wurden nicht kopiert.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei konnte nicht kopiert werden.</numerusform>
+            <numerusform>%n Dateien konnten nicht kopiert werden.</numerusform>
         </translation>
     </message>
 </context>
@@ -395,34 +397,34 @@ Supported formats: %1</source>
     <name>FilterBar</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbar, sobald der Import abgeschlossen ist</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Datei-Explorer öffnen</translation>
     </message>
 </context>
 <context>
@@ -430,322 +432,328 @@ Supported formats: %1</source>
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dokumente</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meine Stickdateien</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blumen</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiere</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Ordner auswählen</translation>
     </message>
 </context>
 <context>
     <name>HemloomApplication</name>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenordner</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program&apos;s new name.
+        <source>Your data folder could not be moved to the program's new name.
 The program keeps using %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Datenordner konnte nicht an den neuen Namen des Programms angepasst werden.
+Das Programm verwendet weiterhin %1.</translation>
     </message>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoseprotokoll anzeigen</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbehandelte Ausnahme abgefangen:&lt;br/&gt;%1&lt;br/&gt;Bitte melden Sie dies an %2</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.
 Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschauerstellung bleibt für diese Sitzung angehalten.
+Die Überprüfung wird beim nächsten Start erneut angeboten.</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschauerstellung angehalten</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.
 Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Vorschauerstellung stürzt wiederholt ab und wurde angehalten.
+Bitte wenden Sie sich an %1.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>hemloomZidididaz Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz-Sicherungsdateien</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner &amp;entfernen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf USB kopieren</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu ein&amp;lesen</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien neu la&amp;den</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sicherung erstellen...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung &amp;wiederherstellen...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog drucken...</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird geladen ...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Konfiguration konnte nicht geladen werden:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um neu zu beginnen, löschen Sie diese Datei und starten Sie die Anwendung neu.
+Dadurch werden Ihre Ordnerliste, Tags und Favoriten entfernt.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeugleiste</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner mit Ihren Stickdateien</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterordner können nicht entfernt werden</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den obersten Ordner aus, um ihn zu entfernen.</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählten Ordner aus der Liste entfernen?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei ist nicht mehr erreichbar.</numerusform>
+            <numerusform>%n Dateien sind nicht mehr erreichbar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Dateien entfernt.</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Speicherort wählen</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is already in your library</source>
+        <translation>„%1“ ist bereits in Ihrer Bibliothek</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n neues Stickmuster wird hinzugefügt.</numerusform>
+            <numerusform>%n neue Stickmuster werden hinzugefügt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fehlendes Stickmuster wird entfernt.</numerusform>
+            <numerusform>%n fehlende Stickmuster werden entfernt.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <source>Use '%1' as the new location of '%2'?</source>
+        <translation>„%1“ als neuen Speicherort für „%2“ verwenden?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Als neuen Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung erstellen</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungsdatei konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung wiederherstellen?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre aktuelle Konfiguration wird durch die Sicherung ersetzt.</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederherstellung fehlgeschlagen</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Stickdateien ausgewählt!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie die Dateien aus, die Sie auf Ihr USB-Laufwerk kopieren möchten.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library</source>
+        <translation>Bibliothek konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bibliothek konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise ist Ihr Datenträger voll. Geben Sie Speicherplatz frei und versuchen Sie es erneut, oder speichern Sie eine Sicherung Ihrer Bibliothek an einem anderen Ort.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherung speichern…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Speichern beenden</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Bibliothekssicherung speichern</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung konnte an diesem Ort nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Your library file was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Bibliotheksdatei wurde von einem anderen Programm geändert.</translation>
     </message>
     <message>
         <source>Your unsaved changes are kept and will be saved over that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre nicht gespeicherten Änderungen bleiben erhalten und überschreiben beim Speichern diese Datei.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library — will retry on the next change.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library — will retry on the next change.</source>
+        <translation>Bibliothek konnte nicht gespeichert werden – neuer Versuch bei der nächsten Änderung.</translation>
     </message>
 </context>
 <context>
     <name>NewsArea</name>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMonitorWindow</name>
     <message>
         <source>Onboarding Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Onboarding-Monitor</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Onboarding tracking is disabled this session.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Onboarding-Erfassung ist in dieser Sitzung deaktiviert.
+
+Grund: %1</translation>
     </message>
 </context>
 <context>
@@ -764,43 +772,43 @@ Reason: %1</source>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiale Maßeinheiten verwenden (Zoll)</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags, Notizen und Vorschaubilder werden in diesem Ordner gespeichert:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&lt;b&gt;hemloomZidididaz updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;hemloomZidididaz-Updates&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach Updates suchen</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beta-Updates einbeziehen (bei Beta-Versionen immer aktiviert)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -814,103 +822,118 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Bitte helfen Sie uns, hemloomZidididaz zu verbessern!&lt;/b&gt;
+&lt;p&gt;Wir möchten hemloomZidididaz weiterentwickeln und zu einem noch besseren Werkzeug für Sie machen.&lt;br&gt;
+Dazu benötigen wir mehr Informationen darüber, wie unsere Programme genutzt werden.&lt;/p&gt;
+&lt;p&gt;Wenn Sie diese Option aktivieren, stimmen Sie der Übertragung der folgenden Daten zu.
+Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p&gt;
+&lt;ul&gt;
+    &lt;li&gt;Anzahl der CPU-Kerne, Arbeitsspeicher, Bildschirmgröße&lt;/li&gt;
+    &lt;li&gt;Betriebssystem (Typ, Version)&lt;/li&gt;
+    &lt;li&gt;Anwendung: Version, Zeitmessungen&lt;/li&gt;
+    &lt;li&gt;Anonyme Nutzungsereignisse (Ansichten, Bedienelemente)&lt;/li&gt;
+    &lt;li&gt;Zufällige Benutzerkennung (%1)&lt;/li&gt;
+    &lt;li&gt;Tage seit der Installation der Anwendung&lt;/li&gt;
+    &lt;li&gt;Dateiinformationen (Format, Anzahl der Stiche)&lt;/li&gt;
+    &lt;li&gt;Do-Not-Track-Status&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Einzelheiten finden Sie in unserer &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;Datenschutzerklärung&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenerfassung aktivieren</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates &amp;&amp; Datenschutz</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewBrowser</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie den Ordner mit Ihren Stickdateien hinzu</translation>
     </message>
     <message>
         <source>hemloomZidididaz finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz findet alle Stickmuster in diesem Ordner und in allen seinen Unterordnern.</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>oder Dateien und Ordner hierher ziehen</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Ordner, um Stickdateien anzuzeigen</translation>
     </message>
     <message>
         <source>Folder not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht verfügbar:</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Speicherort wählen...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Bibliothek entfernen</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner enthält keine Stickdateien</translation>
     </message>
     <message numerus="yes">
         <source>%n more files hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n weitere Datei durch aktive Filter ausgeblendet</numerusform>
+            <numerusform>%n weitere Dateien durch aktive Filter ausgeblendet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die einzige Datei ist durch aktive Filter ausgeblendet</numerusform>
+            <numerusform>Alle %n Dateien sind durch aktive Filter ausgeblendet</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird vorbereitet</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungsdatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungsdatei enthält keine Projektdaten.</translation>
     </message>
     <message>
         <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherungsdatei ist keine gültige hemloomZidididaz-Sicherung.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
@@ -918,11 +941,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung verwendet das Projektformat %1; diese Programmversion kann bis Format %2 wiederherstellen.</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sicherung verwendet das Textschema %1; diese Programmversion kann bis Schema %2 wiederherstellen.</translation>
     </message>
 </context>
 <context>
@@ -933,72 +956,72 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickmuster %1 von %2 wird geprüft</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird abgeglichen</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird neu verknüpft</translation>
     </message>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfehler:</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geladen</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Stiche</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Farben</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags:</translation>
     </message>
     <message>
         <source>none selected</source>
-        <translation type="unfinished"></translation>
+        <translation>keine ausgewählt</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,177 +1029,177 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen werden gespeichert</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <translation>„%1“ ist keine gültige hemloomZidididaz-Projektdatei</translation>
     </message>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>Die Datei „%1“ konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <translation>„%1“ ist eine „%2“-Datei, kein hemloomZidididaz-Projekt</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <translation>„%1“ verwendet das Textschema %2; diese Programmversion liest bis Schema %3.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a hemloomZidididaz project file</source>
+        <translation>„%1“ ist keine hemloomZidididaz-Projektdatei</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' has no valid format version</source>
+        <translation>„%1“ hat keine gültige Formatversion</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <translation>„%1“ verwendet das Projektformat %2; diese Programmversion liest bis Format %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Parserfehler: %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>„%1“ verschachtelt seine Elemente tiefer als %2 Ebenen; es ist keine hemloomZidididaz-Projektdatei</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-Parserfehler: %1 (Zeile %2)</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>Unbekanntes Listenelement „%1“</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigtes Projekt: Datei verweist auf unbekannte Garn-ID %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigtes Projekt: keine freie Garn-ID im Pool</translation>
     </message>
     <message>
         <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigtes Projekt: ungültige Garn-ID %1 im Pool</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigtes Projekt: doppelte Garn-ID %1 im Pool</translation>
     </message>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickmuster %1/%2 wird exportiert...</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>beliebig</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Tag-Namen eingeben&gt;</translation>
     </message>
     <message>
         <source>- show all files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- alle Dateien anzeigen -</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>include rotated designs</source>
-        <translation type="unfinished"></translation>
+        <translation>gedrehte Stickmuster einbeziehen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe (%1):</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird vorbereitet…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickmuster %1 von %2 wird importiert</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tag &lt;b&gt;%1&lt;/b&gt; ist allen ausgewählten Dateien zugewiesen.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tag &lt;b&gt;%1&lt;/b&gt; ist einigen der ausgewählten Dateien zugewiesen.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag &lt;b&gt;%1&lt;/b&gt; von allen ausgewählten Dateien entfernen</translation>
     </message>
 </context>
 <context>
     <name>TagListWidget</name>
     <message>
         <source>- untagged files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- Dateien ohne Tags -</translation>
     </message>
     <message>
-        <source>Remove &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Remove '%1'</source>
+        <translation>„%1“ entfernen</translation>
     </message>
     <message>
-        <source>Rename &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Rename '%1'</source>
+        <translation>„%1“ umbenennen</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag entfernen</numerusform>
+            <numerusform>%n Tags entfernen</numerusform>
         </translation>
     </message>
 </context>
@@ -1184,156 +1207,157 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>TagWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Wählen Sie ein vorhandenes Tag aus der Liste aus oder geben Sie ein neues Tag ein. Das Tag wird allen ausgewählten Dateien hinzugefügt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Tag allen ausgewählten Dateien hinzufügen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Tag-Name ist nicht zulässig!</translation>
     </message>
     <message>
-        <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>add tag '%1'</source>
+        <translation>Tag „%1“ hinzufügen</translation>
     </message>
     <message>
-        <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>remove tag '%1'</source>
+        <translation>Tag „%1“ entfernen</translation>
     </message>
 </context>
 <context>
     <name>TagsBox</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein leerer Tag-Name ist nicht zulässig!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Tag-Name ist nicht zulässig!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Tag mit diesem Namen ist bereits vorhanden!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag umbenennen</translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dieses Tag ist %n Datei zugewiesen</numerusform>
+            <numerusform>Dieses Tag ist %n Dateien zugewiesen</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Löschen wird das Tag auch von diesen Dateien entfernt. Fortfahren?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die ausgewählten Tags sind %n Datei zugewiesen und werden auch dort entfernt.</numerusform>
+            <numerusform>Die ausgewählten Tags sind %n Dateien zugewiesen und werden auch dort entfernt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Tag löschen?</numerusform>
+            <numerusform>%n Tags löschen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n unbenutztes Tag löschen?</numerusform>
+            <numerusform>%n unbenutzte Tags löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag hinzufügen</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag entfernen</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag umbenennen</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unbenutzten Tags entfernen</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle anzeigen</translation>
     </message>
     <message>
         <source>Ctrl+click to combine tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Klick, um Tags zu kombinieren</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Tipp ausblenden</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Submit files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien senden</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Stickdateien werden überprüft</translation>
     </message>
     <message>
         <source>hemloomZidididaz closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz wurde beim Erstellen der Vorschaubilder unerwartet beendet.
+Ihre Stickdateien werden überprüft – dies geschieht nur einmal.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie die Dateien senden, werden diese Stickdateien an die Velmora GmbH übermittelt, ausschließlich zur Fehlersuche und -behebung in hemloomZidididaz. Wir verwenden sie für keinen anderen Zweck. Die Übertragung erfolgt über eine verschlüsselte Verbindung, die Verarbeitung gemäß unserer </translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenschutzerklärung</translation>
     </message>
     <message numerus="yes">
         <source>%n design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Stickdatei hat die Vorschauerstellung zum Absturz gebracht und wurde übersprungen.</numerusform>
+            <numerusform>%n Stickdateien haben die Vorschauerstellung zum Absturz gebracht und wurden übersprungen.</numerusform>
         </translation>
     </message>
 </context>

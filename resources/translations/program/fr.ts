@@ -4,390 +4,392 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Nous importons vos motifs — vous pouvez commencer à les parcourir dès maintenant ! L'application peut sembler un peu lente jusqu'à ce que tout soit prêt, et les filtres de taille s'activent une fois tous les fichiers importés. Vous pouvez même fermer l'application entre-temps : l'importation reprendra simplement à la prochaine ouverture.</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Embroidery pattern catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogue de motifs de broderie</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue n'a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le catalogue n'a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le catalogue en PDF</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le catalogue</translation>
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs</translation>
     </message>
     <message>
         <source>All designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les motifs (%1)</translation>
     </message>
     <message>
         <source>Currently visible designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs actuellement affichés (%1)</translation>
     </message>
     <message>
         <source>Selected designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Motifs sélectionnés (%1)</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Format du papier</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre US</translation>
     </message>
 </context>
 <context>
     <name>CatalogPdfWriter</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la couleur</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuancier</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%n designs selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n motif sélectionné</numerusform>
+            <numerusform>%n motifs sélectionnés</numerusform>
         </translation>
     </message>
     <message>
         <source>Show in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans l'Explorateur de fichiers</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n dossier)</numerusform>
+            <numerusform>%1 (%n dossiers)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir avec l'application par défaut</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au dossier</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » n'existe plus.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son lecteur n'est pas connecté.</translation>
     </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun dossier pour l'instant</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
 </context>
 <context>
     <name>DirectoryModel</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
     </message>
     <message>
         <source>%1 [missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [manquant]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Several folders are named '%1'</source>
+        <translation>Plusieurs dossiers portent le nom « %1 »</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <translation>Pour l'utiliser comme nouvel emplacement du dossier manquant, sélectionnez le dossier manquant dans Dossiers et cliquez sur « Choisir un nouvel emplacement... »</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il contient plus de %1 motifs.</translation>
     </message>
     <message numerus="yes">
         <source>It contains %n designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il contient %n motif.</numerusform>
+            <numerusform>Il contient %n motifs.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <source>Add folder '%1' to your library?</source>
+        <translation>Ajouter le dossier « %1 » à votre bibliothèque ?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien à ajouter</translation>
     </message>
     <message>
         <source>hemloomZidididaz keeps your embroidery designs in order: drop design files or the folder containing them.
 
 Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz met de l'ordre dans vos motifs de broderie : déposez des fichiers de motifs ou le dossier qui les contient.
+
+Formats pris en charge : %1</translation>
     </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des dossiers</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à votre bibliothèque les dossiers contenant les motifs déposés ?</translation>
     </message>
     <message>
         <source>%1 (%2+ designs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (plus de %2 motifs)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n designs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n motif)</numerusform>
+            <numerusform>%1 (%n motifs)</numerusform>
         </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Not copied: the selected design %1 has the same file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non copié : le motif sélectionné %1 porte le même nom de fichier.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier sera copié.</numerusform>
+            <numerusform>%n fichiers seront copiés.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les fichiers de broderie sur clé USB</translation>
     </message>
     <message>
         <source>Select target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la destination :</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Go</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Mo</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé USB amovible détectée</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n'est plus sur votre disque.</numerusform>
+            <numerusform>%n fichiers ne sont plus sur votre disque.</numerusform>
         </translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils ont peut-être été déplacés, renommés ou supprimés, ou se trouvent sur un disque non connecté. Utilisez Réanalyser pour mettre à jour votre bibliothèque.</translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copier le fichier restant ?</numerusform>
+            <numerusform>Copier les %n fichiers restants ?</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé USB est pleine.</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nécessaires, %2 disponibles.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n'a pas été copié.</numerusform>
+            <numerusform>%n fichiers n'ont pas été copiés.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé USB n'est plus disponible.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnectez la clé et réessayez.</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La clé USB est protégée en écriture.</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez le verrou de protection en écriture de la clé.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace libre insuffisant sur la clé USB.</translation>
     </message>
     <message>
         <source>Failed to copy file to the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie du fichier sur la clé USB.</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un logiciel de sécurité bloque peut-être l'accès à la clé.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Échec de la copie de %n fichier sur la clé USB.</numerusform>
+            <numerusform>Échec de la copie de %n fichiers sur la clé USB.</numerusform>
         </translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Détail technique : %1</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie du fichier %1...</translation>
     </message>
     <message>
         <source>A complete copy was saved as %1 but could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une copie complète a été enregistrée sous %1, mais n'a pas pu être renommée.</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n'est plus sur votre disque.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copie a été annulée.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier a été copié avec succès.</numerusform>
+            <numerusform>%n fichiers ont été copiés avec succès.</numerusform>
         </translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez Réanalyser pour mettre à jour votre bibliothèque.</translation>
     </message>
     <message numerus="yes">
         <source>%n further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre fichier n'a pas été copié.</numerusform>
+            <numerusform>%n autres fichiers n'ont pas été copiés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n'a pas pu être copié.</numerusform>
+            <numerusform>%n fichiers n'ont pas pu être copiés.</numerusform>
         </translation>
     </message>
 </context>
@@ -395,34 +397,34 @@ Supported formats: %1</source>
     <name>FilterBar</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre :</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type :</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte :</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponible une fois l'importation terminée</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans l'Explorateur de fichiers</translation>
     </message>
 </context>
 <context>
@@ -430,322 +432,328 @@ Supported formats: %1</source>
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mes fichiers de broderie</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fleurs</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animaux</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez ce dossier</translation>
     </message>
 </context>
 <context>
     <name>HemloomApplication</name>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de données</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program&apos;s new name.
+        <source>Your data folder could not be moved to the program's new name.
 The program keeps using %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dossier de données n'a pas pu être déplacé sous le nouveau nom du programme.
+Le programme continue d'utiliser %1.</translation>
     </message>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le journal de diagnostic</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exception non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.
 Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>La génération des aperçus reste suspendue pour cette session.
+La vérification vous sera de nouveau proposée au prochain lancement.</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Génération des aperçus suspendue</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.
 Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La génération des aperçus plante de façon répétée et a été suspendue.
+Veuillez contacter %1.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>hemloomZidididaz Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de sauvegarde hemloomZidididaz</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter un dossier...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;tirer le dossier</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom avant</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier sur USB</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réanalyser</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;charger tous les fichiers</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une &amp;sauvegarde...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sau&amp;vegarde...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer en PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le catalogue...</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement ...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du chargement de la configuration :</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour repartir de zéro, supprimez ce fichier et redémarrez l'application.
+Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d'outils</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier contenant vos fichiers de broderie</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Les sous-dossiers ne peuvent pas être retirés</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier de premier niveau pour le retirer.</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le dossier sélectionné de la liste ?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier n'est plus accessible.</numerusform>
+            <numerusform>%n fichiers ne sont plus accessibles.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ces fichiers seront également supprimés.</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un nouvel emplacement</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is already in your library</source>
+        <translation>« %1 » est déjà dans votre bibliothèque</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nouveau motif sera ajouté.</numerusform>
+            <numerusform>%n nouveaux motifs seront ajoutés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n motif manquant sera retiré.</numerusform>
+            <numerusform>%n motifs manquants seront retirés.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <source>Use '%1' as the new location of '%2'?</source>
+        <translation>Utiliser « %1 » comme nouvel emplacement de « %2 » ?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter comme nouveau dossier</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer une sauvegarde</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la sauvegarde</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier de sauvegarde.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer la sauvegarde ?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre configuration actuelle sera remplacée par la sauvegarde.</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la restauration</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de broderie sélectionné !</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner les fichiers à copier sur votre clé USB.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library</source>
+        <translation>Impossible d'enregistrer votre bibliothèque</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bibliothèque n'a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre disque est peut-être plein. Libérez de l'espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une sauvegarde…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter sans enregistrer</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer une sauvegarde de la bibliothèque</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d'écrire la sauvegarde à cet emplacement.</translation>
     </message>
     <message>
         <source>Your library file was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier de bibliothèque a été modifié par un autre programme.</translation>
     </message>
     <message>
         <source>Your unsaved changes are kept and will be saved over that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications non enregistrées sont conservées et écraseront ce fichier lors de l'enregistrement.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library — will retry on the next change.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library — will retry on the next change.</source>
+        <translation>Impossible d'enregistrer votre bibliothèque — nouvelle tentative à la prochaine modification.</translation>
     </message>
 </context>
 <context>
     <name>NewsArea</name>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>En savoir plus</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMonitorWindow</name>
     <message>
         <source>Onboarding Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Moniteur de prise en main</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Onboarding tracking is disabled this session.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le suivi de la prise en main est désactivé pour cette session.
+
+Raison : %1</translation>
     </message>
 </context>
 <context>
@@ -760,47 +768,47 @@ Reason: %1</source>
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation>Veuillez redémarrer l&apos;application pour appliquer la nouvelle langue.</translation>
+        <translation>Veuillez redémarrer l'application pour appliquer la nouvelle langue.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue :</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>utiliser les unités impériales (pouces)</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étiquettes, notes et aperçus des motifs sont stockés dans ce dossier :</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>&lt;b&gt;hemloomZidididaz updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Mises à jour de hemloomZidididaz&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les mises à jour</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure les versions bêta (toujours activé pour les versions bêta)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -814,115 +822,130 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Aidez-nous à améliorer hemloomZidididaz !&lt;/b&gt;
+&lt;p&gt;Nous souhaitons améliorer hemloomZidididaz pour en faire un meilleur outil pour vous.&lt;br&gt;
+Pour cela, nous avons besoin de mieux savoir comment nos outils sont utilisés.&lt;/p&gt;
+&lt;p&gt;En activant cette option, vous acceptez la transmission des données suivantes.
+Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est transmise :&lt;/p&gt;
+&lt;ul&gt;
+    &lt;li&gt;Nombre de cœurs du processeur, mémoire, taille de l'écran&lt;/li&gt;
+    &lt;li&gt;Système d'exploitation (type, version)&lt;/li&gt;
+    &lt;li&gt;Application : version, durées&lt;/li&gt;
+    &lt;li&gt;Événements d'utilisation anonymes (écrans, éléments d'interface)&lt;/li&gt;
+    &lt;li&gt;Identifiant utilisateur aléatoire (%1)&lt;/li&gt;
+    &lt;li&gt;Nombre de jours depuis l'installation de l'application&lt;/li&gt;
+    &lt;li&gt;Informations sur les fichiers (format, nombre de points)&lt;/li&gt;
+    &lt;li&gt;État de l'option « Ne pas suivre » (Do Not Track)&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Pour plus de détails, consultez notre &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;politique de confidentialité&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer la collecte de données</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mises à jour &amp;&amp; confidentialité</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewBrowser</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoutez le dossier qui contient vos fichiers de broderie</translation>
     </message>
     <message>
         <source>hemloomZidididaz finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz trouve tous les motifs de ce dossier et de tous ses sous-dossiers.</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>ou déposez des fichiers et des dossiers ici</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un dossier pour parcourir les fichiers de broderie</translation>
     </message>
     <message>
         <source>Folder not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier non disponible :</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un nouvel emplacement...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer de la bibliothèque</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier ne contient aucun fichier de broderie</translation>
     </message>
     <message numerus="yes">
         <source>%n more files hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n autre fichier masqué par les filtres actifs</numerusform>
+            <numerusform>%n autres fichiers masqués par les filtres actifs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le seul fichier est masqué par les filtres actifs</numerusform>
+            <numerusform>Les %n fichiers sont tous masqués par les filtres actifs</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer les filtres</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de %1</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier de sauvegarde.</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sauvegarde ne contient pas de données de projet.</translation>
     </message>
     <message>
         <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de sauvegarde n'est pas une sauvegarde hemloomZidididaz valide.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
-        <translation>Impossible d&apos;écrire le fichier du projet.</translation>
+        <translation>Impossible d'écrire le fichier du projet.</translation>
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde utilise le format de projet %1 ; cette version restaure jusqu'au format %2.</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette sauvegarde utilise le schéma de texte %1 ; cette version restaure jusqu'au schéma %2.</translation>
     </message>
 </context>
 <context>
@@ -933,72 +956,72 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des motifs : %1 sur %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en correspondance de %1</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion de %1</translation>
     </message>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d'importation :</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de %1</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleurs</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes :</translation>
     </message>
     <message>
         <source>none selected</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune sélection</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sélectionné</numerusform>
+            <numerusform>%n sélectionnés</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,177 +1029,177 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de tous les paramètres</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <translation>« %1 » n'est pas un fichier de projet hemloomZidididaz valide</translation>
     </message>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>Impossible d'ouvrir le fichier « %1 »</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <translation>« %1 » est un fichier « %2 », pas un projet hemloomZidididaz</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <translation>« %1 » utilise le schéma de texte %2 ; cette version lit jusqu'au schéma %3.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a hemloomZidididaz project file</source>
+        <translation>« %1 » n'est pas un fichier de projet hemloomZidididaz</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' has no valid format version</source>
+        <translation>« %1 » n'a pas de version de format valide</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <translation>« %1 » utilise le format de projet %2 ; cette version lit jusqu'au format %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l'analyseur XML : %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>« %1 » imbrique ses éléments sur plus de %2 niveaux ; ce n'est pas un fichier de projet hemloomZidididaz</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de l'analyseur XML : %1 (ligne %2)</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>Élément de liste inconnu « %1 »</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet corrompu : un fichier fait référence à l'identifiant de fil inconnu %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet corrompu : plus aucun identifiant de fil libre dans la réserve</translation>
     </message>
     <message>
         <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet corrompu : identifiant de fil %1 non valide dans la réserve</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet corrompu : identifiant de fil %1 en double dans la réserve</translation>
     </message>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation du motif de broderie %1/%2...</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>indifférent</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;saisir le nom de l'étiquette&gt;</translation>
     </message>
     <message>
         <source>- show all files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- afficher tous les fichiers -</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>include rotated designs</source>
-        <translation type="unfinished"></translation>
+        <translation>inclure les motifs pivotés</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur (%1) :</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur (%1) :</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importation des motifs : %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à tous les fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à certains des fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer l'étiquette &lt;b&gt;%1&lt;/b&gt; de tous les fichiers sélectionnés</translation>
     </message>
 </context>
 <context>
     <name>TagListWidget</name>
     <message>
         <source>- untagged files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- fichiers sans étiquette -</translation>
     </message>
     <message>
-        <source>Remove &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Remove '%1'</source>
+        <translation>Supprimer « %1 »</translation>
     </message>
     <message>
-        <source>Rename &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Rename '%1'</source>
+        <translation>Renommer « %1 »</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n étiquette</numerusform>
+            <numerusform>Supprimer %n étiquettes</numerusform>
         </translation>
     </message>
 </context>
@@ -1184,156 +1207,157 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>TagWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Sélectionnez une étiquette existante dans la liste déroulante ou saisissez une nouvelle étiquette. L'étiquette est ajoutée à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Ajouter l'étiquette à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'étiquette non autorisé !</translation>
     </message>
     <message>
-        <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>add tag '%1'</source>
+        <translation>ajouter l'étiquette « %1 »</translation>
     </message>
     <message>
-        <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>remove tag '%1'</source>
+        <translation>retirer l'étiquette « %1 »</translation>
     </message>
 </context>
 <context>
     <name>TagsBox</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Étiquettes</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nom d'étiquette vide n'est pas autorisé !</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d'étiquette non autorisé !</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étiquette portant ce nom existe déjà !</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>renommer l'étiquette</translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Cette étiquette est attribuée à %n fichier</numerusform>
+            <numerusform>Cette étiquette est attribuée à %n fichiers</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'étiquette la retirera également de ces fichiers. Continuer ?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Les étiquettes sélectionnées sont attribuées à %n fichier et en seront également retirées.</numerusform>
+            <numerusform>Les étiquettes sélectionnées sont attribuées à %n fichiers et en seront également retirées.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n étiquette ?</numerusform>
+            <numerusform>Supprimer %n étiquettes ?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Supprimer %n étiquette inutilisée ?</numerusform>
+            <numerusform>Supprimer %n étiquettes inutilisées ?</numerusform>
         </translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une étiquette</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l'étiquette</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer l'étiquette</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les étiquettes inutilisées</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <source>Ctrl+click to combine tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+clic pour combiner des étiquettes</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer cette astuce</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Submit files</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer les fichiers</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérification des fichiers de motifs</translation>
     </message>
     <message>
         <source>hemloomZidididaz closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz s'est fermé de manière inattendue pendant la génération des aperçus.
+Vos fichiers de motifs sont en cours de vérification — cela ne se produit qu'une seule fois.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>
-        <translation type="unfinished"></translation>
+        <translation>En les envoyant, vous transmettez ces fichiers de motifs à Velmora GmbH uniquement pour le débogage et la correction de hemloomZidididaz. Nous ne les utilisons à aucune autre fin. Les fichiers sont transmis par une connexion chiffrée et traités conformément à notre </translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>politique de confidentialité</translation>
     </message>
     <message numerus="yes">
         <source>%n design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier de motif a fait planter la génération des aperçus et a été ignoré.</numerusform>
+            <numerusform>%n fichiers de motifs ont fait planter la génération des aperçus et ont été ignorés.</numerusform>
         </translation>
     </message>
 </context>

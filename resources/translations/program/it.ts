@@ -4,390 +4,392 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Importazione dei disegni in corso — puoi iniziare subito a sfogliarli! Finché non è tutto pronto il programma potrebbe essere un po' lento, e i filtri per dimensioni si attivano quando tutti i file sono stati importati. Puoi anche chiudere l'app nel frattempo: l'importazione riprende semplicemente alla prossima apertura.</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Embroidery pattern catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogo di disegni da ricamo</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il catalogo.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare il catalogo.</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva catalogo come PDF</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta catalogo</translation>
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegni</translation>
     </message>
     <message>
         <source>All designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i disegni (%1)</translation>
     </message>
     <message>
         <source>Currently visible designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegni attualmente visibili (%1)</translation>
     </message>
     <message>
         <source>Selected designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Disegni selezionati (%1)</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato carta</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva PDF</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Letter USA</translation>
     </message>
 </context>
 <context>
     <name>CatalogPdfWriter</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome colore</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabella filati</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>non definito</translation>
     </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%n designs selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n disegno selezionato</numerusform>
+            <numerusform>%n disegni selezionati</numerusform>
         </translation>
     </message>
     <message>
         <source>Show in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in Esplora file</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n cartella)</numerusform>
+            <numerusform>%1 (%n cartelle)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri con l'app predefinita</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Vai alla cartella</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” non esiste più.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato spostato o eliminato dopo l'ultima scansione, oppure la sua unità non è collegata.</translation>
     </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora nessuna cartella</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella</translation>
     </message>
 </context>
 <context>
     <name>DirectoryModel</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle</translation>
     </message>
     <message>
         <source>%1 [missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [mancante]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Several folders are named '%1'</source>
+        <translation>Più cartelle si chiamano “%1”</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <translation>Per usarla come nuova posizione della cartella mancante, seleziona la cartella mancante in Cartelle e fai clic su “Seleziona nuova posizione...”</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contiene più di %1 disegni.</translation>
     </message>
     <message numerus="yes">
         <source>It contains %n designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Contiene %n disegno.</numerusform>
+            <numerusform>Contiene %n disegni.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <source>Add folder '%1' to your library?</source>
+        <translation>Aggiungere la cartella “%1” alla libreria?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Niente da aggiungere</translation>
     </message>
     <message>
         <source>hemloomZidididaz keeps your embroidery designs in order: drop design files or the folder containing them.
 
 Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz tiene in ordine i tuoi disegni da ricamo: trascina qui i file dei disegni o la cartella che li contiene.
+
+Formati supportati: %1</translation>
     </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartelle</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungere alla libreria le cartelle che contengono i disegni trascinati?</translation>
     </message>
     <message>
         <source>%1 (%2+ designs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (più di %2 disegni)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n designs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n disegno)</numerusform>
+            <numerusform>%1 (%n disegni)</numerusform>
         </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Not copied: the selected design %1 has the same file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non copiato: il disegno selezionato %1 ha lo stesso nome file.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà copiato %n file.</numerusform>
+            <numerusform>Verranno copiati %n file.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia file da ricamo su chiavetta USB</translation>
     </message>
     <message>
         <source>Select target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona destinazione:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiavetta USB rimovibile trovata</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non si trova più sull'unità.</numerusform>
+            <numerusform>%n file non si trovano più sull'unità.</numerusform>
         </translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebbero essere stati spostati, rinominati o eliminati, oppure si trovano su un'unità non collegata. Usa Riscansiona per aggiornare la libreria.</translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiare il file rimanente?</numerusform>
+            <numerusform>Copiare i %n file rimanenti?</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiavetta USB è piena.</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessari: %1, disponibili: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non è stato copiato.</numerusform>
+            <numerusform>%n file non sono stati copiati.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiavetta USB non è più disponibile.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricollega la chiavetta e riprova.</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>La chiavetta USB è protetta da scrittura.</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla l'interruttore di protezione da scrittura della chiavetta.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero insufficiente sulla chiavetta USB.</translation>
     </message>
     <message>
         <source>Failed to copy file to the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il file sulla chiavetta USB.</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un software di sicurezza potrebbe bloccare l'accesso alla chiavetta.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile copiare %n file sulla chiavetta USB.</numerusform>
+            <numerusform>Impossibile copiare %n file sulla chiavetta USB.</numerusform>
         </translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dettaglio tecnico: %1</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia del file %1...</translation>
     </message>
     <message>
         <source>A complete copy was saved as %1 but could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia completa è stata salvata come %1, ma non è stato possibile rinominarla.</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non si trova più sull'unità.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia annullata.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file copiato correttamente.</numerusform>
+            <numerusform>%n file copiati correttamente.</numerusform>
         </translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa Riscansiona per aggiornare la libreria.</translation>
     </message>
     <message numerus="yes">
         <source>%n further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro file non è stato copiato.</numerusform>
+            <numerusform>Altri %n file non sono stati copiati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossibile copiare %n file.</numerusform>
+            <numerusform>Impossibile copiare %n file.</numerusform>
         </translation>
     </message>
 </context>
@@ -395,34 +397,34 @@ Supported formats: %1</source>
     <name>FilterBar</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponibile al termine dell'importazione</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri in Esplora file</translation>
     </message>
 </context>
 <context>
@@ -430,322 +432,328 @@ Supported formats: %1</source>
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documenti</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>I miei file da ricamo</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fiori</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animali</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona questa cartella</translation>
     </message>
 </context>
 <context>
     <name>HemloomApplication</name>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella dati</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program&apos;s new name.
+        <source>Your data folder could not be moved to the program's new name.
 The program keeps using %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile spostare la cartella dati sotto il nuovo nome del programma.
+Il programma continua a usare %1.</translation>
     </message>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra log di diagnostica</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevata eccezione non gestita:&lt;br/&gt;%1&lt;br/&gt;Segnalala a %2</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.
 Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generazione delle anteprime resta sospesa per questa sessione.
+La verifica verrà riproposta al prossimo avvio.</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Generazione anteprime sospesa</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.
 Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La generazione delle anteprime continua a bloccarsi ed è stata sospesa.
+Contatta %1.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>hemloomZidididaz Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di backup di hemloomZidididaz</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aggiungi cartella...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rimuovi cartella</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutto</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;duci</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia su USB</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;scansiona</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ri&amp;carica tutti i file</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea &amp;backup...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina bac&amp;kup...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa catalogo...</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento ...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la configurazione:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per ripartire da zero, elimina questo file e riavvia l'applicazione.
+Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifica</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aiuto</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella con i tuoi file da ricamo</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le sottocartelle non possono essere rimosse</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la cartella di primo livello per rimuoverla.</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la cartella selezionata dall'elenco?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file non è più accessibile.</numerusform>
+            <numerusform>%n file non sono più accessibili.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuoverli dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questi file.</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona nuova posizione</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is already in your library</source>
+        <translation>“%1” è già nella libreria</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà aggiunto %n nuovo disegno.</numerusform>
+            <numerusform>Verranno aggiunti %n nuovi disegni.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Verrà rimosso %n disegno mancante.</numerusform>
+            <numerusform>Verranno rimossi %n disegni mancanti.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <source>Use '%1' as the new location of '%2'?</source>
+        <translation>Usare “%1” come nuova posizione di “%2”?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi come nuova cartella</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea backup</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup non riuscito</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file di backup.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina backup</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristinare il backup?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione attuale verrà sostituita dal backup.</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino non riuscito</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun file da ricamo selezionato!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i file da copiare sulla chiavetta USB.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library</source>
+        <translation>Impossibile salvare la libreria</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile salvare la libreria.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il disco potrebbe essere pieno. Libera spazio e riprova, oppure salva un backup della libreria in un'altra posizione.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un backup…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci senza salvare</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva backup della libreria</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il backup in quella posizione.</translation>
     </message>
     <message>
         <source>Your library file was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della libreria è stato modificato da un altro programma.</translation>
     </message>
     <message>
         <source>Your unsaved changes are kept and will be saved over that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche non salvate vengono mantenute e sovrascriveranno quel file al salvataggio.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library — will retry on the next change.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library — will retry on the next change.</source>
+        <translation>Impossibile salvare la libreria — nuovo tentativo alla prossima modifica.</translation>
     </message>
 </context>
 <context>
     <name>NewsArea</name>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMonitorWindow</name>
     <message>
         <source>Onboarding Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor di onboarding</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancella</translation>
     </message>
     <message>
         <source>Onboarding tracking is disabled this session.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il tracciamento dell'onboarding è disattivato per questa sessione.
+
+Motivo: %1</translation>
     </message>
 </context>
 <context>
@@ -760,47 +768,47 @@ Reason: %1</source>
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation>Riavvia l&apos;applicazione per applicare la nuova lingua.</translation>
+        <translation>Riavvia l'applicazione per applicare la nuova lingua.</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>usa unità imperiali (pollici)</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette, note e anteprime dei disegni sono salvate in questa cartella:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>&lt;b&gt;hemloomZidididaz updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Aggiornamenti di hemloomZidididaz&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla automaticamente gli aggiornamenti</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi aggiornamenti beta (sempre attivo per le versioni beta)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -814,103 +822,118 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Aiutaci a migliorare hemloomZidididaz!&lt;/b&gt;
+&lt;p&gt;Vogliamo migliorare hemloomZidididaz e renderlo uno strumento ancora più utile.&lt;br&gt;
+Per farlo abbiamo bisogno di qualche informazione in più su come vengono usati i nostri strumenti.&lt;/p&gt;
+&lt;p&gt;Attivando questa opzione acconsenti alla trasmissione dei seguenti dati.
+Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
+&lt;ul&gt;
+    &lt;li&gt;Numero di core della CPU, memoria, dimensioni dello schermo&lt;/li&gt;
+    &lt;li&gt;Sistema operativo (tipo, versione)&lt;/li&gt;
+    &lt;li&gt;Applicazione: versione, tempi&lt;/li&gt;
+    &lt;li&gt;Eventi di utilizzo anonimi (schermate, widget)&lt;/li&gt;
+    &lt;li&gt;Identificativo utente casuale (%1)&lt;/li&gt;
+    &lt;li&gt;Giorni trascorsi dall'installazione dell'applicazione&lt;/li&gt;
+    &lt;li&gt;Informazioni sui file (formato, numero di punti)&lt;/li&gt;
+    &lt;li&gt;Stato di “Do Not Track”&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Per i dettagli consulta la nostra &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;informativa sulla privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva la raccolta dati</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamenti &amp;&amp; privacy</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewBrowser</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi la cartella che contiene i tuoi file da ricamo</translation>
     </message>
     <message>
         <source>hemloomZidididaz finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz trova tutti i disegni in quella cartella e in tutte le sue sottocartelle.</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi cartella...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>oppure trascina qui file e cartelle</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una cartella per sfogliare i file da ricamo</translation>
     </message>
     <message>
         <source>Folder not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non disponibile:</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona nuova posizione...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi dalla libreria</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa cartella non contiene file da ricamo</translation>
     </message>
     <message numerus="yes">
         <source>%n more files hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n altro file nascosto dai filtri attivi</numerusform>
+            <numerusform>Altri %n file nascosti dai filtri attivi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>L'unico file è nascosto dai filtri attivi</numerusform>
+            <numerusform>Tutti i %n file sono nascosti dai filtri attivi</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Azzera filtri</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione di %1</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file di backup.</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di backup non contiene dati di progetto.</translation>
     </message>
     <message>
         <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file di backup non è un backup valido di hemloomZidididaz.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
@@ -918,11 +941,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup usa il formato di progetto %1; questa versione ripristina fino al formato %2.</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo backup usa lo schema di testo %1; questa versione ripristina fino allo schema %2.</translation>
     </message>
 </context>
 <context>
@@ -933,72 +956,72 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica dei disegni: %1 di %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbinamento di %1</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricollegamento di %1</translation>
     </message>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di importazione:</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento di %1</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Colori</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Note:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette:</translation>
     </message>
     <message>
         <source>none selected</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna selezione</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n selezionato</numerusform>
+            <numerusform>%n selezionati</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,177 +1029,177 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio di tutte le impostazioni</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <translation>“%1” non è un file di progetto hemloomZidididaz valido</translation>
     </message>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>Impossibile aprire il file “%1”</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <translation>“%1” è un file “%2”, non un progetto hemloomZidididaz</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <translation>“%1” usa lo schema di testo %2; questa versione legge fino allo schema %3.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a hemloomZidididaz project file</source>
+        <translation>“%1” non è un file di progetto hemloomZidididaz</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' has no valid format version</source>
+        <translation>“%1” non ha una versione di formato valida</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <translation>“%1” usa il formato di progetto %2; questa versione legge fino al formato %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del parser XML: %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>“%1” annida i suoi elementi per più di %2 livelli; non è un file di progetto hemloomZidididaz</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del parser XML: %1 (riga %2)</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>Elemento di elenco sconosciuto “%1”</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: un file fa riferimento all'ID filo sconosciuto %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: nessun ID filo rimasto nel pool</translation>
     </message>
     <message>
         <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: ID filo %1 non valido nel pool</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Progetto danneggiato: ID filo %1 duplicato nel pool</translation>
     </message>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Esportazione del disegno da ricamo %1/%2...</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>qualsiasi</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>l</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>a</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;inserisci nome etichetta&gt;</translation>
     </message>
     <message>
         <source>- show all files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- mostra tutti i file -</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>include rotated designs</source>
-        <translation type="unfinished"></translation>
+        <translation>includi disegni ruotati</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza (%1):</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importazione dei disegni: %1 di %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'etichetta &lt;b&gt;%1&lt;/b&gt; è assegnata a tutti i file selezionati.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>L'etichetta &lt;b&gt;%1&lt;/b&gt; è assegnata ad alcuni dei file selezionati.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi l'etichetta &lt;b&gt;%1&lt;/b&gt; da tutti i file selezionati</translation>
     </message>
 </context>
 <context>
     <name>TagListWidget</name>
     <message>
         <source>- untagged files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- file senza etichetta -</translation>
     </message>
     <message>
-        <source>Remove &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Remove '%1'</source>
+        <translation>Elimina “%1”</translation>
     </message>
     <message>
-        <source>Rename &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Rename '%1'</source>
+        <translation>Rinomina “%1”</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elimina %n etichetta</numerusform>
+            <numerusform>Elimina %n etichette</numerusform>
         </translation>
     </message>
 </context>
@@ -1184,156 +1207,157 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>TagWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Seleziona un'etichetta esistente dall'elenco a discesa o inserisci una nuova etichetta. L'etichetta viene aggiunta a tutti i file selezionati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Aggiungi l'etichetta a tutti i file selezionati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome etichetta non consentito!</translation>
     </message>
     <message>
-        <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>add tag '%1'</source>
+        <translation>aggiungi etichetta “%1”</translation>
     </message>
     <message>
-        <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>remove tag '%1'</source>
+        <translation>rimuovi etichetta “%1”</translation>
     </message>
 </context>
 <context>
     <name>TagsBox</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etichette</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome dell'etichetta non può essere vuoto!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome etichetta non consentito!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un'etichetta con questo nome!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>rinomina etichetta</translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Questa etichetta è assegnata a %n file</numerusform>
+            <numerusform>Questa etichetta è assegnata a %n file</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando l'etichetta, verrà rimossa anche da questi file. Continuare?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Le etichette selezionate sono assegnate a %n file e verranno rimosse anche da esso.</numerusform>
+            <numerusform>Le etichette selezionate sono assegnate a %n file e verranno rimosse anche da essi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminare %n etichetta?</numerusform>
+            <numerusform>Eliminare %n etichette?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eliminare %n etichetta inutilizzata?</numerusform>
+            <numerusform>Eliminare %n etichette inutilizzate?</numerusform>
         </translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi etichetta</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina etichetta</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina etichetta</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina etichette inutilizzate</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra tutto</translation>
     </message>
     <message>
         <source>Ctrl+click to combine tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+clic per combinare le etichette</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi questo suggerimento</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Submit files</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia file</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifica dei file dei disegni</translation>
     </message>
     <message>
         <source>hemloomZidididaz closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz si è chiuso inaspettatamente durante la generazione delle anteprime.
+I file dei disegni sono in fase di verifica — succede una sola volta.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>
-        <translation type="unfinished"></translation>
+        <translation>Inviando questi file di disegno, li trasmetti a Velmora GmbH esclusivamente per il debug e la correzione di hemloomZidididaz. Non li utilizziamo per nessun altro scopo. I file vengono trasmessi tramite una connessione crittografata e trattati secondo la nostra </translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>informativa sulla privacy</translation>
     </message>
     <message numerus="yes">
         <source>%n design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file di disegno ha causato un arresto anomalo durante la generazione delle anteprime ed è stato saltato.</numerusform>
+            <numerusform>%n file di disegno hanno causato un arresto anomalo durante la generazione delle anteprime e sono stati saltati.</numerusform>
         </translation>
     </message>
 </context>

@@ -4,390 +4,392 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>We importeren uw ontwerpen – u kunt meteen beginnen met bladeren! Tot alles klaar is, kan het programma wat trager reageren, en de groottefilters worden ingeschakeld zodra alle bestanden zijn geïmporteerd. U kunt de app in de tussentijd zelfs sluiten; het importeren gaat de volgende keer dat u de app opent gewoon verder.</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Embroidery pattern catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus met borduurontwerpen</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus kan niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De catalogus kan niet worden afgedrukt.</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-bestanden</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus opslaan als PDF</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus exporteren</translation>
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpen</translation>
     </message>
     <message>
         <source>All designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ontwerpen (%1)</translation>
     </message>
     <message>
         <source>Currently visible designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel zichtbare ontwerpen (%1)</translation>
     </message>
     <message>
         <source>Selected designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde ontwerpen (%1)</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Papierformaat</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF opslaan</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Letter</translation>
     </message>
 </context>
 <context>
     <name>CatalogPdfWriter</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina %1</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurnaam</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleurenkaart</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>niet gedefinieerd</translation>
     </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%n designs selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ontwerp geselecteerd</numerusform>
+            <numerusform>%n ontwerpen geselecteerd</numerusform>
         </translation>
     </message>
     <message>
         <source>Show in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Weergeven in Verkenner</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n map)</numerusform>
+            <numerusform>%1 (%n mappen)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen met standaard-app</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar map gaan</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is er niet meer.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is sinds de laatste scan verplaatst of verwijderd, of het station is niet aangesloten.</translation>
     </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nog geen mappen</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen</translation>
     </message>
 </context>
 <context>
     <name>DirectoryModel</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen</translation>
     </message>
     <message>
         <source>%1 [missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [ontbreekt]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Several folders are named '%1'</source>
+        <translation>Er zijn meerdere mappen met de naam '%1'</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <translation>Om deze map als nieuwe locatie van de ontbrekende map te gebruiken, selecteert u de ontbrekende map onder Mappen en klikt u op 'Nieuwe locatie selecteren...'</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bevat %1+ ontwerpen.</translation>
     </message>
     <message numerus="yes">
         <source>It contains %n designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deze bevat %n ontwerp.</numerusform>
+            <numerusform>Deze bevat %n ontwerpen.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <source>Add folder '%1' to your library?</source>
+        <translation>Map '%1' aan uw bibliotheek toevoegen?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets om toe te voegen</translation>
     </message>
     <message>
         <source>hemloomZidididaz keeps your embroidery designs in order: drop design files or the folder containing them.
 
 Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz houdt uw borduurontwerpen op orde: sleep ontwerpbestanden of de map waarin ze staan hierheen.
+
+Ondersteunde formaten: %1</translation>
     </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mappen toevoegen</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>De mappen met de neergezette ontwerpen aan uw bibliotheek toevoegen?</translation>
     </message>
     <message>
         <source>%1 (%2+ designs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2+ ontwerpen)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n designs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n ontwerp)</numerusform>
+            <numerusform>%1 (%n ontwerpen)</numerusform>
         </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Not copied: the selected design %1 has the same file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gekopieerd: het geselecteerde ontwerp %1 heeft dezelfde bestandsnaam.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand wordt gekopieerd.</numerusform>
+            <numerusform>%n bestanden worden gekopieerd.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Borduurbestanden naar USB kopiëren</translation>
     </message>
     <message>
         <source>Select target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Doel selecteren:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen verwisselbare USB-stick gevonden</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand staat niet meer op uw schijf.</numerusform>
+            <numerusform>%n bestanden staan niet meer op uw schijf.</numerusform>
         </translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ze zijn mogelijk verplaatst, hernoemd of verwijderd, of ze staan op een station dat niet is aangesloten. Gebruik Opnieuw scannen om uw bibliotheek bij te werken.</translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het resterende %n bestand kopiëren?</numerusform>
+            <numerusform>De resterende %n bestanden kopiëren?</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De USB-stick is vol.</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nodig, %2 beschikbaar.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand is niet gekopieerd.</numerusform>
+            <numerusform>%n bestanden zijn niet gekopieerd.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>De USB-stick is niet meer beschikbaar.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluit de stick opnieuw aan en probeer het nogmaals.</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>De USB-stick is tegen schrijven beveiligd.</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controleer de schrijfbeveiligingsschakelaar op de stick.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onvoldoende vrije ruimte op de USB-stick.</translation>
     </message>
     <message>
         <source>Failed to copy file to the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren van het bestand naar de USB-stick is mislukt.</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mogelijk blokkeert beveiligingssoftware de toegang tot de stick.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Kopiëren van %n bestand naar de USB-stick is mislukt.</numerusform>
+            <numerusform>Kopiëren van %n bestanden naar de USB-stick is mislukt.</numerusform>
         </translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisch detail: %1</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand %1 wordt gekopieerd...</translation>
     </message>
     <message>
         <source>A complete copy was saved as %1 but could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een volledige kopie is opgeslagen als %1, maar kon niet worden hernoemd.</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand staat niet meer op uw schijf.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kopiëren is geannuleerd.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand is met succes gekopieerd.</numerusform>
+            <numerusform>%n bestanden zijn met succes gekopieerd.</numerusform>
         </translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik Opnieuw scannen om uw bibliotheek bij te werken.</translation>
     </message>
     <message numerus="yes">
         <source>%n further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n bestand is niet gekopieerd.</numerusform>
+            <numerusform>Nog %n bestanden zijn niet gekopieerd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand kon niet worden gekopieerd.</numerusform>
+            <numerusform>%n bestanden konden niet worden gekopieerd.</numerusform>
         </translation>
     </message>
 </context>
@@ -395,34 +397,34 @@ Supported formats: %1</source>
     <name>FilterBar</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschikbaar zodra het importeren is voltooid</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen in Verkenner</translation>
     </message>
 </context>
 <context>
@@ -430,322 +432,328 @@ Supported formats: %1</source>
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documenten</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mijn borduurbestanden</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bloemen</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieren</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer deze map</translation>
     </message>
 </context>
 <context>
     <name>HemloomApplication</name>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensmap</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program&apos;s new name.
+        <source>Your data folder could not be moved to the program's new name.
 The program keeps using %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw gegevensmap kon niet naar de nieuwe naam van het programma worden verplaatst.
+Het programma blijft %1 gebruiken.</translation>
     </message>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnoselogboek weergeven</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwerkte uitzondering opgevangen:&lt;br/&gt;%1&lt;br/&gt;Meld dit aan %2</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.
 Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het genereren van voorbeelden blijft voor deze sessie gepauzeerd.
+De controle wordt bij de volgende start opnieuw aangeboden.</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Genereren van voorbeelden gepauzeerd</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.
 Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het genereren van voorbeelden loopt steeds vast en is gepauzeerd.
+Neem contact op met %1.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>hemloomZidididaz Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz-back-upbestanden</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Map toevoegen...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map &amp;verwijderen</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles selecteren</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar USB kopiëren</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw &amp;scannen</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle bestanden opnieuw &amp;laden</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back-up maken...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up &amp;terugzetten...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Catalogus afdrukken...</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden ...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden van de configuratie mislukt:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Om opnieuw te beginnen, verwijdert u dit bestand en start u de toepassing opnieuw.
+Hierdoor worden uw mappenlijst, tags en favorieten verwijderd.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;werken</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkbalk</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de map met uw borduurbestanden</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Submappen kunnen niet worden verwijderd</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de bovenste map om deze te verwijderen.</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde map uit de lijst verwijderen?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand is niet meer toegankelijk.</numerusform>
+            <numerusform>%n bestanden zijn niet meer toegankelijk.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe locatie selecteren</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is already in your library</source>
+        <translation>'%1' staat al in uw bibliotheek</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nieuw ontwerp wordt toegevoegd.</numerusform>
+            <numerusform>%n nieuwe ontwerpen worden toegevoegd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ontbrekend ontwerp wordt verwijderd.</numerusform>
+            <numerusform>%n ontbrekende ontwerpen worden verwijderd.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <source>Use '%1' as the new location of '%2'?</source>
+        <translation>'%1' gebruiken als nieuwe locatie van '%2'?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijwerken</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen als nieuwe map</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up maken</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up mislukt</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen back-upbestand maken.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up terugzetten?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt uw huidige configuratie vervangen door de back-up.</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Terugzetten mislukt</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen borduurbestanden geselecteerd!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de bestanden die u naar uw USB-stick wilt kopiëren.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library</source>
+        <translation>Kan uw bibliotheek niet opslaan</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bibliotheek kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw schijf is mogelijk vol. Maak ruimte vrij en probeer het opnieuw, of sla een back-up van uw bibliotheek op een andere locatie op.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up opslaan…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten zonder opslaan</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Back-up van bibliotheek opslaan</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de back-up niet naar die locatie schrijven.</translation>
     </message>
     <message>
         <source>Your library file was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw bibliotheekbestand is door een ander programma gewijzigd.</translation>
     </message>
     <message>
         <source>Your unsaved changes are kept and will be saved over that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw niet-opgeslagen wijzigingen blijven behouden en worden over dat bestand heen opgeslagen.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library — will retry on the next change.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library — will retry on the next change.</source>
+        <translation>Kan uw bibliotheek niet opslaan — nieuwe poging bij de volgende wijziging.</translation>
     </message>
 </context>
 <context>
     <name>NewsArea</name>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer informatie</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMonitorWindow</name>
     <message>
         <source>Onboarding Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Onboarding-monitor</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissen</translation>
     </message>
     <message>
         <source>Onboarding tracking is disabled this session.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Onboarding-tracking is voor deze sessie uitgeschakeld.
+
+Reden: %1</translation>
     </message>
 </context>
 <context>
@@ -764,43 +772,43 @@ Reason: %1</source>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkeuren</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>imperiale eenheden gebruiken (inch)</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags, notities en voorbeelden van ontwerpen worden in deze map opgeslagen:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellingen</translation>
     </message>
     <message>
         <source>&lt;b&gt;hemloomZidididaz updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;hemloomZidididaz-updates&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch controleren op updates</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bèta-updates meenemen (altijd ingeschakeld voor bètaversies)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -814,103 +822,118 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Help ons hemloomZidididaz te verbeteren!&lt;/b&gt;
+&lt;p&gt;We willen hemloomZidididaz verbeteren en er een nog beter hulpmiddel voor u van maken.&lt;br&gt;
+Daarvoor hebben we meer informatie nodig over hoe mensen onze programma's gebruiken.&lt;/p&gt;
+&lt;p&gt;Door deze optie in te schakelen, gaat u akkoord met het verzenden van de volgende gegevens.
+Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
+&lt;ul&gt;
+    &lt;li&gt;Aantal CPU-kernen, geheugen, schermgrootte&lt;/li&gt;
+    &lt;li&gt;Besturingssysteem (type, versie)&lt;/li&gt;
+    &lt;li&gt;Toepassing: versie, tijdmetingen&lt;/li&gt;
+    &lt;li&gt;Anonieme gebruiksgebeurtenissen (schermen, bedieningselementen)&lt;/li&gt;
+    &lt;li&gt;Willekeurige gebruikers-ID (%1)&lt;/li&gt;
+    &lt;li&gt;Aantal dagen sinds de installatie van de toepassing&lt;/li&gt;
+    &lt;li&gt;Bestandsinformatie (formaat, aantal steken)&lt;/li&gt;
+    &lt;li&gt;Do Not Track-status&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Zie ons &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacybeleid&lt;/a&gt; voor meer informatie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevensverzameling inschakelen</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Updates &amp;&amp; privacy</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewBrowser</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Voeg de map met uw borduurbestanden toe</translation>
     </message>
     <message>
         <source>hemloomZidididaz finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz vindt alle ontwerpen in die map en in al haar submappen.</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Map toevoegen...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>of sleep bestanden en mappen hierheen</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer een map om borduurbestanden te bekijken</translation>
     </message>
     <message>
         <source>Folder not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Map niet beschikbaar:</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe locatie selecteren...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen uit bibliotheek</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bevat geen borduurbestanden</translation>
     </message>
     <message numerus="yes">
         <source>%n more files hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n bestand verborgen door actieve filters</numerusform>
+            <numerusform>Nog %n bestanden verborgen door actieve filters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Het enige bestand is verborgen door actieve filters</numerusform>
+            <numerusform>Alle %n bestanden zijn verborgen door actieve filters</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters wissen</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt voorbereid</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan het back-upbestand niet lezen.</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upbestand bevat geen projectgegevens.</translation>
     </message>
     <message>
         <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het back-upbestand is geen geldige hemloomZidididaz-back-up.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
@@ -918,11 +941,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze back-up gebruikt projectformaat %1; deze versie kan tot en met formaat %2 terugzetten.</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze back-up gebruikt tekstschema %1; deze versie kan tot en met schema %2 terugzetten.</translation>
     </message>
 </context>
 <context>
@@ -933,72 +956,72 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpen controleren: %1 van %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt vergeleken</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt opnieuw gekoppeld</translation>
     </message>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Importfout:</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wordt geladen</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschappen</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Grootte</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Steken</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleuren</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notities:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags:</translation>
     </message>
     <message>
         <source>none selected</source>
-        <translation type="unfinished"></translation>
+        <translation>geen geselecteerd</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n geselecteerd</numerusform>
+            <numerusform>%n geselecteerd</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,177 +1029,177 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle instellingen worden weggeschreven</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <translation>'%1' is geen geldig hemloomZidididaz-projectbestand</translation>
     </message>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>Kan bestand '%1' niet openen</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <translation>'%1' is een '%2'-bestand, geen hemloomZidididaz-project</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <translation>'%1' gebruikt tekstschema %2; deze versie leest tot en met schema %3.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a hemloomZidididaz project file</source>
+        <translation>'%1' is geen hemloomZidididaz-projectbestand</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' has no valid format version</source>
+        <translation>'%1' heeft geen geldige formaatversie</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <translation>'%1' gebruikt projectformaat %2; deze versie leest tot en met formaat %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-parserfout: %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>'%1' nest zijn elementen meer dan %2 niveaus diep; het is geen hemloomZidididaz-projectbestand</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML-parserfout: %1 (regel %2)</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>Onbekend lijstelement '%1'</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd project: bestand verwijst naar onbekende garen-ID %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd project: geen vrije garen-ID meer in pool</translation>
     </message>
     <message>
         <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd project: ongeldige garen-ID %1 in pool</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschadigd project: dubbele garen-ID %1 in pool</translation>
     </message>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Borduurontwerp %1/%2 wordt geëxporteerd...</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>willekeurig</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>b</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>h</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;tagnaam invoeren&gt;</translation>
     </message>
     <message>
         <source>- show all files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- alle bestanden weergeven -</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>include rotated designs</source>
-        <translation type="unfinished"></translation>
+        <translation>gedraaide ontwerpen meenemen</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>min</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>max</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Breedte (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoogte (%1):</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorbereiden…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpen importeren: %1 van %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tag &lt;b&gt;%1&lt;/b&gt; is aan alle geselecteerde bestanden toegekend.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tag &lt;b&gt;%1&lt;/b&gt; is aan een deel van de geselecteerde bestanden toegekend.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag &lt;b&gt;%1&lt;/b&gt; verwijderen van alle geselecteerde bestanden</translation>
     </message>
 </context>
 <context>
     <name>TagListWidget</name>
     <message>
         <source>- untagged files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- bestanden zonder tags -</translation>
     </message>
     <message>
-        <source>Remove &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Remove '%1'</source>
+        <translation>'%1' verwijderen</translation>
     </message>
     <message>
-        <source>Rename &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Rename '%1'</source>
+        <translation>'%1' hernoemen</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tag verwijderen</numerusform>
+            <numerusform>%n tags verwijderen</numerusform>
         </translation>
     </message>
 </context>
@@ -1184,156 +1207,157 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>TagWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Selecteer een bestaande tag in de vervolgkeuzelijst of voer een nieuwe tag in. De tag wordt aan alle geselecteerde bestanden toegevoegd.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Tag aan alle geselecteerde bestanden toevoegen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagnaam niet toegestaan!</translation>
     </message>
     <message>
-        <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>add tag '%1'</source>
+        <translation>tag '%1' toevoegen</translation>
     </message>
     <message>
-        <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>remove tag '%1'</source>
+        <translation>tag '%1' verwijderen</translation>
     </message>
 </context>
 <context>
     <name>TagsBox</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lege tagnaam niet toegestaan!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagnaam niet toegestaan!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er bestaat al een tag met deze naam!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>tag hernoemen</translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deze tag is aan %n bestand toegekend</numerusform>
+            <numerusform>Deze tag is aan %n bestanden toegekend</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Als u de tag verwijdert, wordt deze ook van deze bestanden verwijderd. Doorgaan?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>De geselecteerde tags zijn aan %n bestand toegekend en worden daar ook van verwijderd.</numerusform>
+            <numerusform>De geselecteerde tags zijn aan %n bestanden toegekend en worden daar ook van verwijderd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tag verwijderen?</numerusform>
+            <numerusform>%n tags verwijderen?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ongebruikte tag verwijderen?</numerusform>
+            <numerusform>%n ongebruikte tags verwijderen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag toevoegen</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag verwijderen</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag hernoemen</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ongebruikte tags verwijderen</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles weergeven</translation>
     </message>
     <message>
         <source>Ctrl+click to combine tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+klik om tags te combineren</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tip verbergen</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Submit files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden verzenden</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontwerpbestanden controleren</translation>
     </message>
     <message>
         <source>hemloomZidididaz closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>hemloomZidididaz is onverwacht afgesloten tijdens het genereren van voorbeelden.
+Uw ontwerpbestanden worden gecontroleerd — dit gebeurt maar één keer.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>
-        <translation type="unfinished"></translation>
+        <translation>Door te verzenden stuurt u deze ontwerpbestanden naar Velmora GmbH, uitsluitend om fouten in hemloomZidididaz op te sporen en te verhelpen. We gebruiken ze voor geen enkel ander doel. De bestanden worden via een versleutelde verbinding verzonden en verwerkt volgens ons </translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>privacybeleid</translation>
     </message>
     <message numerus="yes">
         <source>%n design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ontwerpbestand liet het genereren van voorbeelden vastlopen en is overgeslagen.</numerusform>
+            <numerusform>%n ontwerpbestanden lieten het genereren van voorbeelden vastlopen en zijn overgeslagen.</numerusform>
         </translation>
     </message>
 </context>

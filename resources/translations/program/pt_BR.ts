@@ -4,390 +4,392 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation type="unfinished"></translation>
+        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Estamos importando suas matrizes — você já pode começar a navegar! Até que tudo esteja pronto, o programa pode ficar um pouco lento, e os filtros de tamanho são ativados quando todos os arquivos tiverem sido importados. Você pode até fechar o aplicativo enquanto isso; a importação continua na próxima vez que você abri-lo.</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportController</name>
     <message>
         <source>Embroidery pattern catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Catálogo de matrizes de bordado</translation>
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o catálogo.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível imprimir o catálogo.</translation>
     </message>
     <message>
         <source>PDF Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos PDF</translation>
     </message>
     <message>
         <source>Save Catalog as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar catálogo como PDF</translation>
     </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
     <message>
         <source>Export Catalog</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar catálogo</translation>
     </message>
     <message>
         <source>Designs</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrizes</translation>
     </message>
     <message>
         <source>All designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as matrizes (%1)</translation>
     </message>
     <message>
         <source>Currently visible designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrizes visíveis no momento (%1)</translation>
     </message>
     <message>
         <source>Selected designs (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrizes selecionadas (%1)</translation>
     </message>
     <message>
         <source>Paper size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do papel</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Save PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar PDF</translation>
     </message>
     <message>
         <source>A4</source>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>US Letter</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta (EUA)</translation>
     </message>
 </context>
 <context>
     <name>CatalogPdfWriter</name>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
 </context>
 <context>
     <name>ColorsBox</name>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Color name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da cor</translation>
     </message>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartela</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>indefinido</translation>
     </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%n designs selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n matriz selecionada</numerusform>
+            <numerusform>%n matrizes selecionadas</numerusform>
         </translation>
     </message>
     <message>
         <source>Show in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no Explorador de Arquivos</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n pasta)</numerusform>
+            <numerusform>%1 (%n pastas)</numerusform>
         </translation>
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no aplicativo padrão</translation>
     </message>
     <message>
         <source>Go to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para a pasta</translation>
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não existe mais.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O item foi movido ou excluído desde a última verificação, ou a unidade dele não está conectada.</translation>
     </message>
 </context>
 <context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas</translation>
     </message>
     <message>
         <source>No folders yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma pasta ainda</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta</translation>
     </message>
 </context>
 <context>
     <name>DirectoryModel</name>
     <message>
         <source>Directories</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas</translation>
     </message>
     <message>
         <source>%1 [missing]</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 [ausente]</translation>
     </message>
 </context>
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Several folders are named '%1'</source>
+        <translation>Há várias pastas chamadas “%1”</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <translation>Para usá-la como novo local da pasta ausente, selecione a pasta ausente em Pastas e clique em “Selecionar novo local...”</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ela contém %1+ matrizes.</translation>
     </message>
     <message numerus="yes">
         <source>It contains %n designs.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ela contém %n matriz.</numerusform>
+            <numerusform>Ela contém %n matrizes.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Add folder &apos;%1&apos; to your library?</source>
-        <translation type="unfinished"></translation>
+        <source>Add folder '%1' to your library?</source>
+        <translation>Adicionar a pasta “%1” à sua biblioteca?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Nada para adicionar</translation>
     </message>
     <message>
         <source>hemloomZidididaz keeps your embroidery designs in order: drop design files or the folder containing them.
 
 Supported formats: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O hemloomZidididaz mantém suas matrizes de bordado organizadas: solte aqui arquivos de bordado ou a pasta que os contém.
+
+Formatos compatíveis: %1</translation>
     </message>
 </context>
 <context>
     <name>DropOfferDialog</name>
     <message>
         <source>Add folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pastas</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar à sua biblioteca as pastas que contêm as matrizes soltas?</translation>
     </message>
     <message>
         <source>%1 (%2+ designs)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2+ matrizes)</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n designs)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 (%n matriz)</numerusform>
+            <numerusform>%1 (%n matrizes)</numerusform>
         </translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
 </context>
 <context>
     <name>ExportDialog</name>
     <message>
         <source>Not copied: the selected design %1 has the same file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não copiado: a matriz selecionada %1 tem o mesmo nome de arquivo.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) will be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo será copiado.</numerusform>
+            <numerusform>%n arquivos serão copiados.</numerusform>
         </translation>
     </message>
     <message>
         <source>Copy embroidery files to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar arquivos de bordado para USB</translation>
     </message>
     <message>
         <source>Select target:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o destino:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>No removable USB drive found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma unidade USB removível encontrada</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não está mais na sua unidade.</numerusform>
+            <numerusform>%n arquivos não estão mais na sua unidade.</numerusform>
         </translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eles podem ter sido movidos, renomeados ou excluídos, ou estão em uma unidade que não está conectada. Use “Verificar novamente” para atualizar sua biblioteca.</translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Copiar o %n arquivo restante?</numerusform>
+            <numerusform>Copiar os %n arquivos restantes?</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade USB está cheia.</translation>
     </message>
     <message>
         <source>%1 needed, %2 available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necessário: %1; disponível: %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não foi copiado.</numerusform>
+            <numerusform>%n arquivos não foram copiados.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade USB não está mais disponível.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconecte a unidade e tente novamente.</translation>
     </message>
     <message>
         <source>The USB drive is write-protected.</source>
-        <translation type="unfinished"></translation>
+        <translation>A unidade USB está protegida contra gravação.</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique a chave de proteção contra gravação da unidade.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há espaço livre suficiente na unidade USB.</translation>
     </message>
     <message>
         <source>Failed to copy file to the USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar o arquivo para a unidade USB.</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um software de segurança pode estar bloqueando o acesso à unidade.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falha ao copiar %n arquivo para a unidade USB.</numerusform>
+            <numerusform>Falha ao copiar %n arquivos para a unidade USB.</numerusform>
         </translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe técnico: %1</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando o arquivo %1...</translation>
     </message>
     <message>
         <source>A complete copy was saved as %1 but could not be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cópia completa foi salva como %1, mas não pôde ser renomeada.</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não está mais na sua unidade.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia foi cancelada.</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) were copied successfully.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo foi copiado com sucesso.</numerusform>
+            <numerusform>%n arquivos foram copiados com sucesso.</numerusform>
         </translation>
     </message>
     <message>
         <source>Use Rescan to update your library.</source>
-        <translation type="unfinished"></translation>
+        <translation>Use “Verificar novamente” para atualizar sua biblioteca.</translation>
     </message>
     <message numerus="yes">
         <source>%n further file(s) were not copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n arquivo não foi copiado.</numerusform>
+            <numerusform>Mais %n arquivos não foram copiados.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be copied.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não foi possível copiar %n arquivo.</numerusform>
+            <numerusform>Não foi possível copiar %n arquivos.</numerusform>
         </translation>
     </message>
 </context>
@@ -395,34 +397,34 @@ Supported formats: %1</source>
     <name>FilterBar</name>
     <message>
         <source>Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>Disponível quando a importação terminar</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in File Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no Explorador de Arquivos</translation>
     </message>
 </context>
 <context>
@@ -430,322 +432,328 @@ Supported formats: %1</source>
     <message>
         <source>Documents</source>
         <comment>example parent folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Documentos</translation>
     </message>
     <message>
         <source>My Embroidery Files</source>
         <comment>the folder the user should select, in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meus arquivos de bordado</translation>
     </message>
     <message>
         <source>Flowers</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flores</translation>
     </message>
     <message>
         <source>Animals</source>
         <comment>example sub-folder in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animais</translation>
     </message>
     <message>
         <source>Select this folder</source>
         <comment>callout in the first-start illustration</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecione esta pasta</translation>
     </message>
 </context>
 <context>
     <name>HemloomApplication</name>
     <message>
         <source>Data folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de dados</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program&apos;s new name.
+        <source>Your data folder could not be moved to the program's new name.
 The program keeps using %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível adaptar sua pasta de dados ao novo nome do programa.
+O programa continua usando %1.</translation>
     </message>
     <message>
         <source>Reveal Diagnostic Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar log de diagnóstico</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exceção não tratada detectada:&lt;br/&gt;%1&lt;br/&gt;Informe a %2</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.
 Verification will be offered again on the next launch.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geração de pré-visualizações permanece pausada nesta sessão.
+A verificação será oferecida novamente na próxima inicialização.</translation>
     </message>
     <message>
         <source>Preview generation paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Geração de pré-visualizações pausada</translation>
     </message>
     <message>
         <source>Preview generation keeps crashing and has been paused.
 Please contact %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>A geração de pré-visualizações continua travando e foi pausada.
+Entre em contato com %1.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>hemloomZidididaz Backup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos de backup do hemloomZidididaz</translation>
     </message>
     <message>
         <source>&amp;Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Adicionar pasta...</translation>
     </message>
     <message>
         <source>&amp;Remove folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remover pasta</translation>
     </message>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar tudo</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampliar</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;duzir</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar para USB</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verificar novamente</translation>
     </message>
     <message>
         <source>Re&amp;load all files</source>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar &amp;todos os arquivos</translation>
     </message>
     <message>
         <source>Create &amp;Backup...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Criar backup...</translation>
     </message>
     <message>
         <source>Restore Bac&amp;kup...</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar &amp;backup...</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar como PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir catálogo...</translation>
     </message>
     <message>
         <source>Loading ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando ...</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao carregar a configuração:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para começar do zero, exclua este arquivo e reinicie o aplicativo.
+Isso removerá sua lista de pastas, etiquetas e favoritos.</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de ferramentas</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a pasta com seus arquivos de bordado</translation>
     </message>
     <message>
         <source>Subfolders cannot be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover subpastas</translation>
     </message>
     <message>
         <source>Select the top-level folder to remove it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a pasta de nível superior para removê-la.</translation>
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a pasta selecionada da lista?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo não está mais acessível.</numerusform>
+            <numerusform>%n arquivos não estão mais acessíveis.</numerusform>
         </translation>
     </message>
     <message>
         <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Removê-los da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</translation>
     </message>
     <message>
         <source>Select New Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar novo local</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is already in your library</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is already in your library</source>
+        <translation>“%1” já está na sua biblioteca</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n nova matriz será adicionada.</numerusform>
+            <numerusform>%n novas matrizes serão adicionadas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n missing design(s) will be removed.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n matriz ausente será removida.</numerusform>
+            <numerusform>%n matrizes ausentes serão removidas.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
-        <translation type="unfinished"></translation>
+        <source>Use '%1' as the new location of '%2'?</source>
+        <translation>Usar “%1” como novo local de “%2”?</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Add as New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar como nova pasta</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Create Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar backup</translation>
     </message>
     <message>
         <source>Backup failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no backup</translation>
     </message>
     <message>
         <source>Could not create backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar o arquivo de backup.</translation>
     </message>
     <message>
         <source>Restore Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar backup</translation>
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar backup?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sua configuração atual será substituída pela do backup.</translation>
     </message>
     <message>
         <source>Restore failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na restauração</translation>
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum arquivo de bordado selecionado!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os arquivos que deseja copiar para sua unidade USB.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library</source>
+        <translation>Não foi possível salvar sua biblioteca</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar sua biblioteca.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu disco pode estar cheio. Libere espaço e tente novamente, ou salve um backup da sua biblioteca em outro local.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Save a Backup…</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar um backup…</translation>
     </message>
     <message>
         <source>Quit Without Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair sem salvar</translation>
     </message>
     <message>
         <source>Save Library Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar backup da biblioteca</translation>
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível gravar o backup nesse local.</translation>
     </message>
     <message>
         <source>Your library file was changed by another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo da sua biblioteca foi alterado por outro programa.</translation>
     </message>
     <message>
         <source>Your unsaved changes are kept and will be saved over that file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suas alterações não salvas são mantidas e serão salvas sobre esse arquivo.</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save your library — will retry on the next change.</source>
-        <translation type="unfinished"></translation>
+        <source>Couldn't save your library — will retry on the next change.</source>
+        <translation>Não foi possível salvar sua biblioteca — nova tentativa na próxima alteração.</translation>
     </message>
 </context>
 <context>
     <name>NewsArea</name>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>Saiba mais</translation>
     </message>
 </context>
 <context>
     <name>OnboardingMonitorWindow</name>
     <message>
         <source>Onboarding Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor de primeiros passos</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Onboarding tracking is disabled this session.
 
 Reason: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O rastreamento dos primeiros passos está desativado nesta sessão.
+
+Motivo: %1</translation>
     </message>
 </context>
 <context>
@@ -764,43 +772,43 @@ Reason: %1</source>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
-        <translation type="unfinished"></translation>
+        <translation>usar unidades imperiais (polegadas)</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas, notas e pré-visualizações das matrizes são armazenadas nesta pasta:</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>&lt;b&gt;hemloomZidididaz updates&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Atualizações do hemloomZidididaz&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Automatically check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar atualizações automaticamente</translation>
     </message>
     <message>
         <source>Include beta updates (always enabled for beta versions)</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir atualizações beta (sempre ativado em versões beta)</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -814,103 +822,118 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Ajude-nos a melhorar o hemloomZidididaz!&lt;/b&gt;
+&lt;p&gt;Queremos melhorar o hemloomZidididaz e torná-lo uma ferramenta ainda melhor para você.&lt;br&gt;
+Para isso, precisamos de mais informações sobre como as pessoas usam nossas ferramentas.&lt;/p&gt;
+&lt;p&gt;Ao ativar esta opção, você concorda em transmitir os dados a seguir.
+Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
+&lt;ul&gt;
+    &lt;li&gt;Número de núcleos da CPU, memória, tamanho da tela&lt;/li&gt;
+    &lt;li&gt;Sistema operacional (tipo, versão)&lt;/li&gt;
+    &lt;li&gt;Aplicativo: versão, tempos&lt;/li&gt;
+    &lt;li&gt;Eventos de uso anônimos (telas, controles)&lt;/li&gt;
+    &lt;li&gt;Identificador de usuário aleatório (%1)&lt;/li&gt;
+    &lt;li&gt;Dias desde a instalação do aplicativo&lt;/li&gt;
+    &lt;li&gt;Informações de arquivo (formato, nº de pontos)&lt;/li&gt;
+    &lt;li&gt;Status de “Não rastrear” (Do Not Track)&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;Consulte nossa &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;política de privacidade&lt;/a&gt; para mais detalhes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar a coleta de dados</translation>
     </message>
     <message>
         <source>Updates &amp;&amp; Privacy</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizações &amp;&amp; privacidade</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PreviewBrowser</name>
     <message>
         <source>Add the folder that contains your embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicione a pasta que contém seus arquivos de bordado</translation>
     </message>
     <message>
         <source>hemloomZidididaz finds all designs in that folder and in all its subfolders.</source>
-        <translation type="unfinished"></translation>
+        <translation>O hemloomZidididaz encontra todas as matrizes dessa pasta e de todas as suas subpastas.</translation>
     </message>
     <message>
         <source>Add folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar pasta...</translation>
     </message>
     <message>
         <source>or drop files and folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>ou solte arquivos e pastas aqui</translation>
     </message>
     <message>
         <source>Select a folder to browse embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta para navegar pelos arquivos de bordado</translation>
     </message>
     <message>
         <source>Folder not available:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta não disponível:</translation>
     </message>
     <message>
         <source>Select New Location...</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar novo local...</translation>
     </message>
     <message>
         <source>Remove from Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover da biblioteca</translation>
     </message>
     <message>
         <source>This folder contains no embroidery files</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta não contém arquivos de bordado</translation>
     </message>
     <message numerus="yes">
         <source>%n more files hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mais %n arquivo oculto pelos filtros ativos</numerusform>
+            <numerusform>Mais %n arquivos ocultos pelos filtros ativos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %n files are hidden by active filters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>O único arquivo está oculto pelos filtros ativos</numerusform>
+            <numerusform>Todos os %n arquivos estão ocultos pelos filtros ativos</numerusform>
         </translation>
     </message>
     <message>
         <source>Clear Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar filtros</translation>
     </message>
 </context>
 <context>
     <name>PreviewSheet</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
     <name>ProjectController</name>
     <message>
         <source>Preparing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando %1</translation>
     </message>
     <message>
         <source>Cannot read backup file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler o arquivo de backup.</translation>
     </message>
     <message>
         <source>Backup file does not contain project data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de backup não contém dados do projeto.</translation>
     </message>
     <message>
         <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não é um backup válido do hemloomZidididaz.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
@@ -918,11 +941,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este backup usa o formato de projeto %1; esta versão do programa restaura até o formato %2.</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este backup usa o esquema de texto %1; esta versão do programa restaura até o esquema %2.</translation>
     </message>
 </context>
 <context>
@@ -933,72 +956,72 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando matrizes: %1 de %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparando %1</translation>
     </message>
     <message>
         <source>Reconnecting %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconectando %1</translation>
     </message>
     <message>
         <source>Importer error:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro de importação:</translation>
     </message>
     <message>
         <source>Loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando %1</translation>
     </message>
 </context>
 <context>
     <name>PropertiesBox</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriedades</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho</translation>
     </message>
     <message>
         <source>Stitches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cores</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas:</translation>
     </message>
     <message>
         <source>none selected</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum selecionado</translation>
     </message>
     <message numerus="yes">
         <source>%n selected</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n selecionado</numerusform>
+            <numerusform>%n selecionados</numerusform>
         </translation>
     </message>
 </context>
@@ -1006,177 +1029,177 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>QObject</name>
     <message>
         <source>Flushing all settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvando todas as configurações</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <translation>“%1” não é um arquivo de projeto válido do hemloomZidididaz</translation>
     </message>
     <message>
-        <source>Failed to open file &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Failed to open file '%1'</source>
+        <translation>Falha ao abrir o arquivo “%1”</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <translation>“%1” é um arquivo “%2”, não um projeto do hemloomZidididaz</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <translation>“%1” usa o esquema de texto %2; esta versão do programa lê até o esquema %3.</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' is not a hemloomZidididaz project file</source>
+        <translation>“%1” não é um arquivo de projeto do hemloomZidididaz</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; has no valid format version</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' has no valid format version</source>
+        <translation>“%1” não tem uma versão de formato válida</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <translation>“%1” usa o formato de projeto %2; esta versão do programa lê até o formato %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do analisador XML: %1</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation type="unfinished"></translation>
+        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>“%1” aninha seus elementos em mais de %2 níveis; não é um arquivo de projeto do hemloomZidididaz</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro do analisador XML: %1 (linha %2)</translation>
     </message>
     <message>
-        <source>Unknown list element &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown list element '%1'</source>
+        <translation>Elemento de lista desconhecido “%1”</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto corrompido: um arquivo faz referência ao ID de linha desconhecido %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto corrompido: não há mais IDs de linha livres no conjunto</translation>
     </message>
     <message>
         <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto corrompido: ID de linha %1 inválido no conjunto</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation type="unfinished"></translation>
+        <translation>Projeto corrompido: ID de linha %1 duplicado no conjunto</translation>
     </message>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando matriz de bordado %1/%2...</translation>
     </message>
     <message>
         <source>any</source>
-        <translation type="unfinished"></translation>
+        <translation>qualquer</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>w</source>
-        <translation type="unfinished"></translation>
+        <translation>largura</translation>
     </message>
     <message>
         <source>h</source>
-        <translation type="unfinished"></translation>
+        <translation>altura</translation>
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;digite o nome da etiqueta&gt;</translation>
     </message>
     <message>
         <source>- show all files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- mostrar todos os arquivos -</translation>
     </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
     <message>
         <source>include rotated designs</source>
-        <translation type="unfinished"></translation>
+        <translation>incluir matrizes giradas</translation>
     </message>
     <message>
         <source>min</source>
-        <translation type="unfinished"></translation>
+        <translation>mín</translation>
     </message>
     <message>
         <source>max</source>
-        <translation type="unfinished"></translation>
+        <translation>máx</translation>
     </message>
     <message>
         <source>in</source>
-        <translation type="unfinished"></translation>
+        <translation>in</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura (%1):</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura (%1):</translation>
     </message>
 </context>
 <context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando…</translation>
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando matrizes: %1 de %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A etiqueta &lt;b&gt;%1&lt;/b&gt; está atribuída a todos os arquivos selecionados.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A etiqueta &lt;b&gt;%1&lt;/b&gt; está atribuída a alguns dos arquivos selecionados.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover a etiqueta &lt;b&gt;%1&lt;/b&gt; de todos os arquivos selecionados</translation>
     </message>
 </context>
 <context>
     <name>TagListWidget</name>
     <message>
         <source>- untagged files -</source>
-        <translation type="unfinished"></translation>
+        <translation>- arquivos sem etiquetas -</translation>
     </message>
     <message>
-        <source>Remove &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Remove '%1'</source>
+        <translation>Remover “%1”</translation>
     </message>
     <message>
-        <source>Rename &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>Rename '%1'</source>
+        <translation>Renomear “%1”</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Remover %n etiqueta</numerusform>
+            <numerusform>Remover %n etiquetas</numerusform>
         </translation>
     </message>
 </context>
@@ -1184,156 +1207,157 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <name>TagWidget</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Selecione uma etiqueta existente na lista suspensa ou digite uma nova etiqueta. A etiqueta é adicionada a todos os arquivos selecionados.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Adicionar a etiqueta a todos os arquivos selecionados.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de etiqueta não permitido!</translation>
     </message>
     <message>
-        <source>add tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>add tag '%1'</source>
+        <translation>adicionar etiqueta “%1”</translation>
     </message>
     <message>
-        <source>remove tag &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <source>remove tag '%1'</source>
+        <translation>remover etiqueta “%1”</translation>
     </message>
 </context>
 <context>
     <name>TagsBox</name>
     <message>
         <source>Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiquetas</translation>
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de etiqueta vazio não é permitido!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de etiqueta não permitido!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma etiqueta com este nome!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>renomear etiqueta</translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %n files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta etiqueta está atribuída a %n arquivo</numerusform>
+            <numerusform>Esta etiqueta está atribuída a %n arquivos</numerusform>
         </translation>
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir a etiqueta também a removerá desses arquivos. Continuar?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>As etiquetas selecionadas estão atribuídas a %n arquivo e também serão removidas dele.</numerusform>
+            <numerusform>As etiquetas selecionadas estão atribuídas a %n arquivos e também serão removidas deles.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n etiqueta?</numerusform>
+            <numerusform>Excluir %n etiquetas?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n unused tags?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Excluir %n etiqueta não usada?</numerusform>
+            <numerusform>Excluir %n etiquetas não usadas?</numerusform>
         </translation>
     </message>
     <message>
         <source>Add tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar etiqueta</translation>
     </message>
     <message>
         <source>Remove tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover etiqueta</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear etiqueta</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover todas as etiquetas não usadas</translation>
     </message>
     <message>
         <source>Show all</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar tudo</translation>
     </message>
     <message>
         <source>Ctrl+click to combine tags</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+clique para combinar etiquetas</translation>
     </message>
     <message>
         <source>Hide this tip</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar esta dica</translation>
     </message>
 </context>
 <context>
     <name>VerificationDialog</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Submit files</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar arquivos</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Verifying design files</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando arquivos de bordado</translation>
     </message>
     <message>
         <source>hemloomZidididaz closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>O hemloomZidididaz foi fechado inesperadamente ao gerar as pré-visualizações.
+Seus arquivos de bordado estão sendo verificados — isso acontece só uma vez.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>
-        <translation type="unfinished"></translation>
+        <translation>Ao enviar, esses arquivos de bordado são transmitidos à Velmora GmbH exclusivamente para depurar e corrigir o hemloomZidididaz. Não os usamos para nenhuma outra finalidade. Os arquivos são transmitidos por uma conexão criptografada e processados de acordo com nossa </translation>
     </message>
     <message>
         <source>privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>política de privacidade</translation>
     </message>
     <message numerus="yes">
         <source>%n design file(s) crashed preview generation and were skipped.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n arquivo de bordado travou a geração de pré-visualizações e foi ignorado.</numerusform>
+            <numerusform>%n arquivos de bordado travaram a geração de pré-visualizações e foram ignorados.</numerusform>
         </translation>
     </message>
 </context>
