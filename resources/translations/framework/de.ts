@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(kein Installationsbefehl festgelegt)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>Update konnte nicht gestartet werden</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>Start fehlgeschlagen:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>Auf diesem System ist kein Installationsbefehl eingerichtet, daher kann das Update nicht installiert werden.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>Der Installationsbefehl kann nicht ausgeführt werden:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>Das heruntergeladene Update fehlt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>Fehler beim Setzen der Registrierungswerte</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>Aktualisierung der Registrierungsdatenbank für Schlüssel „%1“ fehlgeschlagen.</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Ordner „%1“ wird durchsucht</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>%1-Absturzmelder</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Wenn Sie auf „Senden“ klicken, stimmen Sie zu, dass die oben eingegebenen Daten einschließlich Name und Version der Anwendung sowie Betriebssystem%1 an uns übermittelt und von uns gespeichert werden, um Ihre Anfrage zu beantworten. Die Übertragung erfolgt über eine verschlüsselte Verbindung, die Verarbeitung gemäß unserer &lt;a href='%2'&gt;Datenschutzerklärung&lt;/a&gt;. Sie können diese Einwilligung jederzeit mit Wirkung für die Zukunft widerrufen.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Wenn Sie auf „Senden“ klicken, stimmen Sie zu, dass die oben eingegebenen Daten einschließlich Name und Version der Anwendung sowie Betriebssystem%1 an uns übermittelt und von uns gespeichert werden, um Ihre Anfrage zu beantworten. Die Übertragung erfolgt über eine verschlüsselte Verbindung, die Verarbeitung gemäß unserer &lt;a href=&apos;%2&apos;&gt;Datenschutzerklärung&lt;/a&gt;. Sie können diese Einwilligung jederzeit mit Wirkung für die Zukunft widerrufen.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>Ihre Frage:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Haben Sie schon in unserer &lt;a href='%1'&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Haben Sie schon in unserer &lt;a href=&apos;%1&apos;&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Enthält keine Projektdaten!
         <translation>Ihre &amp;E-Mail-Adresse:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Optional: damit wir Ihnen Bescheid geben können, wenn der Fehler behoben ist</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Enthält keine Projektdaten!
         <translation>Ü&amp;ber %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Informationen über die Anwendung anzeigen</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Enthält keine Projektdaten!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>Unbehandelte Ausnahme abgefangen:&lt;br/&gt;%1&lt;br/&gt;Bitte melden Sie dies an %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>Das Dokument wurde nicht gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Name des Bits</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Enthält keine Projektdaten!
         <translation>Später erinnern</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Enthält keine Projektdaten!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>Vorgabensammlung vom Typ „%1“ existiert nicht</translation>
     </message>
 </context>
@@ -670,13 +686,31 @@ Enthält keine Projektdaten!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Auf diesem Computer ist kein Programm eingerichtet, um dies zu öffnen:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Auf diesem Computer ist kein Programm eingerichtet, um diese zu öffnen:</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>Eigenschaft „%1“ existiert bereits in Vorgabe „%2“</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>Eigenschaft „%1“ existiert nicht in Vorgabe „%2“</translation>
     </message>
 </context>
@@ -687,40 +721,40 @@ Enthält keine Projektdaten!
         <translation>mehrere Werte</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>Änderung von „%1“</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>Liste „%1“ konnte nicht aus XML gelesen werden!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Ungültige Ganzzahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Ungültige vorzeichenlose Ganzzahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Ungültige Zahl „%1“</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>Ungültige Ganzzahl „%1“ in Ganzzahlliste</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Unbekannter Vorgabentyp „%1“</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>Vorgabensammlung vom Typ „%1“ existiert nicht</translation>
     </message>
 </context>
@@ -745,15 +779,15 @@ Enthält keine Projektdaten!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>Eigenschaftsvorgabe „%1“ nicht in „%2“ gefunden</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>Unbenannte Eigenschaftsvorgabe kann nicht zur Sammlung „%1“ hinzugefügt werden</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>Eigenschaftsvorgabe „%1“ existiert bereits in „%2“</translation>
     </message>
     <message>
@@ -772,7 +806,7 @@ Enthält keine Projektdaten!
         <translation>Referenzeigenschaft darf nicht auf NULL gesetzt werden</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>Typ „%1“ kann keiner Referenzeigenschaft vom Typ „%2“ zugewiesen werden</translation>
     </message>
 </context>
@@ -790,7 +824,7 @@ Enthält keine Projektdaten!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>Eigenschafteneditor: Typkonflikt bei Mehrfachauswahl</translation>
     </message>
     <message>
@@ -798,27 +832,27 @@ Enthält keine Projektdaten!
         <translation>Änderung einer Eigenschaft, die zu keinem Projekt gehört, kann nicht rückgängig machbar aufgezeichnet werden</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>Vorgabensammlung vom Typ „%1“ existiert bereits</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>Eigenschaft kann nicht zur Liste hinzugefügt werden (erwartetes Element-Tag „%1“): falscher Typ</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>Element an Index %1 der Liste (erwartetes Element-Tag „%2“) hat den falschen Typ</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>Undefinierte Eigenschaft „%1“ angefordert</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>Angeforderte Eigenschaft „%1“ hat den falschen Typ</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>Eigenschaft „%1“ existiert bereits in Struktur „%2“</translation>
     </message>
     <message>
@@ -834,43 +868,43 @@ Enthält keine Projektdaten!
         <translation>Wert erwartet</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>Fehlerhafte Zahl „%1“</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>Doppelter Schlüssel „%1“</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>Fehlerhafter boolescher Wert „%1“</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>Negative ID „%1“ in Ganzzahlliste</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>Unbekannter Vorgabentyp „%1“</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>Vorgabensammlung vom Typ „%1“ existiert nicht</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>Kopffeld „%1“ ist leer</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>Kopffeld „%1“ ist keine Zahl</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>Kopffeld „%1“ liegt außerhalb des gültigen Bereichs</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>Kopffeld „%1“ muss mindestens 1 sein</translation>
     </message>
     <message>
@@ -884,6 +918,10 @@ Enthält keine Projektdaten!
         <source>not a regular file</source>
         <translation>keine reguläre Datei</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>Datei zu groß</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +930,15 @@ Enthält keine Projektdaten!
         <translation>Suche nach Updates fehlgeschlagen</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Update-Feed kann nicht gelesen werden. (Kein XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Update-Feed kann nicht gelesen werden. (Kein RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Update-Feed kann nicht gelesen werden. (Kein Kanal gefunden)</translation>
     </message>
     <message>

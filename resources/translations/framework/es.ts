@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(no se ha definido ningún comando de instalación)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>No se pudo iniciar la actualización</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>No se pudo iniciar:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>No hay ningún comando de instalación configurado en este sistema, por lo que la actualización no se puede instalar.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>No se puede ejecutar el comando de instalación:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>Falta la actualización descargada:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>Error al establecer los valores del Registro</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>Error al actualizar la base de datos del Registro para la clave “%1”.</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Escaneando la carpeta “%1”</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>Informe de fallos de %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Al hacer clic en Enviar, acepta que los datos introducidos arriba, incluidos el nombre y la versión de la aplicación y el sistema operativo%1, se nos envíen y los almacenemos para responder a su solicitud. Se transmiten a través de una conexión cifrada y se procesan según nuestra &lt;a href='%2'&gt;política de privacidad&lt;/a&gt;. Puede retirar este consentimiento en cualquier momento con efecto para el futuro.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Al hacer clic en Enviar, acepta que los datos introducidos arriba, incluidos el nombre y la versión de la aplicación y el sistema operativo%1, se nos envíen y los almacenemos para responder a su solicitud. Se transmiten a través de una conexión cifrada y se procesan según nuestra &lt;a href=&apos;%2&apos;&gt;política de privacidad&lt;/a&gt;. Puede retirar este consentimiento en cualquier momento con efecto para el futuro.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>Su pregunta:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>¿Ha consultado nuestra &lt;a href='%1'&gt;base de conocimientos&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>¿Ha consultado nuestra &lt;a href=&apos;%1&apos;&gt;base de conocimientos&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Contiene:
         <translation>Su &amp;correo electrónico:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Opcional: para avisarle cuando esté solucionado</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Contiene:
         <translation>&amp;Acerca de %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Mostrar información sobre la aplicación</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Contiene:
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>Se detectó una excepción no controlada:&lt;br/&gt;%1&lt;br/&gt;Informe de ello a %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>No se encontró el documento.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nombre del bit</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Contiene:
         <translation>Recordármelo más tarde</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>No volver a mostrar</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Contiene:
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>No existe la colección de valores predefinidos del tipo “%1”</translation>
     </message>
 </context>
@@ -670,13 +686,31 @@ Contiene:
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Ningún programa de este equipo está configurado para abrir esto:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Ningún programa de este equipo está configurado para abrir estos elementos:</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>La propiedad “%1” ya existe en el valor predefinido “%2”</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>La propiedad “%1” no existe en el valor predefinido “%2”</translation>
     </message>
 </context>
@@ -687,40 +721,40 @@ Contiene:
         <translation>varios valores</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>Cambio de “%1”</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>No se pudo leer la lista “%1” del XML.
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Número entero no válido “%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Número entero sin signo no válido “%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Número no válido “%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>Número entero no válido “%1” en la lista de enteros</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Tipo de valor predefinido desconocido “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>No existe la colección de valores predefinidos del tipo “%1”</translation>
     </message>
 </context>
@@ -745,15 +779,15 @@ Contiene:
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>No se encontró el valor predefinido de propiedad “%1” en “%2”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>No se puede añadir un valor predefinido de propiedad sin nombre a la colección “%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>El valor predefinido de propiedad “%1” ya existe en “%2”</translation>
     </message>
     <message>
@@ -772,7 +806,7 @@ Contiene:
         <translation>una propiedad de referencia no puede establecerse en NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>no se puede asignar el tipo “%1” a una propiedad de referencia del tipo “%2”</translation>
     </message>
 </context>
@@ -790,7 +824,7 @@ Contiene:
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>editor de propiedades: conflicto de tipos en la selección múltiple</translation>
     </message>
     <message>
@@ -798,27 +832,27 @@ Contiene:
         <translation>no se puede registrar un cambio deshacible de una propiedad que no pertenece a ningún proyecto</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>La colección de valores predefinidos del tipo “%1” ya existe</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>no se puede añadir la propiedad a la lista (etiqueta de elemento esperada: “%1”): tipo incorrecto</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>el elemento en el índice %1 de la lista (etiqueta de elemento esperada: “%2”) tiene un tipo incorrecto</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>se solicitó la propiedad no definida “%1”</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>la propiedad solicitada “%1” tiene un tipo incorrecto</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>la propiedad “%1” ya existe en la estructura “%2”</translation>
     </message>
     <message>
@@ -834,43 +868,43 @@ Contiene:
         <translation>se esperaba un valor</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>número mal formado “%1”</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>clave duplicada “%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>valor booleano mal formado “%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>ID negativo “%1” en la lista de enteros</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>tipo de valor predefinido desconocido “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>no existe la colección de valores predefinidos del tipo “%1”</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>el campo de encabezado “%1” está vacío</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>el campo de encabezado “%1” no es un número</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>el campo de encabezado “%1” está fuera del intervalo permitido</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>el campo de encabezado “%1” debe ser al menos 1</translation>
     </message>
     <message>
@@ -884,6 +918,10 @@ Contiene:
         <source>not a regular file</source>
         <translation>no es un archivo normal</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +930,15 @@ Contiene:
         <translation>Error al buscar actualizaciones</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>No se puede leer el canal de actualizaciones. (No es XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>No se puede leer el canal de actualizaciones. (No es RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>No se puede leer el canal de actualizaciones. (No se encontró ningún canal)</translation>
     </message>
     <message>

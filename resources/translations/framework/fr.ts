@@ -15,43 +15,55 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(aucune commande d'installation définie)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>Impossible de lancer la mise à jour</translation>
     </message>
     <message>
         <source>Failed to start:
 %1 /i %2</source>
-        <translation>Impossible de lancer :
+        <translation>Impossible de lancer&#xa0;:
 %1 /i %2</translation>
+    </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>Aucune commande d’installation n’est définie sur ce système : la mise à jour ne peut pas être installée.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>La commande d’installation ne peut pas être exécutée :
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>La mise à jour téléchargée est introuvable :
+%1</translation>
     </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
     <message>
         <source>Error in setting Registry values</source>
-        <translation>Erreur lors de l'écriture des valeurs du Registre</translation>
+        <translation>Erreur lors de l&apos;écriture des valeurs du Registre</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
-        <translation>échec de la mise à jour de la base de registre pour la clé « %1 ».</translation>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
+        <translation>échec de la mise à jour de la base de registre pour la clé «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>DesktopInteraction</name>
     <message>
         <source>Reveal in Explorer</source>
-        <translation>Afficher dans l'Explorateur</translation>
+        <translation>Afficher dans l&apos;Explorateur</translation>
     </message>
 </context>
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
-        <translation>Analyse du dossier « %1 »</translation>
+        <source>Scanning directory &apos;%1&apos;</source>
+        <translation>Analyse du dossier «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -74,7 +86,7 @@
     </message>
     <message>
         <source>The server stopped sending data.</source>
-        <translation>Le serveur a cessé d'envoyer des données.</translation>
+        <translation>Le serveur a cessé d&apos;envoyer des données.</translation>
     </message>
     <message>
         <source>Download failed</source>
@@ -82,7 +94,7 @@
     </message>
     <message>
         <source>The download was redirected to another server: %1</source>
-        <translation>Le téléchargement a été redirigé vers un autre serveur : %1</translation>
+        <translation>Le téléchargement a été redirigé vers un autre serveur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The download was redirected too many times.</source>
@@ -94,7 +106,7 @@
     </message>
     <message>
         <source>The download is incomplete: %1 of %2 bytes arrived.</source>
-        <translation>Le téléchargement est incomplet : %1 octets reçus sur %2.</translation>
+        <translation>Le téléchargement est incomplet&#xa0;: %1 octets reçus sur %2.</translation>
     </message>
     <message>
         <source>Failed to verify download</source>
@@ -106,11 +118,11 @@
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation>Impossible d'enregistrer la mise à jour</translation>
+        <translation>Impossible d&apos;enregistrer la mise à jour</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
-        <translation>Impossible d'écrire la mise à jour dans %1</translation>
+        <translation>Impossible d&apos;écrire la mise à jour dans %1</translation>
     </message>
 </context>
 <context>
@@ -120,8 +132,8 @@
         <translation>Rapport de plantage de %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>En cliquant sur Envoyer, vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l'application ainsi que le système d'exploitation%1, nous soient transmises et soient conservées par nous afin de répondre à votre demande. Elles transitent par une connexion chiffrée et sont traitées conformément à notre &lt;a href='%2'&gt;politique de confidentialité&lt;/a&gt;. Vous pouvez retirer ce consentement à tout moment pour l'avenir.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>En cliquant sur Envoyer, vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l&apos;application ainsi que le système d&apos;exploitation%1, nous soient transmises et soient conservées par nous afin de répondre à votre demande. Elles transitent par une connexion chiffrée et sont traitées conformément à notre &lt;a href=&apos;%2&apos;&gt;politique de confidentialité&lt;/a&gt;. Vous pouvez retirer ce consentement à tout moment pour l&apos;avenir.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -129,7 +141,7 @@
     </message>
     <message>
         <source>What do you like, what can we do better?</source>
-        <translation>Qu'est-ce qui vous plaît, que pouvons-nous améliorer ?</translation>
+        <translation>Qu&apos;est-ce qui vous plaît, que pouvons-nous améliorer&#xa0;?</translation>
     </message>
     <message>
         <source>Quick Feedback</source>
@@ -137,15 +149,15 @@
     </message>
     <message>
         <source>Topic:</source>
-        <translation>Sujet :</translation>
+        <translation>Sujet&#xa0;:</translation>
     </message>
     <message>
         <source>Your question:</source>
-        <translation>Votre question :</translation>
+        <translation>Votre question&#xa0;:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Avez-vous consulté notre &lt;a href='%1'&gt;base de connaissances&lt;/a&gt; ?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Avez-vous consulté notre &lt;a href=&apos;%1&apos;&gt;base de connaissances&lt;/a&gt;&#xa0;?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -153,11 +165,11 @@
     </message>
     <message>
         <source>What feature would you like to see added or improved?</source>
-        <translation>Quelle fonctionnalité aimeriez-vous voir ajoutée ou améliorée ?</translation>
+        <translation>Quelle fonctionnalité aimeriez-vous voir ajoutée ou améliorée&#xa0;?</translation>
     </message>
     <message>
         <source>How important is this to you?</source>
-        <translation>Quelle importance cela a-t-il pour vous ?</translation>
+        <translation>Quelle importance cela a-t-il pour vous&#xa0;?</translation>
     </message>
     <message>
         <source>Nice to have</source>
@@ -177,15 +189,15 @@
     </message>
     <message>
         <source>What did you expect to happen? What happened instead?</source>
-        <translation>Que vous attendiez-vous à voir se produire ? Que s'est-il passé à la place ?</translation>
+        <translation>Que vous attendiez-vous à voir se produire&#xa0;? Que s&apos;est-il passé à la place&#xa0;?</translation>
     </message>
     <message>
         <source>What steps will reproduce this problem?</source>
-        <translation>Quelles étapes permettent de reproduire ce problème ?</translation>
+        <translation>Quelles étapes permettent de reproduire ce problème&#xa0;?</translation>
     </message>
     <message>
         <source>This is a critical bug</source>
-        <translation>Il s'agit d'un bogue critique</translation>
+        <translation>Il s&apos;agit d&apos;un bogue critique</translation>
     </message>
     <message>
         <source>Bug Report</source>
@@ -193,11 +205,11 @@
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <translation>&lt;b&gt;Désolé, %1 a planté !&lt;/b&gt;&lt;br&gt;&lt;br&gt;Veuillez décrire ce que vous faisiez juste avant le plantage. (facultatif)</translation>
+        <translation>&lt;b&gt;Désolé, %1 a planté&#xa0;!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Veuillez décrire ce que vous faisiez juste avant le plantage. (facultatif)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
-        <translation>Vous envoyez les informations suivantes :</translation>
+        <translation>Vous envoyez les informations suivantes&#xa0;:</translation>
     </message>
     <message>
         <source>Compressed Microsoft minidump file (size %1 kB)
@@ -210,28 +222,28 @@ Does not contain project data!
 </source>
         <translation>Fichier minidump Microsoft compressé (taille %1 Ko)
 
-Contenu :
+Contenu&#xa0;:
   - informations sur les threads
-  - pile d'appels de chaque thread
+  - pile d&apos;appels de chaque thread
   - bibliothèques chargées
-Ne contient aucune donnée de projet !
+Ne contient aucune donnée de projet&#xa0;!
 </translation>
     </message>
     <message>
         <source>Your &amp;email:</source>
-        <translation>Votre adresse &amp;e-mail :</translation>
+        <translation>Votre adresse &amp;e-mail&#xa0;:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
-        <translation>Facultatif : pour vous prévenir quand le problème sera corrigé</translation>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
+        <translation>Facultatif&#xa0;: pour vous prévenir quand le problème sera corrigé</translation>
     </message>
     <message>
         <source>Required: we answer by email</source>
-        <translation>Obligatoire : nous répondons par e-mail</translation>
+        <translation>Obligatoire&#xa0;: nous répondons par e-mail</translation>
     </message>
     <message>
         <source>Optional: so we can ask follow-up questions</source>
-        <translation>Facultatif : pour pouvoir vous poser d'autres questions</translation>
+        <translation>Facultatif&#xa0;: pour pouvoir vous poser d&apos;autres questions</translation>
     </message>
     <message>
         <source>Optional</source>
@@ -239,35 +251,35 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>Please enter a valid email address:</source>
-        <translation>Veuillez saisir une adresse e-mail valide :</translation>
+        <translation>Veuillez saisir une adresse e-mail valide&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter a valid email address or leave the field empty:</source>
-        <translation>Veuillez saisir une adresse e-mail valide ou laisser le champ vide :</translation>
+        <translation>Veuillez saisir une adresse e-mail valide ou laisser le champ vide&#xa0;:</translation>
     </message>
     <message>
         <source>Sending feedback</source>
-        <translation>Envoi de l'avis</translation>
+        <translation>Envoi de l&apos;avis</translation>
     </message>
     <message>
         <source>Sending feedback...</source>
-        <translation>Envoi de l'avis...</translation>
+        <translation>Envoi de l&apos;avis...</translation>
     </message>
     <message>
         <source>Sending message failed</source>
-        <translation>Échec de l'envoi du message</translation>
+        <translation>Échec de l&apos;envoi du message</translation>
     </message>
     <message>
         <source>The service sent the message on to another address, where it was not sent: %1</source>
-        <translation>Le service a redirigé le message vers une autre adresse, où il n'a pas été envoyé : %1</translation>
+        <translation>Le service a redirigé le message vers une autre adresse, où il n&apos;a pas été envoyé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The service did not answer.</source>
-        <translation>Le service n'a pas répondu.</translation>
+        <translation>Le service n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>Thank you! Your message has been sent.</source>
-        <translation>Merci ! Votre message a été envoyé.</translation>
+        <translation>Merci&#xa0;! Votre message a été envoyé.</translation>
     </message>
     <message>
         <source>Message sent</source>
@@ -275,22 +287,22 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>Replies will go to: %1</source>
-        <translation>Les réponses seront envoyées à : %1</translation>
+        <translation>Les réponses seront envoyées à&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>FileTools</name>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to load %1: %2</source>
-        <translation>Impossible de charger %1 : %2</translation>
+        <translation>Impossible de charger %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -344,15 +356,15 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>Exit the application</source>
-        <translation>Quitter l'application</translation>
+        <translation>Quitter l&apos;application</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <translation>À &amp;propos de %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
-        <translation>Afficher la boîte « À propos » de l'application</translation>
+        <source>Show the application&apos;s About box</source>
+        <translation>Afficher la boîte «&#xa0;À propos&#xa0;» de l&apos;application</translation>
     </message>
     <message>
         <source>Documentation...</source>
@@ -412,17 +424,21 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>Caught unhandled error:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation>Erreur non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
+        <translation>Erreur non gérée interceptée&#xa0;:&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation>Exception non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
+        <translation>Exception non gérée interceptée&#xa0;:&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
+    </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>Le document est introuvable.</translation>
     </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nom du bit</translation>
     </message>
     <message>
@@ -475,7 +491,7 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>&lt;b&gt;Convert to framework:&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Convertir vers le framework :&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Convertir vers le framework&#xa0;:&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Search</source>
@@ -521,7 +537,7 @@ Ne contient aucune donnée de projet !
         <translation>Me le rappeler plus tard</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Ne plus afficher</translation>
     </message>
 </context>
@@ -529,19 +545,19 @@ Ne contient aucune donnée de projet !
     <name>GHexLineEdit</name>
     <message>
         <source>Not a valid hexadecimal value. Allowed characters are 0-9 a-f.</source>
-        <translation>Valeur hexadécimale non valide. Caractères autorisés : 0-9 a-f.</translation>
+        <translation>Valeur hexadécimale non valide. Caractères autorisés&#xa0;: 0-9 a-f.</translation>
     </message>
     <message>
         <source>The value must consist of %1 hex characters (currently: %2)</source>
-        <translation>La valeur doit comporter %1 caractères hexadécimaux (actuellement : %2)</translation>
+        <translation>La valeur doit comporter %1 caractères hexadécimaux (actuellement&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Minimum length: %1 hex characters (currently: %2)</source>
-        <translation>Longueur minimale : %1 caractères hexadécimaux (actuellement : %2)</translation>
+        <translation>Longueur minimale&#xa0;: %1 caractères hexadécimaux (actuellement&#xa0;: %2)</translation>
     </message>
     <message>
         <source>Maximum length: %1 hex characters (currently: %2</source>
-        <translation>Longueur maximale : %1 caractères hexadécimaux (actuellement : %2)</translation>
+        <translation>Longueur maximale&#xa0;: %1 caractères hexadécimaux (actuellement&#xa0;: %2)</translation>
     </message>
 </context>
 <context>
@@ -559,7 +575,7 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>Something happened:</source>
-        <translation>Un événement s'est produit :</translation>
+        <translation>Un événement s&apos;est produit&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -613,18 +629,18 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation>Voulez-vous enregistrer vos modifications ?</translation>
+        <translation>Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>GPointEditWidget</name>
     <message>
         <source>x:</source>
-        <translation>x :</translation>
+        <translation>x&#xa0;:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation>y :</translation>
+        <translation>y&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -637,8 +653,8 @@ Ne contient aucune donnée de projet !
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>la collection de préréglages de type «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
 </context>
 <context>
@@ -670,14 +686,32 @@ Ne contient aucune donnée de projet !
     </message>
 </context>
 <context>
-    <name>PropertyDescription</name>
-    <message>
-        <source>property '%1' already exists in preset '%2'</source>
-        <translation>la propriété « %1 » existe déjà dans le préréglage « %2 »</translation>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
-        <translation>la propriété « %1 » n'existe pas dans le préréglage « %2 »</translation>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Aucun programme de cet ordinateur n’est configuré pour ouvrir ceci :</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Aucun programme de cet ordinateur n’est configuré pour ouvrir ces éléments :</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyDescription</name>
+    <message>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation>la propriété «&#xa0;%1&#xa0;» existe déjà dans le préréglage «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation>la propriété «&#xa0;%1&#xa0;» n&apos;existe pas dans le préréglage «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -687,74 +721,74 @@ Ne contient aucune donnée de projet !
         <translation>valeurs multiples</translation>
     </message>
     <message>
-        <source>'%1' change</source>
-        <translation>modification de « %1 »</translation>
+        <source>&apos;%1&apos; change</source>
+        <translation>modification de «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation>Impossible de lire la liste « %1 » depuis le XML !
+        <translation>Impossible de lire la liste «&#xa0;%1&#xa0;» depuis le XML&#xa0;!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
-        <translation>Entier non valide « %1 »</translation>
+        <source>Invalid integer &apos;%1&apos;</source>
+        <translation>Entier non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
-        <translation>Entier non signé non valide « %1 »</translation>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
+        <translation>Entier non signé non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
-        <translation>Nombre non valide « %1 »</translation>
+        <source>Invalid number &apos;%1&apos;</source>
+        <translation>Nombre non valide «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
-        <translation>Entier non valide « %1 » dans la liste d'entiers</translation>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation>Entier non valide «&#xa0;%1&#xa0;» dans la liste d&apos;entiers</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
-        <translation>Type de préréglage inconnu « %1 »</translation>
+        <source>Unknown preset type &apos;%1&apos;</source>
+        <translation>Type de préréglage inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>la collection de préréglages de type «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileWriteVisitor</name>
     <message>
         <source>cannot write a reference without a preset</source>
-        <translation>impossible d'écrire une référence sans préréglage</translation>
+        <translation>impossible d&apos;écrire une référence sans préréglage</translation>
     </message>
 </context>
 <context>
     <name>PropertyPointFEdit</name>
     <message>
         <source>x:</source>
-        <translation>x :</translation>
+        <translation>x&#xa0;:</translation>
     </message>
     <message>
         <source>y:</source>
-        <translation>y :</translation>
+        <translation>y&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
-        <translation>préréglage de propriétés « %1 » introuvable dans « %2 »</translation>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation>préréglage de propriétés «&#xa0;%1&#xa0;» introuvable dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
-        <translation>impossible d'ajouter un préréglage de propriétés sans nom à la collection « %1 »</translation>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation>impossible d&apos;ajouter un préréglage de propriétés sans nom à la collection «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
-        <translation>le préréglage de propriétés « %1 » existe déjà dans « %2 »</translation>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation>le préréglage de propriétés «&#xa0;%1&#xa0;» existe déjà dans «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>Add %1 %2</source>
@@ -772,54 +806,54 @@ Ne contient aucune donnée de projet !
         <translation>une propriété de référence ne peut pas être définie sur NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
-        <translation>impossible d'affecter le type « %1 » à une propriété de référence de type « %2 »</translation>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation>impossible d&apos;affecter le type «&#xa0;%1&#xa0;» à une propriété de référence de type «&#xa0;%2&#xa0;»</translation>
     </message>
 </context>
 <context>
     <name>PropertyTextWriteVisitor</name>
     <message>
         <source>cannot write the non-finite number %1 (at %2)</source>
-        <translation>impossible d'écrire le nombre non fini %1 (à %2)</translation>
+        <translation>impossible d&apos;écrire le nombre non fini %1 (à %2)</translation>
     </message>
     <message>
         <source>cannot write a reference without a preset (at %1)</source>
-        <translation>impossible d'écrire une référence sans préréglage (à %1)</translation>
+        <translation>impossible d&apos;écrire une référence sans préréglage (à %1)</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
-        <translation>éditeur de propriétés : conflit de types dans la sélection multiple</translation>
+        <source>property editor: type conflict in multi-selection&apos;</source>
+        <translation>éditeur de propriétés&#xa0;: conflit de types dans la sélection multiple</translation>
     </message>
     <message>
         <source>cannot record an undoable change of a property that belongs to no project</source>
-        <translation>impossible d'enregistrer une modification annulable d'une propriété qui n'appartient à aucun projet</translation>
+        <translation>impossible d&apos;enregistrer une modification annulable d&apos;une propriété qui n&apos;appartient à aucun projet</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
-        <translation>la collection de préréglages de type « %1 » existe déjà</translation>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation>la collection de préréglages de type «&#xa0;%1&#xa0;» existe déjà</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>impossible d'ajouter la propriété à la liste (balise d'élément attendue « %1 ») : type incorrect</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>impossible d&apos;ajouter la propriété à la liste (balise d&apos;élément attendue «&#xa0;%1&#xa0;»)&#xa0;: type incorrect</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
-        <translation>l'élément à l'index %1 de la liste (balise d'élément attendue « %2 ») a un type incorrect</translation>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>l&apos;élément à l&apos;index %1 de la liste (balise d&apos;élément attendue «&#xa0;%2&#xa0;») a un type incorrect</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
-        <translation>propriété non définie demandée : « %1 »</translation>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation>propriété non définie demandée&#xa0;: «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
-        <translation>la propriété demandée « %1 » a un type incorrect</translation>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation>la propriété demandée «&#xa0;%1&#xa0;» a un type incorrect</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
-        <translation>la propriété « %1 » existe déjà dans la structure « %2 »</translation>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation>la propriété «&#xa0;%1&#xa0;» existe déjà dans la structure «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>expected an object</source>
@@ -834,48 +868,48 @@ Ne contient aucune donnée de projet !
         <translation>valeur attendue</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
-        <translation>nombre mal formé « %1 »</translation>
+        <source>malformed number &apos;%1&apos;</source>
+        <translation>nombre mal formé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
-        <translation>clé en double « %1 »</translation>
+        <source>duplicate key &apos;%1&apos;</source>
+        <translation>clé en double «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
-        <translation>booléen mal formé « %1 »</translation>
+        <source>malformed boolean &apos;%1&apos;</source>
+        <translation>booléen mal formé «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
-        <translation>identifiant négatif « %1 » dans la liste d'entiers</translation>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation>identifiant négatif «&#xa0;%1&#xa0;» dans la liste d&apos;entiers</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
-        <translation>type de préréglage inconnu « %1 »</translation>
+        <source>unknown preset type &apos;%1&apos;</source>
+        <translation>type de préréglage inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>la collection de préréglages de type « %1 » n'existe pas</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>la collection de préréglages de type «&#xa0;%1&#xa0;» n&apos;existe pas</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
-        <translation>le champ d'en-tête « %1 » est vide</translation>
+        <source>header field &apos;%1&apos; is empty</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» est vide</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
-        <translation>le champ d'en-tête « %1 » n'est pas un nombre</translation>
+        <source>header field &apos;%1&apos; is not a number</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» n&apos;est pas un nombre</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
-        <translation>le champ d'en-tête « %1 » est hors limites</translation>
+        <source>header field &apos;%1&apos; is out of range</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» est hors limites</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
-        <translation>le champ d'en-tête « %1 » doit valoir au moins 1</translation>
+        <source>header field &apos;%1&apos; must be at least 1</source>
+        <translation>le champ d&apos;en-tête «&#xa0;%1&#xa0;» doit valoir au moins 1</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
-        <translation>erreur dans le fichier de projet : %1 (à %2)</translation>
+        <translation>erreur dans le fichier de projet&#xa0;: %1 (à %2)</translation>
     </message>
 </context>
 <context>
@@ -883,6 +917,10 @@ Ne contient aucune donnée de projet !
     <message>
         <source>not a regular file</source>
         <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>file too large</source>
+        <translation>fichier trop volumineux</translation>
     </message>
 </context>
 <context>
@@ -892,15 +930,15 @@ Ne contient aucune donnée de projet !
         <translation>Échec de la recherche de mises à jour</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Impossible de lire le flux de mises à jour. (Pas de XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Impossible de lire le flux de mises à jour. (Pas de RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Impossible de lire le flux de mises à jour. (Aucun canal trouvé)</translation>
     </message>
     <message>
@@ -909,18 +947,18 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>There are no new updates available for %1</source>
-        <translation>Aucune nouvelle mise à jour n'est disponible pour %1</translation>
+        <translation>Aucune nouvelle mise à jour n&apos;est disponible pour %1</translation>
     </message>
 </context>
 <context>
     <name>UpdaterDialog</name>
     <message>
         <source>A newer version of %1 is available!</source>
-        <translation>Une nouvelle version de %1 est disponible !</translation>
+        <translation>Une nouvelle version de %1 est disponible&#xa0;!</translation>
     </message>
     <message>
         <source>%1 %2 is now available - you have %3. Would you like to download it now?</source>
-        <translation>%1 %2 est maintenant disponible - vous avez la version %3. Voulez-vous la télécharger maintenant ?</translation>
+        <translation>%1 %2 est maintenant disponible - vous avez la version %3. Voulez-vous la télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>New version available</source>
@@ -928,15 +966,15 @@ Ne contient aucune donnée de projet !
     </message>
     <message>
         <source>A newer version of XXX is available!</source>
-        <translation>Une nouvelle version de XXX est disponible !</translation>
+        <translation>Une nouvelle version de XXX est disponible&#xa0;!</translation>
     </message>
     <message>
         <source>XXX 1.1.1 is now available - you have -. Would you like to download it now?</source>
-        <translation>XXX 1.1.1 est maintenant disponible - vous avez la version -. Voulez-vous la télécharger maintenant ?</translation>
+        <translation>XXX 1.1.1 est maintenant disponible - vous avez la version -. Voulez-vous la télécharger maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Release Notes:</source>
-        <translation>Notes de version :</translation>
+        <translation>Notes de version&#xa0;:</translation>
     </message>
     <message>
         <source>Skip This Version</source>
@@ -955,7 +993,7 @@ Ne contient aucune donnée de projet !
     <name>ZoomWidget</name>
     <message>
         <source>Zoom:</source>
-        <translation>Zoom :</translation>
+        <translation>Zoom&#xa0;:</translation>
     </message>
     <message>
         <source>Zoom Out</source>

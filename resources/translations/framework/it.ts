@@ -15,12 +15,8 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(nessun comando di installazione impostato)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
-        <translation>Impossibile avviare l'aggiornamento</translation>
+        <translation>Impossibile avviare l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Failed to start:
@@ -28,15 +24,31 @@
         <translation>Impossibile avviare:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>Su questo sistema non è impostato alcun comando di installazione: l’aggiornamento non può essere installato.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>Impossibile eseguire il comando di installazione:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>L’aggiornamento scaricato non è presente:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
     <message>
         <source>Error in setting Registry values</source>
-        <translation>Errore nell'impostazione dei valori del Registro di sistema</translation>
+        <translation>Errore nell&apos;impostazione dei valori del Registro di sistema</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>aggiornamento del database di registrazione non riuscito per la chiave “%1”.</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Scansione della cartella “%1”</translation>
     </message>
 </context>
@@ -106,11 +118,11 @@
     </message>
     <message>
         <source>Failed to save update</source>
-        <translation>Impossibile salvare l'aggiornamento</translation>
+        <translation>Impossibile salvare l&apos;aggiornamento</translation>
     </message>
     <message>
         <source>Failed to write update to %1</source>
-        <translation>Impossibile scrivere l'aggiornamento in %1</translation>
+        <translation>Impossibile scrivere l&apos;aggiornamento in %1</translation>
     </message>
 </context>
 <context>
@@ -120,8 +132,8 @@
         <translation>Segnalazione arresti anomali di %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Facendo clic su Invia acconsenti che i dati inseriti sopra, compresi il nome e la versione dell'applicazione e il sistema operativo%1, ci vengano inviati e siano da noi conservati per rispondere alla tua richiesta. I dati viaggiano su una connessione crittografata e sono trattati secondo la nostra &lt;a href='%2'&gt;informativa sulla privacy&lt;/a&gt;. Puoi revocare questo consenso in qualsiasi momento per il futuro.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Facendo clic su Invia acconsenti che i dati inseriti sopra, compresi il nome e la versione dell&apos;applicazione e il sistema operativo%1, ci vengano inviati e siano da noi conservati per rispondere alla tua richiesta. I dati viaggiano su una connessione crittografata e sono trattati secondo la nostra &lt;a href=&apos;%2&apos;&gt;informativa sulla privacy&lt;/a&gt;. Puoi revocare questo consenso in qualsiasi momento per il futuro.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>La tua domanda:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Hai consultato la nostra &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Hai consultato la nostra &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -193,7 +205,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Sorry, %1 crashed!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Please describe what you did just before the crash. (optional)</source>
-        <translation>&lt;b&gt;Spiacenti, %1 si è arrestato in modo anomalo!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Descrivi cosa stavi facendo subito prima dell'arresto. (facoltativo)</translation>
+        <translation>&lt;b&gt;Spiacenti, %1 si è arrestato in modo anomalo!&lt;/b&gt;&lt;br&gt;&lt;br&gt;Descrivi cosa stavi facendo subito prima dell&apos;arresto. (facoltativo)</translation>
     </message>
     <message>
         <source>You are sending the following information:</source>
@@ -222,7 +234,7 @@ Non contiene dati di progetto!
         <translation>Il tuo indirizzo &amp;email:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Facoltativo: per avvisarti quando sarà risolto</translation>
     </message>
     <message>
@@ -344,15 +356,15 @@ Non contiene dati di progetto!
     </message>
     <message>
         <source>Exit the application</source>
-        <translation>Esci dall'applicazione</translation>
+        <translation>Esci dall&apos;applicazione</translation>
     </message>
     <message>
         <source>&amp;About %1</source>
         <translation>&amp;Informazioni su %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
-        <translation>Mostra le informazioni sull'applicazione</translation>
+        <source>Show the application&apos;s About box</source>
+        <translation>Mostra le informazioni sull&apos;applicazione</translation>
     </message>
     <message>
         <source>Documentation...</source>
@@ -418,11 +430,15 @@ Non contiene dati di progetto!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>Rilevata eccezione non gestita:&lt;br/&gt;%1&lt;br/&gt;Segnalala a %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>Documento non trovato.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nome del bit</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Non contiene dati di progetto!
         <translation>Ricordamelo più tardi</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Non mostrare più</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Non contiene dati di progetto!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>la raccolta di preset di tipo “%1” non esiste</translation>
     </message>
 </context>
@@ -670,13 +686,31 @@ Non contiene dati di progetto!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Nessun programma di questo computer è configurato per aprire questo elemento:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Nessun programma di questo computer è configurato per aprire questi elementi:</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>la proprietà “%1” esiste già nel preset “%2”</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>la proprietà “%1” non esiste nel preset “%2”</translation>
     </message>
 </context>
@@ -687,40 +721,40 @@ Non contiene dati di progetto!
         <translation>valori multipli</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>modifica di “%1”</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation>Impossibile leggere l'elenco “%1” dall'XML!
+        <translation>Impossibile leggere l&apos;elenco “%1” dall&apos;XML!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Numero intero non valido “%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Numero intero senza segno non valido “%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Numero non valido “%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
-        <translation>Numero intero non valido “%1” nell'elenco di interi</translation>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation>Numero intero non valido “%1” nell&apos;elenco di interi</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Tipo di preset sconosciuto “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>la raccolta di preset di tipo “%1” non esiste</translation>
     </message>
 </context>
@@ -745,15 +779,15 @@ Non contiene dati di progetto!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>preset di proprietà “%1” non trovato in “%2”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>impossibile aggiungere un preset di proprietà senza nome alla raccolta “%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>il preset di proprietà “%1” esiste già in “%2”</translation>
     </message>
     <message>
@@ -772,7 +806,7 @@ Non contiene dati di progetto!
         <translation>una proprietà di riferimento non può essere impostata su NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>impossibile assegnare il tipo “%1” a una proprietà di riferimento di tipo “%2”</translation>
     </message>
 </context>
@@ -790,7 +824,7 @@ Non contiene dati di progetto!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>editor delle proprietà: conflitto di tipi nella selezione multipla</translation>
     </message>
     <message>
@@ -798,27 +832,27 @@ Non contiene dati di progetto!
         <translation>impossibile registrare una modifica annullabile di una proprietà che non appartiene a nessun progetto</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>la raccolta di preset di tipo “%1” esiste già</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>impossibile aggiungere la proprietà all'elenco (tag elemento previsto “%1”): tipo errato</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>impossibile aggiungere la proprietà all&apos;elenco (tag elemento previsto “%1”): tipo errato</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
-        <translation>l'elemento all'indice %1 dell'elenco (tag elemento previsto “%2”) ha un tipo errato</translation>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>l&apos;elemento all&apos;indice %1 dell&apos;elenco (tag elemento previsto “%2”) ha un tipo errato</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>richiesta proprietà non definita “%1”</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>la proprietà richiesta “%1” ha un tipo errato</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>la proprietà “%1” esiste già nella struttura “%2”</translation>
     </message>
     <message>
@@ -834,43 +868,43 @@ Non contiene dati di progetto!
         <translation>previsto un valore</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>numero non valido “%1”</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>chiave duplicata “%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>valore booleano non valido “%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
-        <translation>ID negativo “%1” nell'elenco di interi</translation>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation>ID negativo “%1” nell&apos;elenco di interi</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>tipo di preset sconosciuto “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>la raccolta di preset di tipo “%1” non esiste</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>il campo di intestazione “%1” è vuoto</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>il campo di intestazione “%1” non è un numero</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>il campo di intestazione “%1” è fuori intervallo</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>il campo di intestazione “%1” deve essere almeno 1</translation>
     </message>
     <message>
@@ -884,6 +918,10 @@ Non contiene dati di progetto!
         <source>not a regular file</source>
         <translation>non è un file normale</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>file troppo grande</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +930,15 @@ Non contiene dati di progetto!
         <translation>Controllo aggiornamenti non riuscito</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Impossibile leggere il feed degli aggiornamenti. (Non è XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Impossibile leggere il feed degli aggiornamenti. (Non è RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Impossibile leggere il feed degli aggiornamenti. (Nessun canale trovato)</translation>
     </message>
     <message>

@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(インストーラーのコマンドが設定されていません)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>アップデートを開始できませんでした</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>起動できませんでした:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>このシステムにはインストールコマンドが設定されていないため、アップデートをインストールできません。</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>インストールコマンドを実行できません:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>ダウンロードしたアップデートが見つかりません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>レジストリ値の設定中にエラーが発生しました</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>キー「%1」の登録データベースを更新できませんでした。</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>フォルダー「%1」をスキャンしています</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>%1 クラッシュレポーター</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>[送信] をクリックすると、アプリケーション名とバージョン、オペレーティングシステム%1 を含む上記の入力データが、お問い合わせへの回答のために当社へ送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、&lt;a href='%2'&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>[送信] をクリックすると、アプリケーション名とバージョン、オペレーティングシステム%1 を含む上記の入力データが、お問い合わせへの回答のために当社へ送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、&lt;a href=&apos;%2&apos;&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>ご質問:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>&lt;a href='%1'&gt;ナレッジベース&lt;/a&gt;はご確認いただけましたか?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>&lt;a href=&apos;%1&apos;&gt;ナレッジベース&lt;/a&gt;はご確認いただけましたか?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Does not contain project data!
         <translation>メールアドレス(&amp;E):</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>任意: 修正されたときにお知らせするため</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Does not contain project data!
         <translation>%1 について(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>アプリケーションのバージョン情報を表示</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Does not contain project data!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>未処理の例外が発生しました:&lt;br/&gt;%1&lt;br/&gt;%2 までご報告ください</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>ドキュメントが見つかりませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>ビット名</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Does not contain project data!
         <translation>後で通知</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>今後表示しない</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Does not contain project data!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>種類「%1」のプリセットコレクションは存在しません</translation>
     </message>
 </context>
@@ -670,13 +686,30 @@ Does not contain project data!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>このコンピューターには、これを開くよう設定されたプログラムがありません:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>このコンピューターには、これらを開くよう設定されたプログラムがありません:</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>プロパティ「%1」はプリセット「%2」に既に存在します</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>プロパティ「%1」はプリセット「%2」に存在しません</translation>
     </message>
 </context>
@@ -687,40 +720,40 @@ Does not contain project data!
         <translation>複数の値</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>「%1」の変更</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>XML からリスト「%1」を読み込めませんでした。
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>無効な整数「%1」</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>無効な符号なし整数「%1」</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>無効な数値「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>整数リスト内の無効な整数「%1」</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>不明なプリセットの種類「%1」</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>種類「%1」のプリセットコレクションは存在しません</translation>
     </message>
 </context>
@@ -745,15 +778,15 @@ Does not contain project data!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>プロパティプリセット「%1」が「%2」に見つかりません</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>名前のないプロパティプリセットはコレクション「%1」に追加できません</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>プロパティプリセット「%1」は「%2」に既に存在します</translation>
     </message>
     <message>
@@ -772,7 +805,7 @@ Does not contain project data!
         <translation>参照プロパティを NULL に設定することはできません</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>種類「%1」を種類「%2」の参照プロパティに割り当てることはできません</translation>
     </message>
 </context>
@@ -790,7 +823,7 @@ Does not contain project data!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>プロパティエディター: 複数選択で型が競合しています</translation>
     </message>
     <message>
@@ -798,27 +831,27 @@ Does not contain project data!
         <translation>どのプロジェクトにも属していないプロパティの変更は、元に戻せる変更として記録できません</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>種類「%1」のプリセットコレクションは既に存在します</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>リストにプロパティを追加できません (想定される項目タグ「%1」): 型が正しくありません</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>リスト (想定される項目タグ「%2」) のインデックス %1 の要素の型が正しくありません</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>未定義のプロパティ「%1」が要求されました</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>要求されたプロパティ「%1」の型が正しくありません</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>プロパティ「%1」は構造体「%2」に既に存在します</translation>
     </message>
     <message>
@@ -834,43 +867,43 @@ Does not contain project data!
         <translation>値が必要です</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>不正な形式の数値「%1」</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>キー「%1」が重複しています</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>不正な形式のブール値「%1」</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>整数リスト内の負の ID「%1」</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>不明なプリセットの種類「%1」</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>種類「%1」のプリセットコレクションは存在しません</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>ヘッダーフィールド「%1」が空です</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>ヘッダーフィールド「%1」が数値ではありません</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>ヘッダーフィールド「%1」が範囲外です</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>ヘッダーフィールド「%1」は 1 以上である必要があります</translation>
     </message>
     <message>
@@ -884,6 +917,10 @@ Does not contain project data!
         <source>not a regular file</source>
         <translation>通常のファイルではありません</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>ファイルが大きすぎます</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +929,15 @@ Does not contain project data!
         <translation>アップデートの確認に失敗しました</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>アップデートフィードを読み込めません。(XML ではありません)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>アップデートフィードを読み込めません。(RSS ではありません)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>アップデートフィードを読み込めません。(チャンネルが見つかりません)</translation>
     </message>
     <message>

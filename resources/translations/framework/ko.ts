@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(설치 프로그램 명령이 설정되지 않음)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>업데이트를 시작하지 못했습니다</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>시작하지 못했습니다:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>이 시스템에 설치 명령이 설정되어 있지 않아 업데이트를 설치할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>설치 명령을 실행할 수 없습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>다운로드한 업데이트가 없습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,8 +48,8 @@
         <translation>레지스트리 값을 설정하는 중 오류가 발생했습니다</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
-        <translation>키 '%1'에 대한 등록 데이터베이스를 업데이트하지 못했습니다.</translation>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
+        <translation>키 &apos;%1&apos;에 대한 등록 데이터베이스를 업데이트하지 못했습니다.</translation>
     </message>
 </context>
 <context>
@@ -50,8 +62,8 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
-        <translation>폴더 '%1' 검색 중</translation>
+        <source>Scanning directory &apos;%1&apos;</source>
+        <translation>폴더 &apos;%1&apos; 검색 중</translation>
     </message>
 </context>
 <context>
@@ -120,8 +132,8 @@
         <translation>%1 충돌 보고 도구</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>보내기를 클릭하면 애플리케이션 이름과 버전, 운영 체제%1을(를) 포함하여 위에 입력한 데이터가 문의에 답변하기 위해 당사로 전송되고 저장되는 데 동의하게 됩니다. 데이터는 암호화된 연결을 통해 전송되며 &lt;a href='%2'&gt;개인정보 처리방침&lt;/a&gt;에 따라 처리됩니다. 이 동의는 언제든지 철회할 수 있으며, 철회는 이후에 대해 효력이 있습니다.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>보내기를 클릭하면 애플리케이션 이름과 버전, 운영 체제%1을(를) 포함하여 위에 입력한 데이터가 문의에 답변하기 위해 당사로 전송되고 저장되는 데 동의하게 됩니다. 데이터는 암호화된 연결을 통해 전송되며 &lt;a href=&apos;%2&apos;&gt;개인정보 처리방침&lt;/a&gt;에 따라 처리됩니다. 이 동의는 언제든지 철회할 수 있으며, 철회는 이후에 대해 효력이 있습니다.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>질문:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>&lt;a href='%1'&gt;지식 베이스&lt;/a&gt;를 확인하셨습니까?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>&lt;a href=&apos;%1&apos;&gt;지식 베이스&lt;/a&gt;를 확인하셨습니까?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Does not contain project data!
         <translation>이메일(&amp;E):</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>선택 사항: 문제가 해결되면 알려 드립니다</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Does not contain project data!
         <translation>%1 정보(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>애플리케이션 정보 표시</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Does not contain project data!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>처리되지 않은 예외가 발생했습니다:&lt;br/&gt;%1&lt;br/&gt;%2에 보고해 주십시오</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>문서를 찾을 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>비트 이름</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Does not contain project data!
         <translation>나중에 알림</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>다시 표시 안 함</translation>
     </message>
 </context>
@@ -637,8 +653,8 @@ Does not contain project data!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>'%1' 형식의 프리셋 컬렉션이 없습니다</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>&apos;%1&apos; 형식의 프리셋 컬렉션이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -670,14 +686,31 @@ Does not contain project data!
     </message>
 </context>
 <context>
-    <name>PropertyDescription</name>
-    <message>
-        <source>property '%1' already exists in preset '%2'</source>
-        <translation>속성 '%1'이(가) 프리셋 '%2'에 이미 있습니다</translation>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>외 %n개</numerusform>
+        </translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
-        <translation>속성 '%1'이(가) 프리셋 '%2'에 없습니다</translation>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>이 컴퓨터에는 이 항목을 열도록 설정된 프로그램이 없습니다:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>이 컴퓨터에는 이 항목들을 열도록 설정된 프로그램이 없습니다:</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyDescription</name>
+    <message>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation>속성 &apos;%1&apos;이(가) 프리셋 &apos;%2&apos;에 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation>속성 &apos;%1&apos;이(가) 프리셋 &apos;%2&apos;에 없습니다</translation>
     </message>
 </context>
 <context>
@@ -687,41 +720,41 @@ Does not contain project data!
         <translation>여러 값</translation>
     </message>
     <message>
-        <source>'%1' change</source>
-        <translation>'%1' 변경</translation>
+        <source>&apos;%1&apos; change</source>
+        <translation>&apos;%1&apos; 변경</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation>XML에서 목록 '%1'을(를) 읽지 못했습니다!
+        <translation>XML에서 목록 &apos;%1&apos;을(를) 읽지 못했습니다!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
-        <translation>잘못된 정수 '%1'</translation>
+        <source>Invalid integer &apos;%1&apos;</source>
+        <translation>잘못된 정수 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
-        <translation>잘못된 부호 없는 정수 '%1'</translation>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
+        <translation>잘못된 부호 없는 정수 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
-        <translation>잘못된 숫자 '%1'</translation>
+        <source>Invalid number &apos;%1&apos;</source>
+        <translation>잘못된 숫자 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
-        <translation>정수 목록의 잘못된 정수 '%1'</translation>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation>정수 목록의 잘못된 정수 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
-        <translation>알 수 없는 프리셋 형식 '%1'</translation>
+        <source>Unknown preset type &apos;%1&apos;</source>
+        <translation>알 수 없는 프리셋 형식 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>'%1' 형식의 프리셋 컬렉션이 없습니다</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>&apos;%1&apos; 형식의 프리셋 컬렉션이 없습니다</translation>
     </message>
 </context>
 <context>
@@ -745,16 +778,16 @@ Does not contain project data!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
-        <translation>속성 프리셋 '%1'을(를) '%2'에서 찾을 수 없습니다</translation>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation>속성 프리셋 &apos;%1&apos;을(를) &apos;%2&apos;에서 찾을 수 없습니다</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
-        <translation>이름 없는 속성 프리셋은 컬렉션 '%1'에 추가할 수 없습니다</translation>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation>이름 없는 속성 프리셋은 컬렉션 &apos;%1&apos;에 추가할 수 없습니다</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
-        <translation>속성 프리셋 '%1'이(가) '%2'에 이미 있습니다</translation>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation>속성 프리셋 &apos;%1&apos;이(가) &apos;%2&apos;에 이미 있습니다</translation>
     </message>
     <message>
         <source>Add %1 %2</source>
@@ -772,8 +805,8 @@ Does not contain project data!
         <translation>참조 속성은 NULL로 설정할 수 없습니다</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
-        <translation>'%1' 형식을 '%2' 형식의 참조 속성에 할당할 수 없습니다</translation>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation>&apos;%1&apos; 형식을 &apos;%2&apos; 형식의 참조 속성에 할당할 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -790,7 +823,7 @@ Does not contain project data!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>속성 편집기: 다중 선택에서 형식이 충돌합니다</translation>
     </message>
     <message>
@@ -798,28 +831,28 @@ Does not contain project data!
         <translation>어떤 프로젝트에도 속하지 않는 속성의 변경은 실행 취소 가능한 변경으로 기록할 수 없습니다</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
-        <translation>'%1' 형식의 프리셋 컬렉션이 이미 있습니다</translation>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation>&apos;%1&apos; 형식의 프리셋 컬렉션이 이미 있습니다</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>목록에 속성을 추가할 수 없습니다(예상 항목 태그 '%1'): 형식이 잘못되었습니다</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>목록에 속성을 추가할 수 없습니다(예상 항목 태그 &apos;%1&apos;): 형식이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
-        <translation>목록(예상 항목 태그 '%2')의 인덱스 %1에 있는 요소의 형식이 잘못되었습니다</translation>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>목록(예상 항목 태그 &apos;%2&apos;)의 인덱스 %1에 있는 요소의 형식이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
-        <translation>정의되지 않은 속성 '%1'이(가) 요청되었습니다</translation>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation>정의되지 않은 속성 &apos;%1&apos;이(가) 요청되었습니다</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
-        <translation>요청한 속성 '%1'의 형식이 잘못되었습니다</translation>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation>요청한 속성 &apos;%1&apos;의 형식이 잘못되었습니다</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
-        <translation>속성 '%1'이(가) 구조체 '%2'에 이미 있습니다</translation>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation>속성 &apos;%1&apos;이(가) 구조체 &apos;%2&apos;에 이미 있습니다</translation>
     </message>
     <message>
         <source>expected an object</source>
@@ -834,44 +867,44 @@ Does not contain project data!
         <translation>값이 필요합니다</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
-        <translation>잘못된 형식의 숫자 '%1'</translation>
+        <source>malformed number &apos;%1&apos;</source>
+        <translation>잘못된 형식의 숫자 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
-        <translation>중복된 키 '%1'</translation>
+        <source>duplicate key &apos;%1&apos;</source>
+        <translation>중복된 키 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
-        <translation>잘못된 형식의 부울 값 '%1'</translation>
+        <source>malformed boolean &apos;%1&apos;</source>
+        <translation>잘못된 형식의 부울 값 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
-        <translation>정수 목록의 음수 ID '%1'</translation>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation>정수 목록의 음수 ID &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
-        <translation>알 수 없는 프리셋 형식 '%1'</translation>
+        <source>unknown preset type &apos;%1&apos;</source>
+        <translation>알 수 없는 프리셋 형식 &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>'%1' 형식의 프리셋 컬렉션이 없습니다</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>&apos;%1&apos; 형식의 프리셋 컬렉션이 없습니다</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
-        <translation>헤더 필드 '%1'이(가) 비어 있습니다</translation>
+        <source>header field &apos;%1&apos; is empty</source>
+        <translation>헤더 필드 &apos;%1&apos;이(가) 비어 있습니다</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
-        <translation>헤더 필드 '%1'이(가) 숫자가 아닙니다</translation>
+        <source>header field &apos;%1&apos; is not a number</source>
+        <translation>헤더 필드 &apos;%1&apos;이(가) 숫자가 아닙니다</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
-        <translation>헤더 필드 '%1'이(가) 범위를 벗어났습니다</translation>
+        <source>header field &apos;%1&apos; is out of range</source>
+        <translation>헤더 필드 &apos;%1&apos;이(가) 범위를 벗어났습니다</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
-        <translation>헤더 필드 '%1'은(는) 1 이상이어야 합니다</translation>
+        <source>header field &apos;%1&apos; must be at least 1</source>
+        <translation>헤더 필드 &apos;%1&apos;은(는) 1 이상이어야 합니다</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
@@ -884,6 +917,10 @@ Does not contain project data!
         <source>not a regular file</source>
         <translation>일반 파일이 아닙니다</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>파일이 너무 큼</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +929,15 @@ Does not contain project data!
         <translation>업데이트 확인 실패</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>업데이트 피드를 읽을 수 없습니다. (XML 아님)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>업데이트 피드를 읽을 수 없습니다. (RSS 아님)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>업데이트 피드를 읽을 수 없습니다. (채널을 찾을 수 없음)</translation>
     </message>
     <message>

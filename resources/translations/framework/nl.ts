@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(geen installatieopdracht ingesteld)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>Starten van de update mislukt</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>Starten mislukt:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>Op dit systeem is geen installatieopdracht ingesteld, dus de update kan niet worden geïnstalleerd.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>De installatieopdracht kan niet worden uitgevoerd:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>De gedownloade update ontbreekt:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,8 +48,8 @@
         <translation>Fout bij het instellen van registerwaarden</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
-        <translation>bijwerken van de registratiedatabase mislukt voor sleutel '%1'.</translation>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
+        <translation>bijwerken van de registratiedatabase mislukt voor sleutel &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
@@ -50,8 +62,8 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
-        <translation>Map '%1' wordt gescand</translation>
+        <source>Scanning directory &apos;%1&apos;</source>
+        <translation>Map &apos;%1&apos; wordt gescand</translation>
     </message>
 </context>
 <context>
@@ -120,8 +132,8 @@
         <translation>%1-crashrapportage</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Door op Verzenden te klikken, gaat u ermee akkoord dat de hierboven ingevoerde gegevens, inclusief de naam en versie van de toepassing en het besturingssysteem%1, naar ons worden verzonden en door ons worden opgeslagen om uw vraag te beantwoorden. De gegevens worden via een versleutelde verbinding verzonden en verwerkt volgens ons &lt;a href='%2'&gt;privacybeleid&lt;/a&gt;. U kunt deze toestemming op elk moment voor de toekomst intrekken.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Door op Verzenden te klikken, gaat u ermee akkoord dat de hierboven ingevoerde gegevens, inclusief de naam en versie van de toepassing en het besturingssysteem%1, naar ons worden verzonden en door ons worden opgeslagen om uw vraag te beantwoorden. De gegevens worden via een versleutelde verbinding verzonden en verwerkt volgens ons &lt;a href=&apos;%2&apos;&gt;privacybeleid&lt;/a&gt;. U kunt deze toestemming op elk moment voor de toekomst intrekken.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>Uw vraag:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Hebt u onze &lt;a href='%1'&gt;kennisbank&lt;/a&gt; al geraadpleegd?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Hebt u onze &lt;a href=&apos;%1&apos;&gt;kennisbank&lt;/a&gt; al geraadpleegd?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Bevat geen projectgegevens!
         <translation>Uw &amp;e-mailadres:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Optioneel: zodat we u kunnen laten weten wanneer het is opgelost</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Bevat geen projectgegevens!
         <translation>&amp;Over %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Informatie over de toepassing weergeven</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Bevat geen projectgegevens!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>Onverwerkte uitzondering opgevangen:&lt;br/&gt;%1&lt;br/&gt;Meld dit aan %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>Het document is niet gevonden.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Naam van de bit</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Bevat geen projectgegevens!
         <translation>Later herinneren</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Niet meer weergeven</translation>
     </message>
 </context>
@@ -637,8 +653,8 @@ Bevat geen projectgegevens!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>voorinstellingenverzameling van type '%1' bestaat niet</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>voorinstellingenverzameling van type &apos;%1&apos; bestaat niet</translation>
     </message>
 </context>
 <context>
@@ -670,14 +686,32 @@ Bevat geen projectgegevens!
     </message>
 </context>
 <context>
-    <name>PropertyDescription</name>
-    <message>
-        <source>property '%1' already exists in preset '%2'</source>
-        <translation>eigenschap '%1' bestaat al in voorinstelling '%2'</translation>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
-        <translation>eigenschap '%1' bestaat niet in voorinstelling '%2'</translation>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Er is op deze computer geen programma ingesteld om dit te openen:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Er is op deze computer geen programma ingesteld om deze te openen:</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyDescription</name>
+    <message>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
+        <translation>eigenschap &apos;%1&apos; bestaat al in voorinstelling &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
+        <translation>eigenschap &apos;%1&apos; bestaat niet in voorinstelling &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -687,41 +721,41 @@ Bevat geen projectgegevens!
         <translation>meerdere waarden</translation>
     </message>
     <message>
-        <source>'%1' change</source>
-        <translation>wijziging van '%1'</translation>
+        <source>&apos;%1&apos; change</source>
+        <translation>wijziging van &apos;%1&apos;</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
-        <translation>Lezen van lijst '%1' uit XML mislukt!
+        <translation>Lezen van lijst &apos;%1&apos; uit XML mislukt!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
-        <translation>Ongeldig geheel getal '%1'</translation>
+        <source>Invalid integer &apos;%1&apos;</source>
+        <translation>Ongeldig geheel getal &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
-        <translation>Ongeldig niet-negatief geheel getal '%1'</translation>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
+        <translation>Ongeldig niet-negatief geheel getal &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
-        <translation>Ongeldig getal '%1'</translation>
+        <source>Invalid number &apos;%1&apos;</source>
+        <translation>Ongeldig getal &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
-        <translation>Ongeldig geheel getal '%1' in lijst met gehele getallen</translation>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
+        <translation>Ongeldig geheel getal &apos;%1&apos; in lijst met gehele getallen</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
-        <translation>Onbekend type voorinstelling '%1'</translation>
+        <source>Unknown preset type &apos;%1&apos;</source>
+        <translation>Onbekend type voorinstelling &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>voorinstellingenverzameling van type '%1' bestaat niet</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>voorinstellingenverzameling van type &apos;%1&apos; bestaat niet</translation>
     </message>
 </context>
 <context>
@@ -745,16 +779,16 @@ Bevat geen projectgegevens!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
-        <translation>eigenschapsvoorinstelling '%1' niet gevonden in '%2'</translation>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
+        <translation>eigenschapsvoorinstelling &apos;%1&apos; niet gevonden in &apos;%2&apos;</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
-        <translation>kan geen naamloze eigenschapsvoorinstelling toevoegen aan verzameling '%1'</translation>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
+        <translation>kan geen naamloze eigenschapsvoorinstelling toevoegen aan verzameling &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
-        <translation>eigenschapsvoorinstelling '%1' bestaat al in '%2'</translation>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
+        <translation>eigenschapsvoorinstelling &apos;%1&apos; bestaat al in &apos;%2&apos;</translation>
     </message>
     <message>
         <source>Add %1 %2</source>
@@ -772,8 +806,8 @@ Bevat geen projectgegevens!
         <translation>verwijzingseigenschap mag niet op NULL worden ingesteld</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
-        <translation>kan type '%1' niet toewijzen aan verwijzingseigenschap van type '%2'</translation>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
+        <translation>kan type &apos;%1&apos; niet toewijzen aan verwijzingseigenschap van type &apos;%2&apos;</translation>
     </message>
 </context>
 <context>
@@ -790,7 +824,7 @@ Bevat geen projectgegevens!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>eigenschappeneditor: typeconflict bij meervoudige selectie</translation>
     </message>
     <message>
@@ -798,28 +832,28 @@ Bevat geen projectgegevens!
         <translation>kan geen ongedaan te maken wijziging vastleggen van een eigenschap die bij geen enkel project hoort</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
-        <translation>voorinstellingenverzameling van type '%1' bestaat al</translation>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
+        <translation>voorinstellingenverzameling van type &apos;%1&apos; bestaat al</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
-        <translation>kan eigenschap niet aan lijst toevoegen (verwachte itemtag '%1'): verkeerd type</translation>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
+        <translation>kan eigenschap niet aan lijst toevoegen (verwachte itemtag &apos;%1&apos;): verkeerd type</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
-        <translation>element op index %1 in lijst (verwachte itemtag '%2') heeft een verkeerd type</translation>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
+        <translation>element op index %1 in lijst (verwachte itemtag &apos;%2&apos;) heeft een verkeerd type</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
-        <translation>niet-gedefinieerde eigenschap '%1' opgevraagd</translation>
+        <source>requested undefined property &apos;%1&apos;</source>
+        <translation>niet-gedefinieerde eigenschap &apos;%1&apos; opgevraagd</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
-        <translation>opgevraagde eigenschap '%1' heeft een verkeerd type</translation>
+        <source>requested property &apos;%1&apos; has wrong type</source>
+        <translation>opgevraagde eigenschap &apos;%1&apos; heeft een verkeerd type</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
-        <translation>eigenschap '%1' bestaat al in structuur '%2'</translation>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
+        <translation>eigenschap &apos;%1&apos; bestaat al in structuur &apos;%2&apos;</translation>
     </message>
     <message>
         <source>expected an object</source>
@@ -834,44 +868,44 @@ Bevat geen projectgegevens!
         <translation>waarde verwacht</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
-        <translation>ongeldig getal '%1'</translation>
+        <source>malformed number &apos;%1&apos;</source>
+        <translation>ongeldig getal &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
-        <translation>dubbele sleutel '%1'</translation>
+        <source>duplicate key &apos;%1&apos;</source>
+        <translation>dubbele sleutel &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
-        <translation>ongeldige booleaanse waarde '%1'</translation>
+        <source>malformed boolean &apos;%1&apos;</source>
+        <translation>ongeldige booleaanse waarde &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
-        <translation>negatieve ID '%1' in lijst met gehele getallen</translation>
+        <source>negative id &apos;%1&apos; in int list</source>
+        <translation>negatieve ID &apos;%1&apos; in lijst met gehele getallen</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
-        <translation>onbekend type voorinstelling '%1'</translation>
+        <source>unknown preset type &apos;%1&apos;</source>
+        <translation>onbekend type voorinstelling &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
-        <translation>voorinstellingenverzameling van type '%1' bestaat niet</translation>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
+        <translation>voorinstellingenverzameling van type &apos;%1&apos; bestaat niet</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
-        <translation>kopveld '%1' is leeg</translation>
+        <source>header field &apos;%1&apos; is empty</source>
+        <translation>kopveld &apos;%1&apos; is leeg</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
-        <translation>kopveld '%1' is geen getal</translation>
+        <source>header field &apos;%1&apos; is not a number</source>
+        <translation>kopveld &apos;%1&apos; is geen getal</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
-        <translation>kopveld '%1' valt buiten het bereik</translation>
+        <source>header field &apos;%1&apos; is out of range</source>
+        <translation>kopveld &apos;%1&apos; valt buiten het bereik</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
-        <translation>kopveld '%1' moet minstens 1 zijn</translation>
+        <source>header field &apos;%1&apos; must be at least 1</source>
+        <translation>kopveld &apos;%1&apos; moet minstens 1 zijn</translation>
     </message>
     <message>
         <source>project file error: %1 (at %2)</source>
@@ -884,6 +918,10 @@ Bevat geen projectgegevens!
         <source>not a regular file</source>
         <translation>geen gewoon bestand</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>bestand te groot</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +930,15 @@ Bevat geen projectgegevens!
         <translation>Controleren op updates mislukt</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Kan de updatefeed niet lezen. (Geen XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Kan de updatefeed niet lezen. (Geen RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Kan de updatefeed niet lezen. (Geen kanaal gevonden)</translation>
     </message>
     <message>

@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(nie ustawiono polecenia instalatora)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>Nie udało się uruchomić aktualizacji</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>Nie udało się uruchomić:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>W tym systemie nie ustawiono polecenia instalatora, więc nie można zainstalować aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>Nie można uruchomić polecenia instalatora:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>Brak pobranej aktualizacji:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>Błąd podczas ustawiania wartości rejestru</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>aktualizacja bazy danych rejestru nie powiodła się dla klucza „%1”.</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Skanowanie katalogu „%1”</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>Zgłaszanie awarii programu %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Klikając „Wyślij”, wyrażasz zgodę na przesłanie nam i przechowywanie przez nas wprowadzonych powyżej danych, w tym nazwy i wersji aplikacji oraz systemu operacyjnego%1, w celu udzielenia odpowiedzi na Twoje zgłoszenie. Dane są przesyłane szyfrowanym połączeniem i przetwarzane zgodnie z naszą &lt;a href='%2'&gt;polityką prywatności&lt;/a&gt;. Zgodę możesz w każdej chwili wycofać ze skutkiem na przyszłość.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Klikając „Wyślij”, wyrażasz zgodę na przesłanie nam i przechowywanie przez nas wprowadzonych powyżej danych, w tym nazwy i wersji aplikacji oraz systemu operacyjnego%1, w celu udzielenia odpowiedzi na Twoje zgłoszenie. Dane są przesyłane szyfrowanym połączeniem i przetwarzane zgodnie z naszą &lt;a href=&apos;%2&apos;&gt;polityką prywatności&lt;/a&gt;. Zgodę możesz w każdej chwili wycofać ze skutkiem na przyszłość.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>Twoje pytanie:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Czy sprawdzono już naszą &lt;a href='%1'&gt;bazę wiedzy&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Czy sprawdzono już naszą &lt;a href=&apos;%1&apos;&gt;bazę wiedzy&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Nie zawiera danych projektu!
         <translation>Twój adres &amp;e-mail:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Opcjonalnie: abyśmy mogli poinformować o naprawieniu błędu</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Nie zawiera danych projektu!
         <translation>&amp;O programie %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Pokaż okno z informacjami o aplikacji</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Nie zawiera danych projektu!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>Przechwycono nieobsłużony wyjątek:&lt;br/&gt;%1&lt;br/&gt;Zgłoś go: %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>Nie znaleziono dokumentu.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nazwa bitu</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Nie zawiera danych projektu!
         <translation>Przypomnij później</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Nie pokazuj ponownie</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Nie zawiera danych projektu!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>kolekcja ustawień wstępnych typu „%1” nie istnieje</translation>
     </message>
 </context>
@@ -670,13 +686,32 @@ Nie zawiera danych projektu!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+            <numerusform>i jeszcze %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Na tym komputerze nie skonfigurowano programu, który otwiera ten element:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Na tym komputerze nie skonfigurowano programu, który otwiera te elementy:</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>właściwość „%1” już istnieje w ustawieniu wstępnym „%2”</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>właściwość „%1” nie istnieje w ustawieniu wstępnym „%2”</translation>
     </message>
 </context>
@@ -687,40 +722,40 @@ Nie zawiera danych projektu!
         <translation>wiele wartości</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>zmiana „%1”</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>Nie udało się odczytać listy „%1” z XML!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Nieprawidłowa liczba całkowita „%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Nieprawidłowa liczba całkowita bez znaku „%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Nieprawidłowa liczba „%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>Nieprawidłowa liczba całkowita „%1” na liście liczb całkowitych</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Nieznany typ ustawienia wstępnego „%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>kolekcja ustawień wstępnych typu „%1” nie istnieje</translation>
     </message>
 </context>
@@ -745,15 +780,15 @@ Nie zawiera danych projektu!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>nie znaleziono ustawienia wstępnego właściwości „%1” w „%2”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>nie można dodać nienazwanego ustawienia wstępnego właściwości do kolekcji „%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>ustawienie wstępne właściwości „%1” już istnieje w „%2”</translation>
     </message>
     <message>
@@ -772,7 +807,7 @@ Nie zawiera danych projektu!
         <translation>właściwość odwołania nie może mieć wartości NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>nie można przypisać typu „%1” do właściwości odwołania typu „%2”</translation>
     </message>
 </context>
@@ -790,7 +825,7 @@ Nie zawiera danych projektu!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>edytor właściwości: konflikt typów w zaznaczeniu wielokrotnym</translation>
     </message>
     <message>
@@ -798,27 +833,27 @@ Nie zawiera danych projektu!
         <translation>nie można zarejestrować zmiany możliwej do cofnięcia dla właściwości, która nie należy do żadnego projektu</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>kolekcja ustawień wstępnych typu „%1” już istnieje</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>nie można dodać właściwości do listy (oczekiwany znacznik elementu „%1”): nieprawidłowy typ</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>element o indeksie %1 na liście (oczekiwany znacznik elementu „%2”) ma nieprawidłowy typ</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>zażądano niezdefiniowanej właściwości „%1”</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>żądana właściwość „%1” ma nieprawidłowy typ</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>właściwość „%1” już istnieje w strukturze „%2”</translation>
     </message>
     <message>
@@ -834,43 +869,43 @@ Nie zawiera danych projektu!
         <translation>oczekiwano wartości</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>nieprawidłowo sformatowana liczba „%1”</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>zduplikowany klucz „%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>nieprawidłowo sformatowana wartość logiczna „%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>ujemny identyfikator „%1” na liście liczb całkowitych</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>nieznany typ ustawienia wstępnego „%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>kolekcja ustawień wstępnych typu „%1” nie istnieje</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>pole nagłówka „%1” jest puste</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>pole nagłówka „%1” nie jest liczbą</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>pole nagłówka „%1” jest poza zakresem</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>pole nagłówka „%1” musi mieć wartość co najmniej 1</translation>
     </message>
     <message>
@@ -884,6 +919,10 @@ Nie zawiera danych projektu!
         <source>not a regular file</source>
         <translation>to nie jest zwykły plik</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>plik jest za duży</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +931,15 @@ Nie zawiera danych projektu!
         <translation>Sprawdzanie aktualizacji nie powiodło się</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Nie można odczytać kanału aktualizacji. (Brak XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Nie można odczytać kanału aktualizacji. (To nie jest RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Nie można odczytać kanału aktualizacji. (Nie znaleziono elementu channel)</translation>
     </message>
     <message>

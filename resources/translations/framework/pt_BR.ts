@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>(nenhum comando de instalação definido)</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>Falha ao iniciar a atualização</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>Falha ao iniciar:
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>Nenhum comando de instalação está configurado neste sistema; por isso a atualização não pode ser instalada.</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>Não é possível executar o comando de instalação:
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>A atualização baixada não foi encontrada:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>Erro ao definir valores do Registro</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>Falha ao atualizar o banco de dados do Registro para a chave “%1”.</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>Verificando a pasta “%1”</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>Relatório de falhas do %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Ao clicar em Enviar, você concorda que os dados informados acima, incluindo o nome e a versão do aplicativo e o sistema operacional%1, sejam enviados a nós e armazenados para responder à sua solicitação. Eles trafegam por uma conexão criptografada e são processados de acordo com nossa &lt;a href='%2'&gt;política de privacidade&lt;/a&gt;. Você pode revogar este consentimento a qualquer momento, com efeito para o futuro.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Ao clicar em Enviar, você concorda que os dados informados acima, incluindo o nome e a versão do aplicativo e o sistema operacional%1, sejam enviados a nós e armazenados para responder à sua solicitação. Eles trafegam por uma conexão criptografada e são processados de acordo com nossa &lt;a href=&apos;%2&apos;&gt;política de privacidade&lt;/a&gt;. Você pode revogar este consentimento a qualquer momento, com efeito para o futuro.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>Sua pergunta:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Você já consultou nossa &lt;a href='%1'&gt;base de conhecimento&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Você já consultou nossa &lt;a href=&apos;%1&apos;&gt;base de conhecimento&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Não contém dados do projeto!
         <translation>Seu &amp;e-mail:</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>Opcional: para avisarmos quando for corrigido</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Não contém dados do projeto!
         <translation>&amp;Sobre o %1</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>Mostrar informações sobre o aplicativo</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Não contém dados do projeto!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>Exceção não tratada detectada:&lt;br/&gt;%1&lt;br/&gt;Informe a %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>O documento não foi encontrado.</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>Nome do bit</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Não contém dados do projeto!
         <translation>Lembrar mais tarde</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>Não mostrar novamente</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Não contém dados do projeto!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>A coleção de predefinições do tipo “%1” não existe</translation>
     </message>
 </context>
@@ -670,13 +686,31 @@ Não contém dados do projeto!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>Nenhum programa deste computador está configurado para abrir isto:</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>Nenhum programa deste computador está configurado para abrir estes itens:</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>A propriedade “%1” já existe na predefinição “%2”</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>A propriedade “%1” não existe na predefinição “%2”</translation>
     </message>
 </context>
@@ -687,40 +721,40 @@ Não contém dados do projeto!
         <translation>vários valores</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>Alteração de “%1”</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>Falha ao ler a lista “%1” do XML!
 (%2)</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>Número inteiro inválido “%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>Número inteiro sem sinal inválido “%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>Número inválido “%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>Número inteiro inválido “%1” na lista de inteiros</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>Tipo de predefinição desconhecido “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>A coleção de predefinições do tipo “%1” não existe</translation>
     </message>
 </context>
@@ -745,15 +779,15 @@ Não contém dados do projeto!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>Predefinição de propriedade “%1” não encontrada em “%2”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>Não é possível adicionar uma predefinição de propriedade sem nome à coleção “%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>A predefinição de propriedade “%1” já existe em “%2”</translation>
     </message>
     <message>
@@ -772,7 +806,7 @@ Não contém dados do projeto!
         <translation>a propriedade de referência não pode ser definida como NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>não é possível atribuir o tipo “%1” a uma propriedade de referência do tipo “%2”</translation>
     </message>
 </context>
@@ -790,7 +824,7 @@ Não contém dados do projeto!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>editor de propriedades: conflito de tipos na seleção múltipla</translation>
     </message>
     <message>
@@ -798,27 +832,27 @@ Não contém dados do projeto!
         <translation>não é possível registrar uma alteração desfazível de uma propriedade que não pertence a nenhum projeto</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>A coleção de predefinições do tipo “%1” já existe</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>não é possível adicionar a propriedade à lista (tag de item esperada: “%1”): tipo incorreto</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>o elemento no índice %1 da lista (tag de item esperada: “%2”) tem o tipo incorreto</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>propriedade indefinida “%1” solicitada</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>a propriedade solicitada “%1” tem o tipo incorreto</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>a propriedade “%1” já existe na estrutura “%2”</translation>
     </message>
     <message>
@@ -834,43 +868,43 @@ Não contém dados do projeto!
         <translation>valor esperado</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>número malformado “%1”</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>chave duplicada “%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>valor booleano malformado “%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>ID negativo “%1” na lista de inteiros</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>tipo de predefinição desconhecido “%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>a coleção de predefinições do tipo “%1” não existe</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>o campo de cabeçalho “%1” está vazio</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>o campo de cabeçalho “%1” não é um número</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>o campo de cabeçalho “%1” está fora do intervalo permitido</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>o campo de cabeçalho “%1” deve ser no mínimo 1</translation>
     </message>
     <message>
@@ -884,6 +918,10 @@ Não contém dados do projeto!
         <source>not a regular file</source>
         <translation>não é um arquivo comum</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>arquivo grande demais</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +930,15 @@ Não contém dados do projeto!
         <translation>Falha ao verificar atualizações</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>Não é possível ler o feed de atualizações. (Não é XML)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>Não é possível ler o feed de atualizações. (Não é RSS)</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>Não é possível ler o feed de atualizações. (Nenhum canal encontrado)</translation>
     </message>
     <message>

@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>（未设置安装程序命令）</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>无法启动更新</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>无法启动：
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>此系统未设置安装命令，因此无法安装更新。</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>无法运行安装命令：
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>找不到已下载的更新：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>设置注册表值时出错</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>注册表数据库中键“%1”的更新失败。</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>正在扫描目录“%1”</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>%1 崩溃报告程序</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>点击“发送”即表示您同意将上面输入的数据（包括应用程序名称和版本以及操作系统%1）发送给我们并由我们存储，以便答复您的请求。数据通过加密连接传输，并按照我们的&lt;a href='%2'&gt;隐私政策&lt;/a&gt;进行处理。您可以随时撤回此同意，撤回对今后生效。</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>点击“发送”即表示您同意将上面输入的数据（包括应用程序名称和版本以及操作系统%1）发送给我们并由我们存储，以便答复您的请求。数据通过加密连接传输，并按照我们的&lt;a href=&apos;%2&apos;&gt;隐私政策&lt;/a&gt;进行处理。您可以随时撤回此同意，撤回对今后生效。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>您的问题：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>您查看过我们的&lt;a href='%1'&gt;知识库&lt;/a&gt;了吗？</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>您查看过我们的&lt;a href=&apos;%1&apos;&gt;知识库&lt;/a&gt;了吗？</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Does not contain project data!
         <translation>您的电子邮件(&amp;E)：</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>可选：以便我们在问题修复后通知您</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Does not contain project data!
         <translation>关于 %1(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>显示应用程序的“关于”对话框</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Does not contain project data!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>捕获到未处理的异常：&lt;br/&gt;%1&lt;br/&gt;请报告给 %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>找不到该文档。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>位名称</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Does not contain project data!
         <translation>稍后提醒我</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再显示</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Does not contain project data!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>类型为“%1”的预设集合不存在</translation>
     </message>
 </context>
@@ -670,13 +686,30 @@ Does not contain project data!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及其他 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>此计算机上没有设置用于打开以下内容的程序：</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>此计算机上没有设置用于打开以下各项的程序：</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>属性“%1”已存在于预设“%2”中</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>预设“%2”中不存在属性“%1”</translation>
     </message>
 </context>
@@ -687,40 +720,40 @@ Does not contain project data!
         <translation>多个值</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>更改“%1”</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>无法从 XML 读取列表“%1”！
 （%2）</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>无效的整数“%1”</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>无效的无符号整数“%1”</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>无效的数字“%1”</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>整数列表中的整数“%1”无效</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>未知的预设类型“%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>类型为“%1”的预设集合不存在</translation>
     </message>
 </context>
@@ -745,15 +778,15 @@ Does not contain project data!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>在“%2”中找不到属性预设“%1”</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>无法将未命名的属性预设添加到集合“%1”</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>属性预设“%1”已存在于“%2”中</translation>
     </message>
     <message>
@@ -772,7 +805,7 @@ Does not contain project data!
         <translation>引用属性不能设置为 NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>无法将类型“%1”赋给类型为“%2”的引用属性</translation>
     </message>
 </context>
@@ -790,7 +823,7 @@ Does not contain project data!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>属性编辑器：多选中存在类型冲突</translation>
     </message>
     <message>
@@ -798,27 +831,27 @@ Does not contain project data!
         <translation>无法为不属于任何项目的属性记录可撤销的更改</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>类型为“%1”的预设集合已存在</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>无法将属性添加到列表（预期的项标记为“%1”）：类型错误</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>列表（预期的项标记为“%2”）中索引 %1 处的元素类型错误</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>请求了未定义的属性“%1”</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>请求的属性“%1”类型错误</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>属性“%1”已存在于结构“%2”中</translation>
     </message>
     <message>
@@ -834,43 +867,43 @@ Does not contain project data!
         <translation>应为值</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>格式错误的数字“%1”</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>重复的键“%1”</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>格式错误的布尔值“%1”</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>整数列表中存在负 ID“%1”</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>未知的预设类型“%1”</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>类型为“%1”的预设集合不存在</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>标头字段“%1”为空</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>标头字段“%1”不是数字</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>标头字段“%1”超出范围</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>标头字段“%1”必须至少为 1</translation>
     </message>
     <message>
@@ -884,6 +917,10 @@ Does not contain project data!
         <source>not a regular file</source>
         <translation>不是常规文件</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>文件过大</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +929,15 @@ Does not contain project data!
         <translation>检查更新失败</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>无法读取更新源。（不是 XML）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>无法读取更新源。（不是 RSS）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>无法读取更新源。（未找到频道）</translation>
     </message>
     <message>

@@ -15,10 +15,6 @@
 <context>
     <name>AutoUpdater</name>
     <message>
-        <source>(no installer command set)</source>
-        <translation>（未設定安裝程式命令）</translation>
-    </message>
-    <message>
         <source>Failed to start update</source>
         <translation>無法啟動更新</translation>
     </message>
@@ -28,6 +24,22 @@
         <translation>無法啟動：
 %1 /i %2</translation>
     </message>
+    <message>
+        <source>No installer command is set on this system, so the update cannot be installed.</source>
+        <translation>此系統未設定安裝命令，因此無法安裝更新。</translation>
+    </message>
+    <message>
+        <source>The installer command cannot be run:
+%1</source>
+        <translation>無法執行安裝命令：
+%1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is missing:
+%1</source>
+        <translation>找不到已下載的更新：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>DesktopFileAssociationHandler</name>
@@ -36,7 +48,7 @@
         <translation>設定登錄值時發生錯誤</translation>
     </message>
     <message>
-        <source>registration database update failed for key '%1'.</source>
+        <source>registration database update failed for key &apos;%1&apos;.</source>
         <translation>登錄資料庫中機碼「%1」的更新失敗。</translation>
     </message>
 </context>
@@ -50,7 +62,7 @@
 <context>
     <name>DirectoryScanner</name>
     <message>
-        <source>Scanning directory '%1'</source>
+        <source>Scanning directory &apos;%1&apos;</source>
         <translation>正在掃描資料夾「%1」</translation>
     </message>
 </context>
@@ -120,8 +132,8 @@
         <translation>%1 當機回報程式</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href='%2'&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>按一下「傳送」即表示您同意將上方輸入的資料（包括應用程式名稱與版本以及作業系統%1）傳送給我們並由我們儲存，以便回覆您的請求。資料透過加密連線傳輸，並依照我們的&lt;a href='%2'&gt;隱私權政策&lt;/a&gt;處理。您可以隨時撤回此同意，撤回後對日後生效。</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>按一下「傳送」即表示您同意將上方輸入的資料（包括應用程式名稱與版本以及作業系統%1）傳送給我們並由我們儲存，以便回覆您的請求。資料透過加密連線傳輸，並依照我們的&lt;a href=&apos;%2&apos;&gt;隱私權政策&lt;/a&gt;處理。您可以隨時撤回此同意，撤回後對日後生效。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -144,8 +156,8 @@
         <translation>您的問題：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href='%1'&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>您是否已查看我們的&lt;a href='%1'&gt;知識庫&lt;/a&gt;？</translation>
+        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>您是否已查看我們的&lt;a href=&apos;%1&apos;&gt;知識庫&lt;/a&gt;？</translation>
     </message>
     <message>
         <source>Support Question</source>
@@ -222,7 +234,7 @@ Does not contain project data!
         <translation>您的電子郵件(&amp;E)：</translation>
     </message>
     <message>
-        <source>Optional: so we can tell you when it's fixed</source>
+        <source>Optional: so we can tell you when it&apos;s fixed</source>
         <translation>選填：以便我們在問題修正後通知您</translation>
     </message>
     <message>
@@ -351,7 +363,7 @@ Does not contain project data!
         <translation>關於 %1(&amp;A)</translation>
     </message>
     <message>
-        <source>Show the application's About box</source>
+        <source>Show the application&apos;s About box</source>
         <translation>顯示應用程式的「關於」對話方塊</translation>
     </message>
     <message>
@@ -418,11 +430,15 @@ Does not contain project data!
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
         <translation>攔截到未處理的例外狀況：&lt;br/&gt;%1&lt;br/&gt;請回報給 %2</translation>
     </message>
+    <message>
+        <source>The document could not be found.</source>
+        <translation>找不到該文件。</translation>
+    </message>
 </context>
 <context>
     <name>GBitEditor</name>
     <message>
-        <source>Bit's name</source>
+        <source>Bit&apos;s name</source>
         <translation>位元名稱</translation>
     </message>
     <message>
@@ -521,7 +537,7 @@ Does not contain project data!
         <translation>稍後提醒我</translation>
     </message>
     <message>
-        <source>Don't show again</source>
+        <source>Don&apos;t show again</source>
         <translation>不再顯示</translation>
     </message>
 </context>
@@ -637,7 +653,7 @@ Does not contain project data!
 <context>
     <name>GProject</name>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>類型為「%1」的預設集集合不存在</translation>
     </message>
 </context>
@@ -670,13 +686,30 @@ Does not contain project data!
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>以及其他 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open this:</source>
+        <translation>這部電腦上沒有設定用來開啟以下內容的程式：</translation>
+    </message>
+    <message>
+        <source>No program on this computer is set up to open these:</source>
+        <translation>這部電腦上沒有設定用來開啟以下各項的程式：</translation>
+    </message>
+</context>
+<context>
     <name>PropertyDescription</name>
     <message>
-        <source>property '%1' already exists in preset '%2'</source>
+        <source>property &apos;%1&apos; already exists in preset &apos;%2&apos;</source>
         <translation>屬性「%1」已存在於預設集「%2」中</translation>
     </message>
     <message>
-        <source>property '%1' does not exist in preset '%2'</source>
+        <source>property &apos;%1&apos; does not exist in preset &apos;%2&apos;</source>
         <translation>預設集「%2」中不存在屬性「%1」</translation>
     </message>
 </context>
@@ -687,40 +720,40 @@ Does not contain project data!
         <translation>多個值</translation>
     </message>
     <message>
-        <source>'%1' change</source>
+        <source>&apos;%1&apos; change</source>
         <translation>變更「%1」</translation>
     </message>
 </context>
 <context>
     <name>PropertyFileReadVisitor</name>
     <message>
-        <source>Failed to read list '%1' from XML!
+        <source>Failed to read list &apos;%1&apos; from XML!
 (%2)</source>
         <translation>無法從 XML 讀取清單「%1」！
 （%2）</translation>
     </message>
     <message>
-        <source>Invalid integer '%1'</source>
+        <source>Invalid integer &apos;%1&apos;</source>
         <translation>無效的整數「%1」</translation>
     </message>
     <message>
-        <source>Invalid unsigned integer '%1'</source>
+        <source>Invalid unsigned integer &apos;%1&apos;</source>
         <translation>無效的無號整數「%1」</translation>
     </message>
     <message>
-        <source>Invalid number '%1'</source>
+        <source>Invalid number &apos;%1&apos;</source>
         <translation>無效的數字「%1」</translation>
     </message>
     <message>
-        <source>Invalid integer '%1' in int list</source>
+        <source>Invalid integer &apos;%1&apos; in int list</source>
         <translation>整數清單中的整數「%1」無效</translation>
     </message>
     <message>
-        <source>Unknown preset type '%1'</source>
+        <source>Unknown preset type &apos;%1&apos;</source>
         <translation>未知的預設集類型「%1」</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>類型為「%1」的預設集集合不存在</translation>
     </message>
 </context>
@@ -745,15 +778,15 @@ Does not contain project data!
 <context>
     <name>PropertyPresetCollection</name>
     <message>
-        <source>property preset '%1' not found in '%2'</source>
+        <source>property preset &apos;%1&apos; not found in &apos;%2&apos;</source>
         <translation>在「%2」中找不到屬性預設集「%1」</translation>
     </message>
     <message>
-        <source>cannot add unnamed property preset to collection '%1'</source>
+        <source>cannot add unnamed property preset to collection &apos;%1&apos;</source>
         <translation>無法將未命名的屬性預設集新增至集合「%1」</translation>
     </message>
     <message>
-        <source>property preset '%1' already exists in '%2'</source>
+        <source>property preset &apos;%1&apos; already exists in &apos;%2&apos;</source>
         <translation>屬性預設集「%1」已存在於「%2」中</translation>
     </message>
     <message>
@@ -772,7 +805,7 @@ Does not contain project data!
         <translation>參照屬性不得設為 NULL</translation>
     </message>
     <message>
-        <source>cannot assign type '%1' to reference property of type '%2'</source>
+        <source>cannot assign type &apos;%1&apos; to reference property of type &apos;%2&apos;</source>
         <translation>無法將類型「%1」指派給類型為「%2」的參照屬性</translation>
     </message>
 </context>
@@ -790,7 +823,7 @@ Does not contain project data!
 <context>
     <name>QObject</name>
     <message>
-        <source>property editor: type conflict in multi-selection'</source>
+        <source>property editor: type conflict in multi-selection&apos;</source>
         <translation>屬性編輯器：多重選取中有類型衝突</translation>
     </message>
     <message>
@@ -798,27 +831,27 @@ Does not contain project data!
         <translation>無法為不屬於任何專案的屬性記錄可復原的變更</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' already exists</source>
+        <source>preset collection of type &apos;%1&apos; already exists</source>
         <translation>類型為「%1」的預設集集合已存在</translation>
     </message>
     <message>
-        <source>cannot add property to list (expected item tag '%1'): wrong type</source>
+        <source>cannot add property to list (expected item tag &apos;%1&apos;): wrong type</source>
         <translation>無法將屬性新增至清單（預期的項目標記為「%1」）：類型錯誤</translation>
     </message>
     <message>
-        <source>element at index %1 in list (expected item tag '%2') has wrong type</source>
+        <source>element at index %1 in list (expected item tag &apos;%2&apos;) has wrong type</source>
         <translation>清單（預期的項目標記為「%2」）中索引 %1 處的元素類型錯誤</translation>
     </message>
     <message>
-        <source>requested undefined property '%1'</source>
+        <source>requested undefined property &apos;%1&apos;</source>
         <translation>要求了未定義的屬性「%1」</translation>
     </message>
     <message>
-        <source>requested property '%1' has wrong type</source>
+        <source>requested property &apos;%1&apos; has wrong type</source>
         <translation>要求的屬性「%1」類型錯誤</translation>
     </message>
     <message>
-        <source>property '%1' already exists in struct '%2'</source>
+        <source>property &apos;%1&apos; already exists in struct &apos;%2&apos;</source>
         <translation>屬性「%1」已存在於結構「%2」中</translation>
     </message>
     <message>
@@ -834,43 +867,43 @@ Does not contain project data!
         <translation>應為值</translation>
     </message>
     <message>
-        <source>malformed number '%1'</source>
+        <source>malformed number &apos;%1&apos;</source>
         <translation>格式錯誤的數字「%1」</translation>
     </message>
     <message>
-        <source>duplicate key '%1'</source>
+        <source>duplicate key &apos;%1&apos;</source>
         <translation>重複的索引鍵「%1」</translation>
     </message>
     <message>
-        <source>malformed boolean '%1'</source>
+        <source>malformed boolean &apos;%1&apos;</source>
         <translation>格式錯誤的布林值「%1」</translation>
     </message>
     <message>
-        <source>negative id '%1' in int list</source>
+        <source>negative id &apos;%1&apos; in int list</source>
         <translation>整數清單中有負數 ID「%1」</translation>
     </message>
     <message>
-        <source>unknown preset type '%1'</source>
+        <source>unknown preset type &apos;%1&apos;</source>
         <translation>未知的預設集類型「%1」</translation>
     </message>
     <message>
-        <source>preset collection of type '%1' does not exist</source>
+        <source>preset collection of type &apos;%1&apos; does not exist</source>
         <translation>類型為「%1」的預設集集合不存在</translation>
     </message>
     <message>
-        <source>header field '%1' is empty</source>
+        <source>header field &apos;%1&apos; is empty</source>
         <translation>標頭欄位「%1」為空白</translation>
     </message>
     <message>
-        <source>header field '%1' is not a number</source>
+        <source>header field &apos;%1&apos; is not a number</source>
         <translation>標頭欄位「%1」不是數字</translation>
     </message>
     <message>
-        <source>header field '%1' is out of range</source>
+        <source>header field &apos;%1&apos; is out of range</source>
         <translation>標頭欄位「%1」超出範圍</translation>
     </message>
     <message>
-        <source>header field '%1' must be at least 1</source>
+        <source>header field &apos;%1&apos; must be at least 1</source>
         <translation>標頭欄位「%1」必須至少為 1</translation>
     </message>
     <message>
@@ -884,6 +917,10 @@ Does not contain project data!
         <source>not a regular file</source>
         <translation>不是一般檔案</translation>
     </message>
+    <message>
+        <source>file too large</source>
+        <translation>檔案過大</translation>
+    </message>
 </context>
 <context>
     <name>UpdateFeed</name>
@@ -892,15 +929,15 @@ Does not contain project data!
         <translation>檢查更新失敗</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No XML)</source>
+        <source>Can&apos;t read app cast feed. (No XML)</source>
         <translation>無法讀取更新摘要。（不是 XML）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (Not RSS)</source>
+        <source>Can&apos;t read app cast feed. (Not RSS)</source>
         <translation>無法讀取更新摘要。（不是 RSS）</translation>
     </message>
     <message>
-        <source>Can't read app cast feed. (No channel found)</source>
+        <source>Can&apos;t read app cast feed. (No channel found)</source>
         <translation>無法讀取更新摘要。（找不到頻道）</translation>
     </message>
     <message>

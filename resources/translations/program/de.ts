@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>Wir importieren Ihre Stickmuster – Sie können sofort mit dem Stöbern beginnen! Bis alles fertig ist, kann das Programm etwas langsamer reagieren, und die Größenfilter werden aktiviert, sobald alle Dateien importiert sind. Sie können die Anwendung zwischendurch sogar schließen; der Import wird beim nächsten Öffnen einfach fortgesetzt.</translation>
     </message>
 </context>
@@ -33,6 +33,13 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>Katalog als PDF speichern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n Stickmuster konnte nicht gelesen werden und fehlt im Katalog.</numerusform>
+            <numerusform>%n Stickmuster konnten nicht gelesen werden und fehlen im Katalog.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,11 +177,11 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>Mehrere Ordner heißen „%1“</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <translation>Um ihn als neuen Speicherort des fehlenden Ordners zu verwenden, wählen Sie den fehlenden Ordner unter „Ordner“ aus und klicken Sie auf „Neuen Speicherort wählen...“</translation>
     </message>
     <message>
@@ -189,7 +196,7 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>Ordner „%1“ zu Ihrer Bibliothek hinzufügen?</translation>
     </message>
     <message>
@@ -462,7 +469,7 @@ Unterstützte Formate: %1</translation>
         <translation>Datenordner</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
         <translation>Ihr Datenordner konnte nicht an den neuen Namen des Programms angepasst werden.
 Das Programm verwendet weiterhin %1.</translation>
@@ -608,15 +615,11 @@ Dadurch werden Ihre Ordnerliste, Tags und Favoriten entfernt.</translation>
         </translation>
     </message>
     <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Dateien entfernt.</translation>
-    </message>
-    <message>
         <source>Select New Location</source>
         <translation>Neuen Speicherort wählen</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>„%1“ ist bereits in Ihrer Bibliothek</translation>
     </message>
     <message numerus="yes">
@@ -634,7 +637,7 @@ Dadurch werden Ihre Ordnerliste, Tags und Favoriten entfernt.</translation>
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <translation>„%1“ als neuen Speicherort für „%2“ verwenden?</translation>
     </message>
     <message>
@@ -686,7 +689,7 @@ Dadurch werden Ihre Ordnerliste, Tags und Favoriten entfernt.</translation>
         <translation>Bitte wählen Sie die Dateien aus, die Sie auf Ihr USB-Laufwerk kopieren möchten.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>Bibliothek konnte nicht gespeichert werden</translation>
     </message>
     <message>
@@ -726,8 +729,16 @@ Dadurch werden Ihre Ordnerliste, Tags und Favoriten entfernt.</translation>
         <translation>Ihre nicht gespeicherten Änderungen bleiben erhalten und überschreiben beim Speichern diese Datei.</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Bibliothek konnte nicht gespeichert werden – neuer Versuch bei der nächsten Änderung.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Dateien entfernt.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +819,7 @@ Grund: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -822,7 +833,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Bitte helfen Sie uns, hemloomZidididaz zu verbessern!&lt;/b&gt;
 &lt;p&gt;Wir möchten hemloomZidididaz weiterentwickeln und zu einem noch besseren Werkzeug für Sie machen.&lt;br&gt;
 Dazu benötigen wir mehr Informationen darüber, wie unsere Programme genutzt werden.&lt;/p&gt;
@@ -838,7 +849,7 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
     &lt;li&gt;Dateiinformationen (Format, Anzahl der Stiche)&lt;/li&gt;
     &lt;li&gt;Do-Not-Track-Status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Einzelheiten finden Sie in unserer &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;Datenschutzerklärung&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Einzelheiten finden Sie in unserer &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;Datenschutzerklärung&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1032,31 +1043,31 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
         <translation>Alle Einstellungen werden gespeichert</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
         <translation>„%1“ ist keine gültige hemloomZidididaz-Projektdatei</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Die Datei „%1“ konnte nicht geöffnet werden</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
         <translation>„%1“ ist eine „%2“-Datei, kein hemloomZidididaz-Projekt</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>„%1“ verwendet das Textschema %2; diese Programmversion liest bis Schema %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
         <translation>„%1“ ist keine hemloomZidididaz-Projektdatei</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>„%1“ hat keine gültige Formatversion</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>„%1“ verwendet das Projektformat %2; diese Programmversion liest bis Format %3.</translation>
     </message>
     <message>
@@ -1064,7 +1075,7 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
         <translation>XML-Parserfehler: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
         <translation>„%1“ verschachtelt seine Elemente tiefer als %2 Ebenen; es ist keine hemloomZidididaz-Projektdatei</translation>
     </message>
     <message>
@@ -1072,7 +1083,7 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
         <translation>XML-Parserfehler: %1 (Zeile %2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Unbekanntes Listenelement „%1“</translation>
     </message>
     <message>
@@ -1156,6 +1167,21 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
     </message>
 </context>
 <context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Nutzungsstatistik</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Zustimmen</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
@@ -1188,11 +1214,11 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
         <translation>- Dateien ohne Tags -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
+        <source>Remove &apos;%1&apos;</source>
         <translation>„%1“ entfernen</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
+        <source>Rename &apos;%1&apos;</source>
         <translation>„%1“ umbenennen</translation>
     </message>
     <message numerus="yes">
@@ -1226,11 +1252,11 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
         <translation>Dieser Tag-Name ist nicht zulässig!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>Tag „%1“ hinzufügen</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>Tag „%1“ entfernen</translation>
     </message>
 </context>

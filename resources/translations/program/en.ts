@@ -2,6 +2,16 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CatalogExportController</name>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n design could not be read and was left out of the catalog.</numerusform>
+            <numerusform>%n designs could not be read and were left out of the catalog.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesignActionsMenu</name>
     <message numerus="yes">
         <source>%n designs selected</source>

@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>Estamos importando sus diseños: ¡puede empezar a explorarlos ahora mismo! Hasta que todo esté listo, el programa puede ir algo más lento, y los filtros de tamaño se activan cuando se hayan importado todos los archivos. Incluso puede cerrar la aplicación mientras tanto; la importación continuará la próxima vez que la abra.</translation>
     </message>
 </context>
@@ -33,6 +33,13 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>Guardar catálogo como PDF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>No se pudo leer %n diseño y se omitió del catálogo.</numerusform>
+            <numerusform>No se pudieron leer %n diseños y se omitieron del catálogo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,11 +177,11 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>Hay varias carpetas llamadas “%1”</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <translation>Para usarla como nueva ubicación de la carpeta que falta, seleccione la carpeta que falta en Carpetas y haga clic en “Seleccionar nueva ubicación...”</translation>
     </message>
     <message>
@@ -189,7 +196,7 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>¿Añadir la carpeta “%1” a su biblioteca?</translation>
     </message>
     <message>
@@ -462,7 +469,7 @@ Formatos compatibles: %1</translation>
         <translation>Carpeta de datos</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
         <translation>No se pudo adaptar su carpeta de datos al nuevo nombre del programa.
 El programa sigue usando %1.</translation>
@@ -608,15 +615,11 @@ Se eliminarán su lista de carpetas, sus etiquetas y sus favoritos.</translation
         </translation>
     </message>
     <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>¿Quitarlos de su biblioteca de hemloomZidididaz? También se quitarán las etiquetas, notas y favoritos de estos archivos.</translation>
-    </message>
-    <message>
         <source>Select New Location</source>
         <translation>Seleccionar nueva ubicación</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>“%1” ya está en su biblioteca</translation>
     </message>
     <message numerus="yes">
@@ -634,7 +637,7 @@ Se eliminarán su lista de carpetas, sus etiquetas y sus favoritos.</translation
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <translation>¿Usar “%1” como nueva ubicación de “%2”?</translation>
     </message>
     <message>
@@ -686,7 +689,7 @@ Se eliminarán su lista de carpetas, sus etiquetas y sus favoritos.</translation
         <translation>Seleccione los archivos que desea copiar en su unidad USB.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>No se pudo guardar su biblioteca</translation>
     </message>
     <message>
@@ -726,8 +729,16 @@ Se eliminarán su lista de carpetas, sus etiquetas y sus favoritos.</translation
         <translation>Sus cambios no guardados se conservan y se guardarán sobrescribiendo ese archivo.</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>No se pudo guardar su biblioteca; se volverá a intentar con el próximo cambio.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+¿Quitarlos de su biblioteca de hemloomZidididaz? También se quitarán las etiquetas, notas y favoritos de estos archivos.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +819,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -822,7 +833,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
         <translation>&lt;b&gt;¡Ayúdenos a mejorar hemloomZidididaz!&lt;/b&gt;
 &lt;p&gt;Queremos mejorar hemloomZidididaz para que sea una herramienta aún mejor para usted.&lt;br&gt;
 Para ello necesitamos más información sobre cómo se usan nuestras herramientas.&lt;/p&gt;
@@ -838,7 +849,7 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
     &lt;li&gt;Información de archivos (formato, n.º de puntadas)&lt;/li&gt;
     &lt;li&gt;Estado de “No rastrear” (Do Not Track)&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Consulte nuestra &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;política de privacidad&lt;/a&gt; para obtener más detalles.&lt;/p&gt;</translation>
+&lt;p&gt;Consulte nuestra &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;política de privacidad&lt;/a&gt; para obtener más detalles.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1032,31 +1043,31 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
         <translation>Guardando toda la configuración</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
         <translation>“%1” no es un archivo de proyecto de hemloomZidididaz válido</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>No se pudo abrir el archivo “%1”</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
         <translation>“%1” es un archivo “%2”, no un proyecto de hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>“%1” usa el esquema de texto %2; esta versión del programa lee hasta el esquema %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
         <translation>“%1” no es un archivo de proyecto de hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>“%1” no tiene una versión de formato válida</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>“%1” usa el formato de proyecto %2; esta versión del programa lee hasta el formato %3.</translation>
     </message>
     <message>
@@ -1064,7 +1075,7 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
         <translation>Error del analizador XML: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
         <translation>“%1” anida sus elementos en más de %2 niveles; no es un archivo de proyecto de hemloomZidididaz</translation>
     </message>
     <message>
@@ -1072,7 +1083,7 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
         <translation>Error del analizador XML: %1 (línea %2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Elemento de lista desconocido “%1”</translation>
     </message>
     <message>
@@ -1156,6 +1167,21 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Estadísticas de uso</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
@@ -1188,11 +1214,11 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
         <translation>- archivos sin etiquetas -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
+        <source>Remove &apos;%1&apos;</source>
         <translation>Eliminar “%1”</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
+        <source>Rename &apos;%1&apos;</source>
         <translation>Cambiar nombre de “%1”</translation>
     </message>
     <message numerus="yes">
@@ -1226,11 +1252,11 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
         <translation>¡Nombre de etiqueta no permitido!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>añadir etiqueta “%1”</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>quitar etiqueta “%1”</translation>
     </message>
 </context>

@@ -4,8 +4,8 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation>Nous importons vos motifs — vous pouvez commencer à les parcourir dès maintenant ! L'application peut sembler un peu lente jusqu'à ce que tout soit prêt, et les filtres de taille s'activent une fois tous les fichiers importés. Vous pouvez même fermer l'application entre-temps : l'importation reprendra simplement à la prochaine ouverture.</translation>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Nous importons vos motifs — vous pouvez commencer à les parcourir dès maintenant&#xa0;! L&apos;application peut sembler un peu lente jusqu&apos;à ce que tout soit prêt, et les filtres de taille s&apos;activent une fois tous les fichiers importés. Vous pouvez même fermer l&apos;application entre-temps&#xa0;: l&apos;importation reprendra simplement à la prochaine ouverture.</translation>
     </message>
 </context>
 <context>
@@ -16,15 +16,15 @@
     </message>
     <message>
         <source>The catalog could not be saved.</source>
-        <translation>Le catalogue n'a pas pu être enregistré.</translation>
+        <translation>Le catalogue n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The catalog could not be printed.</source>
-        <translation>Le catalogue n'a pas pu être imprimé.</translation>
+        <translation>Le catalogue n&apos;a pas pu être imprimé.</translation>
     </message>
     <message>
         <source>PDF Files</source>
@@ -33,6 +33,13 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>Enregistrer le catalogue en PDF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n motif n’a pas pu être lu et a été omis du catalogue.</numerusform>
+            <numerusform>%n motifs n’ont pas pu être lus et ont été omis du catalogue.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -115,7 +122,7 @@
     </message>
     <message>
         <source>Show in File Explorer</source>
-        <translation>Afficher dans l'Explorateur de fichiers</translation>
+        <translation>Afficher dans l&apos;Explorateur de fichiers</translation>
     </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
@@ -126,7 +133,7 @@
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation>Ouvrir avec l'application par défaut</translation>
+        <translation>Ouvrir avec l&apos;application par défaut</translation>
     </message>
     <message>
         <source>Go to Folder</source>
@@ -134,11 +141,11 @@
     </message>
     <message>
         <source>“%1” is no longer there.</source>
-        <translation>« %1 » n'existe plus.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;existe plus.</translation>
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son lecteur n'est pas connecté.</translation>
+        <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son lecteur n&apos;est pas connecté.</translation>
     </message>
 </context>
 <context>
@@ -149,7 +156,7 @@
     </message>
     <message>
         <source>No folders yet</source>
-        <translation>Aucun dossier pour l'instant</translation>
+        <translation>Aucun dossier pour l&apos;instant</translation>
     </message>
     <message>
         <source>Add folder</source>
@@ -170,12 +177,12 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
-        <translation>Plusieurs dossiers portent le nom « %1 »</translation>
+        <source>Several folders are named &apos;%1&apos;</source>
+        <translation>Plusieurs dossiers portent le nom «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
-        <translation>Pour l'utiliser comme nouvel emplacement du dossier manquant, sélectionnez le dossier manquant dans Dossiers et cliquez sur « Choisir un nouvel emplacement... »</translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <translation>Pour l&apos;utiliser comme nouvel emplacement du dossier manquant, sélectionnez le dossier manquant dans Dossiers et cliquez sur «&#xa0;Choisir un nouvel emplacement...&#xa0;»</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
@@ -189,8 +196,8 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
-        <translation>Ajouter le dossier « %1 » à votre bibliothèque ?</translation>
+        <source>Add folder &apos;%1&apos; to your library?</source>
+        <translation>Ajouter le dossier «&#xa0;%1&#xa0;» à votre bibliothèque&#xa0;?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -200,9 +207,9 @@
         <source>hemloomZidididaz keeps your embroidery designs in order: drop design files or the folder containing them.
 
 Supported formats: %1</source>
-        <translation>hemloomZidididaz met de l'ordre dans vos motifs de broderie : déposez des fichiers de motifs ou le dossier qui les contient.
+        <translation>hemloomZidididaz met de l&apos;ordre dans vos motifs de broderie&#xa0;: déposez des fichiers de motifs ou le dossier qui les contient.
 
-Formats pris en charge : %1</translation>
+Formats pris en charge&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -213,7 +220,7 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Add the folders containing the dropped designs to your library?</source>
-        <translation>Ajouter à votre bibliothèque les dossiers contenant les motifs déposés ?</translation>
+        <translation>Ajouter à votre bibliothèque les dossiers contenant les motifs déposés&#xa0;?</translation>
     </message>
     <message>
         <source>%1 (%2+ designs)</source>
@@ -235,7 +242,7 @@ Formats pris en charge : %1</translation>
     <name>ExportDialog</name>
     <message>
         <source>Not copied: the selected design %1 has the same file name.</source>
-        <translation>Non copié : le motif sélectionné %1 porte le même nom de fichier.</translation>
+        <translation>Non copié&#xa0;: le motif sélectionné %1 porte le même nom de fichier.</translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
@@ -257,7 +264,7 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Select target:</source>
-        <translation>Choisir la destination :</translation>
+        <translation>Choisir la destination&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -282,7 +289,7 @@ Formats pris en charge : %1</translation>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
         <translation>
-            <numerusform>%n fichier n'est plus sur votre disque.</numerusform>
+            <numerusform>%n fichier n&apos;est plus sur votre disque.</numerusform>
             <numerusform>%n fichiers ne sont plus sur votre disque.</numerusform>
         </translation>
     </message>
@@ -293,8 +300,8 @@ Formats pris en charge : %1</translation>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
         <translation>
-            <numerusform>Copier le fichier restant ?</numerusform>
-            <numerusform>Copier les %n fichiers restants ?</numerusform>
+            <numerusform>Copier le fichier restant&#xa0;?</numerusform>
+            <numerusform>Copier les %n fichiers restants&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -308,13 +315,13 @@ Formats pris en charge : %1</translation>
     <message numerus="yes">
         <source>%n file(s) were not copied.</source>
         <translation>
-            <numerusform>%n fichier n'a pas été copié.</numerusform>
-            <numerusform>%n fichiers n'ont pas été copiés.</numerusform>
+            <numerusform>%n fichier n&apos;a pas été copié.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas été copiés.</numerusform>
         </translation>
     </message>
     <message>
         <source>The USB drive is no longer available.</source>
-        <translation>La clé USB n'est plus disponible.</translation>
+        <translation>La clé USB n&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>Re-connect the drive and try again.</source>
@@ -338,7 +345,7 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation>Un logiciel de sécurité bloque peut-être l'accès à la clé.</translation>
+        <translation>Un logiciel de sécurité bloque peut-être l&apos;accès à la clé.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
@@ -349,7 +356,7 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Technical detail: %1</source>
-        <translation>Détail technique : %1</translation>
+        <translation>Détail technique&#xa0;: %1</translation>
     </message>
     <message>
         <source>Copying file %1...</source>
@@ -357,11 +364,11 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>A complete copy was saved as %1 but could not be renamed.</source>
-        <translation>Une copie complète a été enregistrée sous %1, mais n'a pas pu être renommée.</translation>
+        <translation>Une copie complète a été enregistrée sous %1, mais n&apos;a pas pu être renommée.</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation>Le fichier n'est plus sur votre disque.</translation>
+        <translation>Le fichier n&apos;est plus sur votre disque.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
@@ -381,15 +388,15 @@ Formats pris en charge : %1</translation>
     <message numerus="yes">
         <source>%n further file(s) were not copied.</source>
         <translation>
-            <numerusform>%n autre fichier n'a pas été copié.</numerusform>
-            <numerusform>%n autres fichiers n'ont pas été copiés.</numerusform>
+            <numerusform>%n autre fichier n&apos;a pas été copié.</numerusform>
+            <numerusform>%n autres fichiers n&apos;ont pas été copiés.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) could not be copied.</source>
         <translation>
-            <numerusform>%n fichier n'a pas pu être copié.</numerusform>
-            <numerusform>%n fichiers n'ont pas pu être copiés.</numerusform>
+            <numerusform>%n fichier n&apos;a pas pu être copié.</numerusform>
+            <numerusform>%n fichiers n&apos;ont pas pu être copiés.</numerusform>
         </translation>
     </message>
 </context>
@@ -401,15 +408,15 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Filter:</source>
-        <translation>Filtre :</translation>
+        <translation>Filtre&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation>Texte :</translation>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -417,14 +424,14 @@ Formats pris en charge : %1</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation>Disponible une fois l'importation terminée</translation>
+        <translation>Disponible une fois l&apos;importation terminée</translation>
     </message>
 </context>
 <context>
     <name>FolderActionsMenu</name>
     <message>
         <source>Open in File Explorer</source>
-        <translation>Ouvrir dans l'Explorateur de fichiers</translation>
+        <translation>Ouvrir dans l&apos;Explorateur de fichiers</translation>
     </message>
 </context>
 <context>
@@ -462,10 +469,10 @@ Formats pris en charge : %1</translation>
         <translation>Dossier de données</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
-        <translation>Votre dossier de données n'a pas pu être déplacé sous le nouveau nom du programme.
-Le programme continue d'utiliser %1.</translation>
+        <translation>Votre dossier de données n&apos;a pas pu être déplacé sous le nouveau nom du programme.
+Le programme continue d&apos;utiliser %1.</translation>
     </message>
     <message>
         <source>Reveal Diagnostic Log</source>
@@ -477,7 +484,7 @@ Le programme continue d'utiliser %1.</translation>
     </message>
     <message>
         <source>Caught unhandled exception:&lt;br/&gt;%1&lt;br/&gt;Please report to %2</source>
-        <translation>Exception non gérée interceptée :&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
+        <translation>Exception non gérée interceptée&#xa0;:&lt;br/&gt;%1&lt;br/&gt;Veuillez la signaler à %2</translation>
     </message>
     <message>
         <source>Preview generation stays paused for this session.
@@ -556,12 +563,12 @@ Veuillez contacter %1.</translation>
     </message>
     <message>
         <source>Failed to load configuration:</source>
-        <translation>Échec du chargement de la configuration :</translation>
+        <translation>Échec du chargement de la configuration&#xa0;:</translation>
     </message>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation>Pour repartir de zéro, supprimez ce fichier et redémarrez l'application.
+        <translation>Pour repartir de zéro, supprimez ce fichier et redémarrez l&apos;application.
 Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</translation>
     </message>
     <message>
@@ -582,7 +589,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Toolbar</source>
-        <translation>Barre d'outils</translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Select the folder with your embroidery files</source>
@@ -598,26 +605,22 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation>Retirer le dossier sélectionné de la liste ?</translation>
+        <translation>Retirer le dossier sélectionné de la liste&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
         <translation>
-            <numerusform>%n fichier n'est plus accessible.</numerusform>
+            <numerusform>%n fichier n&apos;est plus accessible.</numerusform>
             <numerusform>%n fichiers ne sont plus accessibles.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Les retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ces fichiers seront également supprimés.</translation>
     </message>
     <message>
         <source>Select New Location</source>
         <translation>Choisir un nouvel emplacement</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
-        <translation>« %1 » est déjà dans votre bibliothèque</translation>
+        <source>&apos;%1&apos; is already in your library</source>
+        <translation>«&#xa0;%1&#xa0;» est déjà dans votre bibliothèque</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
@@ -634,8 +637,8 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
-        <translation>Utiliser « %1 » comme nouvel emplacement de « %2 » ?</translation>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
+        <translation>Utiliser «&#xa0;%1&#xa0;» comme nouvel emplacement de «&#xa0;%2&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>Update</source>
@@ -667,7 +670,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Restore backup?</source>
-        <translation>Restaurer la sauvegarde ?</translation>
+        <translation>Restaurer la sauvegarde&#xa0;?</translation>
     </message>
     <message>
         <source>This will replace your current configuration with the backup.</source>
@@ -679,23 +682,23 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>No embroidery files selected!</source>
-        <translation>Aucun fichier de broderie sélectionné !</translation>
+        <translation>Aucun fichier de broderie sélectionné&#xa0;!</translation>
     </message>
     <message>
         <source>Please select the files you want to copy to your USB drive.</source>
         <translation>Veuillez sélectionner les fichiers à copier sur votre clé USB.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
-        <translation>Impossible d'enregistrer votre bibliothèque</translation>
+        <source>Couldn&apos;t save your library</source>
+        <translation>Impossible d&apos;enregistrer votre bibliothèque</translation>
     </message>
     <message>
         <source>Your library could not be saved.</source>
-        <translation>Votre bibliothèque n'a pas pu être enregistrée.</translation>
+        <translation>Votre bibliothèque n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Votre disque est peut-être plein. Libérez de l'espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
+        <translation>Votre disque est peut-être plein. Libérez de l&apos;espace et réessayez, ou enregistrez une sauvegarde de votre bibliothèque à un autre emplacement.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -715,7 +718,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Could not write the backup to that location.</source>
-        <translation>Impossible d'écrire la sauvegarde à cet emplacement.</translation>
+        <translation>Impossible d&apos;écrire la sauvegarde à cet emplacement.</translation>
     </message>
     <message>
         <source>Your library file was changed by another program.</source>
@@ -723,11 +726,19 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
     </message>
     <message>
         <source>Your unsaved changes are kept and will be saved over that file.</source>
-        <translation>Vos modifications non enregistrées sont conservées et écraseront ce fichier lors de l'enregistrement.</translation>
+        <translation>Vos modifications non enregistrées sont conservées et écraseront ce fichier lors de l&apos;enregistrement.</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
-        <translation>Impossible d'enregistrer votre bibliothèque — nouvelle tentative à la prochaine modification.</translation>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
+        <translation>Impossible d&apos;enregistrer votre bibliothèque — nouvelle tentative à la prochaine modification.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+Les retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ces fichiers seront également supprimés.</translation>
     </message>
 </context>
 <context>
@@ -753,7 +764,7 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
 Reason: %1</source>
         <translation>Le suivi de la prise en main est désactivé pour cette session.
 
-Raison : %1</translation>
+Raison&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -768,7 +779,7 @@ Raison : %1</translation>
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation>Veuillez redémarrer l'application pour appliquer la nouvelle langue.</translation>
+        <translation>Veuillez redémarrer l&apos;application pour appliquer la nouvelle langue.</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -776,7 +787,7 @@ Raison : %1</translation>
     </message>
     <message>
         <source>Language:</source>
-        <translation>Langue :</translation>
+        <translation>Langue&#xa0;:</translation>
     </message>
     <message>
         <source>use imperial units (inch)</source>
@@ -784,7 +795,7 @@ Raison : %1</translation>
     </message>
     <message>
         <source>Tags, notes and design previews are stored in this directory:</source>
-        <translation>Les étiquettes, notes et aperçus des motifs sont stockés dans ce dossier :</translation>
+        <translation>Les étiquettes, notes et aperçus des motifs sont stockés dans ce dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Open...</source>
@@ -808,7 +819,7 @@ Raison : %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -822,23 +833,23 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Aidez-nous à améliorer hemloomZidididaz !&lt;/b&gt;
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+        <translation>&lt;b&gt;Aidez-nous à améliorer hemloomZidididaz&#xa0;!&lt;/b&gt;
 &lt;p&gt;Nous souhaitons améliorer hemloomZidididaz pour en faire un meilleur outil pour vous.&lt;br&gt;
 Pour cela, nous avons besoin de mieux savoir comment nos outils sont utilisés.&lt;/p&gt;
 &lt;p&gt;En activant cette option, vous acceptez la transmission des données suivantes.
-Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est transmise :&lt;/p&gt;
+Comme vous pouvez le constater, aucune donnée privée ou personnelle n&apos;est transmise&#xa0;:&lt;/p&gt;
 &lt;ul&gt;
-    &lt;li&gt;Nombre de cœurs du processeur, mémoire, taille de l'écran&lt;/li&gt;
-    &lt;li&gt;Système d'exploitation (type, version)&lt;/li&gt;
-    &lt;li&gt;Application : version, durées&lt;/li&gt;
-    &lt;li&gt;Événements d'utilisation anonymes (écrans, éléments d'interface)&lt;/li&gt;
+    &lt;li&gt;Nombre de cœurs du processeur, mémoire, taille de l&apos;écran&lt;/li&gt;
+    &lt;li&gt;Système d&apos;exploitation (type, version)&lt;/li&gt;
+    &lt;li&gt;Application&#xa0;: version, durées&lt;/li&gt;
+    &lt;li&gt;Événements d&apos;utilisation anonymes (écrans, éléments d&apos;interface)&lt;/li&gt;
     &lt;li&gt;Identifiant utilisateur aléatoire (%1)&lt;/li&gt;
-    &lt;li&gt;Nombre de jours depuis l'installation de l'application&lt;/li&gt;
+    &lt;li&gt;Nombre de jours depuis l&apos;installation de l&apos;application&lt;/li&gt;
     &lt;li&gt;Informations sur les fichiers (format, nombre de points)&lt;/li&gt;
-    &lt;li&gt;État de l'option « Ne pas suivre » (Do Not Track)&lt;/li&gt;
+    &lt;li&gt;État de l&apos;option «&#xa0;Ne pas suivre&#xa0;» (Do Not Track)&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Pour plus de détails, consultez notre &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;politique de confidentialité&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Pour plus de détails, consultez notre &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;politique de confidentialité&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -877,7 +888,7 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Folder not available:</source>
-        <translation>Dossier non disponible :</translation>
+        <translation>Dossier non disponible&#xa0;:</translation>
     </message>
     <message>
         <source>Select New Location...</source>
@@ -933,19 +944,19 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Backup file is not a valid hemloomZidididaz backup.</source>
-        <translation>Le fichier de sauvegarde n'est pas une sauvegarde hemloomZidididaz valide.</translation>
+        <translation>Le fichier de sauvegarde n&apos;est pas une sauvegarde hemloomZidididaz valide.</translation>
     </message>
     <message>
         <source>Cannot write project file.</source>
-        <translation>Impossible d'écrire le fichier du projet.</translation>
+        <translation>Impossible d&apos;écrire le fichier du projet.</translation>
     </message>
     <message>
         <source>This backup uses project format %1; this build restores up to format %2.</source>
-        <translation>Cette sauvegarde utilise le format de projet %1 ; cette version restaure jusqu'au format %2.</translation>
+        <translation>Cette sauvegarde utilise le format de projet %1&#xa0;; cette version restaure jusqu&apos;au format %2.</translation>
     </message>
     <message>
         <source>This backup uses text schema %1; this build restores up to schema %2.</source>
-        <translation>Cette sauvegarde utilise le schéma de texte %1 ; cette version restaure jusqu'au schéma %2.</translation>
+        <translation>Cette sauvegarde utilise le schéma de texte %1&#xa0;; cette version restaure jusqu&apos;au schéma %2.</translation>
     </message>
 </context>
 <context>
@@ -956,7 +967,7 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Checking designs %1 of %2</source>
-        <translation>Vérification des motifs : %1 sur %2</translation>
+        <translation>Vérification des motifs&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>Matching %1</source>
@@ -968,7 +979,7 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Importer error:</source>
-        <translation>Erreur d'importation :</translation>
+        <translation>Erreur d&apos;importation&#xa0;:</translation>
     </message>
     <message>
         <source>Loading %1</source>
@@ -1007,11 +1018,11 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Tags:</source>
-        <translation>Étiquettes :</translation>
+        <translation>Étiquettes&#xa0;:</translation>
     </message>
     <message>
         <source>none selected</source>
@@ -1032,64 +1043,64 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
         <translation>Enregistrement de tous les paramètres</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
-        <translation>« %1 » n'est pas un fichier de projet hemloomZidididaz valide</translation>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de projet hemloomZidididaz valide</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
-        <translation>Impossible d'ouvrir le fichier « %1 »</translation>
+        <source>Failed to open file &apos;%1&apos;</source>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
-        <translation>« %1 » est un fichier « %2 », pas un projet hemloomZidididaz</translation>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
+        <translation>«&#xa0;%1&#xa0;» est un fichier «&#xa0;%2&#xa0;», pas un projet hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
-        <translation>« %1 » utilise le schéma de texte %2 ; cette version lit jusqu'au schéma %3.</translation>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
+        <translation>«&#xa0;%1&#xa0;» utilise le schéma de texte %2&#xa0;; cette version lit jusqu&apos;au schéma %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
-        <translation>« %1 » n'est pas un fichier de projet hemloomZidididaz</translation>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un fichier de projet hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
-        <translation>« %1 » n'a pas de version de format valide</translation>
+        <source>&apos;%1&apos; has no valid format version</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de version de format valide</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
-        <translation>« %1 » utilise le format de projet %2 ; cette version lit jusqu'au format %3.</translation>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
+        <translation>«&#xa0;%1&#xa0;» utilise le format de projet %2&#xa0;; cette version lit jusqu&apos;au format %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
-        <translation>Erreur de l'analyseur XML : %1</translation>
+        <translation>Erreur de l&apos;analyseur XML&#xa0;: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation>« %1 » imbrique ses éléments sur plus de %2 niveaux ; ce n'est pas un fichier de projet hemloomZidididaz</translation>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>«&#xa0;%1&#xa0;» imbrique ses éléments sur plus de %2 niveaux&#xa0;; ce n&apos;est pas un fichier de projet hemloomZidididaz</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
-        <translation>Erreur de l'analyseur XML : %1 (ligne %2)</translation>
+        <translation>Erreur de l&apos;analyseur XML&#xa0;: %1 (ligne %2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
-        <translation>Élément de liste inconnu « %1 »</translation>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation>Élément de liste inconnu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation>Projet corrompu : un fichier fait référence à l'identifiant de fil inconnu %1</translation>
+        <translation>Projet corrompu&#xa0;: un fichier fait référence à l&apos;identifiant de fil inconnu %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
-        <translation>Projet corrompu : plus aucun identifiant de fil libre dans la réserve</translation>
+        <translation>Projet corrompu&#xa0;: plus aucun identifiant de fil libre dans la réserve</translation>
     </message>
     <message>
         <source>Corrupt project: invalid thread id %1 in pool</source>
-        <translation>Projet corrompu : identifiant de fil %1 non valide dans la réserve</translation>
+        <translation>Projet corrompu&#xa0;: identifiant de fil %1 non valide dans la réserve</translation>
     </message>
     <message>
         <source>Corrupt project: duplicate thread id %1 in pool</source>
-        <translation>Projet corrompu : identifiant de fil %1 en double dans la réserve</translation>
+        <translation>Projet corrompu&#xa0;: identifiant de fil %1 en double dans la réserve</translation>
     </message>
     <message>
         <source>Exporting embroidery pattern %1/%2...</source>
@@ -1117,7 +1128,7 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>&lt;enter tag name&gt;</source>
-        <translation>&lt;saisir le nom de l'étiquette&gt;</translation>
+        <translation>&lt;saisir le nom de l&apos;étiquette&gt;</translation>
     </message>
     <message>
         <source>- show all files -</source>
@@ -1148,11 +1159,26 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Width (%1):</source>
-        <translation>Largeur (%1) :</translation>
+        <translation>Largeur (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Height (%1):</source>
-        <translation>Hauteur (%1) :</translation>
+        <translation>Hauteur (%1)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Statistiques d’utilisation</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
     </message>
 </context>
 <context>
@@ -1163,22 +1189,22 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Importing designs %1 of %2</source>
-        <translation>Importation des motifs : %1 sur %2</translation>
+        <translation>Importation des motifs&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation>L'étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à tous les fichiers sélectionnés.</translation>
+        <translation>L&apos;étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à tous les fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation>L'étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à certains des fichiers sélectionnés.</translation>
+        <translation>L&apos;étiquette &lt;b&gt;%1&lt;/b&gt; est attribuée à certains des fichiers sélectionnés.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation>Retirer l'étiquette &lt;b&gt;%1&lt;/b&gt; de tous les fichiers sélectionnés</translation>
+        <translation>Retirer l&apos;étiquette &lt;b&gt;%1&lt;/b&gt; de tous les fichiers sélectionnés</translation>
     </message>
 </context>
 <context>
@@ -1188,12 +1214,12 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
         <translation>- fichiers sans étiquette -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
-        <translation>Supprimer « %1 »</translation>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>Supprimer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
-        <translation>Renommer « %1 »</translation>
+        <source>Rename &apos;%1&apos;</source>
+        <translation>Renommer «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
@@ -1211,11 +1237,11 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Sélectionnez une étiquette existante dans la liste déroulante ou saisissez une nouvelle étiquette. L'étiquette est ajoutée à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Sélectionnez une étiquette existante dans la liste déroulante ou saisissez une nouvelle étiquette. L&apos;étiquette est ajoutée à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Ajouter l'étiquette à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Ajouter l&apos;étiquette à tous les fichiers sélectionnés.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1223,15 +1249,15 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation>Nom d'étiquette non autorisé !</translation>
+        <translation>Nom d&apos;étiquette non autorisé&#xa0;!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
-        <translation>ajouter l'étiquette « %1 »</translation>
+        <source>add tag &apos;%1&apos;</source>
+        <translation>ajouter l&apos;étiquette «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
-        <translation>retirer l'étiquette « %1 »</translation>
+        <source>remove tag &apos;%1&apos;</source>
+        <translation>retirer l&apos;étiquette «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -1242,15 +1268,15 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation>Un nom d'étiquette vide n'est pas autorisé !</translation>
+        <translation>Un nom d&apos;étiquette vide n&apos;est pas autorisé&#xa0;!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
-        <translation>Nom d'étiquette non autorisé !</translation>
+        <translation>Nom d&apos;étiquette non autorisé&#xa0;!</translation>
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation>Une étiquette portant ce nom existe déjà !</translation>
+        <translation>Une étiquette portant ce nom existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1258,7 +1284,7 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>rename tag</source>
-        <translation>renommer l'étiquette</translation>
+        <translation>renommer l&apos;étiquette</translation>
     </message>
     <message numerus="yes">
         <source>This tag is attached to %n files</source>
@@ -1269,7 +1295,7 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Supprimer l'étiquette la retirera également de ces fichiers. Continuer ?</translation>
+        <translation>Supprimer l&apos;étiquette la retirera également de ces fichiers. Continuer&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>
@@ -1281,15 +1307,15 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     <message numerus="yes">
         <source>Delete %n tags?</source>
         <translation>
-            <numerusform>Supprimer %n étiquette ?</numerusform>
-            <numerusform>Supprimer %n étiquettes ?</numerusform>
+            <numerusform>Supprimer %n étiquette&#xa0;?</numerusform>
+            <numerusform>Supprimer %n étiquettes&#xa0;?</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Delete %n unused tags?</source>
         <translation>
-            <numerusform>Supprimer %n étiquette inutilisée ?</numerusform>
-            <numerusform>Supprimer %n étiquettes inutilisées ?</numerusform>
+            <numerusform>Supprimer %n étiquette inutilisée&#xa0;?</numerusform>
+            <numerusform>Supprimer %n étiquettes inutilisées&#xa0;?</numerusform>
         </translation>
     </message>
     <message>
@@ -1298,11 +1324,11 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     </message>
     <message>
         <source>Remove tag</source>
-        <translation>Supprimer l'étiquette</translation>
+        <translation>Supprimer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Rename tag</source>
-        <translation>Renommer l'étiquette</translation>
+        <translation>Renommer l&apos;étiquette</translation>
     </message>
     <message>
         <source>Remove all unused tags</source>
@@ -1342,8 +1368,8 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n'est tran
     <message>
         <source>hemloomZidididaz closed unexpectedly while generating previews.
 Your design files are being checked — this happens only once.</source>
-        <translation>hemloomZidididaz s'est fermé de manière inattendue pendant la génération des aperçus.
-Vos fichiers de motifs sont en cours de vérification — cela ne se produit qu'une seule fois.</translation>
+        <translation>hemloomZidididaz s&apos;est fermé de manière inattendue pendant la génération des aperçus.
+Vos fichiers de motifs sont en cours de vérification — cela ne se produit qu&apos;une seule fois.</translation>
     </message>
     <message>
         <source>Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. We do not use them for any other purpose. The files are transmitted through an encrypted connection and processed according to our </source>

@@ -4,8 +4,8 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
-        <translation>Importazione dei disegni in corso — puoi iniziare subito a sfogliarli! Finché non è tutto pronto il programma potrebbe essere un po' lento, e i filtri per dimensioni si attivano quando tutti i file sono stati importati. Puoi anche chiudere l'app nel frattempo: l'importazione riprende semplicemente alla prossima apertura.</translation>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <translation>Importazione dei disegni in corso — puoi iniziare subito a sfogliarli! Finché non è tutto pronto il programma potrebbe essere un po&apos; lento, e i filtri per dimensioni si attivano quando tutti i file sono stati importati. Puoi anche chiudere l&apos;app nel frattempo: l&apos;importazione riprende semplicemente alla prossima apertura.</translation>
     </message>
 </context>
 <context>
@@ -33,6 +33,13 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>Salva catalogo come PDF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n disegno, escluso dal catalogo.</numerusform>
+            <numerusform>Non è stato possibile leggere %n disegni, esclusi dal catalogo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -126,7 +133,7 @@
     </message>
     <message>
         <source>Open in Default App</source>
-        <translation>Apri con l'app predefinita</translation>
+        <translation>Apri con l&apos;app predefinita</translation>
     </message>
     <message>
         <source>Go to Folder</source>
@@ -138,7 +145,7 @@
     </message>
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
-        <translation>È stato spostato o eliminato dopo l'ultima scansione, oppure la sua unità non è collegata.</translation>
+        <translation>È stato spostato o eliminato dopo l&apos;ultima scansione, oppure la sua unità non è collegata.</translation>
     </message>
 </context>
 <context>
@@ -170,11 +177,11 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>Più cartelle si chiamano “%1”</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <translation>Per usarla come nuova posizione della cartella mancante, seleziona la cartella mancante in Cartelle e fai clic su “Seleziona nuova posizione...”</translation>
     </message>
     <message>
@@ -189,7 +196,7 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>Aggiungere la cartella “%1” alla libreria?</translation>
     </message>
     <message>
@@ -282,13 +289,13 @@ Formati supportati: %1</translation>
     <message numerus="yes">
         <source>%n file(s) are no longer on your drive.</source>
         <translation>
-            <numerusform>%n file non si trova più sull'unità.</numerusform>
-            <numerusform>%n file non si trovano più sull'unità.</numerusform>
+            <numerusform>%n file non si trova più sull&apos;unità.</numerusform>
+            <numerusform>%n file non si trovano più sull&apos;unità.</numerusform>
         </translation>
     </message>
     <message>
         <source>They may have been moved, renamed, deleted, or are on a drive that is not connected. Use Rescan to update your library.</source>
-        <translation>Potrebbero essere stati spostati, rinominati o eliminati, oppure si trovano su un'unità non collegata. Usa Riscansiona per aggiornare la libreria.</translation>
+        <translation>Potrebbero essere stati spostati, rinominati o eliminati, oppure si trovano su un&apos;unità non collegata. Usa Riscansiona per aggiornare la libreria.</translation>
     </message>
     <message numerus="yes">
         <source>Copy the remaining %n file(s)?</source>
@@ -326,7 +333,7 @@ Formati supportati: %1</translation>
     </message>
     <message>
         <source>Check the write-protection switch on the drive.</source>
-        <translation>Controlla l'interruttore di protezione da scrittura della chiavetta.</translation>
+        <translation>Controlla l&apos;interruttore di protezione da scrittura della chiavetta.</translation>
     </message>
     <message>
         <source>Not enough free space on the USB drive.</source>
@@ -338,7 +345,7 @@ Formati supportati: %1</translation>
     </message>
     <message>
         <source>Security software may be blocking access to the drive.</source>
-        <translation>Un software di sicurezza potrebbe bloccare l'accesso alla chiavetta.</translation>
+        <translation>Un software di sicurezza potrebbe bloccare l&apos;accesso alla chiavetta.</translation>
     </message>
     <message numerus="yes">
         <source>Failed to copy %n file(s) to the USB drive.</source>
@@ -361,7 +368,7 @@ Formati supportati: %1</translation>
     </message>
     <message>
         <source>The file is no longer on your drive.</source>
-        <translation>Il file non si trova più sull'unità.</translation>
+        <translation>Il file non si trova più sull&apos;unità.</translation>
     </message>
     <message>
         <source>Copying was cancelled.</source>
@@ -417,7 +424,7 @@ Formati supportati: %1</translation>
     </message>
     <message>
         <source>Available once importing finishes</source>
-        <translation>Disponibile al termine dell'importazione</translation>
+        <translation>Disponibile al termine dell&apos;importazione</translation>
     </message>
 </context>
 <context>
@@ -462,7 +469,7 @@ Formati supportati: %1</translation>
         <translation>Cartella dati</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
         <translation>Non è stato possibile spostare la cartella dati sotto il nuovo nome del programma.
 Il programma continua a usare %1.</translation>
@@ -561,8 +568,8 @@ Contatta %1.</translation>
     <message>
         <source>To start fresh, delete this file and restart the application.
 This will remove your folder list, tags, and favorites.</source>
-        <translation>Per ripartire da zero, elimina questo file e riavvia l'applicazione.
-Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translation>
+        <translation>Per ripartire da zero, elimina questo file e riavvia l&apos;applicazione.
+Verranno rimossi l&apos;elenco delle cartelle, le etichette e i preferiti.</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -598,7 +605,7 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
     </message>
     <message>
         <source>Remove selected folder from list?</source>
-        <translation>Rimuovere la cartella selezionata dall'elenco?</translation>
+        <translation>Rimuovere la cartella selezionata dall&apos;elenco?</translation>
     </message>
     <message numerus="yes">
         <source>%n file(s) are no longer accessible.</source>
@@ -608,15 +615,11 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
         </translation>
     </message>
     <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Rimuoverli dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questi file.</translation>
-    </message>
-    <message>
         <source>Select New Location</source>
         <translation>Seleziona nuova posizione</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>“%1” è già nella libreria</translation>
     </message>
     <message numerus="yes">
@@ -634,7 +637,7 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <translation>Usare “%1” come nuova posizione di “%2”?</translation>
     </message>
     <message>
@@ -686,7 +689,7 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
         <translation>Seleziona i file da copiare sulla chiavetta USB.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>Impossibile salvare la libreria</translation>
     </message>
     <message>
@@ -695,7 +698,7 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
     </message>
     <message>
         <source>Your disk may be full. Free up some space and try again, or save a backup of your library to another location.</source>
-        <translation>Il disco potrebbe essere pieno. Libera spazio e riprova, oppure salva un backup della libreria in un'altra posizione.</translation>
+        <translation>Il disco potrebbe essere pieno. Libera spazio e riprova, oppure salva un backup della libreria in un&apos;altra posizione.</translation>
     </message>
     <message>
         <source>Retry</source>
@@ -726,8 +729,16 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
         <translation>Le modifiche non salvate vengono mantenute e sovrascriveranno quel file al salvataggio.</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Impossibile salvare la libreria — nuovo tentativo alla prossima modifica.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+Rimuoverli dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questi file.</translation>
     </message>
 </context>
 <context>
@@ -751,7 +762,7 @@ Verranno rimossi l'elenco delle cartelle, le etichette e i preferiti.</translati
         <source>Onboarding tracking is disabled this session.
 
 Reason: %1</source>
-        <translation>Il tracciamento dell'onboarding è disattivato per questa sessione.
+        <translation>Il tracciamento dell&apos;onboarding è disattivato per questa sessione.
 
 Motivo: %1</translation>
     </message>
@@ -768,7 +779,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>Please restart the application to apply the new language.</source>
-        <translation>Riavvia l'applicazione per applicare la nuova lingua.</translation>
+        <translation>Riavvia l&apos;applicazione per applicare la nuova lingua.</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -808,7 +819,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -822,7 +833,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Aiutaci a migliorare hemloomZidididaz!&lt;/b&gt;
 &lt;p&gt;Vogliamo migliorare hemloomZidididaz e renderlo uno strumento ancora più utile.&lt;br&gt;
 Per farlo abbiamo bisogno di qualche informazione in più su come vengono usati i nostri strumenti.&lt;/p&gt;
@@ -834,11 +845,11 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     &lt;li&gt;Applicazione: versione, tempi&lt;/li&gt;
     &lt;li&gt;Eventi di utilizzo anonimi (schermate, widget)&lt;/li&gt;
     &lt;li&gt;Identificativo utente casuale (%1)&lt;/li&gt;
-    &lt;li&gt;Giorni trascorsi dall'installazione dell'applicazione&lt;/li&gt;
+    &lt;li&gt;Giorni trascorsi dall&apos;installazione dell&apos;applicazione&lt;/li&gt;
     &lt;li&gt;Informazioni sui file (formato, numero di punti)&lt;/li&gt;
     &lt;li&gt;Stato di “Do Not Track”&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Per i dettagli consulta la nostra &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;informativa sulla privacy&lt;/a&gt;.&lt;/p&gt;</translation>
+&lt;p&gt;Per i dettagli consulta la nostra &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;informativa sulla privacy&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -901,7 +912,7 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     <message numerus="yes">
         <source>All %n files are hidden by active filters</source>
         <translation>
-            <numerusform>L'unico file è nascosto dai filtri attivi</numerusform>
+            <numerusform>L&apos;unico file è nascosto dai filtri attivi</numerusform>
             <numerusform>Tutti i %n file sono nascosti dai filtri attivi</numerusform>
         </translation>
     </message>
@@ -1032,31 +1043,31 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
         <translation>Salvataggio di tutte le impostazioni</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
         <translation>“%1” non è un file di progetto hemloomZidididaz valido</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Impossibile aprire il file “%1”</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
         <translation>“%1” è un file “%2”, non un progetto hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>“%1” usa lo schema di testo %2; questa versione legge fino allo schema %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
         <translation>“%1” non è un file di progetto hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>“%1” non ha una versione di formato valida</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>“%1” usa il formato di progetto %2; questa versione legge fino al formato %3.</translation>
     </message>
     <message>
@@ -1064,7 +1075,7 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
         <translation>Errore del parser XML: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
         <translation>“%1” annida i suoi elementi per più di %2 livelli; non è un file di progetto hemloomZidididaz</translation>
     </message>
     <message>
@@ -1072,12 +1083,12 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
         <translation>Errore del parser XML: %1 (riga %2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Elemento di elenco sconosciuto “%1”</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
-        <translation>Progetto danneggiato: un file fa riferimento all'ID filo sconosciuto %1</translation>
+        <translation>Progetto danneggiato: un file fa riferimento all&apos;ID filo sconosciuto %1</translation>
     </message>
     <message>
         <source>Corrupt project: no thread id left in pool</source>
@@ -1156,6 +1167,21 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Statistiche di utilizzo</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rifiuta</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
@@ -1170,15 +1196,15 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     <name>TagLabel</name>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on all selected files.</source>
-        <translation>L'etichetta &lt;b&gt;%1&lt;/b&gt; è assegnata a tutti i file selezionati.</translation>
+        <translation>L&apos;etichetta &lt;b&gt;%1&lt;/b&gt; è assegnata a tutti i file selezionati.</translation>
     </message>
     <message>
         <source>The tag &lt;b&gt;%1&lt;/b&gt; is set on some of the selected files.</source>
-        <translation>L'etichetta &lt;b&gt;%1&lt;/b&gt; è assegnata ad alcuni dei file selezionati.</translation>
+        <translation>L&apos;etichetta &lt;b&gt;%1&lt;/b&gt; è assegnata ad alcuni dei file selezionati.</translation>
     </message>
     <message>
         <source>Remove tag &lt;b&gt;%1&lt;/b&gt; from all selected files</source>
-        <translation>Rimuovi l'etichetta &lt;b&gt;%1&lt;/b&gt; da tutti i file selezionati</translation>
+        <translation>Rimuovi l&apos;etichetta &lt;b&gt;%1&lt;/b&gt; da tutti i file selezionati</translation>
     </message>
 </context>
 <context>
@@ -1188,11 +1214,11 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
         <translation>- file senza etichetta -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
+        <source>Remove &apos;%1&apos;</source>
         <translation>Elimina “%1”</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
+        <source>Rename &apos;%1&apos;</source>
         <translation>Rinomina “%1”</translation>
     </message>
     <message numerus="yes">
@@ -1211,11 +1237,11 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     </message>
     <message>
         <source>&lt;p&gt;Select an existing tag from the drop down list or enter a new tag. The tag is added to all selected files.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Seleziona un'etichetta esistente dall'elenco a discesa o inserisci una nuova etichetta. L'etichetta viene aggiunta a tutti i file selezionati.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Seleziona un&apos;etichetta esistente dall&apos;elenco a discesa o inserisci una nuova etichetta. L&apos;etichetta viene aggiunta a tutti i file selezionati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Add tag to all selected files.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Aggiungi l'etichetta a tutti i file selezionati.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Aggiungi l&apos;etichetta a tutti i file selezionati.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1226,11 +1252,11 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
         <translation>Nome etichetta non consentito!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>aggiungi etichetta “%1”</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>rimuovi etichetta “%1”</translation>
     </message>
 </context>
@@ -1242,7 +1268,7 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     </message>
     <message>
         <source>Empty tag name not allowed!</source>
-        <translation>Il nome dell'etichetta non può essere vuoto!</translation>
+        <translation>Il nome dell&apos;etichetta non può essere vuoto!</translation>
     </message>
     <message>
         <source>Tag name not allowed!</source>
@@ -1250,7 +1276,7 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     </message>
     <message>
         <source>Tag with this name already exists!</source>
-        <translation>Esiste già un'etichetta con questo nome!</translation>
+        <translation>Esiste già un&apos;etichetta con questo nome!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1269,7 +1295,7 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     </message>
     <message>
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Eliminando l'etichetta, verrà rimossa anche da questi file. Continuare?</translation>
+        <translation>Eliminando l&apos;etichetta, verrà rimossa anche da questi file. Continuare?</translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

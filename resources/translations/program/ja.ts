@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>デザインをインポートしています。すぐに閲覧を始めていただけます。すべての準備が整うまでは動作が少し遅く感じられることがあり、サイズフィルターはすべてのファイルのインポートが終わると使えるようになります。その間にアプリを閉じてもかまいません。インポートは次回の起動時にそのまま再開されます。</translation>
     </message>
 </context>
@@ -33,6 +33,12 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>カタログを PDF として保存</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n 個のデザインを読み込めなかったため、カタログから除外しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -168,11 +174,11 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>「%1」という名前のフォルダーが複数あります</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <translation>これを見つからないフォルダーの新しい場所として使うには、[フォルダー] で見つからないフォルダーを選択し、[新しい場所を選択...] をクリックしてください</translation>
     </message>
     <message>
@@ -186,7 +192,7 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>フォルダー「%1」をライブラリに追加しますか?</translation>
     </message>
     <message>
@@ -449,7 +455,7 @@ Supported formats: %1</source>
         <translation>データフォルダー</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
         <translation>データフォルダーをプログラムの新しい名前に移動できませんでした。
 引き続き %1 を使用します。</translation>
@@ -594,15 +600,11 @@ This will remove your folder list, tags, and favorites.</source>
         </translation>
     </message>
     <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>これらを hemloomZidididaz のライブラリから削除しますか? これらのファイルのタグ、メモ、お気に入りも削除されます。</translation>
-    </message>
-    <message>
         <source>Select New Location</source>
         <translation>新しい場所を選択</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>「%1」は既にライブラリにあります</translation>
     </message>
     <message numerus="yes">
@@ -618,7 +620,7 @@ This will remove your folder list, tags, and favorites.</source>
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <translation>「%1」を「%2」の新しい場所として使用しますか?</translation>
     </message>
     <message>
@@ -670,7 +672,7 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>USB ドライブにコピーするファイルを選択してください。</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>ライブラリを保存できませんでした</translation>
     </message>
     <message>
@@ -710,8 +712,16 @@ This will remove your folder list, tags, and favorites.</source>
         <translation>保存されていない変更は保持され、そのファイルに上書き保存されます。</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>ライブラリを保存できませんでした。次の変更時に再試行します。</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+これらを hemloomZidididaz のライブラリから削除しますか? これらのファイルのタグ、メモ、お気に入りも削除されます。</translation>
     </message>
 </context>
 <context>
@@ -792,7 +802,7 @@ Reason: %1</source>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -806,7 +816,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
         <translation>&lt;b&gt;hemloomZidididaz の改善にご協力ください!&lt;/b&gt;
 &lt;p&gt;私たちは hemloomZidididaz を、より使いやすいツールに改善したいと考えています。&lt;br&gt;
 そのためには、ツールがどのように使われているかについて、もう少し情報が必要です。&lt;/p&gt;
@@ -822,7 +832,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;ファイル情報 (形式、針数)&lt;/li&gt;
     &lt;li&gt;Do Not Track の設定状態&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;詳しくは&lt;a href="https://hemloom-zidididaz.com/privacy"&gt;プライバシーポリシー&lt;/a&gt;をご覧ください。&lt;/p&gt;</translation>
+&lt;p&gt;詳しくは&lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;プライバシーポリシー&lt;/a&gt;をご覧ください。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1013,31 +1023,31 @@ As you see no private or personal data is transferred:&lt;/p&gt;
         <translation>すべての設定を保存しています</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
         <translation>「%1」は有効な hemloomZidididaz プロジェクトファイルではありません</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>ファイル「%1」を開けませんでした</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
         <translation>「%1」は「%2」ファイルであり、hemloomZidididaz プロジェクトではありません</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>「%1」はテキストスキーマ %2 を使用しています。このビルドで読み込めるのはスキーマ %3 までです。</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
         <translation>「%1」は hemloomZidididaz プロジェクトファイルではありません</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>「%1」に有効な形式バージョンがありません</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>「%1」はプロジェクト形式 %2 を使用しています。このビルドで読み込めるのは形式 %3 までです。</translation>
     </message>
     <message>
@@ -1045,7 +1055,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
         <translation>XML パーサーエラー: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
         <translation>「%1」は要素の入れ子が %2 階層を超えています。hemloomZidididaz プロジェクトファイルではありません</translation>
     </message>
     <message>
@@ -1053,7 +1063,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
         <translation>XML パーサーエラー: %1 (%2 行目)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>不明なリスト要素「%1」</translation>
     </message>
     <message>
@@ -1137,6 +1147,21 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>利用統計</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>同意する</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>同意しない</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
@@ -1169,11 +1194,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
         <translation>- タグなしのファイル -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
+        <source>Remove &apos;%1&apos;</source>
         <translation>「%1」を削除</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
+        <source>Rename &apos;%1&apos;</source>
         <translation>「%1」の名前を変更</translation>
     </message>
     <message numerus="yes">
@@ -1206,11 +1231,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
         <translation>このタグ名は使用できません。</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>タグ「%1」を追加</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>タグ「%1」を削除</translation>
     </message>
 </context>

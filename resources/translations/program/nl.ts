@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>We importeren uw ontwerpen – u kunt meteen beginnen met bladeren! Tot alles klaar is, kan het programma wat trager reageren, en de groottefilters worden ingeschakeld zodra alle bestanden zijn geïmporteerd. U kunt de app in de tussentijd zelfs sluiten; het importeren gaat de volgende keer dat u de app opent gewoon verder.</translation>
     </message>
 </context>
@@ -33,6 +33,13 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>Catalogus opslaan als PDF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n ontwerp kon niet worden gelezen en is niet in de catalogus opgenomen.</numerusform>
+            <numerusform>%n ontwerpen konden niet worden gelezen en zijn niet in de catalogus opgenomen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,12 +177,12 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
-        <translation>Er zijn meerdere mappen met de naam '%1'</translation>
+        <source>Several folders are named &apos;%1&apos;</source>
+        <translation>Er zijn meerdere mappen met de naam &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
-        <translation>Om deze map als nieuwe locatie van de ontbrekende map te gebruiken, selecteert u de ontbrekende map onder Mappen en klikt u op 'Nieuwe locatie selecteren...'</translation>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
+        <translation>Om deze map als nieuwe locatie van de ontbrekende map te gebruiken, selecteert u de ontbrekende map onder Mappen en klikt u op &apos;Nieuwe locatie selecteren...&apos;</translation>
     </message>
     <message>
         <source>It contains %1+ designs.</source>
@@ -189,8 +196,8 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
-        <translation>Map '%1' aan uw bibliotheek toevoegen?</translation>
+        <source>Add folder &apos;%1&apos; to your library?</source>
+        <translation>Map &apos;%1&apos; aan uw bibliotheek toevoegen?</translation>
     </message>
     <message>
         <source>Nothing to add</source>
@@ -462,7 +469,7 @@ Ondersteunde formaten: %1</translation>
         <translation>Gegevensmap</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
         <translation>Uw gegevensmap kon niet naar de nieuwe naam van het programma worden verplaatst.
 Het programma blijft %1 gebruiken.</translation>
@@ -608,16 +615,12 @@ Hierdoor worden uw mappenlijst, tags en favorieten verwijderd.</translation>
         </translation>
     </message>
     <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</translation>
-    </message>
-    <message>
         <source>Select New Location</source>
         <translation>Nieuwe locatie selecteren</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
-        <translation>'%1' staat al in uw bibliotheek</translation>
+        <source>&apos;%1&apos; is already in your library</source>
+        <translation>&apos;%1&apos; staat al in uw bibliotheek</translation>
     </message>
     <message numerus="yes">
         <source>%n new design(s) will be added.</source>
@@ -634,8 +637,8 @@ Hierdoor worden uw mappenlijst, tags en favorieten verwijderd.</translation>
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
-        <translation>'%1' gebruiken als nieuwe locatie van '%2'?</translation>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
+        <translation>&apos;%1&apos; gebruiken als nieuwe locatie van &apos;%2&apos;?</translation>
     </message>
     <message>
         <source>Update</source>
@@ -686,7 +689,7 @@ Hierdoor worden uw mappenlijst, tags en favorieten verwijderd.</translation>
         <translation>Selecteer de bestanden die u naar uw USB-stick wilt kopiëren.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>Kan uw bibliotheek niet opslaan</translation>
     </message>
     <message>
@@ -726,8 +729,16 @@ Hierdoor worden uw mappenlijst, tags en favorieten verwijderd.</translation>
         <translation>Uw niet-opgeslagen wijzigingen blijven behouden en worden over dat bestand heen opgeslagen.</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Kan uw bibliotheek niet opslaan — nieuwe poging bij de volgende wijziging.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +819,7 @@ Reden: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -822,10 +833,10 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Help ons hemloomZidididaz te verbeteren!&lt;/b&gt;
 &lt;p&gt;We willen hemloomZidididaz verbeteren en er een nog beter hulpmiddel voor u van maken.&lt;br&gt;
-Daarvoor hebben we meer informatie nodig over hoe mensen onze programma's gebruiken.&lt;/p&gt;
+Daarvoor hebben we meer informatie nodig over hoe mensen onze programma&apos;s gebruiken.&lt;/p&gt;
 &lt;p&gt;Door deze optie in te schakelen, gaat u akkoord met het verzenden van de volgende gegevens.
 Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
 &lt;ul&gt;
@@ -838,7 +849,7 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
     &lt;li&gt;Bestandsinformatie (formaat, aantal steken)&lt;/li&gt;
     &lt;li&gt;Do Not Track-status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Zie ons &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacybeleid&lt;/a&gt; voor meer informatie.&lt;/p&gt;</translation>
+&lt;p&gt;Zie ons &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacybeleid&lt;/a&gt; voor meer informatie.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1032,48 +1043,48 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
         <translation>Alle instellingen worden weggeschreven</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
-        <translation>'%1' is geen geldig hemloomZidididaz-projectbestand</translation>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
+        <translation>&apos;%1&apos; is geen geldig hemloomZidididaz-projectbestand</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
-        <translation>Kan bestand '%1' niet openen</translation>
+        <source>Failed to open file &apos;%1&apos;</source>
+        <translation>Kan bestand &apos;%1&apos; niet openen</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
-        <translation>'%1' is een '%2'-bestand, geen hemloomZidididaz-project</translation>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
+        <translation>&apos;%1&apos; is een &apos;%2&apos;-bestand, geen hemloomZidididaz-project</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
-        <translation>'%1' gebruikt tekstschema %2; deze versie leest tot en met schema %3.</translation>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
+        <translation>&apos;%1&apos; gebruikt tekstschema %2; deze versie leest tot en met schema %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
-        <translation>'%1' is geen hemloomZidididaz-projectbestand</translation>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
+        <translation>&apos;%1&apos; is geen hemloomZidididaz-projectbestand</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
-        <translation>'%1' heeft geen geldige formaatversie</translation>
+        <source>&apos;%1&apos; has no valid format version</source>
+        <translation>&apos;%1&apos; heeft geen geldige formaatversie</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
-        <translation>'%1' gebruikt projectformaat %2; deze versie leest tot en met formaat %3.</translation>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
+        <translation>&apos;%1&apos; gebruikt projectformaat %2; deze versie leest tot en met formaat %3.</translation>
     </message>
     <message>
         <source>XML parser error: %1</source>
         <translation>XML-parserfout: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
-        <translation>'%1' nest zijn elementen meer dan %2 niveaus diep; het is geen hemloomZidididaz-projectbestand</translation>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <translation>&apos;%1&apos; nest zijn elementen meer dan %2 niveaus diep; het is geen hemloomZidididaz-projectbestand</translation>
     </message>
     <message>
         <source>XML parser error: %1 (line %2)</source>
         <translation>XML-parserfout: %1 (regel %2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
-        <translation>Onbekend lijstelement '%1'</translation>
+        <source>Unknown list element &apos;%1&apos;</source>
+        <translation>Onbekend lijstelement &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Corrupt project: file references unknown thread id %1</source>
@@ -1156,6 +1167,21 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Gebruiksstatistieken</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepteren</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Weigeren</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
@@ -1188,12 +1214,12 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
         <translation>- bestanden zonder tags -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
-        <translation>'%1' verwijderen</translation>
+        <source>Remove &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; verwijderen</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
-        <translation>'%1' hernoemen</translation>
+        <source>Rename &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; hernoemen</translation>
     </message>
     <message numerus="yes">
         <source>Remove %n tags</source>
@@ -1226,12 +1252,12 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
         <translation>Tagnaam niet toegestaan!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
-        <translation>tag '%1' toevoegen</translation>
+        <source>add tag &apos;%1&apos;</source>
+        <translation>tag &apos;%1&apos; toevoegen</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
-        <translation>tag '%1' verwijderen</translation>
+        <source>remove tag &apos;%1&apos;</source>
+        <translation>tag &apos;%1&apos; verwijderen</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>BackgroundImportHelpProvider</name>
     <message>
-        <source>We're importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
+        <source>We&apos;re importing your designs — feel free to start browsing right away! Things may feel a little slow until everything is ready, and the size filters switch on once all files are imported. You can even close the app in the meantime; importing simply picks up again the next time you open it.</source>
         <translation>Estamos importando suas matrizes — você já pode começar a navegar! Até que tudo esteja pronto, o programa pode ficar um pouco lento, e os filtros de tamanho são ativados quando todos os arquivos tiverem sido importados. Você pode até fechar o aplicativo enquanto isso; a importação continua na próxima vez que você abri-lo.</translation>
     </message>
 </context>
@@ -33,6 +33,13 @@
     <message>
         <source>Save Catalog as PDF</source>
         <translation>Salvar catálogo como PDF</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read and were left out of the catalog.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n matriz, que ficou fora do catálogo.</numerusform>
+            <numerusform>Não foi possível ler %n matrizes, que ficaram fora do catálogo.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -170,11 +177,11 @@
 <context>
     <name>DropController</name>
     <message>
-        <source>Several folders are named '%1'</source>
+        <source>Several folders are named &apos;%1&apos;</source>
         <translation>Há várias pastas chamadas “%1”</translation>
     </message>
     <message>
-        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click 'Select New Location...'</source>
+        <source>To use it as the new location of the missing folder, select the missing folder in Folders and click &apos;Select New Location...&apos;</source>
         <translation>Para usá-la como novo local da pasta ausente, selecione a pasta ausente em Pastas e clique em “Selecionar novo local...”</translation>
     </message>
     <message>
@@ -189,7 +196,7 @@
         </translation>
     </message>
     <message>
-        <source>Add folder '%1' to your library?</source>
+        <source>Add folder &apos;%1&apos; to your library?</source>
         <translation>Adicionar a pasta “%1” à sua biblioteca?</translation>
     </message>
     <message>
@@ -462,7 +469,7 @@ Formatos compatíveis: %1</translation>
         <translation>Pasta de dados</translation>
     </message>
     <message>
-        <source>Your data folder could not be moved to the program's new name.
+        <source>Your data folder could not be moved to the program&apos;s new name.
 The program keeps using %1.</source>
         <translation>Não foi possível adaptar sua pasta de dados ao novo nome do programa.
 O programa continua usando %1.</translation>
@@ -608,15 +615,11 @@ Isso removerá sua lista de pastas, etiquetas e favoritos.</translation>
         </translation>
     </message>
     <message>
-        <source>Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>Removê-los da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</translation>
-    </message>
-    <message>
         <source>Select New Location</source>
         <translation>Selecionar novo local</translation>
     </message>
     <message>
-        <source>'%1' is already in your library</source>
+        <source>&apos;%1&apos; is already in your library</source>
         <translation>“%1” já está na sua biblioteca</translation>
     </message>
     <message numerus="yes">
@@ -634,7 +637,7 @@ Isso removerá sua lista de pastas, etiquetas e favoritos.</translation>
         </translation>
     </message>
     <message>
-        <source>Use '%1' as the new location of '%2'?</source>
+        <source>Use &apos;%1&apos; as the new location of &apos;%2&apos;?</source>
         <translation>Usar “%1” como novo local de “%2”?</translation>
     </message>
     <message>
@@ -686,7 +689,7 @@ Isso removerá sua lista de pastas, etiquetas e favoritos.</translation>
         <translation>Selecione os arquivos que deseja copiar para sua unidade USB.</translation>
     </message>
     <message>
-        <source>Couldn't save your library</source>
+        <source>Couldn&apos;t save your library</source>
         <translation>Não foi possível salvar sua biblioteca</translation>
     </message>
     <message>
@@ -726,8 +729,16 @@ Isso removerá sua lista de pastas, etiquetas e favoritos.</translation>
         <translation>Suas alterações não salvas são mantidas e serão salvas sobre esse arquivo.</translation>
     </message>
     <message>
-        <source>Couldn't save your library — will retry on the next change.</source>
+        <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Não foi possível salvar sua biblioteca — nova tentativa na próxima alteração.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>%1
+
+Removê-los da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</translation>
     </message>
 </context>
 <context>
@@ -808,7 +819,7 @@ Motivo: %1</translation>
     </message>
     <message>
         <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We'd like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
+&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
 To do this we need some more information about how people are using our tools.&lt;/p&gt;
 &lt;p&gt;By enabling this option you agree to transmit the following data.
 As you see no private or personal data is transferred:&lt;/p&gt;
@@ -822,7 +833,7 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
     &lt;li&gt;Do not track status&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
+&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
         <translation>&lt;b&gt;Ajude-nos a melhorar o hemloomZidididaz!&lt;/b&gt;
 &lt;p&gt;Queremos melhorar o hemloomZidididaz e torná-lo uma ferramenta ainda melhor para você.&lt;br&gt;
 Para isso, precisamos de mais informações sobre como as pessoas usam nossas ferramentas.&lt;/p&gt;
@@ -838,7 +849,7 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
     &lt;li&gt;Informações de arquivo (formato, nº de pontos)&lt;/li&gt;
     &lt;li&gt;Status de “Não rastrear” (Do Not Track)&lt;/li&gt;
 &lt;/ul&gt;
-&lt;p&gt;Consulte nossa &lt;a href="https://hemloom-zidididaz.com/privacy"&gt;política de privacidade&lt;/a&gt; para mais detalhes.&lt;/p&gt;</translation>
+&lt;p&gt;Consulte nossa &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;política de privacidade&lt;/a&gt; para mais detalhes.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Enable data collection</source>
@@ -1032,31 +1043,31 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
         <translation>Salvando todas as configurações</translation>
     </message>
     <message>
-        <source>'%1' is not a valid hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a valid hemloomZidididaz project file</source>
         <translation>“%1” não é um arquivo de projeto válido do hemloomZidididaz</translation>
     </message>
     <message>
-        <source>Failed to open file '%1'</source>
+        <source>Failed to open file &apos;%1&apos;</source>
         <translation>Falha ao abrir o arquivo “%1”</translation>
     </message>
     <message>
-        <source>'%1' is a '%2' file, not a hemloomZidididaz project</source>
+        <source>&apos;%1&apos; is a &apos;%2&apos; file, not a hemloomZidididaz project</source>
         <translation>“%1” é um arquivo “%2”, não um projeto do hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' uses text schema %2; this build reads up to schema %3.</source>
+        <source>&apos;%1&apos; uses text schema %2; this build reads up to schema %3.</source>
         <translation>“%1” usa o esquema de texto %2; esta versão do programa lê até o esquema %3.</translation>
     </message>
     <message>
-        <source>'%1' is not a hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; is not a hemloomZidididaz project file</source>
         <translation>“%1” não é um arquivo de projeto do hemloomZidididaz</translation>
     </message>
     <message>
-        <source>'%1' has no valid format version</source>
+        <source>&apos;%1&apos; has no valid format version</source>
         <translation>“%1” não tem uma versão de formato válida</translation>
     </message>
     <message>
-        <source>'%1' uses project format %2; this build reads up to format %3.</source>
+        <source>&apos;%1&apos; uses project format %2; this build reads up to format %3.</source>
         <translation>“%1” usa o formato de projeto %2; esta versão do programa lê até o formato %3.</translation>
     </message>
     <message>
@@ -1064,7 +1075,7 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
         <translation>Erro do analisador XML: %1</translation>
     </message>
     <message>
-        <source>'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
+        <source>&apos;%1&apos; nests its elements more than %2 levels deep; it is no hemloomZidididaz project file</source>
         <translation>“%1” aninha seus elementos em mais de %2 níveis; não é um arquivo de projeto do hemloomZidididaz</translation>
     </message>
     <message>
@@ -1072,7 +1083,7 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
         <translation>Erro do analisador XML: %1 (linha %2)</translation>
     </message>
     <message>
-        <source>Unknown list element '%1'</source>
+        <source>Unknown list element &apos;%1&apos;</source>
         <translation>Elemento de lista desconhecido “%1”</translation>
     </message>
     <message>
@@ -1156,6 +1167,21 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
     </message>
 </context>
 <context>
+    <name>StatisticsConsentDialog</name>
+    <message>
+        <source>Usage statistics</source>
+        <translation>Estatísticas de uso</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Recusar</translation>
+    </message>
+</context>
+<context>
     <name>StatusBar</name>
     <message>
         <source>Preparing…</source>
@@ -1188,11 +1214,11 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
         <translation>- arquivos sem etiquetas -</translation>
     </message>
     <message>
-        <source>Remove '%1'</source>
+        <source>Remove &apos;%1&apos;</source>
         <translation>Remover “%1”</translation>
     </message>
     <message>
-        <source>Rename '%1'</source>
+        <source>Rename &apos;%1&apos;</source>
         <translation>Renomear “%1”</translation>
     </message>
     <message numerus="yes">
@@ -1226,11 +1252,11 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
         <translation>Nome de etiqueta não permitido!</translation>
     </message>
     <message>
-        <source>add tag '%1'</source>
+        <source>add tag &apos;%1&apos;</source>
         <translation>adicionar etiqueta “%1”</translation>
     </message>
     <message>
-        <source>remove tag '%1'</source>
+        <source>remove tag &apos;%1&apos;</source>
         <translation>remover etiqueta “%1”</translation>
     </message>
 </context>
