@@ -5,7 +5,7 @@
 // below the folder given on the command line, or a generated set when none is
 // given: designs of all sizes and a folder of small ones (1 to 50 KB, the bulk
 // of real collections). Target: reading at least half as fast as hashing, per
-// format, on one thread.
+// format, on one thread, by path and from memory.
 
 #include "embroidery/embroideryio.h"
 #include "embroidery/husdecompressor.h"
@@ -138,8 +138,9 @@ QByteArray fileBytes(const QString &path)
 // speeds. Returns whether every format met the target.
 bool measure(const DesignsByFormat &byFormat, int cores)
 {
-    std::printf("%-6s %7s %11s %7s | %10s %8s | %10s %8s | %9s %9s | %7s\n", "format", "designs", "bytes", "failed",
-                "1T des/s", "1T MB/s", "NT des/s", "NT MB/s", "md5 1T", "md5 NT", "1T/md5");
+    std::printf("%-6s %7s %11s %7s | %10s %8s | %10s %8s | %9s %9s | %7s | %8s %8s\n", "format", "designs", "bytes",
+                "failed", "1T des/s", "1T MB/s", "NT des/s", "NT MB/s", "md5 1T", "md5 NT", "1T/md5", "mem MB/s",
+                "mem/md5");
     bool allMet = true;
     for (auto it = byFormat.cbegin(); it != byFormat.cend(); ++it) {
         const QList<Design> &designs = it.value();
@@ -153,17 +154,32 @@ bool measure(const DesignsByFormat &byFormat, int cores)
         const Work hash = [](const Design &design) {
             QCryptographicHash::hash(fileBytes(design.path), QCryptographicHash::Md5);
         };
+        // The same from bytes already in memory, where nothing but the
+        // reader's own work (and MD5's) is left.
+        QHash<QString, QByteArray> bytesOf;
+        for (const Design &design : designs)
+            bytesOf.insert(design.path, fileBytes(design.path));
+        const Work readMemory = [&bytesOf](const Design &design) {
+            EmbroideryIO::readByteArray(design.path, bytesOf[design.path]);
+        };
+        const Work hashMemory = [&bytesOf](const Design &design) {
+            QCryptographicHash::hash(bytesOf[design.path], QCryptographicHash::Md5);
+        };
         const double read1 = secondsPerPass(designs, 1, read);
         const double readN = secondsPerPass(designs, cores, read);
         const double hash1 = secondsPerPass(designs, 1, hash);
         const double hashN = secondsPerPass(designs, cores, hash);
+        const double readMemory1 = secondsPerPass(designs, 1, readMemory);
+        const double hashMemory1 = secondsPerPass(designs, 1, hashMemory);
         const double mb = double(bytes) / 1e6;
         const double ratio = hash1 / read1;
-        allMet = allMet && ratio >= 0.5;
-        std::printf("%-6s %7lld %11lld %7d | %10.0f %8.1f | %10.0f %8.1f | %9.1f %9.1f | %6.2f%s\n",
+        const double memoryRatio = hashMemory1 / readMemory1;
+        allMet = allMet && ratio >= 0.5 && memoryRatio >= 0.5;
+        std::printf("%-6s %7lld %11lld %7d | %10.0f %8.1f | %10.0f %8.1f | %9.1f %9.1f | %6.2f%s | %8.1f %7.2f%s\n",
                     qPrintable(it.key()), qlonglong(designs.size()), qlonglong(bytes), failed,
                     double(designs.size()) / read1, mb / read1, double(designs.size()) / readN, mb / readN,
-                    mb / hash1, mb / hashN, ratio, ratio >= 0.5 ? "" : " *");
+                    mb / hash1, mb / hashN, ratio, ratio >= 0.5 ? " " : "*", mb / readMemory1, memoryRatio,
+                    memoryRatio >= 0.5 ? "" : "*");
     }
     return allMet;
 }
@@ -252,7 +268,8 @@ int main(int argc, char **argv)
         measureCompressedSteps(small);
     }
     std::printf("1T: one thread, in its CPU time; NT: all cores, wall time. 1T/md5 is the one-thread reading\n"
-                "speed over the one-thread MD5 speed; the target is 0.5%s\n",
+                "speed over the one-thread MD5 speed, by path; mem/md5 the same from bytes in memory\n"
+                "(EmbroideryIO::readByteArray against MD5 of the bytes). The target is 0.5 for both%s\n",
                 allMet ? " (met for every format)." : " (* marks formats below it).");
     return 0;
 }

@@ -175,9 +175,9 @@ Property *File::threadsProperty()
     return &m_threads;
 }
 
-QList<int> File::threadIds() const
+const QList<int> &File::threadIds() const
 {
-    return m_threads.value();
+    return m_threads.constValue();
 }
 
 QString File::notes() const

@@ -59,8 +59,8 @@ public:
     Property *favoriteProperty() override;
     bool hasStitches() const override;
 
-    // The ids as stored, without resolving them.
-    QList<int> threadIds() const;
+    // The ids as stored, without resolving them; valid until they change.
+    const QList<int> &threadIds() const;
 
     // The absolute path, in natural order.
     QString sortKey() const override;

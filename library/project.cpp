@@ -118,10 +118,23 @@ QStringList Project::missingFolders() const
 
 void Project::checkThreadReferences() const
 {
+    // A table over the pool's ids: a hash lookup per thread of every record
+    // would cost a tenth of loading the library. Ids far apart (a file made
+    // by hand) are looked up in the pool instead of sizing a table by them.
+    int highestId = -1;
+    for (int i = 0; i < m_threadPool->count(); ++i)
+        highestId = std::max(highestId, m_threadPool->sharedAt(i)->id());
+    const bool dense = qint64(highestId) <= 4 * qint64(m_threadPool->count()) + 1024;
+    std::vector<bool> known(dense ? size_t(highestId + 1) : 0, false);
+    for (int i = 0; dense && i < m_threadPool->count(); ++i) {
+        const int id = m_threadPool->sharedAt(i)->id();
+        if (id >= 0)
+            known[size_t(id)] = true;
+    }
     for (int i = 0; i < m_files->count(); ++i) {
-        const QList<int> ids = static_cast<const File *>(m_files->PropertyList::at(i))->threadIds();
-        for (const int id : ids) {
-            if (!m_threadPool->containsId(id))
+        for (const int id : static_cast<const File *>(m_files->PropertyList::at(i))->threadIds()) {
+            const bool found = dense ? id >= 0 && id <= highestId && known[size_t(id)] : m_threadPool->containsId(id);
+            if (!found)
                 throw Error(QObject::tr("Corrupt project: file references unknown thread id %1").arg(id));
         }
     }
@@ -137,8 +150,7 @@ void Project::pruneThreadPool()
         highestId = std::max(highestId, m_threadPool->sharedAt(i)->id());
     std::vector<bool> marked(size_t(highestId + 1), false);
     for (int i = 0; i < m_files->count(); ++i) {
-        const QList<int> ids = static_cast<const File *>(m_files->PropertyList::at(i))->threadIds();
-        for (const int id : ids) {
+        for (const int id : static_cast<const File *>(m_files->PropertyList::at(i))->threadIds()) {
             if (id >= 0 && id <= highestId)
                 marked[size_t(id)] = true;
         }

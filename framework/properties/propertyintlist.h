@@ -15,5 +15,5 @@ public:
     }
 
     void accept(PropertyVisitor *visitor) override { visitor->visitIntList(this); }
-    int valueCount() const { return int(value().size()); }
+    int valueCount() const { return int(constValue().size()); }
 };

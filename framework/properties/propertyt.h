@@ -23,6 +23,9 @@ public:
     }
 
     T value() const { return m_value; }
+    // Without the copy, for walks over many properties; valid until the
+    // value changes.
+    const T &constValue() const { return m_value; }
 
     // Stores the value and announces it; no undo. Used by undo and redo, by
     // readers and for facts the program computes.

@@ -42,6 +42,10 @@ namespace {
 // Enough for the vocabulary of a library (tags, brands) to stay while unique
 // texts (paths, names) pass through.
 constexpr size_t RecentStringSlots = 4096;
+// A member's texts go through the table for at least this many texts, and
+// afterwards while at least one in RepeatShare was found there.
+constexpr quint32 RepeatProbeTexts = 256;
+constexpr quint32 RepeatShare = 8;
 
 } // namespace
 
@@ -58,6 +62,10 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
     m_baseDirectory = QDir(baseDirectory);
     m_source = source;
     m_recentStrings = std::make_unique<RecentString[]>(RecentStringSlots);
+    m_textRepeats.clear();
+    m_lastRepeatsSchema = nullptr;
+    m_lastRepeats = nullptr;
+    m_memberRepeats = nullptr;
     struct Detach
     {
         PropertyTextSource *&source;
@@ -160,15 +168,32 @@ bool PropertyTextReadVisitor::plainDigits(QByteArrayView text, int maximumDigits
 
 // A text met shortly before costs no conversion and no allocation. Strict
 // UTF-8 gives each text one byte form, so equal texts meet in one slot.
-QString PropertyTextReadVisitor::intern(QByteArrayView utf8)
+QString PropertyTextReadVisitor::intern(QByteArrayView utf8, bool *found)
 {
     const size_t hash = qHash(utf8);
     RecentString &slot = m_recentStrings[hash & (RecentStringSlots - 1)];
-    if (slot.hash == hash && !slot.text.isNull() && QAnyStringView::equal(QUtf8StringView(utf8), slot.text))
+    if (slot.hash == hash && !slot.text.isNull() && QAnyStringView::equal(QUtf8StringView(utf8), slot.text)) {
+        if (found)
+            *found = true;
         return slot.text;
+    }
     slot.hash = hash;
     slot.text = QString::fromUtf8(utf8);
     return slot.text;
+}
+
+QString PropertyTextReadVisitor::memberText(QByteArrayView utf8)
+{
+    TextRepeats *const repeats = std::exchange(m_memberRepeats, nullptr);
+    if (!repeats)
+        return intern(utf8);
+    if (repeats->looked >= RepeatProbeTexts && repeats->found * RepeatShare < repeats->looked)
+        return QString::fromUtf8(utf8);
+    bool found = false;
+    const QString text = intern(utf8, &found);
+    ++repeats->looked;
+    repeats->found += found ? 1 : 0;
+    return text;
 }
 
 QString PropertyTextReadVisitor::itemTag(QByteArrayView utf8)
@@ -190,6 +215,16 @@ void PropertyTextReadVisitor::readStruct(PropertyStruct *propertyStruct)
     auto *staticStruct = schema ? static_cast<PropertyStructStatic *>(propertyStruct) : nullptr;
     int nextIndex = 0;
     QVarLengthArray<Property *, 16> read;
+    // Records of one kind follow each other: the table is looked up when
+    // the kind changes.
+    if (schema && schema != m_lastRepeatsSchema) {
+        std::vector<TextRepeats> &repeats = m_textRepeats[schema];
+        repeats.resize(size_t(schema->entries().size()));
+        m_lastRepeatsSchema = schema;
+        m_lastRepeats = &repeats;
+    }
+    std::vector<TextRepeats> *const repeats = schema ? m_lastRepeats : nullptr;
+    m_memberRepeats = nullptr;
     while (m_source->next()) {
         const QByteArrayView name = m_source->name();
         Property *member = nullptr;
@@ -209,6 +244,7 @@ void PropertyTextReadVisitor::readStruct(PropertyStruct *propertyStruct)
         if (read.contains(member))
             raiseDuplicateKey(name);
         read.append(member);
+        m_memberRepeats = repeats ? &(*repeats)[size_t(nextIndex - 1)] : nullptr;
         member->accept(this);
     }
     m_source->leaveLevel();
@@ -217,6 +253,7 @@ void PropertyTextReadVisitor::readStruct(PropertyStruct *propertyStruct)
 void PropertyTextReadVisitor::readList(PropertyList *list)
 {
     expectList();
+    m_memberRepeats = nullptr;
     m_source->enterLevel();
     while (m_source->next()) {
         QString tag;
@@ -320,7 +357,7 @@ void PropertyTextReadVisitor::visitDouble(PropertyDouble *property)
 
 void PropertyTextReadVisitor::visitString(PropertyString *property)
 {
-    property->assignValue(intern(scalarText()));
+    property->assignValue(memberText(scalarText()));
 }
 
 void PropertyTextReadVisitor::visitFilename(PropertyFilename *property)

@@ -7,6 +7,10 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_map>
+#include <vector>
+
+class PropertyStructSchema;
 
 class Property;
 class PropertyFactory;
@@ -72,7 +76,12 @@ private:
     // Equal texts met close together (tags, thread brands, repeated notes)
     // share one string object; texts seen once cost no more than their
     // conversion.
-    QString intern(QByteArrayView utf8);
+    QString intern(QByteArrayView utf8, bool *found = nullptr);
+    // The text of a string member: through intern() while the member's texts
+    // repeat, else converted directly (a path or a digest is new each time,
+    // and replacing a table slot touches the string it held, long gone from
+    // the cache).
+    QString memberText(QByteArrayView utf8);
     // The tag of list items, converted once while it repeats.
     QString itemTag(QByteArrayView utf8);
 
@@ -90,4 +99,16 @@ private:
     std::unique_ptr<RecentString[]> m_recentStrings;
     QByteArray m_lastItemTagUtf8;
     QString m_lastItemTag;
+    // How often the texts of one member of a fixed-schema struct were found
+    // in the table, by schema and member index.
+    struct TextRepeats
+    {
+        quint32 looked = 0;
+        quint32 found = 0;
+    };
+    std::unordered_map<const PropertyStructSchema *, std::vector<TextRepeats>> m_textRepeats;
+    const PropertyStructSchema *m_lastRepeatsSchema = nullptr;
+    std::vector<TextRepeats> *m_lastRepeats = nullptr;
+    // The member being read, until its string has been read.
+    TextRepeats *m_memberRepeats = nullptr;
 };

@@ -73,6 +73,8 @@ private slots:
     void failureInBodyEmptiesLibrary_data();
     void failureInBodyEmptiesLibrary();
     void textWithByteOrderMark();
+    void manyRecordsReadAsWritten_data();
+    void manyRecordsReadAsWritten();
     void observersHearOnceAtTheEnd();
     void xmlVersionsReadWithoutUpgrade_data();
     void xmlVersionsReadWithoutUpgrade();
@@ -184,6 +186,11 @@ void TestDataModelReader::failureInBodyEmptiesLibrary_data()
                                               + "{files=[{file absolute_file_path=/a threads=[0 7]}]"
                                                 " thread_pool=[{thread id=0}]}"
                                        << "Corrupt project: file references unknown thread id 7";
+    QTest::newRow("unknown thread id, ids far apart")
+        << TextHeader
+               + "{files=[{file absolute_file_path=/a threads=[2000000000 7]}]"
+                 " thread_pool=[{thread id=2000000000} {thread id=3}]}"
+        << "Corrupt project: file references unknown thread id 7";
     QTest::newRow("negative thread id") << TextHeader + "{thread_pool=[{thread id=-1}]}"
                                         << "Corrupt project: invalid thread id -1 in pool";
     QTest::newRow("thread id without successor") << TextHeader + "{thread_pool=[{thread id=2147483647}]}"
@@ -228,6 +235,47 @@ void TestDataModelReader::textWithByteOrderMark()
     QCOMPARE(project.smartFolders(), QStringList{"/designs"});
     // Stored as the file has it; only adding sorts.
     QCOMPARE(project.allTags(), (QStringList{"b", "a"}));
+}
+
+void TestDataModelReader::manyRecordsReadAsWritten_data()
+{
+    QTest::addColumn<int>("firstThreadId");
+    QTest::newRow("pool ids from 0") << 0;
+    QTest::newRow("pool ids far from 0") << 2000000000;
+}
+
+// More records than the reader looks at before it decides whether a member's
+// texts repeat: names go from unique to one repeated text and back, tags and
+// charts repeat throughout. Every text must come back as it was written.
+void TestDataModelReader::manyRecordsReadAsWritten()
+{
+    QFETCH(int, firstThreadId);
+    constexpr int Records = 1500;
+    const auto nameOf = [](int i) { return i / 500 == 1 ? QStringLiteral("Rose") : QStringLiteral("Design %1").arg(i); };
+    QByteArray text = TextHeader + "{files=[";
+    for (int i = 0; i < Records; ++i) {
+        text += "{file absolute_file_path=\"/d/" + QByteArray::number(i) + ".pes\" name=\"" + nameOf(i).toUtf8()
+                + "\" tags=[t" + QByteArray::number(i % 3) + "] threads=["
+                + QByteArray::number(firstThreadId + i % 2) + "]}\n";
+    }
+    text += "] thread_pool=[{thread chart=Madeira id=" + QByteArray::number(firstThreadId) + "} {thread chart=Madeira id="
+            + QByteArray::number(firstThreadId + 1) + "}]}";
+    Project project;
+    QCOMPARE(loadError(project, write(text)), QString());
+    const QList<QSharedPointer<IFile>> files = project.files();
+    QCOMPARE(files.size(), Records);
+    QHash<QString, QSharedPointer<IFile>> byPath;
+    for (const QSharedPointer<IFile> &file : files)
+        byPath.insert(file->path(), file);
+    for (int i = 0; i < Records; ++i) {
+        const QSharedPointer<IFile> file = byPath.value(QStringLiteral("/d/%1.pes").arg(i));
+        QVERIFY2(file, qPrintable(QString::number(i)));
+        QCOMPARE(file->name(), nameOf(i));
+        QCOMPARE(file->tags(), QStringList{QStringLiteral("t%1").arg(i % 3)});
+        QCOMPARE(file.staticCast<File>()->threadIds(), QList<int>{firstThreadId + i % 2});
+    }
+    QCOMPARE(project.threadPool()->count(), 2);
+    QCOMPARE(project.threadPool()->at(1)->chart(), QString("Madeira"));
 }
 
 void TestDataModelReader::observersHearOnceAtTheEnd()
