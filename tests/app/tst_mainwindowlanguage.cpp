@@ -35,8 +35,11 @@ namespace {
 // Texts that read the same in German; the design formats' suffixes too.
 bool sameInGerman(const QString &text)
 {
-    static const QStringList same{QStringLiteral("PDF"), QStringLiteral("USB"), QStringLiteral("min"),
-                                  QStringLiteral("max"), QStringLiteral("Feedback")};
+    // Words German uses as they are.
+    static const QStringList same{QStringLiteral("PDF"),   QStringLiteral("USB"),      QStringLiteral("min"),
+                                  QStringLiteral("max"),   QStringLiteral("Feedback"), QStringLiteral("Filter:"),
+                                  QStringLiteral("Name:"), QStringLiteral("Tags"),     QStringLiteral("Tags:"),
+                                  QStringLiteral("Text:")};
     const QByteArray latin = text.toLatin1();
     return same.contains(text) || text == QCoreApplication::applicationName()
         || std::find(Interop::designSuffixes.begin(), Interop::designSuffixes.end(),

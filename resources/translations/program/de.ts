@@ -523,15 +523,15 @@ Bitte wenden Sie sich an %1.</translation>
     </message>
     <message>
         <source>&amp;Zoom in</source>
-        <translation>&amp;Vergrößern</translation>
+        <translation>&amp;Größer</translation>
     </message>
     <message>
         <source>&amp;Zoom out</source>
-        <translation>Ver&amp;kleinern</translation>
+        <translation>&amp;Kleiner</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation>Auf USB kopieren</translation>
+        <translation>Auf USB</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
@@ -551,11 +551,11 @@ Bitte wenden Sie sich an %1.</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Als PDF speichern...</translation>
+        <translation>Als PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation>Katalog drucken...</translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Loading ...</source>
