@@ -138,6 +138,8 @@ void TestCatalogExportController::initTestCase()
     m_zoo = CatalogSamples::writeDesigns(*m_tree, "lib/Zoo", 13, "zoo");
     m_tree->file("lib/broken.dst", QByteArray("not a design"));
     m_broken = m_tree->path("lib/broken.dst");
+    // Where the catalogs go: every test may run first, or alone.
+    m_tree->folder("out");
     m_services = std::make_unique<PreviewProjectServices>(PreviewCache::instance());
     m_controller = std::make_unique<ProjectController>(m_services.get());
     m_controller->loadOrCreateProject();
