@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -68,6 +69,11 @@ void answerDialogs(int designSet, const QString &pdfPath, int pageSizeId = -1)
         whenModal<QFileDialog>([pdfPath](QFileDialog *files) {
             files->setOption(QFileDialog::DontConfirmOverwrite);
             files->selectFile(pdfPath);
+            // The dialog lists its folder in the background and, once the
+            // listing arrives, may select the file it proposed: the typed
+            // name is what a user's Save takes.
+            if (auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(pdfPath).fileName());
             static_cast<QDialog *>(files)->accept();
         });
     });
