@@ -1,5 +1,6 @@
 #include "framework/core/errordoesnotexist.h"
 #include "framework/core/filetools.h"
+#include "framework/properties/propertytextsourcebuffer.h"
 #include "library/datamodelbootstrap.h"
 #include "library/datamodelreader.h"
 #include "tests/support/changecounter.h"
@@ -73,6 +74,7 @@ private slots:
     void failureInBodyEmptiesLibrary_data();
     void failureInBodyEmptiesLibrary();
     void textWithByteOrderMark();
+    void characterAcrossALaterChunkEnd();
     void observersHearOnceAtTheEnd();
     void xmlVersionsReadWithoutUpgrade_data();
     void xmlVersionsReadWithoutUpgrade();
@@ -228,6 +230,35 @@ void TestDataModelReader::textWithByteOrderMark()
     QCOMPARE(project.smartFolders(), QStringList{"/designs"});
     // Stored as the file has it; only adding sorts.
     QCOMPARE(project.allTags(), (QStringList{"b", "a"}));
+}
+
+// A library read from the disk a chunk at a time: a character cut by the end
+// of the second chunk is checked whole, and the file loads.
+void TestDataModelReader::characterAcrossALaterChunkEnd()
+{
+    const qsizetype chunkEnd = 2 * qsizetype(PropertyTextSourceBuffer::DefaultChunkSize);
+    QByteArray text = TextHeader + "{\n\tsmart_folders=[\n";
+    QStringList folders;
+    const auto addFolder = [&](const QByteArray &folder) {
+        text += "\t\t\"" + folder + "\"\n";
+        folders << QString::fromUtf8(folder);
+    };
+    for (int i = 0; text.size() < chunkEnd - 2048; ++i)
+        addFolder("/designs/" + QByteArray::number(i) + '/' + QByteArray(1000, 'x'));
+    // Three of the thread's four bytes before the chunk's end, one after it:
+    // the most that the end of a chunk can leave for the next.
+    const QByteArray thread = "\xF0\x9F\xA7\xB5";
+    const QByteArray before = "/designs/";
+    const qsizetype folderStart = text.size() + 3;
+    addFolder(before + QByteArray(chunkEnd - 3 - folderStart - before.size(), 'y') + thread + "/spools");
+    QCOMPARE(text.indexOf(thread), chunkEnd - 3);
+    for (int i = 0; text.size() < 800 * 1024; ++i)
+        addFolder("/more/" + QByteArray::number(i) + '/' + QByteArray(1000, 'z'));
+    text += "\t]\n}\n";
+
+    Project project;
+    QCOMPARE(loadError(project, write(text)), QString());
+    QCOMPARE(project.smartFolders(), folders);
 }
 
 void TestDataModelReader::observersHearOnceAtTheEnd()
