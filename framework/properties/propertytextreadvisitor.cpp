@@ -74,6 +74,20 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
     m_source->next();
 }
 
+void PropertyTextReadVisitor::skipUnknownMember(QByteArrayView name)
+{
+    if (m_refusesUnknownContent)
+        m_source->raiseError(QObject::tr("unknown key '%1'").arg(QString::fromUtf8(name)));
+    m_source->skipValue();
+}
+
+void PropertyTextReadVisitor::skipNestedValue()
+{
+    if (m_refusesUnknownContent)
+        m_source->raiseError(QObject::tr("expected a value"));
+    m_source->skipValue();
+}
+
 // A member whose value has the wrong shape is refused where it stands:
 // reading on would take the following entries as its content.
 void PropertyTextReadVisitor::expectObject()
@@ -203,7 +217,7 @@ void PropertyTextReadVisitor::readStruct(PropertyStruct *propertyStruct)
             member = propertyStruct->member(QString::fromUtf8(name));
         }
         if (!member || !member->isPersistent()) {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read.contains(member))
@@ -347,7 +361,7 @@ void PropertyTextReadVisitor::visitIntList(PropertyIntList *property)
     while (m_source->next()) {
         const int kind = m_source->kind();
         if (kind == PropertyTextSource::Object || kind == PropertyTextSource::List) {
-            m_source->skipValue();
+            skipNestedValue();
             continue;
         }
         const QByteArrayView text = m_source->value();
@@ -368,7 +382,7 @@ void PropertyTextReadVisitor::visitStringList(PropertyStringList *property)
     while (m_source->next()) {
         const int kind = m_source->kind();
         if (kind == PropertyTextSource::Object || kind == PropertyTextSource::List) {
-            m_source->skipValue();
+            skipNestedValue();
             continue;
         }
         strings.append(intern(m_source->value()));
@@ -391,7 +405,7 @@ void PropertyTextReadVisitor::readNumbers(const char *const (&names)[Count], Num
         while (index < Count && name != names[index])
             ++index;
         if (index == Count) {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read[index])
@@ -481,7 +495,7 @@ void PropertyTextReadVisitor::visitByteArray(PropertyByteArray *property)
     while (m_source->next()) {
         const QByteArrayView name = m_source->name();
         if (name != "datafile") {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read)
@@ -514,7 +528,7 @@ void PropertyTextReadVisitor::visitReference(PropertyReference *property)
         const QByteArrayView name = m_source->name();
         const int index = name == "type" ? 0 : name == "name" ? 1 : -1;
         if (index < 0) {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read[index])

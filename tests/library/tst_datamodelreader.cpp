@@ -190,6 +190,14 @@ void TestDataModelReader::failureInBodyEmptiesLibrary_data()
                                         << "Corrupt project: invalid thread id -1 in pool";
     QTest::newRow("thread id without successor") << TextHeader + "{thread_pool=[{thread id=2147483647}]}"
                                                  << "Corrupt project: invalid thread id 2147483647 in pool";
+    // What the writer never writes is damage, not something to read past.
+    QTest::newRow("unknown key") << TextHeader + "{smart_folders=[/a] bogus_key=[1 2 3]}"
+                                 << "project file error: unknown key 'bogus_key' (at /bogus_key 2:31)";
+    QTest::newRow("list inside the folder list")
+        << TextHeader + "{smart_folders=[[/a]]}" << "project file error: expected a value (at /smart_folders/ 2:17)";
+    QTest::newRow("lists nested 100,000 deep")
+        << TextHeader + "{smart_folders=" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+        << "project file error: expected a value...";
     QTest::newRow("truncated text") << TextHeader + "{smart_folders=[/a] files=["
                                     << "project file error: unexpected end of file inside a list...";
     QTest::newRow("unknown list element in xml")
