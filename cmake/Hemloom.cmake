@@ -45,6 +45,9 @@ if(HLM_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The sanitizer build of the tests has no use for the benchmarks.
+option(HLM_BENCHMARKS "Build the benchmarks in bench/" ON)
+
 add_library(hlm_base INTERFACE)
 target_compile_options(hlm_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror=invalid-pch)
 target_include_directories(hlm_base INTERFACE ${PROJECT_SOURCE_DIR})

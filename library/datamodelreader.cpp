@@ -120,7 +120,14 @@ void DataModelReader::load(Project *project, QIODevice &file, const QString &pat
 
 void DataModelReader::readText(Project *project, PropertyTextSourceBuffer &source)
 {
-    readBody(project, [&] { PropertyTextReadVisitor(project, this).read(&source, project, BaseDirectory); });
+    readBody(project, [&] {
+        // Every member of a library is known: one that is not, or a value
+        // where the writer puts none, is damage, and reading past it would
+        // drop it at the next save.
+        PropertyTextReadVisitor reader(project, this);
+        reader.setRefusesUnknownContent(true);
+        reader.read(&source, project, BaseDirectory);
+    });
 }
 
 void DataModelReader::readXmlStream(Project *project, PropertyFileSourceXmlStream &source)

@@ -9,6 +9,7 @@
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyserializer.h"
 #include "framework/properties/propertytextsourcebuffer.h"
+#include "library/backuparchivereader.h"
 #include "library/datamodelreader.h"
 #include "library/datamodelwriter.h"
 #include "library/folderlist.h"
@@ -32,8 +33,9 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QVersionNumber>
-#include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
+
+#include <new>
 
 namespace {
 
@@ -572,16 +574,23 @@ bool ProjectController::writeBackupArchive(const QString &archivePath)
 
 QString ProjectController::restoreBackup(const QString &archivePath)
 {
+    const QString invalid = tr("Backup file is not a valid hemloomZidididaz backup.");
     QByteArray payload;
     {
-        if (!QFileInfo(archivePath).isFile())
+        QFile archive(archivePath);
+        if (!QFileInfo(archivePath).isFile() || !archive.open(QIODevice::ReadOnly))
             return tr("Cannot read backup file.");
-        QZipReader reader(archivePath, QIODevice::ReadOnly);
-        if (!reader.isReadable())
-            return tr("Cannot read backup file.");
-        payload = reader.fileData(BackupEntry);
-        if (payload.isEmpty())
-            payload = reader.fileData(LegacyBackupEntry);
+        BackupArchiveReader reader(archive);
+        for (const QString &entry : {BackupEntry, LegacyBackupEntry}) {
+            const BackupArchiveReader::Status status = reader.read(entry);
+            if (status == BackupArchiveReader::Status::Invalid) {
+                gWarning(LogCategory) << "backup refused: entry" << entry << "is too large or damaged";
+                return invalid;
+            }
+            payload = reader.data();
+            if (!payload.isEmpty())
+                break;
+        }
     }
     if (payload.isEmpty())
         return tr("Backup file does not contain project data.");
@@ -595,7 +604,10 @@ QString ProjectController::restoreBackup(const QString &archivePath)
         loadLibraryData(*scratch, payload, archivePath);
     } catch (const Error &error) {
         gWarning(LogCategory) << "backup refused:" << error.text();
-        return tr("Backup file is not a valid hemloomZidididaz backup.");
+        return invalid;
+    } catch (const std::bad_alloc &) {
+        gWarning(LogCategory) << "backup refused: its library does not fit in memory";
+        return invalid;
     }
     try {
         FileTools::writeFile(m_filePath, payload);

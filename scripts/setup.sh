@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   cmake ninja-build g++ clang-14 pkg-config mold
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgl-dev libsodium-dev libpng-dev dbus-daemon openssl
+  libgl-dev libsodium-dev libpng-dev zlib1g-dev dbus-daemon openssl
   poppler-utils
   dosfstools
   xvfb xauth qt6-qpa-plugins x11-utils xdotool

@@ -82,6 +82,20 @@ void PropertyTextReadVisitor::read(PropertyTextSource *source, Property *root, c
     m_source->next();
 }
 
+void PropertyTextReadVisitor::skipUnknownMember(QByteArrayView name)
+{
+    if (m_refusesUnknownContent)
+        m_source->raiseError(QObject::tr("unknown key '%1'").arg(QString::fromUtf8(name)));
+    m_source->skipValue();
+}
+
+void PropertyTextReadVisitor::skipNestedValue()
+{
+    if (m_refusesUnknownContent)
+        m_source->raiseError(QObject::tr("expected a value"));
+    m_source->skipValue();
+}
+
 // A member whose value has the wrong shape is refused where it stands:
 // reading on would take the following entries as its content.
 void PropertyTextReadVisitor::expectObject()
@@ -238,7 +252,7 @@ void PropertyTextReadVisitor::readStruct(PropertyStruct *propertyStruct)
             member = propertyStruct->member(QString::fromUtf8(name));
         }
         if (!member || !member->isPersistent()) {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read.contains(member))
@@ -384,7 +398,7 @@ void PropertyTextReadVisitor::visitIntList(PropertyIntList *property)
     while (m_source->next()) {
         const int kind = m_source->kind();
         if (kind == PropertyTextSource::Object || kind == PropertyTextSource::List) {
-            m_source->skipValue();
+            skipNestedValue();
             continue;
         }
         const QByteArrayView text = m_source->value();
@@ -405,7 +419,7 @@ void PropertyTextReadVisitor::visitStringList(PropertyStringList *property)
     while (m_source->next()) {
         const int kind = m_source->kind();
         if (kind == PropertyTextSource::Object || kind == PropertyTextSource::List) {
-            m_source->skipValue();
+            skipNestedValue();
             continue;
         }
         strings.append(intern(m_source->value()));
@@ -428,7 +442,7 @@ void PropertyTextReadVisitor::readNumbers(const char *const (&names)[Count], Num
         while (index < Count && name != names[index])
             ++index;
         if (index == Count) {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read[index])
@@ -518,7 +532,7 @@ void PropertyTextReadVisitor::visitByteArray(PropertyByteArray *property)
     while (m_source->next()) {
         const QByteArrayView name = m_source->name();
         if (name != "datafile") {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read)
@@ -551,7 +565,7 @@ void PropertyTextReadVisitor::visitReference(PropertyReference *property)
         const QByteArrayView name = m_source->name();
         const int index = name == "type" ? 0 : name == "name" ? 1 : -1;
         if (index < 0) {
-            m_source->skipValue();
+            skipUnknownMember(name);
             continue;
         }
         if (read[index])

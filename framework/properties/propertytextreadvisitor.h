@@ -31,6 +31,11 @@ public:
     // into the root and looks at nothing behind it. Relative file names are
     // resolved against the base directory.
     void read(PropertyTextSource *source, Property *root, const QString &baseDirectory);
+    // Refuses what the writer never writes instead of skipping it: members of
+    // unknown names or not stored, and objects or lists inside lists of
+    // numbers or strings. For documents whose every member this program
+    // knows, where skipping would lose content without a word.
+    void setRefusesUnknownContent(bool refuses) { m_refusesUnknownContent = refuses; }
 
     void visitProject(GProject *project) override;
     void visitPreset(PropertyPreset *preset) override;
@@ -65,6 +70,10 @@ private:
     void readNumbers(const char *const (&names)[Count], Number (&numbers)[Count]);
     QPointF readPoint();
 
+    // Skips the current member of an unknown name, or refuses it.
+    void skipUnknownMember(QByteArrayView name);
+    // Skips an object or list where a list holds only values, or refuses it.
+    void skipNestedValue();
     void expectObject();
     void expectList();
     QByteArrayView scalarText();
@@ -86,6 +95,7 @@ private:
     QString itemTag(QByteArrayView utf8);
 
     PropertyTextSource *m_source = nullptr;
+    bool m_refusesUnknownContent = false;
     GProject *m_project;
     PropertyFactory *m_factory;
     QDir m_baseDirectory;

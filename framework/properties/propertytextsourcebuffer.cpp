@@ -19,6 +19,9 @@ namespace {
 
 constexpr int MaximumLevels = 64;
 
+// The most bytes of a UTF-8 sequence that a chunk's end can leave unchecked.
+constexpr int LongestCutSequence = 3;
+
 // Character classes of the tokenizer, looked up once per byte.
 enum CharacterClass : unsigned char {
     Blank = 0x1, // ends names and bare values
@@ -287,9 +290,10 @@ qint64 PropertyTextSourceBuffer::firstInvalidUtf8OnDevice(int valid)
 {
     const qint64 resume = m_device->pos();
     bool bad = false;
-    QByteArray chunk(m_size - valid + qsizetype(m_chunkSize), Qt::Uninitialized);
-    // A sequence cut by the end of one chunk is checked again with the next.
+    // A sequence cut by the end of one chunk is checked again with the next:
+    // up to three bytes of it stay ahead of every read, not only the first.
     int carried = m_size - valid;
+    QByteArray chunk(std::max(carried, LongestCutSequence) + qsizetype(m_chunkSize), Qt::Uninitialized);
     std::memcpy(chunk.data(), m_data + valid, size_t(carried));
     qint64 chunkOffset = valid;
     qint64 invalid = -1;

@@ -1,5 +1,6 @@
 #include "framework/core/errordoesnotexist.h"
 #include "framework/core/filetools.h"
+#include "framework/properties/propertytextsourcebuffer.h"
 #include "library/datamodelbootstrap.h"
 #include "library/datamodelreader.h"
 #include "tests/support/changecounter.h"
@@ -75,6 +76,7 @@ private slots:
     void textWithByteOrderMark();
     void manyRecordsReadAsWritten_data();
     void manyRecordsReadAsWritten();
+    void characterAcrossALaterChunkEnd();
     void observersHearOnceAtTheEnd();
     void xmlVersionsReadWithoutUpgrade_data();
     void xmlVersionsReadWithoutUpgrade();
@@ -195,6 +197,14 @@ void TestDataModelReader::failureInBodyEmptiesLibrary_data()
                                         << "Corrupt project: invalid thread id -1 in pool";
     QTest::newRow("thread id without successor") << TextHeader + "{thread_pool=[{thread id=2147483647}]}"
                                                  << "Corrupt project: invalid thread id 2147483647 in pool";
+    // What the writer never writes is damage, not something to read past.
+    QTest::newRow("unknown key") << TextHeader + "{smart_folders=[/a] bogus_key=[1 2 3]}"
+                                 << "project file error: unknown key 'bogus_key' (at /bogus_key 2:31)";
+    QTest::newRow("list inside the folder list")
+        << TextHeader + "{smart_folders=[[/a]]}" << "project file error: expected a value (at /smart_folders/ 2:17)";
+    QTest::newRow("lists nested 100,000 deep")
+        << TextHeader + "{smart_folders=" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}"
+        << "project file error: expected a value...";
     QTest::newRow("truncated text") << TextHeader + "{smart_folders=[/a] files=["
                                     << "project file error: unexpected end of file inside a list...";
     QTest::newRow("unknown list element in xml")
@@ -276,6 +286,33 @@ void TestDataModelReader::manyRecordsReadAsWritten()
     }
     QCOMPARE(project.threadPool()->count(), 2);
     QCOMPARE(project.threadPool()->at(1)->chart(), QString("Madeira"));
+// A library read from the disk a chunk at a time: a character cut by the end
+// of the second chunk is checked whole, and the file loads.
+void TestDataModelReader::characterAcrossALaterChunkEnd()
+{
+    const qsizetype chunkEnd = 2 * qsizetype(PropertyTextSourceBuffer::DefaultChunkSize);
+    QByteArray text = TextHeader + "{\n\tsmart_folders=[\n";
+    QStringList folders;
+    const auto addFolder = [&](const QByteArray &folder) {
+        text += "\t\t\"" + folder + "\"\n";
+        folders << QString::fromUtf8(folder);
+    };
+    for (int i = 0; text.size() < chunkEnd - 2048; ++i)
+        addFolder("/designs/" + QByteArray::number(i) + '/' + QByteArray(1000, 'x'));
+    // Three of the thread's four bytes before the chunk's end, one after it:
+    // the most that the end of a chunk can leave for the next.
+    const QByteArray thread = "\xF0\x9F\xA7\xB5";
+    const QByteArray before = "/designs/";
+    const qsizetype folderStart = text.size() + 3;
+    addFolder(before + QByteArray(chunkEnd - 3 - folderStart - before.size(), 'y') + thread + "/spools");
+    QCOMPARE(text.indexOf(thread), chunkEnd - 3);
+    for (int i = 0; text.size() < 800 * 1024; ++i)
+        addFolder("/more/" + QByteArray::number(i) + '/' + QByteArray(1000, 'z'));
+    text += "\t]\n}\n";
+
+    Project project;
+    QCOMPARE(loadError(project, write(text)), QString());
+    QCOMPARE(project.smartFolders(), folders);
 }
 
 void TestDataModelReader::observersHearOnceAtTheEnd()

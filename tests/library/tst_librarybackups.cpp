@@ -1,6 +1,7 @@
 #include "framework/core/filetools.h"
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyserializer.h"
+#include "library/backuparchivereader.h"
 #include "library/datamodelwriter.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
@@ -13,7 +14,10 @@
 
 #include <QtGui/private/qzipreader_p.h>
 #include <QtGui/private/qzipwriter_p.h>
+#include <QtEndian>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 
@@ -71,6 +75,30 @@ QByteArray zipArchive(const QList<QPair<QString, QByteArray>> &entries)
     return buffer.data();
 }
 
+// The archive with the sizes and checksum its directory gives for its first
+// entry replaced (the local header keeps the true ones).
+struct DirectoryClaims
+{
+    std::optional<quint32> compressedSize;
+    std::optional<quint32> size;
+    std::optional<quint32> crc;
+};
+
+QByteArray withDirectoryClaims(QByteArray archive, const DirectoryClaims &claims)
+{
+    const qsizetype record = archive.indexOf(QByteArray("PK\x01\x02", 4));
+    const auto patch = [&](qsizetype offset, quint32 value) {
+        qToLittleEndian(value, archive.data() + record + offset);
+    };
+    if (claims.crc)
+        patch(16, *claims.crc);
+    if (claims.compressedSize)
+        patch(20, *claims.compressedSize);
+    if (claims.size)
+        patch(24, *claims.size);
+    return archive;
+}
+
 QByteArray libraryText(const QStringList &folders, const QStringList &designs = {}, bool xml = false)
 {
     Project project;
@@ -106,6 +134,7 @@ private Q_SLOTS:
     void refusedBackupChangesNothing_data();
     void refusedBackupChangesNothing();
     void failedWriteLeavesNoArchive();
+    void entrySizeLimit();
     void rebasedFolderPath_data();
     void rebasedFolderPath();
     void homeFoldersMoved_data();
@@ -207,6 +236,42 @@ void TestLibraryBackups::refusedBackupChangesNothing_data()
         << zipArchive({{Entry, libraryText({"/restored"}, {"/restored/a.pes"}).chopped(12)}}) << NotValid;
     QTest::newRow("good xml header, damaged body")
         << zipArchive({{Entry, xmlLibrary("1.1").left(90)}}) << NotValid;
+
+    // Sizes that the archive's directory claims are checked before anything
+    // of that size is allocated or inflated.
+    const QByteArray goodText = libraryText({"/restored"}, {"/restored/a.pes"});
+    const auto size = quint32(goodText.size());
+    QTest::newRow("entry claims nearly 4 GiB")
+        << withDirectoryClaims(good, {std::nullopt, 0xFFFFFFF0u, std::nullopt}) << NotValid;
+    QTest::newRow("entry claims 300 MiB")
+        << withDirectoryClaims(good, {std::nullopt, 300u << 20, std::nullopt}) << NotValid;
+    QTest::newRow("compressed size claims nearly 4 GiB")
+        << withDirectoryClaims(good, {0xFFFFFFF0u, std::nullopt, std::nullopt}) << NotValid;
+    QTest::newRow("entry claims fewer bytes than it inflates to")
+        << withDirectoryClaims(good, {std::nullopt, size - 1, std::nullopt}) << NotValid;
+    QTest::newRow("entry claims more bytes than it inflates to")
+        << withDirectoryClaims(good, {std::nullopt, size + 1, std::nullopt}) << NotValid;
+    QTest::newRow("checksum does not match") << withDirectoryClaims(good, {std::nullopt, std::nullopt, 0u}) << NotValid;
+    // 64 MiB of blanks after a sound library deflate to about 64 KiB: a
+    // directory that owns up to a small size must not make them inflate.
+    QByteArray bomb = goodText + QByteArray(64 << 20, ' ');
+    QTest::newRow("small entry that inflates to 64 MiB")
+        << withDirectoryClaims(zipArchive({{Entry, bomb}}), {std::nullopt, size, std::nullopt}) << NotValid;
+    bomb.clear();
+
+    // Content that the writer never writes: skipping it would restore an
+    // empty library over the user's.
+    const QByteArray header = "!ptf-1 hemloom_zidididaz schema=1\n";
+    const int depth = 100000;
+    QTest::newRow("list inside the folder list") << zipArchive({{Entry, header + "{smart_folders=[[/a]]}\n"}}) << NotValid;
+    QTest::newRow("lists nested 100,000 deep")
+        << zipArchive({{Entry, header + "{smart_folders=" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}\n"}})
+        << NotValid;
+    QTest::newRow("unknown key") << zipArchive({{Entry, header + "{bogus_key=[1 2 3]}\n"}}) << NotValid;
+    QTest::newRow("unknown key of a design")
+        << zipArchive({{Entry, header + "{files=[{file absolute_file_path=/a colour_depth=3}]}\n"}}) << NotValid;
+    QTest::newRow("object inside a design's thread ids")
+        << zipArchive({{Entry, header + "{files=[{file absolute_file_path=/a threads=[{id=0}]}]}\n"}}) << NotValid;
 }
 
 void TestLibraryBackups::refusedBackupChangesNothing()
@@ -235,6 +300,32 @@ void TestLibraryBackups::failedWriteLeavesNoArchive()
     QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(home.controller.restoreBackup(home.tree.path("nothing-here.hlmb")),
              QStringLiteral("Cannot read backup file."));
+}
+
+// An entry is read up to the limit and refused above it, stored or deflated.
+void TestLibraryBackups::entrySizeLimit()
+{
+    const QByteArray text = libraryText({"/restored"});
+    for (const bool deflated : {true, false}) {
+        QByteArray bytes = zipArchive({{Entry, text}});
+        if (!deflated) {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QZipWriter writer(&buffer);
+            writer.setCompressionPolicy(QZipWriter::NeverCompress);
+            writer.addFile(Entry, text);
+            writer.close();
+        }
+        QBuffer archive(&bytes);
+        archive.open(QIODevice::ReadOnly);
+        BackupArchiveReader fits(archive, text.size());
+        QCOMPARE(fits.read(Entry), BackupArchiveReader::Status::Read);
+        QCOMPARE(fits.data(), text);
+        QCOMPARE(fits.read(XmlEntry), BackupArchiveReader::Status::Missing);
+        BackupArchiveReader tooLarge(archive, text.size() - 1);
+        QCOMPARE(tooLarge.read(Entry), BackupArchiveReader::Status::Invalid);
+        QVERIFY(tooLarge.data().isEmpty());
+    }
 }
 
 void TestLibraryBackups::rebasedFolderPath_data()

@@ -11,7 +11,8 @@ const QString Base = QStringLiteral("/base");
 
 // Reads the body (after a sound header) into the root; the error text, or
 // empty on success.
-QString readBody(Property *root, GProject *project, PropertyFactory *factory, const QByteArray &body)
+QString readBody(Property *root, GProject *project, PropertyFactory *factory, const QByteArray &body,
+                 bool refusesUnknownContent = false)
 {
     try {
         PropertyTextSourceBuffer source("!ptf-1 sample schema=1\n" + body);
@@ -20,6 +21,7 @@ QString readBody(Property *root, GProject *project, PropertyFactory *factory, co
         if (!source.readHeader(name, format, schema, app))
             return QStringLiteral("not ptf");
         PropertyTextReadVisitor reader(project, factory);
+        reader.setRefusesUnknownContent(refusesUnknownContent);
         reader.read(&source, root, Base);
         return QString();
     } catch (const Error &error) {
@@ -42,6 +44,8 @@ class TestPropertyTextReadVisitor : public QObject
 private Q_SLOTS:
     void recordValues_data();
     void recordValues();
+    void refusingUnknownContent_data();
+    void refusingUnknownContent();
     void errorPositionNamesTheMember();
     void listItems_data();
     void listItems();
@@ -120,6 +124,41 @@ void TestPropertyTextReadVisitor::recordValues()
     }
     QCOMPARE(error, QString());
     QCOMPARE(changedRecordLines(record).join(u'\n'), expected);
+}
+
+// What the reader skips by default is refused where it stands when asked to.
+void TestPropertyTextReadVisitor::refusingUnknownContent_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected"); // the beginning of the error text, empty: read
+
+    const int depth = 100000;
+    const QByteArray deep = QByteArray(depth, '[') + QByteArray(depth, ']');
+    QTest::newRow("every member known") << QByteArray("{count=5 tags=[a b] ids=[1] frame={x=1 y=2}}") << "";
+    QTest::newRow("unknown member") << QByteArray("{count=5 zz=[1 2 3]}") << failure("unknown key 'zz'");
+    QTest::newRow("unknown member nested deep") << "{deep=" + deep + " count=5}" << failure("unknown key 'deep'");
+    QTest::newRow("list in a string list") << QByteArray("{tags=[a [b]]}") << failure("expected a value");
+    QTest::newRow("lists nested deep in a string list") << "{tags=" + deep + "}" << failure("expected a value");
+    QTest::newRow("object in an int list") << QByteArray("{ids=[1 {a=2}]}") << failure("expected a value");
+    QTest::newRow("unknown member of a rectangle")
+        << QByteArray("{frame={x=1 extra=[1]}}") << failure("unknown key 'extra'");
+    QTest::newRow("unknown member of a point in a polygon")
+        << QByteArray("{outline=[{x=1 y=2 z=3}]}") << failure("unknown key 'z'");
+}
+
+void TestPropertyTextReadVisitor::refusingUnknownContent()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    SampleRecord record;
+    SampleFactory factory(nullptr);
+    QCOMPARE(readBody(&record, nullptr, &factory, body), QString());
+    SampleRecord refusing;
+    const QString error = readBody(&refusing, nullptr, &factory, body, true);
+    if (expected.isEmpty())
+        QCOMPARE(error, QString());
+    else
+        QVERIFY2(error.startsWith(expected), qPrintable(error));
 }
 
 void TestPropertyTextReadVisitor::errorPositionNamesTheMember()

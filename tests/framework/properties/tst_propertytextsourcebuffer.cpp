@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -292,6 +293,23 @@ void TestPropertyTextSourceBuffer::body()
 void TestPropertyTextSourceBuffer::readInChunks_data()
 {
     body_data();
+
+    // Runs of one character, long enough to cross the first, second and later
+    // chunk ends at every chunk size tried; shifting the run by 0 to 3 bytes
+    // cuts the character after each of its bytes.
+    const std::pair<const char *, QByteArray> characters[] = {
+        {"2-byte", "\xC3\xA9"},
+        {"3-byte", "\xE2\x82\xAC"},
+        {"4-byte", "\xF0\x9F\xA7\xB5"},
+    };
+    for (const auto &[label, character] : characters) {
+        const QByteArray run = character.repeated(100);
+        for (int shift = 0; shift < 4; ++shift) {
+            const QByteArray body = "{s=\"" + QByteArray(shift, 'x') + run + "\"}";
+            QTest::addRow("%s characters across chunk ends, shifted by %d", label, shift)
+                << body << QStringLiteral("{s='%1'}").arg(QString::fromUtf8(body.sliced(4).chopped(2)));
+        }
+    }
 }
 
 void TestPropertyTextSourceBuffer::readInChunks()

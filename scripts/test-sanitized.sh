@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the tests and the fuzz targets with AddressSanitizer and UBSan into
+# ./build-asan (no benchmarks), runs every test there through ctest, then each
+# fuzz target for a short while over its seeds. Any memory error or undefined
+# behaviour fails the run. Needs the packages of scripts/setup.sh.
+# CMAKE_BUILD_PARALLEL_LEVEL limits the build jobs, HLM_FUZZ_SECONDS the time
+# of each fuzz target (60 s).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# The fuzz configuration instruments every target with both sanitizers (and
+# coverage for libFuzzer); line tables name the source line in a report.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+  -DCMAKE_C_FLAGS=-gline-tables-only -DCMAKE_CXX_FLAGS=-gline-tables-only \
+  -DHLM_FUZZ=ON -DHLM_BENCHMARKS=OFF
+cmake --build build-asan --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+
+# Fatal signals of the program under test belong to its own crash handler,
+# which the crash tests expect to run.
+export ASAN_OPTIONS="handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
+export UBSAN_OPTIONS="print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
+
+# Not run here: the crash handler's tests and the feedback dialog's (one of
+# which reports a crashed child) crash their children on purpose with a write
+# through a null pointer, which UBSan stops before the crash handler sees the
+# signal.
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
+  -E '^(app\.crashhandler|feedback\.feedbackdialog)$')
+
+seconds="${HLM_FUZZ_SECONDS:-60}"
+work=build-asan/fuzz-run
+rm -rf "$work"
+mkdir -p "$work/readers" "$work/library"
+build-asan/fuzz/hlm_fuzz_seeds "$work/readers-seeds"
+build-asan/fuzz/hlm_fuzz_library_seeds "$work/library-seeds"
+build-asan/fuzz/hlm_fuzz_readers -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$work/" "$work/readers" "$work/readers-seeds"
+build-asan/fuzz/hlm_fuzz_library -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$work/" "$work/library" "$work/library-seeds"
