@@ -286,6 +286,8 @@ void TestDataModelReader::manyRecordsReadAsWritten()
     }
     QCOMPARE(project.threadPool()->count(), 2);
     QCOMPARE(project.threadPool()->at(1)->chart(), QString("Madeira"));
+}
+
 // A library read from the disk a chunk at a time: a character cut by the end
 // of the second chunk is checked whole, and the file loads.
 void TestDataModelReader::characterAcrossALaterChunkEnd()

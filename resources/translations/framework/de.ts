@@ -911,6 +911,10 @@ Enthält keine Projektdaten!
         <source>project file error: %1 (at %2)</source>
         <translation>Fehler in der Projektdatei: %1 (bei %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>unbekannter Schlüssel „%1“</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -911,6 +911,10 @@ Contiene:
         <source>project file error: %1 (at %2)</source>
         <translation>error en el archivo de proyecto: %1 (en %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>clave desconocida &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

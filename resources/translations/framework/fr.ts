@@ -911,6 +911,10 @@ Ne contient aucune donnée de projet&#xa0;!
         <source>project file error: %1 (at %2)</source>
         <translation>erreur dans le fichier de projet&#xa0;: %1 (à %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>clé inconnue « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -911,6 +911,10 @@ Non contiene dati di progetto!
         <source>project file error: %1 (at %2)</source>
         <translation>errore nel file di progetto: %1 (in %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>chiave sconosciuta &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

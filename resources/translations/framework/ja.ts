@@ -910,6 +910,10 @@ Does not contain project data!
         <source>project file error: %1 (at %2)</source>
         <translation>プロジェクトファイルのエラー: %1 (位置: %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>不明なキー「%1」</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

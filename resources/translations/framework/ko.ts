@@ -910,6 +910,10 @@ Does not contain project data!
         <source>project file error: %1 (at %2)</source>
         <translation>프로젝트 파일 오류: %1(위치: %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>알 수 없는 키 &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -911,6 +911,10 @@ Bevat geen projectgegevens!
         <source>project file error: %1 (at %2)</source>
         <translation>fout in projectbestand: %1 (bij %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>onbekende sleutel &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -912,6 +912,10 @@ Nie zawiera danych projektu!
         <source>project file error: %1 (at %2)</source>
         <translation>błąd pliku projektu: %1 (w %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>nieznany klucz „%1”</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -911,6 +911,10 @@ Não contém dados do projeto!
         <source>project file error: %1 (at %2)</source>
         <translation>erro no arquivo de projeto: %1 (em %2)</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>chave desconhecida &apos;%1&apos;</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

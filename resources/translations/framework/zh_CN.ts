@@ -910,6 +910,10 @@ Does not contain project data!
         <source>project file error: %1 (at %2)</source>
         <translation>项目文件错误：%1（位于 %2）</translation>
     </message>
+    <message>
+        <source>unknown key &apos;%1&apos;</source>
+        <translation>未知的键“%1”</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
