@@ -6,6 +6,7 @@
 // (main window, its Folders and Tags panels, the feedback dialog) stay in the
 // build folder.
 #include "tests/support/contrast.h"
+#include "tests/support/virtualdisplay.h"
 
 #include <QDebug>
 #include <QDir>
@@ -42,40 +43,6 @@ QByteArray kdeglobals(const Scheme &scheme)
     return text;
 }
 
-// An X server started with -displayfd, which writes its display number once
-// it accepts clients.
-class VirtualDisplay
-{
-public:
-    ~VirtualDisplay()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            m_server.waitForFinished(5000);
-        }
-    }
-
-    bool start(const QString &server)
-    {
-        m_server.start(server, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        if (!m_server.waitForStarted(5000))
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_server.canReadLine() && clock.elapsed() < 10000)
-            m_server.waitForReadyRead(200);
-        bool ok = false;
-        const int number = m_server.readLine().trimmed().toInt(&ok);
-        m_display = ok ? QStringLiteral(":%1").arg(number) : QString();
-        return ok;
-    }
-
-    QString display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
 
 // The id of a window wider than 100 pixels with the title, other than
 // `except`, from xwininfo; empty when there is none.

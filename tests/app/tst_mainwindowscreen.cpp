@@ -7,6 +7,7 @@
 #include "tests/support/designsamples.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
+#include "tests/support/virtualdisplay.h"
 #include "ui/browser/gridlistview.h"
 #include "ui/browser/statusbar.h"
 #include "ui/panels/leftsidebar.h"
@@ -52,43 +53,6 @@ int countIn(const QImage &image, const QRect &rect, bool (*test)(QRgb))
     return count;
 }
 
-// The virtual display: an X server started with -displayfd, which writes its
-// display number once it accepts clients.
-class VirtualDisplay
-{
-public:
-    ~VirtualDisplay()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            m_server.waitForFinished(5000);
-        }
-    }
-
-    bool start(const QString &server)
-    {
-        m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                QStringLiteral("tcp")});
-        if (!m_server.waitForStarted(5000))
-            return false;
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_server.canReadLine() && clock.elapsed() < 10000)
-            m_server.waitForReadyRead(200);
-        const QByteArray line = m_server.readLine().trimmed();
-        bool ok = false;
-        line.toInt(&ok);
-        m_display = ok ? QStringLiteral(":") + QString::fromLatin1(line) : QString();
-        return ok;
-    }
-
-    QString display() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QString m_display;
-};
 
 } // namespace
 
