@@ -427,10 +427,9 @@ Q_NEVER_INLINE void HusDecompressor::copyMatch(char *to, const char *source, int
         return;
     }
     if (gap == 1) {
-        // The most common short source: one byte repeated.
-        const quint64 repeated = quint64(uchar(*source)) * 0x0101010101010101ull;
-        for (; length > 0; length -= 8, to += 8)
-            std::memcpy(to, &repeated, 8);
+        // The most common short source: one byte repeated, often for the
+        // longest match (runs of one command).
+        std::memset(to, uchar(*source), size_t(length));
         return;
     }
     // A nearer source repeats a pattern of `gap` bytes: the first word byte
@@ -617,6 +616,7 @@ void HusDecompressor::expand()
     qint64 total = m_total;
     qint64 checkpoint = nextCheckpoint();
     int blockRemaining = 0; // symbols left in the current block
+    bool fast = false;
     bool pairs = false;
     const int windowMask = m_windowMask;
     qint64 position = m_bitPosition;
@@ -631,22 +631,27 @@ void HusDecompressor::expand()
             loadBuffers(kLengthCodeCount, 5, 3);
             anotherInterestingTreeRoutine();
             loadBuffers(kDistanceCodeCount, 5, -1);
-            buildDistanceTable();
-            buildFastTable();
+            fast = blockRemaining >= kFastBlockSymbols;
+            if (fast) {
+                buildDistanceTable();
+                buildFastTable();
+            }
             pairs = blockRemaining >= kPairBlockSymbols && pairsWorthBuilding();
             if (pairs)
                 buildLiteralPairs();
             position = m_bitPosition;
         }
 
-        FastRun run{position, total, blockRemaining};
-        if (pairs)
-            expandFast<true>(out, checkpoint, run);
-        else
-            expandFast<false>(out, checkpoint, run);
-        position = run.bitPosition;
-        total = run.total;
-        blockRemaining = run.blockRemaining;
+        if (fast) {
+            FastRun run{position, total, blockRemaining};
+            if (pairs)
+                expandFast<true>(out, checkpoint, run);
+            else
+                expandFast<false>(out, checkpoint, run);
+            position = run.bitPosition;
+            total = run.total;
+            blockRemaining = run.blockRemaining;
+        }
 
         if (total < checkpoint && blockRemaining != 0) {
             // One symbol the fast loop left, read by bit position.

@@ -73,6 +73,10 @@ private:
     // table's bits do not start with two literals. Worth making only for
     // blocks of many symbols whose literal codes are short.
     static constexpr int kPairBlockSymbols = 2048;
+    // Blocks shorter than this (the command section of most designs is a
+    // few dozen long runs) decode one symbol at a time: building the fast
+    // loop's tables would cost more than it saves.
+    static constexpr int kFastBlockSymbols = 256;
     void buildLiteralPairs();
     // The distance code looked up together with its extra bits: the bits
     // both take in the low six bits (so that the entry can be the shift

@@ -30,13 +30,13 @@ void XxxReader::parse()
 
     const qint64 end = (stitchEnd >= StitchStart && stitchEnd <= size()) ? stitchEnd : size();
     qint64 closingRecord = -1;
-    while (pos() < end) {
+    Record stop = readWholeRecords(end, closingRecord);
+    while (stop == Record::Decoded && pos() < end) {
         const qint64 recordStart = pos();
         const Record record = readXxxRecord();
         if (record == Record::Closing)
             closingRecord = recordStart;
-        if (record != Record::Decoded)
-            break;
+        stop = record;
     }
     m_pattern->addEnd();
 
@@ -51,6 +51,63 @@ void XxxReader::parse()
         table = stitchEnd + 6;
     if (table >= 0 && table <= size())
         readXxxColors(table, colorCount);
+}
+
+XxxReader::Record XxxReader::readWholeRecords(qint64 end, qint64 &closingRecord)
+{
+    // A record is at most five bytes: those that start five bytes or more
+    // before the end of the file are decoded straight from the bytes. The
+    // rest go through readXxxRecord, which fails on a record the file cuts off.
+    const qint64 start = pos();
+    const qint64 wholeEnd = qMin(end, size() - 4);
+    if (wholeEnd <= start)
+        return Record::Decoded;
+    const auto *bytes = reinterpret_cast<const uchar *>(readRest().data());
+    const qsizetype count = wholeEnd - start;
+    Record stop = Record::Decoded;
+    qsizetype i = 0;
+    {
+        // Two bytes or more per record, at most two points (a trim with a move).
+        EmbPattern::PointAppender points(*m_pattern, int(count / 2) + 2);
+        while (i < count) {
+            const uchar *record = bytes + i;
+            const int first = record[0];
+            if (first == 0x7D || first == 0x7E) {
+                const int x = toInt16(record[1] | (record[2] << 8));
+                const int y = toInt16(record[3] | (record[4] << 8));
+                points.addRelative(x, -y, Jump);
+                i += 5;
+                continue;
+            }
+            if (first != 0x7F) {
+                points.addRelative(toInt8(first), -toInt8(record[1]), Stitch);
+                i += 2;
+                continue;
+            }
+            const int control = record[1];
+            const int x = toInt8(record[2]);
+            const int y = toInt8(record[3]);
+            i += 4;
+            if (control == 0x01) {
+                points.addRelative(x, -y, Jump);
+            } else if (control == 0x03) {
+                points.addInPlace(Trim);
+                if (x != 0 || y != 0)
+                    points.addRelative(x, -y, Jump);
+            } else if (control == 0x08 || (control >= 0x0A && control <= 0x17)) {
+                points.addInPlace(ColorChange);
+            } else if (control == 0x18) {
+                stop = Record::EndCode;
+                break;
+            } else if (control == 0x7F) {
+                closingRecord = start + i - 4;
+                stop = Record::Closing;
+                break;
+            }
+        }
+    }
+    seek(int(start + i));
+    return stop;
 }
 
 qint64 XxxReader::findClosingRecord(qint64 from)

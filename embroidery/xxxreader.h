@@ -22,6 +22,9 @@ private:
     enum class Record { Decoded, EndCode, Closing };
     // Decodes one record; says whether it ended the stitch data, and how.
     Record readXxxRecord();
+    // Decodes the records up to `end` that the file holds whole, as
+    // readXxxRecord would; notes where a closing record was found.
+    Record readWholeRecords(qint64 end, qint64 &closingRecord);
     // The offset of the first 0x7F 0x7F record from the offset on, stepping
     // record by record; -1 when there is none.
     qint64 findClosingRecord(qint64 from);

@@ -81,6 +81,9 @@ void TestXxxReader::records()
     QFETCH(QByteArray, records);
     QFETCH(QString, points);
     QCOMPARE(pointsText(*readWith<XxxReader>(xxx(records))), points);
+    // The same records with a colour table after them, where the whole
+    // records are decoded before the last few bytes of the file.
+    QCOMPARE(pointsText(*readWith<XxxReader>(xxx(records, {0x00FF0000, 0x0000FF00}))), points);
 }
 
 void TestXxxReader::stitchEndAndColorTable_data()
