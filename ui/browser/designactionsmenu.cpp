@@ -7,6 +7,7 @@
 #include "ui/browser/usagerecord.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QMessageBox>
 #include <QFileInfo>
 #include <QSet>
@@ -122,7 +123,11 @@ void DesignActionsMenu::openInDefaultApp(const QStringList &paths)
             return;
         }
     }
-    for (const QString &path : paths)
+    // A design with no program for its kind is named rather than ignored.
+    QStringList notOpened;
+    for (const QString &path : paths) {
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-            return;
+            notOpened.append(QDir::toNativeSeparators(path));
+    }
+    reportNotOpened(notOpened);
 }

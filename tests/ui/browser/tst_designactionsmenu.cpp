@@ -53,6 +53,7 @@ private slots:
     void revealShowsEachFolderOnce();
     void oneVanishedDesignOpensNone();
     void openHandsEveryDesignToTheDesktop();
+    void designWithoutAProgramIsNamed();
     void copyAndGoToFolderAreSignalled();
 };
 
@@ -179,6 +180,20 @@ void TestDesignActionsMenu::openHandsEveryDesignToTheDesktop()
     DesignActionsMenu menu(nullptr, {tree.path("a/two.pes"), tree.path("a/one.pes")}, {}, QString(), nullptr);
     entry(menu, "openInAppAction")->trigger();
     QCOMPARE(opened.paths, QStringList({tree.path("a/two.pes"), tree.path("a/one.pes")}));
+}
+
+// With no program for designs (nothing handles file addresses offscreen),
+// opening used to do nothing at all.
+void TestDesignActionsMenu::designWithoutAProgramIsNamed()
+{
+    TemporaryTree tree;
+    tree.file("a/one.pes").file("a/two.pes");
+    RecordingMessageBoxes boxes;
+    DesignActionsMenu menu(nullptr, {tree.path("a/one.pes"), tree.path("a/two.pes")}, {}, QString(), nullptr);
+    entry(menu, "openInAppAction")->trigger();
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().informativeText.trimmed(),
+             tree.path("a/one.pes") + QLatin1Char('\n') + tree.path("a/two.pes"));
 }
 
 void TestDesignActionsMenu::copyAndGoToFolderAreSignalled()
