@@ -22,8 +22,9 @@ QString textEditStyleSheet()
 
 QStringList helpBoxColors()
 {
+    // Dark boxes deep enough that their links and text read at 4.5:1.
     if (ThemeColors::isDark)
-        return {QStringLiteral("#3d7999"), QStringLiteral("#615200"), QStringLiteral("#993d3d")};
+        return {QStringLiteral("#2f6680"), QStringLiteral("#615200"), QStringLiteral("#993d3d")};
     return {QStringLiteral("#daedf6"), QStringLiteral("#fcf8e4"), QStringLiteral("#f2dede")};
 }
 
@@ -37,7 +38,7 @@ QString helpBoxStyleSheet(int type)
 
 QString linkColor()
 {
-    return ThemeColors::isDark ? QStringLiteral("#98c3ff") : QStringLiteral("#094fd1");
+    return ThemeColors::isDark ? QStringLiteral("#c8e0ff") : QStringLiteral("#094fd1");
 }
 
 QString lineEditErrorStyleSheet()

@@ -30,6 +30,8 @@ private slots:
     void highlightedTextFollowsLuminance();
     void placeholderTextIsReadableInBothSchemes_data();
     void placeholderTextIsReadableInBothSchemes();
+    void linksAreReadableInBothSchemes_data();
+    void linksAreReadableInBothSchemes();
 
 private:
     int m_applicationSheetBuilds = 0;
@@ -208,7 +210,6 @@ void tst_Theme::darkPaletteRoles()
     QCOMPARE(dark.color(QPalette::Light), QColor(34, 34, 34));
     QCOMPARE(dark.color(QPalette::Dark), QColor(114, 114, 114));
     QCOMPARE(dark.color(QPalette::Shadow), QColor(200, 200, 200));
-    QCOMPARE(dark.color(QPalette::Link), QColor(42, 130, 218));
     // Roles outside the fixed set keep the application's, except dark text,
     // which would vanish on the dark base.
     QCOMPARE(dark.color(QPalette::Highlight), QApplication::palette().color(QPalette::Highlight));
@@ -270,6 +271,36 @@ void tst_Theme::placeholderTextIsReadableInBothSchemes()
     ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
     ColorSchemeSource::instance().setOverride(ColorScheme::Light);
     QVERIFY2(contrast(QApplication::palette()) >= 4.5, qPrintable(QString::number(contrast(QApplication::palette()))));
+}
+
+void tst_Theme::linksAreReadableInBothSchemes_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::newRow("light") << ColorScheme::Light;
+    QTest::newRow("dark") << ColorScheme::Dark;
+}
+
+// The links of the help boxes on each kind of box, and the palette's links
+// (rich-text labels) on the window and on text fields.
+void tst_Theme::linksAreReadableInBothSchemes()
+{
+    QFETCH(ColorScheme, scheme);
+    ColorSchemeSource::instance().setOverride(scheme);
+    const QColor link(linkColor());
+    for (const QString &box : helpBoxColors()) {
+        const double ratio = Contrast::ratio(link, QColor(box));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3").arg(link.name(), box).arg(ratio)));
+        // The box's own text, white or black by the palette, stays readable too.
+        const double text = Contrast::ratio(QApplication::palette().color(QPalette::WindowText), QColor(box));
+        QVERIFY2(text >= 4.5, qPrintable(QStringLiteral("text on %1: %2").arg(box).arg(text)));
+    }
+    if (scheme == ColorScheme::Dark) {
+        const QPalette palette = QApplication::palette();
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base}) {
+            const double ratio = Contrast::ratio(palette.color(QPalette::Link), palette.color(role));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Theme)
