@@ -108,7 +108,7 @@ void TestRealRenderHelper::helperServesTheThumbnail_data()
     const QList<Move> jumps = {{Move::Jump, 40, 30}, {Move::Jump, -60, 20}, {Move::Jump, 25, -45}};
     const QList<DesignSamples::Sample> lines = DesignSamples::formatsOf(line);
     const QList<DesignSamples::Sample> jumpDesigns = DesignSamples::formatsOf(jumps);
-    for (const QString suffix : {QStringLiteral("pes"), QStringLiteral("dst")}) {
+    for (const QString &suffix : {QStringLiteral("pes"), QStringLiteral("dst")}) {
         const auto ofSuffix = [&suffix](const QList<DesignSamples::Sample> &samples) {
             return std::find_if(samples.begin(), samples.end(), [&](const auto &s) { return s.suffix == suffix; })->bytes;
         };
