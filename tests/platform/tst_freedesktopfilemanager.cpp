@@ -89,8 +89,10 @@ void TestFreedesktopFileManager::showItemsAsksTheSessionFileManager()
     connection.unregisterService(QStringLiteral("org.freedesktop.FileManager1"));
     connection.unregisterObject(QStringLiteral("/org/freedesktop/FileManager1"));
     QDBusConnection::disconnectFromBus(QStringLiteral("file-manager"));
-    serviceThread.quit();
+    // Read before the thread is told to end: it deletes the service on its
+    // way out.
     const QStringList calls = service->recorded();
+    serviceThread.quit();
     serviceThread.wait();
 
     QVERIFY(shown);
