@@ -115,6 +115,8 @@ private slots:
 
     void germanWindowKeepsNoEnglishText();
     void germanToolBarFitsTheNarrowestWindow();
+    void toolBarKeepsItsButtonsAtFirstStartWidth_data();
+    void toolBarKeepsItsButtonsAtFirstStartWidth();
 
 private:
     // The window at its smallest width: texts shown cut, and the tool-bar
@@ -128,6 +130,7 @@ private:
 
     MainWindow *openWindow();
     NarrowLayout narrowestLayout(MainWindow *window);
+    QStringList toolBarShownAt(MainWindow *window, int width);
 
     std::unique_ptr<SettingsSandbox> m_sandbox;
     std::unique_ptr<QuietStartup> m_startup;
@@ -217,6 +220,41 @@ void TestMainWindowLanguage::germanToolBarFitsTheNarrowestWindow()
 
     for (const QString &action : english.toolBarShown)
         QVERIFY2(german.toolBarShown.contains(action), qPrintable(action + QStringLiteral(" leaves the tool bar")));
+}
+
+void TestMainWindowLanguage::toolBarKeepsItsButtonsAtFirstStartWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// At the window's first-start width every tool-bar button is in view in
+// English; a translation must not push any behind the overflow arrow.
+void TestMainWindowLanguage::toolBarKeepsItsButtonsAtFirstStartWidth()
+{
+    QFETCH(QString, language);
+    installTranslations(translationState(), QString());
+    const QStringList english = toolBarShownAt(openWindow(), 1024);
+    installTranslations(translationState(), language);
+    const QStringList translated = toolBarShownAt(openWindow(), 1024);
+    installTranslations(translationState(), QStringLiteral("de"));
+    for (const QString &action : english)
+        QVERIFY2(translated.contains(action), qPrintable(action + QStringLiteral(" leaves the tool bar")));
+}
+
+QStringList TestMainWindowLanguage::toolBarShownAt(MainWindow *window, int width)
+{
+    window->resize(width, 700);
+    QCoreApplication::processEvents();
+    QStringList shown;
+    QToolBar *toolBar = window->windowToolBar()->toolBar();
+    for (QAction *action : toolBar->actions()) {
+        QWidget *button = toolBar->widgetForAction(action);
+        if (!action->isSeparator() && button && button->isVisibleTo(window))
+            shown.append(action->objectName());
+    }
+    return shown;
 }
 
 TestMainWindowLanguage::NarrowLayout TestMainWindowLanguage::narrowestLayout(MainWindow *window)

@@ -376,11 +376,11 @@ Bevat geen projectgegevens!
     </message>
     <message>
         <source>Tutorials...</source>
-        <translation>Handleidingen...</translation>
+        <translation>Tutorials...</translation>
     </message>
     <message>
         <source>Tutorials</source>
-        <translation>Handleidingen</translation>
+        <translation>Tutorials</translation>
     </message>
     <message>
         <source>License Agreements...</source>

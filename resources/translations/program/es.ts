@@ -551,11 +551,11 @@ Póngase en contacto con %1.</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Guardar como PDF...</translation>
+        <translation>Guardar PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation>Imprimir catálogo...</translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Loading ...</source>

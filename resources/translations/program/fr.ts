@@ -551,11 +551,11 @@ Veuillez contacter %1.</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Enregistrer en PDF...</translation>
+        <translation>Créer un PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation>Imprimer le catalogue...</translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Loading ...</source>

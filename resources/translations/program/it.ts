@@ -551,11 +551,11 @@ Contatta %1.</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Salva come PDF...</translation>
+        <translation>Salva PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation>Stampa catalogo...</translation>
+        <translation>Stampa...</translation>
     </message>
     <message>
         <source>Loading ...</source>

@@ -531,7 +531,7 @@ Neem contact op met %1.</translation>
     </message>
     <message>
         <source>Copy to USB</source>
-        <translation>Naar USB kopiëren</translation>
+        <translation>Naar USB</translation>
     </message>
     <message>
         <source>Re&amp;scan</source>
@@ -551,11 +551,11 @@ Neem contact op met %1.</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Opslaan als PDF...</translation>
+        <translation>PDF opslaan...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation>Catalogus afdrukken...</translation>
+        <translation>Afdrukken...</translation>
     </message>
     <message>
         <source>Loading ...</source>

@@ -551,11 +551,11 @@ Entre em contato com %1.</translation>
     </message>
     <message>
         <source>Save as PDF...</source>
-        <translation>Salvar como PDF...</translation>
+        <translation>Salvar PDF...</translation>
     </message>
     <message>
         <source>Print catalog...</source>
-        <translation>Imprimir catálogo...</translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Loading ...</source>
