@@ -115,8 +115,8 @@ private slots:
 
     void germanWindowKeepsNoEnglishText();
     void germanToolBarFitsTheNarrowestWindow();
-    void toolBarKeepsItsButtonsAtFirstStartWidth_data();
-    void toolBarKeepsItsButtonsAtFirstStartWidth();
+    void firstStartWidthKeepsToolBarAndFilters_data();
+    void firstStartWidthKeepsToolBarAndFilters();
 
 private:
     // The window at its smallest width: texts shown cut, and the tool-bar
@@ -222,7 +222,7 @@ void TestMainWindowLanguage::germanToolBarFitsTheNarrowestWindow()
         QVERIFY2(german.toolBarShown.contains(action), qPrintable(action + QStringLiteral(" leaves the tool bar")));
 }
 
-void TestMainWindowLanguage::toolBarKeepsItsButtonsAtFirstStartWidth_data()
+void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters_data()
 {
     QTest::addColumn<QString>("language");
     for (const char *language : {"de", "es", "fr", "it", "ja", "nl", "pt_BR"})
@@ -230,17 +230,27 @@ void TestMainWindowLanguage::toolBarKeepsItsButtonsAtFirstStartWidth_data()
 }
 
 // At the window's first-start width every tool-bar button is in view in
-// English; a translation must not push any behind the overflow arrow.
-void TestMainWindowLanguage::toolBarKeepsItsButtonsAtFirstStartWidth()
+// English; a translation must not push any behind the overflow arrow, nor
+// cut the entries of the filter bar's boxes.
+void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
 {
     QFETCH(QString, language);
     installTranslations(translationState(), QString());
     const QStringList english = toolBarShownAt(openWindow(), 1024);
     installTranslations(translationState(), language);
     const QStringList translated = toolBarShownAt(openWindow(), 1024);
+    QStringList cut;
+    for (QComboBox *box : m_window->findChildren<QComboBox *>()) {
+        if (box->isVisibleTo(m_window) && box->width() < box->minimumSizeHint().width())
+            cut.append(QStringLiteral("%1 (%2 of %3 pixels)")
+                           .arg(box->currentText())
+                           .arg(box->width())
+                           .arg(box->minimumSizeHint().width()));
+    }
     installTranslations(translationState(), QStringLiteral("de"));
     for (const QString &action : english)
         QVERIFY2(translated.contains(action), qPrintable(action + QStringLiteral(" leaves the tool bar")));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
 }
 
 QStringList TestMainWindowLanguage::toolBarShownAt(MainWindow *window, int width)

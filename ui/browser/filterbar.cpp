@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString trackingContext = QStringLiteral("FilterBar");
@@ -162,6 +164,10 @@ void FilterBar::populateFileTypes()
     fileTypeCombobox->clear();
     fileTypeCombobox->addItem(anyText());
     fileTypeCombobox->addItems(suffixes);
+    // At least 80 pixels, and never narrower than its longest entry: a
+    // translated "any" is often longer than the English one and was cut off
+    // when the window is narrow.
+    fileTypeCombobox->setMinimumWidth(std::max(80, fileTypeCombobox->minimumSizeHint().width()));
 }
 
 void FilterBar::onFileTypeChanged(const QString &text)

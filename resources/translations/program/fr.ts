@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>No folders yet</source>
-        <translation>Aucun dossier pour l&apos;instant</translation>
+        <translation>Aucun dossier</translation>
     </message>
     <message>
         <source>Add folder</source>
