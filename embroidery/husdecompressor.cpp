@@ -30,6 +30,9 @@ HusDecompressor::HusDecompressor(QByteArrayView input, QByteArray *output, int i
 {
     Q_ASSERT(windowBits > 0 && windowBits < 16);
     m_nextWindowEnd = m_windowSize;
+    const qint64 inputBytes = m_inputBits >> 3;
+    const qint64 tailStart = qMax<qint64>(0, inputBytes - 8);
+    std::memcpy(m_tail, m_input + tailStart, size_t(inputBytes - tailStart));
 }
 
 HusDecompressor::~HusDecompressor() = default;
@@ -46,12 +49,11 @@ QByteArray HusDecompressor::decompressHusSection(QByteArrayView compressed, int 
 
 quint64 HusDecompressor::peekWordNearEnd(qint64 bitPosition) const
 {
-    const qint64 inputBytes = m_inputBits >> 3;
-    const qint64 byte = bitPosition >> 3;
-    quint64 word = 0;
-    for (int i = 0; i < 8; ++i)
-        word = (word << 8) | (byte + i < inputBytes ? m_input[byte + i] : 0u);
-    return word << (bitPosition & 7);
+    // The input's last bytes sit in m_tail with zeros after them.
+    const qint64 tailStart = qMax<qint64>(0, (m_inputBits >> 3) - 8);
+    quint64 word;
+    std::memcpy(&word, m_tail + ((bitPosition >> 3) - tailStart), sizeof word);
+    return qFromBigEndian(word) << (bitPosition & 7);
 }
 
 void HusDecompressor::inputEnded()
@@ -120,30 +122,58 @@ void HusDecompressor::anotherInterestingTreeRoutine()
         const quint16 constant = quint16(getBits(9));
         std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
         std::fill(std::begin(m_symbolTable), std::end(m_symbolTable), entry(constant, 0));
+        m_symbolTableWritten = true;
         m_symbolCodes = false;
         return;
     }
+    // The codes are counted while their lengths come in, so that building
+    // the table need not scan all 511 lengths again.
+    CodeCensus census;
+    // The bit position in a local: the loop waits on nothing else.
+    qint64 position = m_bitPosition;
     int i = 0;
     while (i < n) {
-        const quint32 bits = peekBits();
-        int c = entryValue(m_shortTable[bits >> 8]);
+        // A code of up to 16 bits and up to 9 bits of run length.
+        const quint64 window = peekWord(position);
+        int c = entryValue(m_shortTable[window >> (64 - kShortTableBits)]);
         if (c > kLengthCodeCount - 1)
-            c = walkTree(c, bits, kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
-        dropBits(ucharBuffer[c]);
+            c = walkTree(c, quint32(window >> 48), kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
+        const int used = ucharBuffer[c];
         if (c <= 2) {
-            int zeros = c == 0 ? 1 : c == 1 ? getBits(4) + 3 : getBits(9) + 20;
-            for (; zeros > 0; --zeros) {
-                if (i > kSymbolCount - 1)
-                    boundsError("ucharBufferBig", i, kSymbolCount, "anotherInterestingTreeRoutine");
-                ucharBufferBig[i++] = 0;
+            int zeros = 1;
+            int runBits = 0;
+            if (c != 0) {
+                runBits = c == 1 ? 4 : 9;
+                zeros = int((window << used) >> (64 - runBits)) + (c == 1 ? 3 : 20);
             }
+            position += used + runBits;
+            if (position > m_inputBits)
+                inputEnded();
+            if (i + zeros > kSymbolCount)
+                boundsError("ucharBufferBig", kSymbolCount, kSymbolCount, "anotherInterestingTreeRoutine");
+            std::memset(ucharBufferBig + i, 0, size_t(zeros));
+            i += zeros;
         } else {
-            ucharBufferBig[i++] = quint8(c - 2);
+            position += used;
+            if (position > m_inputBits)
+                inputEnded();
+            // At most 18 - 2: no code is longer than 16 bits.
+            const int length = c - 2;
+            ucharBufferBig[i] = quint8(length);
+            ++census.count[length];
+            census.coded[census.codedCount++] = quint16(i);
+            ++i;
         }
     }
-    while (i < kSymbolCount)
-        ucharBufferBig[i++] = 0;
-    m_symbolCodes = initTrees(kSymbolCount, ucharBufferBig, kSymbolTableBits, m_symbolTable, 1 << kSymbolTableBits);
+    m_bitPosition = position;
+    std::memset(ucharBufferBig + i, 0, size_t(kSymbolCount - i));
+    // Without a code the table stays as it was, which at first is all zeros;
+    // with one every slot is written.
+    if (census.codedCount == 0 && !m_symbolTableWritten)
+        std::memset(m_symbolTable, 0, sizeof m_symbolTable);
+    m_symbolTableWritten = true;
+    m_symbolCodes = buildTable(kSymbolCount, ucharBufferBig, census, kSymbolTableBits, m_symbolTable,
+                               1 << kSymbolTableBits);
 }
 
 bool HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize)
@@ -158,21 +188,19 @@ bool HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
                               .arg(lengths[i])
                               .arg(i));
     }
-    // Four counts in turn: runs of one length (mostly zeros) would otherwise
-    // make each increment wait for the one before.
-    quint32 counts[4][17] = {};
-    int i = 0;
-    for (; i + 4 <= nchar; i += 4) {
-        ++counts[0][lengths[i]];
-        ++counts[1][lengths[i + 1]];
-        ++counts[2][lengths[i + 2]];
-        ++counts[3][lengths[i + 3]];
+    CodeCensus census;
+    for (int ch = 0; ch < nchar; ++ch) {
+        ++census.count[lengths[ch]];
+        census.coded[census.codedCount] = quint16(ch);
+        census.codedCount += lengths[ch] != 0;
     }
-    for (; i < nchar; ++i)
-        ++counts[0][lengths[i]];
-    quint32 count[17];
-    for (int len = 0; len <= 16; ++len)
-        count[len] = counts[0][len] + counts[1][len] + counts[2][len] + counts[3][len];
+    return buildTable(nchar, lengths, census, tableBits, table, tableSize);
+}
+
+bool HusDecompressor::buildTable(int nchar, const quint8 *lengths, const CodeCensus &census, int tableBits,
+                                 quint16 *table, int tableSize)
+{
+    const quint32 *const count = census.count;
     quint32 codeSpace = 0;
     for (int len = 1; len <= 16; ++len)
         codeSpace += count[len] << (16 - len);
@@ -214,18 +242,10 @@ bool HusDecompressor::initTrees(int nchar, const quint8 *lengths, int tableBits,
         }
     }
 
-    // The symbols that have codes, gathered without a branch per symbol:
-    // codes and gaps alternate too irregularly to predict.
-    quint16 coded[kSymbolCount];
-    int codedCount = 0;
-    for (int ch = 0; ch < nchar; ++ch) {
-        coded[codedCount] = quint16(ch);
-        codedCount += lengths[ch] != 0;
-    }
-
+    // Tree nodes are numbered after the alphabet's symbols.
     int nextNode = nchar;
-    for (int k = 0; k < codedCount; ++k) {
-        const int ch = coded[k];
+    for (int k = 0; k < census.codedCount; ++k) {
+        const int ch = census.coded[k];
         const int len = lengths[ch];
         const int code = start[len];
         const int next = code + weight[len];
@@ -456,11 +476,11 @@ void HusDecompressor::copyShortMatch(char *to, const char *source, int back, int
 
 void HusDecompressor::decompress()
 {
-    std::memset(m_symbolTable, 0, sizeof m_symbolTable);
     std::memset(m_shortTable, 0, sizeof m_shortTable);
     std::memset(ucharBufferBig, 0, sizeof ucharBufferBig);
     std::memset(ucharBuffer, 0, sizeof ucharBuffer);
     std::memset(mTreeBuffer, 0, sizeof mTreeBuffer);
+    m_symbolTableWritten = false;
     m_bitPosition = 0;
     try {
         reserveOutput();

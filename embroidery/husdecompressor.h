@@ -103,18 +103,29 @@ private:
 
     // At least 57 bits from the bit position on, most significant first;
     // zeros past the input's end.
-    quint64 peekWord(qint64 bitPosition) const;
+    Q_ALWAYS_INLINE quint64 peekWord(qint64 bitPosition) const;
     quint64 peekWordNearEnd(qint64 bitPosition) const;
     // The 16 bits from the bit position on.
-    quint32 peekBits() const { return quint32(peekWord(m_bitPosition) >> 48); }
+    Q_ALWAYS_INLINE quint32 peekBits() const { return quint32(peekWord(m_bitPosition) >> 48); }
     // Moves the bit position; bits past the input's end are an error.
     void dropBits(int n);
     [[noreturn]] static void inputEnded();
     int getBits(int n);
     void loadBuffers(int nn, int nbit, int special);
     void anotherInterestingTreeRoutine();
+    // How many codes of each length an alphabet has, and which symbols have
+    // one, in order.
+    struct CodeCensus
+    {
+        quint32 count[17] = {};
+        quint16 coded[kSymbolCount];
+        int codedCount = 0;
+    };
     // Returns whether the lengths gave a code (none: the table is stale).
     bool initTrees(int nchar, const quint8 *lengths, int tableBits, quint16 *table, int tableSize);
+    // The same, with the lengths already counted (none above 16).
+    bool buildTable(int nchar, const quint8 *lengths, const CodeCensus &census, int tableBits, quint16 *table,
+                    int tableSize);
     // Follows tree nodes below a table entry, one bit of `bits` at a time
     // from firstBit downwards, until the value is a symbol no larger than
     // maxSymbol.
@@ -144,6 +155,9 @@ private:
 
     const uchar *m_input;
     qint64 m_inputBits;
+    // The input's last (up to) eight bytes, then zeros: words peeked near
+    // the end come from here.
+    uchar m_tail[16] = {};
     qint64 m_bitPosition = 0;
 
     QByteArray *m_output;
@@ -162,6 +176,7 @@ private:
     quint32 m_distanceTable[1 << kShortTableBits];
     quint32 m_fastTable[1 << kSymbolTableBits];
     bool m_symbolCodes = false; // whether m_symbolTable holds the current code
+    bool m_symbolTableWritten = false; // until then it counts as all zeros
     quint8 ucharBufferBig[kSymbolCount];
     quint8 ucharBuffer[kLengthCodeCount];
     quint16 mTreeBuffer[2][kTreeNodeLimit];

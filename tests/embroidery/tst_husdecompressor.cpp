@@ -6,6 +6,10 @@
 
 #include <QtTest>
 
+#include <cstring>
+#include <memory>
+#include <new>
+
 using Embroidery::IOException;
 using Token = HusEncoder::Token;
 using Tokens = QList<HusEncoder::Token>;
@@ -75,16 +79,22 @@ struct Outcome
     QString error;
 };
 
+// The decompressor is made in memory full of other bytes, so that any state
+// it reads before writing changes its output.
 template<typename Decompressor>
 Outcome decode(const QByteArray &stream, int expectedLength)
 {
     Outcome outcome;
+    const auto storage = std::make_unique<unsigned char[]>(sizeof(Decompressor));
+    std::memset(storage.get(), 0x11, sizeof(Decompressor));
+    Decompressor *const decompressor =
+        new (storage.get()) Decompressor(stream, &outcome.output, int(stream.size()), 10, expectedLength);
     try {
-        Decompressor decompressor(stream, &outcome.output, int(stream.size()), 10, expectedLength);
-        decompressor.decompress();
+        decompressor->decompress();
     } catch (const IOException &e) {
         outcome.error = e.message();
     }
+    decompressor->~Decompressor();
     return outcome;
 }
 
@@ -397,6 +407,10 @@ void TestHusDecompressor::agreesWithReference_data()
     for (int seed = 0; seed < 300; ++seed)
         noise << noisyBytes(8 + seed % 100, quint32(seed));
     QTest::newRow("noise") << noise << 100000;
+    // Lengths sent for the big alphabet, all zero, in the first block: the
+    // table was never built and reads as zeros.
+    QTest::newRow("first block without codes") << QList<QByteArray>{QByteArray::fromHex("1a03000a805e0500000000")}
+                                               << (1 << 16);
 
     // A block long enough for the decoder to take two literals at a time:
     // whole, limited, cut near its end and damaged in its first bytes.
