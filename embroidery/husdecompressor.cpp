@@ -376,7 +376,12 @@ void HusDecompressor::buildFastTable()
             }
             const int used = int(distanceEntry & kEntryLengthMask); // distance code and extra bits
             const int extraBits = int((distanceEntry >> 6) & 15);
-            const quint32 base = (distanceEntry >> 10) & quint32(m_windowMask);
+            // The loop adds the entry's value to all the bits the match
+            // takes, codes included: the codes are the slot's leading bits,
+            // the same in every slot of the entry, so their part is taken
+            // off the distance's base here, modulo the window.
+            const quint32 codes = quint32(i + from) >> (kSymbolTableBits - length - codeLength);
+            const quint32 base = ((distanceEntry >> 10) - (codes << extraBits)) & quint32(m_windowMask);
             const quint32 match = quint32(length + used) | quint32(extraBits) << 6
                                   | quint32(matchLength - 2) << kFastKindShift | base << kFastValueShift;
             std::fill(firstSlot + from, firstSlot + to, match);
@@ -545,11 +550,10 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
             *dst++ = char(fast >> kFastValueShift);
         } else if (kind != kFastKindMask) {
             // The extra bits are the last of the entry's bits.
+            // The entry's value is the distance less the codes' part (see
+            // buildFastTable()), so all the bits the match takes are added.
             const int used = int(fast & kEntryLengthMask);
-            const int extraBits = int((fast >> 6) & 15);
-            const int distance = int(fast >> kFastValueShift)
-                                 + int(unsigned(bits >> (64 - used)) & ((1u << extraBits) - 1));
-            const int back = distance & windowMask;
+            const int back = int(unsigned(bits >> (64 - used)) + (fast >> kFastValueShift)) & windowMask;
             const qint64 from = (dst - out) - 1 - back;
             if (from < 0)
                 return false;
