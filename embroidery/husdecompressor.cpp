@@ -32,7 +32,9 @@ HusDecompressor::HusDecompressor(QByteArrayView input, QByteArray *output, int i
     m_nextWindowEnd = m_windowSize;
     const qint64 inputBytes = m_inputBits >> 3;
     const qint64 tailStart = qMax<qint64>(0, inputBytes - 8);
-    std::memcpy(m_tail, m_input + tailStart, size_t(inputBytes - tailStart));
+    // An empty input may have no bytes at all to copy from.
+    if (inputBytes > tailStart)
+        std::memcpy(m_tail, m_input + tailStart, size_t(inputBytes - tailStart));
 }
 
 HusDecompressor::~HusDecompressor() = default;
