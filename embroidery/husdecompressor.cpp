@@ -131,16 +131,26 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     // The codes are counted while their lengths come in, so that building
     // the table need not scan all 511 lengths again.
     CodeCensus census;
-    // The bit position in a local: the loop waits on nothing else.
+    // The bits in a local window, refilled when a code (up to 16 bits) and
+    // its run length (up to 9) might not fit: each length then waits only
+    // on the one before it through its table entry.
     qint64 position = m_bitPosition;
+    quint64 window = peekWord(position);
+    int windowBits = 57;
     int i = 0;
     while (i < n) {
-        // A code of up to 16 bits and up to 9 bits of run length.
-        const quint64 window = peekWord(position);
-        int c = entryValue(m_shortTable[window >> (64 - kShortTableBits)]);
-        if (c > kLengthCodeCount - 1)
-            c = walkTree(c, quint32(window >> 48), kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
-        const int used = ucharBuffer[c];
+        if (windowBits < 25) {
+            window = peekWord(position);
+            windowBits = 57;
+        }
+        const quint16 lengthEntry = m_shortTable[window >> (64 - kShortTableBits)];
+        int c = entryValue(lengthEntry);
+        int used = entryLength(lengthEntry);
+        if (used == 0) {
+            if (c > kLengthCodeCount - 1)
+                c = walkTree(c, quint32(window >> 48), kLengthCodeCount - 1, 7, "anotherInterestingTreeRoutine");
+            used = ucharBuffer[c];
+        }
         if (c <= 2) {
             int zeros = 1;
             int runBits = 0;
@@ -151,6 +161,8 @@ void HusDecompressor::anotherInterestingTreeRoutine()
             position += used + runBits;
             if (position > m_inputBits)
                 inputEnded();
+            window <<= used + runBits;
+            windowBits -= used + runBits;
             if (i + zeros > kSymbolCount)
                 boundsError("ucharBufferBig", kSymbolCount, kSymbolCount, "anotherInterestingTreeRoutine");
             std::memset(ucharBufferBig + i, 0, size_t(zeros));
@@ -159,6 +171,8 @@ void HusDecompressor::anotherInterestingTreeRoutine()
             position += used;
             if (position > m_inputBits)
                 inputEnded();
+            window <<= used;
+            windowBits -= used;
             // At most 18 - 2: no code is longer than 16 bits.
             const int length = c - 2;
             ucharBufferBig[i] = quint8(length);
