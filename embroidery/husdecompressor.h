@@ -89,9 +89,11 @@ private:
     // next four, then the kind: 0 for a literal, the match length less 2, or
     // kSeparateDistance for a match whose distance code does not fit in the
     // table's bits (the shift count then covers only the symbol's code).
-    // Above them the literal, the distance the extra bits add to (modulo the
-    // window), or for kSeparateDistance the match length; kSeparateDistance
-    // with length 0 is a code that needs the slow path.
+    // Above them the literal; for a match, what the value of all the bits it
+    // takes (codes and extra bits, read as one number) adds to for its
+    // distance, modulo the window; or for kSeparateDistance the match
+    // length. kSeparateDistance with length 0 is a code that needs the slow
+    // path.
     static constexpr int kFastKindShift = 10;
     static constexpr quint32 kFastKindMask = 0xFFu << kFastKindShift;
     static constexpr quint32 kSeparateDistance = 0xFF;
