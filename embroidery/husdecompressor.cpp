@@ -31,10 +31,10 @@ HusDecompressor::HusDecompressor(QByteArrayView input, QByteArray *output, int i
     Q_ASSERT(windowBits > 0 && windowBits < 16);
     m_nextWindowEnd = m_windowSize;
     const qint64 inputBytes = m_inputBits >> 3;
-    const qint64 tailStart = qMax<qint64>(0, inputBytes - 8);
+    m_tailStart = qMax<qint64>(0, inputBytes - 8);
     // An empty input may have no bytes at all to copy from.
-    if (inputBytes > tailStart)
-        std::memcpy(m_tail, m_input + tailStart, size_t(inputBytes - tailStart));
+    if (inputBytes > m_tailStart)
+        std::memcpy(m_tail, m_input + m_tailStart, size_t(inputBytes - m_tailStart));
 }
 
 HusDecompressor::~HusDecompressor() = default;
@@ -52,9 +52,8 @@ QByteArray HusDecompressor::decompressHusSection(QByteArrayView compressed, int 
 quint64 HusDecompressor::peekWordNearEnd(qint64 bitPosition) const
 {
     // The input's last bytes sit in m_tail with zeros after them.
-    const qint64 tailStart = qMax<qint64>(0, (m_inputBits >> 3) - 8);
     quint64 word;
-    std::memcpy(&word, m_tail + ((bitPosition >> 3) - tailStart), sizeof word);
+    std::memcpy(&word, m_tail + ((bitPosition >> 3) - m_tailStart), sizeof word);
     return qFromBigEndian(word) << (bitPosition & 7);
 }
 
@@ -137,6 +136,13 @@ void HusDecompressor::anotherInterestingTreeRoutine()
     qint64 position = m_bitPosition;
     quint64 window = peekWord(position);
     int windowBits = 57;
+    const auto take = [&](int bits) {
+        position += bits;
+        if (position > m_inputBits)
+            inputEnded();
+        window <<= bits;
+        windowBits -= bits;
+    };
     int i = 0;
     while (i < n) {
         if (windowBits < 25) {
@@ -158,21 +164,13 @@ void HusDecompressor::anotherInterestingTreeRoutine()
                 runBits = c == 1 ? 4 : 9;
                 zeros = int((window << used) >> (64 - runBits)) + (c == 1 ? 3 : 20);
             }
-            position += used + runBits;
-            if (position > m_inputBits)
-                inputEnded();
-            window <<= used + runBits;
-            windowBits -= used + runBits;
+            take(used + runBits);
             if (i + zeros > kSymbolCount)
                 boundsError("ucharBufferBig", kSymbolCount, kSymbolCount, "anotherInterestingTreeRoutine");
             std::memset(ucharBufferBig + i, 0, size_t(zeros));
             i += zeros;
         } else {
-            position += used;
-            if (position > m_inputBits)
-                inputEnded();
-            window <<= used;
-            windowBits -= used;
+            take(used);
             // At most 18 - 2: no code is longer than 16 bits.
             const int length = c - 2;
             ucharBufferBig[i] = quint8(length);

@@ -160,6 +160,7 @@ private:
     // The input's last (up to) eight bytes, then zeros: words peeked near
     // the end come from here.
     uchar m_tail[16] = {};
+    qint64 m_tailStart = 0; // the input byte m_tail begins with
     qint64 m_bitPosition = 0;
 
     QByteArray *m_output;
