@@ -343,6 +343,7 @@ void HusDecompressor::buildFastTable()
         return;
     }
     const bool windowFits = m_windowSize <= (1 << kFastWindowBitsLimit);
+    m_longestFastMatch = 1;
     int run = 1;
     for (int i = 0; i < tableSize; i += run) {
         const quint16 symbolEntry = m_symbolTable[i];
@@ -360,6 +361,7 @@ void HusDecompressor::buildFastTable()
             continue;
         }
         const int matchLength = symbol - 253;
+        m_longestFastMatch = qMax(m_longestFastMatch, matchLength);
         const quint32 separate = quint32(length) | (kSeparateDistance << kFastKindShift)
                                  | quint32(matchLength) << kFastValueShift;
         if (!windowFits) {
@@ -547,12 +549,27 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
     const uchar *const lastWord = m_input + inputBytes - 8;
     const uchar *in = m_input + (run.bitPosition >> 3);
     quint64 bits = load(in) << (run.bitPosition & 7);
-    int bitsLeft = 56 - int(run.bitPosition & 7);
+    // How many bits of `bits` are the input's, in the low six bits only:
+    // whole table entries are taken off it (their low six bits are the bits
+    // a code takes, never more than are held, so nothing borrows from above
+    // them), which saves masking every entry.
+    quint64 bitCount = 56 - int(run.bitPosition & 7);
     in += 7;
     char *dst = out + run.total;
     char *const dstLimit = out + checkpoint;
     int blockRemaining = run.blockRemaining;
     const int windowMask = m_windowMask;
+
+    // Tops the bits up to at least 56 and returns those held before. The
+    // bits past those counted are the input's next bits already, so or-ing
+    // the same bits in again changes nothing.
+    const auto refill = [&] {
+        const quint64 held = bits;
+        bits |= load(in) >> (bitCount & 63);
+        in += (~bitCount & 63) >> 3;
+        bitCount |= 56;
+        return held;
+    };
 
     // Takes a literal, or a match that came with its distance, from the
     // front of `bits`; anything else (or a match reaching before the first
@@ -560,7 +577,7 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
     // most 25 bits.
     const auto takeSimple = [&](quint32 fast) {
         const quint32 kind = fast & kFastKindMask;
-        if (kind == 0) {
+        if (Q_LIKELY(kind == 0)) {
             *dst++ = char(fast >> kFastValueShift);
         } else if (kind != kFastKindMask) {
             // The extra bits are the last of the entry's bits.
@@ -580,36 +597,59 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
         // The entry itself as the shift count: the processor masks it to its
         // low six bits, so the mask stays off the bits' path.
         bits = shiftedLeft(bits, fast);
-        bitsLeft -= int(fast & kEntryLengthMask);
+        bitCount -= fast;
         --blockRemaining;
         return true;
     };
 
-    while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
-        // The first code is looked up in the bits held before the refill, so
-        // that the lookup need not wait for the load. They hold at least 14
-        // correct bits (an iteration takes at most 50), enough for a code
-        // from the table.
-        const quint64 held = bits;
-        // The bits past those counted in bitsLeft are the input's next bits
-        // already, so or-ing the same bits in again changes nothing.
-        bits |= load(in) >> bitsLeft;
-        in += (63 - bitsLeft) >> 3;
-        bitsLeft |= 56;
+    // Two short literals from the front of the bits held, if they start there.
+    const auto takePair = [&](quint64 held) {
+        const quint32 pair = m_pairTable[held >> (64 - kSymbolTableBits)];
+        if (pair == 0)
+            return false;
+        dst[0] = char(pair >> 8);
+        dst[1] = char(pair >> 16);
+        dst += 2;
+        bits = shiftedLeft(bits, pair);
+        bitCount -= pair;
+        blockRemaining -= 2;
+        return true;
+    };
 
-        if constexpr (Pairs) {
-            const quint32 pair = m_pairTable[held >> (64 - kSymbolTableBits)];
-            if (pair != 0) {
-                const int used = int(pair & kEntryLengthMask);
-                dst[0] = char(pair >> 8);
-                dst[1] = char(pair >> 16);
-                dst += 2;
-                bits <<= used;
-                bitsLeft -= used;
-                blockRemaining -= 2;
+    // Rounds of a refill and two symbols (or a pair): as many as the block,
+    // the output's room (at the longest match per symbol) and the input's
+    // words (a round takes at most seven bytes) leave room for run with one
+    // count checked, and stop at the first symbol that needs more.
+    const auto roundsWithRoom = [&] {
+        if (in > lastWord)
+            return qint64(0);
+        const qint64 forOutput = (dstLimit - dst) / (2 * m_longestFastMatch);
+        return qMin(qMin(qint64(blockRemaining / 2), forOutput), (lastWord - in) / 7 + 1);
+    };
+    bool stopped = false;
+    for (qint64 rounds = roundsWithRoom(); rounds > 0 && !stopped; rounds = roundsWithRoom()) {
+        do {
+            // The first code is looked up in the bits held before the
+            // refill, so that the lookup need not wait for the load. They
+            // hold at least 14 correct bits (a round takes at most 50),
+            // enough for a code from the table.
+            const quint64 held = refill();
+            if (Pairs && takePair(held))
                 continue;
+            if (!takeSimple(m_fastTable[held >> (64 - kSymbolTableBits)])
+                || !takeSimple(m_fastTable[bits >> (64 - kSymbolTableBits)])) {
+                stopped = true;
+                break;
             }
-        }
+        } while (--rounds);
+    }
+
+    // The same with every check, up to the limits and the symbols that need
+    // a lookup of their own.
+    while (dst < dstLimit && blockRemaining >= (Pairs ? 2 : 1) && in <= lastWord) {
+        const quint64 held = refill();
+        if (Pairs && takePair(held))
+            continue;
         const quint32 fast = m_fastTable[held >> (64 - kSymbolTableBits)];
         if (takeSimple(fast)) {
             // At least 31 counted bits are left: room for another without a refill.
@@ -621,7 +661,6 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
         const int length = int(fast >> kFastValueShift);
         if ((fast & kFastKindMask) != kFastKindMask || length == 0)
             break;
-        const int used = int(fast & kEntryLengthMask);
         const quint64 afterSymbol = shiftedLeft(bits, fast);
         const quint32 distanceEntry = m_distanceTable[afterSymbol >> (64 - kShortTableBits)];
         if (distanceEntry == 0)
@@ -635,12 +674,13 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
         if (from < 0)
             break;
         bits = shiftedLeft(afterSymbol, distanceEntry);
-        bitsLeft -= used + distanceUsed;
+        bitCount -= fast;
+        bitCount -= distanceEntry;
         --blockRemaining;
         copyShortMatch(dst, out + from, back, length);
         dst += length;
     }
-    run.bitPosition = (in - m_input) * 8 - bitsLeft;
+    run.bitPosition = (in - m_input) * 8 - qint64(bitCount & 63);
     run.total = dst - out;
     run.blockRemaining = blockRemaining;
 }

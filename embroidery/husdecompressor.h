@@ -178,6 +178,7 @@ private:
     quint32 m_pairTable[1 << kSymbolTableBits];
     quint32 m_distanceTable[1 << kShortTableBits];
     quint32 m_fastTable[1 << kSymbolTableBits];
+    int m_longestFastMatch = kLongestMatch; // of the matches m_fastTable holds
     bool m_symbolCodes = false; // whether m_symbolTable holds the current code
     bool m_symbolTableWritten = false; // until then it counts as all zeros
     quint8 ucharBufferBig[kSymbolCount];

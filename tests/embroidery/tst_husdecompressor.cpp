@@ -428,6 +428,18 @@ void TestHusDecompressor::agreesWithReference_data()
         longDamaged << damaged;
     }
     QTest::newRow("long block cut or with a bit flipped") << longDamaged << 0;
+
+    // Matches of every length among literals, in blocks of an odd number of
+    // symbols: the decoder's runs must stop at each block's end and before
+    // the output's room, however long the block's longest match.
+    Tokens mixed = literals(noisyBytes(300, 99));
+    for (int i = 0; i < 1200; ++i) {
+        mixed << HusEncoder::match(3 + (i * 37) % 254, (i * 13) % 1023);
+        mixed << literals(noisyBytes(1 + i % 3, quint32(i)));
+    }
+    const QByteArray mixedStream = HusEncoder::encode(mixed, 301);
+    QTest::newRow("matches of every length, odd blocks") << QList<QByteArray>{mixedStream} << 0;
+    QTest::newRow("matches of every length, limit crossed") << QList<QByteArray>{mixedStream} << 70001;
 }
 
 void TestHusDecompressor::agreesWithReference()
