@@ -398,8 +398,8 @@ void HusDecompressor::buildFastTable()
             // off the distance's base here, modulo the window.
             const quint32 codes = quint32(i + from) >> (kSymbolTableBits - length - codeLength);
             const quint32 base = ((distanceEntry >> 10) - (codes << extraBits)) & quint32(m_windowMask);
-            const quint32 match = quint32(length + used) | quint32(extraBits) << 6
-                                  | quint32(matchLength - 2) << kFastKindShift | base << kFastValueShift;
+            const quint32 match = quint32(length + used) | quint32(matchLength - 2) << kFastKindShift
+                                  | base << kFastValueShift;
             std::fill(firstSlot + from, firstSlot + to, match);
         }
     }
@@ -580,7 +580,6 @@ void HusDecompressor::expandFast(char *const out, const qint64 checkpoint, FastR
         if (Q_LIKELY(kind == 0)) {
             *dst++ = char(fast >> kFastValueShift);
         } else if (kind != kFastKindMask) {
-            // The extra bits are the last of the entry's bits.
             // The entry's value is the distance less the codes' part (see
             // buildFastTable()), so all the bits the match takes are added.
             const int used = int(fast & kEntryLengthMask);

@@ -85,19 +85,18 @@ private:
     void buildDistanceTable();
     // The symbol and, for a match, its distance code and extra bits, in one
     // lookup of the table's bits: the bits all take in the low six bits (the
-    // shift count; the extra bits come last), the extra bits' count in the
-    // next four, then the kind: 0 for a literal, the match length less 2, or
-    // kSeparateDistance for a match whose distance code does not fit in the
-    // table's bits (the shift count then covers only the symbol's code).
-    // Above them the literal; for a match, what the value of all the bits it
-    // takes (codes and extra bits, read as one number) adds to for its
-    // distance, modulo the window; or for kSeparateDistance the match
-    // length. kSeparateDistance with length 0 is a code that needs the slow
-    // path.
-    static constexpr int kFastKindShift = 10;
+    // shift count; the extra bits come last), then the kind: 0 for a
+    // literal, the match length less 2, or kSeparateDistance for a match
+    // whose distance code does not fit in the table's bits (the shift count
+    // then covers only the symbol's code). Above them the literal; for a
+    // match, what the value of all the bits it takes (codes and extra bits,
+    // read as one number) adds to for its distance, modulo the window; or
+    // for kSeparateDistance the match length. kSeparateDistance with length
+    // 0 is a code that needs the slow path.
+    static constexpr int kFastKindShift = 6;
     static constexpr quint32 kFastKindMask = 0xFFu << kFastKindShift;
     static constexpr quint32 kSeparateDistance = 0xFF;
-    static constexpr int kFastValueShift = 18;
+    static constexpr int kFastValueShift = 14;
     static constexpr int kFastWindowBitsLimit = 32 - kFastValueShift;
     void buildFastTable();
     // Whether the current code makes pairs common enough to pay for their table.

@@ -121,7 +121,6 @@ void FilterBar::buildForm()
     typeLabel->setObjectName(QStringLiteral("label"));
     fileTypeCombobox = new QComboBox(this);
     fileTypeCombobox->setObjectName(QStringLiteral("fileTypeCombobox"));
-    fileTypeCombobox->setMinimumWidth(80);
     auto *textLabel = new QLabel(tr("Text:"), this);
     textLabel->setObjectName(QStringLiteral("label_4"));
     searchTextLineEdit = new QLineEdit(this);
