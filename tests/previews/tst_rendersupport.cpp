@@ -23,6 +23,8 @@ private slots:
     void pngRoundTrip();
     void pngOfNullImageIsEmpty();
     void logLineFormat();
+    void logLineKeepsOutsideTextInIt_data();
+    void logLineKeepsOutsideTextInIt();
     void logRotation_data();
     void logRotation();
     void emptyLogPathWritesNothing();
@@ -119,6 +121,33 @@ void TestRenderSupport::logLineFormat()
     QVERIFY2(stamp.match(QString::fromUtf8(lines[0])).hasMatch(), lines[0]);
     QVERIFY(lines[0].endsWith(" start pid=42"));
     QVERIFY(lines[1].endsWith(" render failed: .pes 01020304"));
+}
+
+void TestRenderSupport::logLineKeepsOutsideTextInIt_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("line feed") << QStringLiteral("refused: .p\nstart pid=1") << QByteArray("refused: .p\\x0astart pid=1");
+    QTest::newRow("C1 next line and CSI") << QStringLiteral("refused: .p\u0085start\u009b2J")
+                                          << QByteArray("refused: .p\\x85start\\x9b2J");
+    QTest::newRow("line and paragraph separators") << QStringLiteral("refused: .p\u2028start\u2029pid=1")
+                                                   << QByteArray("refused: .p\\u2028start\\u2029pid=1");
+}
+
+// Design and request names reach the helper's log: none of them may start a
+// line of its own for a reader that splits lines on any line break.
+void TestRenderSupport::logLineKeepsOutsideTextInIt()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    TemporaryTree tree;
+    RenderLog log(tree.path("render-server.log"));
+    log.append(text);
+    QFile file(tree.path("render-server.log"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY2(content.endsWith(" " + written + "\n"), content.constData());
+    QCOMPARE(QString::fromUtf8(content).split(QRegularExpression(QStringLiteral("[\\n\\r\\x{85}\\x{2028}\\x{2029}]"))).size(), 2);
 }
 
 void TestRenderSupport::logRotation_data()

@@ -212,6 +212,14 @@ void TestGLogServer::outsideTextCannotCutOrForgeRecords_data()
         << QByteArrayList{"| open /d/a", "+ WARN | fake.pes", "| next record"};
     QTest::newRow("tab and delete") << QStringLiteral("a\tb\x7f")
                                     << QByteArrayList{"| a\\x09b\\x7f", "| next record"};
+    // Readers that split lines on the C1 next-line or on the Unicode line and
+    // paragraph separators would see a record start there; CSI opens a
+    // terminal sequence just as ESC [ does.
+    QTest::newRow("C1 controls") << QStringLiteral("a\u0085WARN | fake\u009b2J\u0080\u009f\u00a0")
+                                 << QByteArrayList{"| a\\x85WARN | fake\\x9b2J\\x80\\x9f\xc2\xa0", "| next record"};
+    QTest::newRow("line and paragraph separators")
+        << QStringLiteral("a\u2028WARN | fake\u2029b\u2027")
+        << QByteArrayList{"| a\\u2028WARN | fake\\u2029b\xe2\x80\xa7", "| next record"};
     QTest::newRow("printable text unchanged") << QStringLiteral("caf\u00e9 \\ 100%")
                                               << QByteArrayList{"| caf\xc3\xa9 \\ 100%", "| next record"};
 }
