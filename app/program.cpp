@@ -6,6 +6,7 @@
 #include "app/programservices.h"
 #include "app/singleapplication.h"
 #include "framework/app/preinitializeapplication.h"
+#include "framework/core/filetools.h"
 #include "framework/core/glogserver.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
@@ -167,6 +168,10 @@ int runInteractive(int &argc, char **argv)
     ProgramHelpUsage helpUsage;
     HelpUsageSink *const defaultHelpUsage = HelpUsageSink::replace(&helpUsage);
     SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
+    // The data folder holds the library and the previews of the user's
+    // designs: it is the user's alone, whichever part of the program comes
+    // to need it first.
+    FileTools::makePrivateFolder(GlobalSettings().applicationDataPath());
     // Before any library is loaded: the writer leaves out what equals a new
     // record only once the prototypes exist.
     bootstrapDataModel();

@@ -29,17 +29,24 @@ void save(PropertySerializer &serializer, Project *project, const QString &path)
 
 void write(PropertySerializer &serializer, Project *project, const QString &path, int format)
 {
+    // Paths, tags and notes are the user's own: no other local user reads
+    // the library, in whichever folder it is.
+    constexpr FileTools::Access Private = FileTools::Access::OwnerOnly;
     if (format != TextFormat) {
-        FileTools::writeFile(path, serialize(serializer, project, format));
+        FileTools::writeFile(path, serialize(serializer, project, format), Private);
         return;
     }
     // The text goes to the file as it is made: a library of 100,000 designs
     // would otherwise be held whole in memory once more, and fresh memory of
     // that size costs more than the writing.
-    FileTools::writeFile(path, [&](const FileTools::PieceWriter &writePiece) {
-        PropertyTextWriteVisitor writer(BaseDirectory, &serializer, false);
-        writer.write(project, LibraryKeys::RootName, TextSchema, QCoreApplication::applicationVersion(), writePiece);
-    });
+    FileTools::writeFile(
+        path,
+        [&](const FileTools::PieceWriter &writePiece) {
+            PropertyTextWriteVisitor writer(BaseDirectory, &serializer, false);
+            writer.write(project, LibraryKeys::RootName, TextSchema, QCoreApplication::applicationVersion(),
+                         writePiece);
+        },
+        Private);
 }
 
 QByteArray serialize(PropertySerializer &serializer, Project *project, int format)

@@ -564,7 +564,8 @@ bool ProjectController::writeBackupArchive(const QString &archivePath)
             return false;
     }
     try {
-        FileTools::writeFile(archivePath, archive.data());
+        // A backup holds the whole library: as private as the library.
+        FileTools::writeFile(archivePath, archive.data(), FileTools::Access::OwnerOnly);
     } catch (const Error &error) {
         gWarning(LogCategory) << "backup not written:" << error.text();
         return false;
@@ -610,7 +611,7 @@ QString ProjectController::restoreBackup(const QString &archivePath)
         return invalid;
     }
     try {
-        FileTools::writeFile(m_filePath, payload);
+        FileTools::writeFile(m_filePath, payload, FileTools::Access::OwnerOnly);
     } catch (const Error &) {
         return tr("Cannot write project file.");
     }

@@ -313,14 +313,18 @@ QByteArray FileTools::readFile(const QString &path, bool textMode)
     return data;
 }
 
-void FileTools::writeFile(const QString &path, const QByteArray &data)
+void FileTools::writeFile(const QString &path, const QByteArray &data, Access access)
 {
-    writeFile(path, [&data](const PieceWriter &write) { write(data); });
+    writeFile(path, [&data](const PieceWriter &write) { write(data); }, access);
 }
 
-void FileTools::writeFile(const QString &path, const std::function<void(const PieceWriter &write)> &produce)
+void FileTools::writeFile(const QString &path, const std::function<void(const PieceWriter &write)> &produce,
+                          Access access)
 {
-    makeParentPath(path);
+    if (access == Access::OwnerOnly)
+        makePrivateFolder(QFileInfo(path).absolutePath());
+    else
+        makeParentPath(path);
     // Without a temporary file beside the target the write is refused rather
     // than done in place, so the old file survives every failure.
     QSaveFile file(path);
@@ -329,6 +333,10 @@ void FileTools::writeFile(const QString &path, const std::function<void(const Pi
     // write that fails part-way at commit time would still be committed,
     // truncated.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throwWriteError(path, file);
+    // The temporary file takes the old file's place with its own mode, which
+    // it took from the old file or from the umask.
+    if (access == Access::OwnerOnly && !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner))
         throwWriteError(path, file);
     // Leaving without commit discards the temporary file.
     produce([&file, &path](QByteArrayView piece) { writeAll(file, piece, path); });
@@ -436,6 +444,15 @@ void FileTools::makeParentPath(const QString &filePath)
     const QDir folder = QFileInfo(filePath).absoluteDir();
     if (!folder.exists())
         folder.mkpath(QStringLiteral("."));
+}
+
+void FileTools::makePrivateFolder(const QString &folderPath)
+{
+    const QString folder = QDir::cleanPath(QDir(folderPath).absolutePath());
+    if (QFileInfo::exists(folder))
+        return;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString FileTools::commonFolderPrefix(const QStringList &paths)

@@ -14,18 +14,26 @@ class FileTools
 public:
     FileTools() = delete;
 
+    // Who may read a file that writeFile() writes. Usual: a new file gets the
+    // mode the umask leaves, a replaced one keeps its mode. OwnerOnly: the
+    // file is the user's alone (0600), also when it replaces one that was
+    // not, and a missing folder of the file is created as makePrivateFolder()
+    // does.
+    enum class Access { Usual, OwnerOnly };
+
     // Every caller reads in binary mode; text mode translates line ends.
     static QByteArray readFile(const QString &path, bool textMode = false);
     // Creates the file's folder, then replaces the file only once the whole
     // content is written: a failure leaves the previous file as it was. The
     // folder is synced after the replacement, and temporary files that an
     // interrupted earlier write of the file left beside it are removed.
-    static void writeFile(const QString &path, const QByteArray &data);
+    static void writeFile(const QString &path, const QByteArray &data, Access access = Access::Usual);
     // writeFile() for content made piece by piece, without holding it whole:
     // `produce` hands each piece to the function it is given, which writes it
     // at once. A throw from `produce` leaves the previous file as it was.
     using PieceWriter = std::function<void(QByteArrayView piece)>;
-    static void writeFile(const QString &path, const std::function<void(const PieceWriter &write)> &produce);
+    static void writeFile(const QString &path, const std::function<void(const PieceWriter &write)> &produce,
+                          Access access = Access::Usual);
     // Truncates and writes in place; not atomic.
     static void writeFileDirect(const QString &path, const QByteArray &data, bool textMode = false);
     // Not atomic; the copy gets the current time as modification time.
@@ -51,6 +59,10 @@ public:
     // Creates the folder of a file with its missing parents; failures show
     // when the file itself is opened.
     static void makeParentPath(const QString &filePath);
+    // Creates a missing folder with mode 0700, its missing parents with the
+    // usual mode; an existing folder stays as it is. Failures show when a
+    // file in it is opened.
+    static void makePrivateFolder(const QString &folderPath);
     // The longest common start of all paths that ends with "/".
     static QString commonFolderPrefix(const QStringList &paths);
     // Files among the paths and, breadth-first, below the folders among them

@@ -17,6 +17,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <optional>
 
 namespace {
@@ -120,6 +122,14 @@ QByteArray xmlLibrary(const QString &version)
            + "\">\n<smart_folders>\n<string>/restored</string>\n</smart_folders>\n</hemloom_zidididaz>\n";
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return mode_t(-1);
+    return status.st_mode & 07777;
+}
+
 } // namespace
 
 class TestLibraryBackups : public QObject
@@ -134,6 +144,7 @@ private Q_SLOTS:
     void refusedBackupChangesNothing_data();
     void refusedBackupChangesNothing();
     void failedWriteLeavesNoArchive();
+    void libraryAndBackupsAreTheUsersAlone();
     void entrySizeLimit();
     void rebasedFolderPath_data();
     void rebasedFolderPath();
@@ -289,6 +300,37 @@ void TestLibraryBackups::refusedBackupChangesNothing()
     QCOMPARE(home.controller.project()->smartFolders(), QStringList{"/designs"});
     QCOMPARE(home.paths(), (QStringList{"/designs/leaf.dst", "/designs/rose.pes"}));
     QVERIFY(home.services.calls.isEmpty());
+}
+
+// Paths, tags and notes are private. Each write replaces the file with a
+// new one, which must not bring the mode of the umask, nor keep the mode of
+// a file that other users could read.
+void TestLibraryBackups::libraryAndBackupsAreTheUsersAlone()
+{
+    const mode_t umask = ::umask(022);
+    const auto restoreUmask = qScopeGuard([umask] { ::umask(umask); });
+    BackupHome home;
+    QCOMPARE(modeOf(home.tree.path("data")), mode_t(0700));
+    QCOMPARE(modeOf(home.libraryPath()), mode_t(0600));
+
+    const QString archive = home.tree.path("backups/hemloom-backup.hlmb");
+    home.tree.file("backups/hemloom-backup.hlmb", QByteArray("an older backup"));
+    QCOMPARE(modeOf(archive), mode_t(0644));
+    QVERIFY(home.controller.createBackup(archive));
+    QCOMPARE(modeOf(archive), mode_t(0600));
+    const QString another = home.tree.path("backups/another.hlmb");
+    QVERIFY(home.controller.saveBackupAs(another));
+    QCOMPARE(modeOf(another), mode_t(0600));
+
+    const QByteArray library = QFile::encodeName(home.libraryPath());
+    QCOMPARE(::chmod(library.constData(), 0644), 0);
+    QCOMPARE(home.controller.restoreBackup(archive), QString());
+    QCOMPARE(modeOf(home.libraryPath()), mode_t(0600));
+    QCOMPARE(::chmod(library.constData(), 0644), 0);
+    home.controller.project()->setSmartFolders({"/designs", "/later"}, "add directory");
+    QVERIFY(home.controller.saveIfModified());
+    QVERIFY(FileTools::readFile(home.libraryPath()).contains("/later"));
+    QCOMPARE(modeOf(home.libraryPath()), mode_t(0600));
 }
 
 void TestLibraryBackups::failedWriteLeavesNoArchive()

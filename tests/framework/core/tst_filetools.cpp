@@ -54,6 +54,14 @@ bool setImmutable(const QString &path, bool on)
     return done;
 }
 
+mode_t modeOf(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return mode_t(-1);
+    return status.st_mode & 07777;
+}
+
 } // namespace
 
 class TestFileTools : public QObject
@@ -71,6 +79,8 @@ private Q_SLOTS:
     void writeFailsWhenParentIsAFile_data();
     void writeFailsWhenParentIsAFile();
     void writeFileRemovesLeftoverTemporaryFiles();
+    void writeFileAccess_data();
+    void writeFileAccess();
     void copyFile();
     void copyFileReportsWhichSideFailed();
     void copyDirectoryCopiesVisibleFilesOnly();
@@ -257,6 +267,44 @@ void TestFileTools::writeFileRemovesLeftoverTemporaryFiles()
     QVERIFY(QFileInfo(tree.path(QStringLiteral("lib.hlml.linked"))).isSymLink());
     QVERIFY(QFileInfo(tree.path(QStringLiteral("lib.hlml.folder"))).isDir());
     QCOMPARE(FileTools::readFile(outside.path(QStringLiteral("kept.hlml"))), QByteArray("outside"));
+}
+
+void TestFileTools::writeFileAccess_data()
+{
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<int>("oldMode"); // -1: no file there yet
+    QTest::addColumn<int>("fileMode");
+    QTest::addColumn<int>("folderMode"); // of the file's folder, missing before
+    QTest::newRow("private, new in a missing folder") << true << -1 << 0600 << 0700;
+    QTest::newRow("private, replacing a file all may read") << true << 0644 << 0600 << -1;
+    QTest::newRow("usual, new in a missing folder") << false << -1 << 0644 << 0755;
+    QTest::newRow("usual, replacing keeps the mode") << false << 0640 << 0640 << -1;
+}
+
+// The temporary file that takes the old one's place brings its own mode: a
+// private file stays private however it was before, and its new folder is
+// made private too (folders above it get the usual mode).
+void TestFileTools::writeFileAccess()
+{
+    QFETCH(bool, ownerOnly);
+    QFETCH(int, oldMode);
+    QFETCH(int, fileMode);
+    QFETCH(int, folderMode);
+    const mode_t umask = ::umask(022);
+    const auto restoreUmask = qScopeGuard([umask] { ::umask(umask); });
+    TemporaryTree tree;
+    const QString target = tree.path(QStringLiteral("above/data/lib.hlml"));
+    if (oldMode >= 0) {
+        tree.file(QStringLiteral("above/data/lib.hlml"), QByteArray("old"));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), mode_t(oldMode)) == 0);
+    }
+    FileTools::writeFile(target, "new", ownerOnly ? FileTools::Access::OwnerOnly : FileTools::Access::Usual);
+    QCOMPARE(FileTools::readFile(target), QByteArray("new"));
+    QCOMPARE(modeOf(target), mode_t(fileMode));
+    if (folderMode >= 0) {
+        QCOMPARE(modeOf(tree.path(QStringLiteral("above/data"))), mode_t(folderMode));
+        QCOMPARE(modeOf(tree.path(QStringLiteral("above"))), mode_t(0755));
+    }
 }
 
 void TestFileTools::copyFile()
