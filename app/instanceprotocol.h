@@ -75,6 +75,16 @@ inline constexpr qint64 HeaderLength = 8;
 // is far shorter.
 inline constexpr qint64 HelloLengthLimit = 1024;
 inline constexpr qint64 MessageLengthLimit = 4 * 1024 * 1024;
+// What the running instance grants its clients together, so that no client
+// holds its memory or descriptors for long: the connections open at once,
+// the messages announced and not yet in, and how long a frame (the hello
+// from the connection's start, a message from its first byte) may go
+// without a byte and take in all. A connection waiting between messages is
+// not timed.
+inline constexpr int ConnectionLimit = 64;
+inline constexpr qint64 HeldMessageBytesLimit = 4 * MessageLengthLimit;
+inline constexpr int FrameSilenceLimitMs = 10000;
+inline constexpr int FrameTimeLimitMs = 30000;
 QByteArray headerFrame(qint64 bodyLength);
 std::optional<qint64> readHeader(const QByteArray &frame);
 

@@ -20,6 +20,10 @@ using namespace InstanceProtocol;
 SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication *owner)
     : m_owner(owner)
 {
+    // Runs only while connections are open; a second is fine enough for
+    // limits of 10 and 30 s.
+    m_stallTimer.setInterval(1000);
+    connect(&m_stallTimer, &QTimer::timeout, this, &SingleApplicationPrivate::dropStalledConnections);
 }
 
 SingleApplicationPrivate::~SingleApplicationPrivate()
@@ -118,68 +122,142 @@ void SingleApplicationPrivate::connectionEstablished()
             peer->deleteLater();
             continue;
         }
+        if (m_connections.size() >= ConnectionLimit) {
+            gWarning("SingleApplication") << "refused a connection: more than" << ConnectionLimit << "connections";
+            peer->abort();
+            peer->deleteLater();
+            continue;
+        }
         // Until the peer has introduced itself, no more than a hello is
         // taken off the connection.
         peer->setReadBufferSize(HeaderLength + HelloLengthLimit);
-        m_connections.insert(peer, PeerConnection());
+        PeerConnection &connection = m_connections[peer];
+        connection.frameStarted.start();
+        connection.lastProgress.start();
         connect(peer, &QLocalSocket::readyRead, this, [this, peer] { dataAvailable(peer); });
         connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-        connect(peer, &QObject::destroyed, this, [this, peer] { m_connections.remove(peer); });
+        connect(peer, &QObject::destroyed, this, [this, peer] { forget(peer); });
+        if (!m_stallTimer.isActive())
+            m_stallTimer.start();
     }
+}
+
+void SingleApplicationPrivate::forget(QLocalSocket *peer)
+{
+    const auto found = m_connections.find(peer);
+    if (found == m_connections.end())
+        return;
+    m_heldMessageBytes -= found->heldBytes;
+    m_connections.erase(found);
 }
 
 void SingleApplicationPrivate::refuse(QLocalSocket *peer, const char *why)
 {
     gWarning("SingleApplication") << "closed a connection:" << why;
-    m_connections.remove(peer);
+    forget(peer);
     peer->abort();
+}
+
+void SingleApplicationPrivate::dropStalledConnections()
+{
+    QList<QPair<QLocalSocket *, bool>> stalled; // true: silent, false: too slow
+    for (auto entry = m_connections.cbegin(); entry != m_connections.cend(); ++entry) {
+        if (!entry->frameStarted.isValid())
+            continue;
+        if (entry->lastProgress.elapsed() > FrameSilenceLimitMs)
+            stalled.append({entry.key(), true});
+        else if (entry->frameStarted.elapsed() > FrameTimeLimitMs)
+            stalled.append({entry.key(), false});
+    }
+    for (const auto &[peer, silent] : std::as_const(stalled)) {
+        if (silent)
+            gWarning("SingleApplication") << "closed a connection: silent for" << FrameSilenceLimitMs << "ms";
+        else
+            gWarning("SingleApplication") << "closed a connection: frame not complete within" << FrameTimeLimitMs
+                                          << "ms";
+        forget(peer);
+        peer->abort();
+    }
+    if (m_connections.isEmpty())
+        m_stallTimer.stop();
 }
 
 void SingleApplicationPrivate::dataAvailable(QLocalSocket *peer)
 {
-    for (;;) {
-        auto found = m_connections.find(peer);
-        if (found == m_connections.end())
-            return;
-        PeerConnection &connection = *found;
-        if (connection.stage == 0 || connection.stage == 2) {
-            if (peer->bytesAvailable() < HeaderLength)
-                return;
-            const std::optional<qint64> length = readHeader(peer->read(HeaderLength));
-            // Nothing is acknowledged, nor waited for, beyond what a hello
-            // or a message can hold.
-            const qint64 limit = connection.stage == 0 ? HelloLengthLimit : MessageLengthLimit;
-            if (!length || *length < 0 || *length > limit) {
-                refuse(peer, connection.stage == 0 ? "no hello" : "message too long");
-                return;
-            }
-            connection.expectedLength = *length;
-            ++connection.stage;
-            peer->write(&Acknowledgement, 1);
-            continue;
-        }
-        if (peer->bytesAvailable() < connection.expectedLength)
-            return;
-        const QByteArray body = peer->read(connection.expectedLength);
-        if (connection.stage == 1) {
-            const std::optional<Hello> hello = parseHello(body, key);
-            if (!hello) {
-                refuse(peer, "no hello");
-                return;
-            }
-            connection.instanceNumber = hello->instanceNumber;
-            connection.stage = 2;
-            peer->setReadBufferSize(HeaderLength + MessageLengthLimit);
-            peer->write(&Acknowledgement, 1);
-            if (hello->kind == KindSecondStart || (hello->kind == KindSecondaryRun && (options & NotifySecondary)))
-                emit m_owner->instanceStarted();
-        } else {
-            connection.stage = 2;
-            const quint32 sender = connection.instanceNumber;
-            peer->write(&Acknowledgement, 1);
-            emit m_owner->receivedMessage(sender, body);
-        }
+    auto found = m_connections.find(peer);
+    if (found == m_connections.end())
+        return;
+    found->lastProgress.start();
+    if (!found->frameStarted.isValid())
+        found->frameStarted.start();
+    while (takeFrame(peer)) {
     }
+    // A connection that has finished its frames may wait for its next
+    // message as long as it likes; the time counts again from its first byte.
+    found = m_connections.find(peer);
+    if (found != m_connections.end() && found->stage == 2 && peer->bytesAvailable() == 0)
+        found->frameStarted.invalidate();
+}
+
+bool SingleApplicationPrivate::takeFrame(QLocalSocket *peer)
+{
+    const auto found = m_connections.find(peer);
+    if (found == m_connections.end())
+        return false;
+    PeerConnection &connection = *found;
+    if (connection.stage == 0 || connection.stage == 2) {
+        if (peer->bytesAvailable() < HeaderLength)
+            return false;
+        const std::optional<qint64> length = readHeader(peer->read(HeaderLength));
+        // Nothing is acknowledged, nor waited for, beyond what a hello or a
+        // message can hold.
+        const qint64 limit = connection.stage == 0 ? HelloLengthLimit : MessageLengthLimit;
+        if (!length || *length < 0 || *length > limit) {
+            refuse(peer, connection.stage == 0 ? "no hello" : "message too long");
+            return false;
+        }
+        if (connection.stage == 2) {
+            if (m_heldMessageBytes + *length > HeldMessageBytesLimit) {
+                gWarning("SingleApplication") << "closed a connection: messages of more than" << HeldMessageBytesLimit
+                                              << "bytes under way";
+                forget(peer);
+                peer->abort();
+                return false;
+            }
+            connection.heldBytes = *length;
+            m_heldMessageBytes += *length;
+        }
+        connection.expectedLength = *length;
+        ++connection.stage;
+        peer->write(&Acknowledgement, 1);
+        return true;
+    }
+    if (peer->bytesAvailable() < connection.expectedLength)
+        return false;
+    const QByteArray body = peer->read(connection.expectedLength);
+    // The next frame's time starts with this one's end.
+    connection.frameStarted.start();
+    if (connection.stage == 1) {
+        const std::optional<Hello> hello = parseHello(body, key);
+        if (!hello) {
+            refuse(peer, "no hello");
+            return false;
+        }
+        connection.instanceNumber = hello->instanceNumber;
+        connection.stage = 2;
+        peer->setReadBufferSize(HeaderLength + MessageLengthLimit);
+        peer->write(&Acknowledgement, 1);
+        if (hello->kind == KindSecondStart || (hello->kind == KindSecondaryRun && (options & NotifySecondary)))
+            emit m_owner->instanceStarted();
+    } else {
+        connection.stage = 2;
+        m_heldMessageBytes -= connection.heldBytes;
+        connection.heldBytes = 0;
+        const quint32 sender = connection.instanceNumber;
+        peer->write(&Acknowledgement, 1);
+        emit m_owner->receivedMessage(sender, body);
+    }
+    return true;
 }
 
 SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrimary(int budgetMs, ConnectionKind kind,

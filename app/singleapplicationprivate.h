@@ -2,9 +2,11 @@
 
 #include "app/instanceprotocol.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -65,15 +67,25 @@ private:
     struct PeerConnection
     {
         qint64 expectedLength = 0;
+        qint64 heldBytes = 0; // of the announced message, until it is in
         quint32 instanceNumber = 0;
         quint8 stage = 0; // 0 hello header, 1 hello body, 2 message header, 3 message body
+        QElapsedTimer frameStarted; // invalid while the connection waits between messages
+        QElapsedTimer lastProgress;
     };
 
     void connectionEstablished();
     void dataAvailable(QLocalSocket *socket);
+    // Takes one frame off the connection; false once it needs more bytes or
+    // has been refused.
+    bool takeFrame(QLocalSocket *peer);
     void refuse(QLocalSocket *peer, const char *why);
+    void forget(QLocalSocket *peer);
+    void dropStalledConnections();
 
     SingleApplication *m_owner;
     bool m_introduced = false; // the socket's hello was acknowledged
     QHash<QLocalSocket *, PeerConnection> m_connections;
+    qint64 m_heldMessageBytes = 0;
+    QTimer m_stallTimer;
 };

@@ -1,4 +1,5 @@
 #include "app/instanceprotocol.h"
+#include "framework/core/filetools.h"
 #include "framework/core/organization.h"
 #include "platform/systemfacts.h"
 #include "tests/support/otheruserconnection.h"
@@ -10,6 +11,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -32,6 +34,14 @@ qint64 residentKiB(qint64 processId)
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat status{};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return mode_t(-1);
+    return status.st_mode & 07777;
 }
 
 // The "name=value" lines a process printed.
@@ -72,7 +82,12 @@ private slots:
     void junkOnTheSocketIsRefused_data();
     void junkOnTheSocketIsRefused();
     void streamAfterAHugeLengthIsCutOff();
+    void connectionsBeyondTheBoundAreRefused();
+    void messagesUnderWayAreBounded();
+    void stalledFramesAreDropped();
     void librarySavedAgainKeepsNoDefaultFields();
+    void dataFolderAndLibraryAreTheUsersAlone_data();
+    void dataFolderAndLibraryAreTheUsersAlone();
 
 private:
     QProcessEnvironment environment() const;
@@ -83,6 +98,10 @@ private:
     QString blockPath() const { return m_tree->path("run/hemloom/") + key() + QStringLiteral(".block"); }
     QString serverPath() const { return m_tree->path("run/hemloom/") + key(); }
     QString storePath() const { return m_tree->path("config/Hemloom/hemloomZidididaz.conf"); }
+    QString dataFolder() const { return m_tree->path("data/Hemloom/hemloomZidididaz"); }
+    // A connection to the instance's socket, and the frames that introduce it.
+    std::unique_ptr<QLocalSocket> connectToInstance() const;
+    QByteArray greeting() const;
     void writeBlockNaming(qint64 processId);
     static QByteArray readErrorUntil(QProcess &process, const QByteArray &text);
     static void endWith(QProcess &process, int signal);
@@ -92,6 +111,9 @@ private:
 
 void TestSingleInstance::initTestCase()
 {
+    // The usual umask, which the modes of the program's private files must
+    // not depend on.
+    ::umask(022);
     QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
@@ -169,6 +191,21 @@ QString TestSingleInstance::key() const
     parts.userName = Platform::systemFacts().userName().value_or(qEnvironmentVariable("USERNAME"));
     parts.options = PerUser | IgnoreVersion | IgnorePath;
     return instanceKey(parts);
+}
+
+std::unique_ptr<QLocalSocket> TestSingleInstance::connectToInstance() const
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(serverPath());
+    if (!socket->waitForConnected(5000))
+        qWarning("cannot connect to the instance: %s", qPrintable(socket->errorString()));
+    return socket;
+}
+
+QByteArray TestSingleInstance::greeting() const
+{
+    const QByteArray hello = helloBody(key(), KindMessage, 7);
+    return headerFrame(hello.size()) + hello;
 }
 
 void TestSingleInstance::writeBlockNaming(qint64 processId)
@@ -470,6 +507,103 @@ void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
     QCOMPARE(instance->state(), QProcess::Running);
 }
 
+// Idle connections once held a descriptor each for as long as their clients
+// liked: past the bound a connection is closed at once, and those admitted
+// are still served.
+void TestSingleInstance::connectionsBeyondTheBoundAreRefused()
+{
+    auto instance = startInstance();
+    std::vector<std::unique_ptr<QLocalSocket>> admitted;
+    for (int i = 0; i < ConnectionLimit; ++i) {
+        admitted.push_back(connectToInstance());
+        QCOMPARE(admitted.back()->state(), QLocalSocket::ConnectedState);
+    }
+    QLocalSocket beyond;
+    beyond.connectToServer(serverPath());
+    QTRY_COMPARE_WITH_TIMEOUT(beyond.state(), QLocalSocket::UnconnectedState, 5000);
+    const QByteArray refusal = "refused a connection: more than " + QByteArray::number(ConnectionLimit) + " connections";
+    QVERIFY(readErrorUntil(*instance, refusal).contains(refusal));
+
+    QLocalSocket &first = *admitted.front();
+    QCOMPARE(first.state(), QLocalSocket::ConnectedState);
+    const QByteArray file = encodeFileList({QStringLiteral("/designs/tulip.dst")});
+    first.write(greeting() + headerFrame(file.size()) + file);
+    QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), 5000);
+    QVERIFY(readErrorUntil(*instance, "tulip.dst").contains("opening a file of a second start: \"/designs/tulip.dst\""));
+}
+
+// Messages announced at their longest and not sent on: no more of them are
+// taken than the memory granted to all connections together.
+void TestSingleInstance::messagesUnderWayAreBounded()
+{
+    auto instance = startInstance();
+    const int granted = int(HeldMessageBytesLimit / MessageLengthLimit);
+    std::vector<std::unique_ptr<QLocalSocket>> holding;
+    for (int i = 0; i < granted; ++i) {
+        holding.push_back(connectToInstance());
+        holding.back()->write(greeting() + headerFrame(MessageLengthLimit));
+        // The hello's two frames and the length are acknowledged.
+        QTRY_COMPARE_WITH_TIMEOUT(holding.back()->bytesAvailable(), qint64(3), 5000);
+    }
+    auto beyond = connectToInstance();
+    beyond->write(greeting() + headerFrame(MessageLengthLimit));
+    QTRY_COMPARE_WITH_TIMEOUT(beyond->state(), QLocalSocket::UnconnectedState, 5000);
+    QVERIFY(readErrorUntil(*instance, "bytes under way").contains("closed a connection: messages of more than"));
+
+    // A message that ends frees its share.
+    QLocalSocket &first = *holding.front();
+    const QByteArray file = encodeFileList({QStringLiteral("/designs/rose.pes")});
+    first.write(file + QByteArray(MessageLengthLimit - file.size(), '\0'));
+    QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), 10000);
+    auto next = connectToInstance();
+    next->write(greeting() + headerFrame(MessageLengthLimit));
+    QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(3), 5000);
+    QCOMPARE(next->state(), QLocalSocket::ConnectedState);
+}
+
+// A connection that says nothing, and one that sends a byte now and then but
+// never ends its message, are closed after 10 and 30 s; one that has sent
+// its frames and waits for its next message is not.
+void TestSingleInstance::stalledFramesAreDropped()
+{
+    auto instance = startInstance();
+    const QByteArray file = encodeFileList({QStringLiteral("/designs/") + QString(60, QLatin1Char('t'))
+                                            + QStringLiteral(".dst")});
+    auto silent = connectToInstance();
+    auto trickling = connectToInstance();
+    auto waiting = connectToInstance();
+    trickling->write(greeting() + headerFrame(file.size()));
+    waiting->write(greeting());
+    QTRY_COMPARE_WITH_TIMEOUT(waiting->bytesAvailable(), qint64(2), 5000);
+
+    QElapsedTimer clock;
+    clock.start();
+    qint64 silentClosed = -1;
+    qint64 sent = 0;
+    while (trickling->state() == QLocalSocket::ConnectedState && clock.elapsed() < FrameTimeLimitMs + 10000) {
+        if (sent < file.size() - 1)
+            trickling->write(file.mid(sent++, 1));
+        QTest::qWait(1000);
+        if (silentClosed < 0 && silent->state() != QLocalSocket::ConnectedState)
+            silentClosed = clock.elapsed();
+    }
+    const qint64 tricklingClosed = clock.elapsed();
+    QVERIFY2(silentClosed >= 0, "a silent connection stayed open");
+    QCOMPARE(trickling->state(), QLocalSocket::UnconnectedState);
+    QVERIFY2(tricklingClosed > silentClosed + 5000,
+             qPrintable(QStringLiteral("closed after %1 and %2 ms").arg(silentClosed).arg(tricklingClosed)));
+    QByteArray error = readErrorUntil(*instance, "frame not complete within");
+    QVERIFY(error.contains("closed a connection: silent for " + QByteArray::number(FrameSilenceLimitMs) + " ms"));
+    QVERIFY(error.contains("closed a connection: frame not complete within " + QByteArray::number(FrameTimeLimitMs)
+                           + " ms"));
+
+    QCOMPARE(waiting->state(), QLocalSocket::ConnectedState);
+    waiting->readAll();
+    waiting->write(headerFrame(file.size()) + file);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting->bytesAvailable(), qint64(2), 5000);
+    QVERIFY(readErrorUntil(*instance, ".dst\"").contains("opening a file of a second start: \"/designs/"));
+}
+
 // The program loads a library file whose records spell out the values of a
 // new record, as older versions wrote them, and saves it again: those
 // values are left out, and what differs from them stays.
@@ -522,6 +656,41 @@ void TestSingleInstance::librarySavedAgainKeepsNoDefaultFields()
     QVERIFY2(saved.contains("tags=[red]") || saved.contains("tags=[\"red\"]"), saved.constData());
     QVERIFY2(saved.contains("is_favorite\n"), saved.constData());
     QCOMPARE(saved.count("smart_folders=[" + QFile::encodeName(folder)), 1);
+}
+
+void TestSingleInstance::dataFolderAndLibraryAreTheUsersAlone_data()
+{
+    QTest::addColumn<bool>("earlierLibrary");
+    QTest::newRow("first start") << false;
+    QTest::newRow("library all may read, saved again") << true;
+}
+
+// Paths, tags and notes are private: the program makes the data folder and
+// the library its user's alone, as the render helper does with the folder.
+void TestSingleInstance::dataFolderAndLibraryAreTheUsersAlone()
+{
+    QFETCH(bool, earlierLibrary);
+    const QString library = dataFolder() + QStringLiteral("/hemloom-zidididaz.hlml");
+    if (earlierLibrary) {
+        // The same folder twice: start-up cleans the list, so the library is
+        // saved at the end of the run.
+        m_tree->folder("work/designs");
+        m_tree->file("data/Hemloom/hemloomZidididaz/hemloom-zidididaz.hlml",
+                     QStringLiteral("!ptf-1 hemloom_zidididaz schema=1 app=2.3.0\n"
+                                    "{\n\tsmart_folders=[\"%1/\" \"%1\"]\n}\n")
+                         .arg(m_tree->path("work/designs"))
+                         .toUtf8());
+        QCOMPARE(modeOf(library), mode_t(0644));
+    }
+    auto program = startInstance();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(library), 10000);
+    endWith(*program, SIGTERM);
+    QCOMPARE(program->exitCode(), 0);
+
+    QVERIFY2(!FileTools::readFile(library).contains("app=2.3.0"), "the library was not saved");
+    QCOMPARE(modeOf(library), mode_t(0600));
+    // A folder that was there already keeps its mode.
+    QCOMPARE(modeOf(dataFolder()), mode_t(earlierLibrary ? 0755 : 0700));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
