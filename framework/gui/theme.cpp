@@ -1,6 +1,7 @@
 #include "framework/gui/theme.h"
 
 #include "framework/gui/colorschemesource.h"
+#include "framework/gui/readableindicatorstyle.h"
 #include "framework/gui/widgethelpers.h"
 
 #include <QApplication>
@@ -136,6 +137,8 @@ void installApplicationStyle(QApplication *application, const StyleSheetProvider
     if (theme.installed)
         return;
     theme.installed = true;
+    // Before the sheet: a sheet wraps whatever style is current then.
+    QApplication::setStyle(new ReadableIndicatorStyle(QApplication::style()));
     theme.rebuilding = true;
     QApplication::setPalette(isDarkColorScheme() ? darkPalette() : lightPalette(QApplication::palette()));
     theme.rebuilding = false;

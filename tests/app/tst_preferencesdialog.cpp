@@ -1,5 +1,6 @@
 #include "app/hemloomapplication.h"
 #include "app/preferencesdialog.h"
+#include "app/statisticsconsentdialog.h"
 #include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
 #include "library/globalsettings.h"
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,6 +75,8 @@ private slots:
     void opensDataFolder_data();
     void opensDataFolder();
     void applicationRunsTheDialogModally();
+    void privacyPageListsWhatTheConsentQuestionDoes_data();
+    void privacyPageListsWhatTheConsentQuestionDoes();
 
 private:
     void store(const QVariantMap &values);
@@ -182,7 +187,7 @@ void TestPreferencesDialog::showsStoredSettings()
     QCOMPARE(child<QCheckBox>(dialog, "includeBetaUpdatesCheckBox")->isChecked(), betaUpdates);
     QCOMPARE(child<QCheckBox>(dialog, "sendStatisticsCheckBox")->isChecked(), statistics);
     const QString notice = child<QLabel>(dialog, "trackingDescriptionLabel")->text();
-    QVERIFY2(notice.contains(QStringLiteral("Random user indentifier (%1)").arg(UserId)), qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("Your random user id: %1").arg(UserId)), qPrintable(notice));
     QVERIFY(!notice.contains(QStringLiteral("%1")));
 
     // Loading changes nothing: no language written, no message shown.

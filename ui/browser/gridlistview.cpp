@@ -132,7 +132,13 @@ void GridListView::setHint(const Hint &hint)
     QFont titleFont = illustrated ? scaledFont(base, 1.4) : base;
     titleFont.setBold(illustrated);
     m_titleLabel->setFont(titleFont);
-    m_titleLabel->setForegroundRole(illustrated ? QPalette::Text : QPalette::PlaceholderText);
+    // A title without a picture is a note on the grid: it takes the hint colour,
+    // which reads on the grid in both schemes (the placeholder grey did not).
+    m_titleLabel->setForegroundRole(QPalette::Text);
+    if (illustrated)
+        clearThemedStyleSheet(m_titleLabel);
+    else
+        setThemedStyleSheet(m_titleLabel, hintLabelStyleSheet, true);
     if (illustrated)
         setThemedStyleSheet(m_actionButton, roundedButtonStyleSheet, true);
     else
