@@ -213,7 +213,8 @@ QString PreferencesDialog::trackingDescription()
     } catch (const Error &error) {
         gWarning("HemloomApplication") << "the usage-statistics consent text cannot be read:" << error.text();
     }
-    return page + QStringLiteral("<p>%1</p>").arg(tr("Your random user id: %1").arg(GSettings().statisticsUUID()).toHtmlEscaped());
+    const QString id = tr("Your random user id: %1").arg(GSettings().statisticsUUID());
+    return page + QStringLiteral("<p>%1</p>").arg(id.toHtmlEscaped());
 }
 
 void PreferencesDialog::fillLanguages()

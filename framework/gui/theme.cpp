@@ -137,9 +137,12 @@ void installApplicationStyle(QApplication *application, const StyleSheetProvider
     if (theme.installed)
         return;
     theme.installed = true;
-    // Before the sheet: a sheet wraps whatever style is current then.
-    QApplication::setStyle(new ReadableIndicatorStyle(QApplication::style()));
     theme.rebuilding = true;
+    // Before the sheet: a sheet wraps whatever style is current then. The
+    // palette stays the platform's, whatever the style would bring.
+    const QPalette platform = QApplication::palette();
+    QApplication::setStyle(new ReadableIndicatorStyle(QApplication::style()));
+    QApplication::setPalette(platform);
     QApplication::setPalette(isDarkColorScheme() ? darkPalette() : lightPalette(QApplication::palette()));
     theme.rebuilding = false;
     updateThemeColors();

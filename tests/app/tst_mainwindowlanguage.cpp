@@ -269,7 +269,8 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
         const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
                                             : label->sizeHint().width() <= label->width();
         if (!fits)
-            cut.append(QStringLiteral("\"%1\" (%2x%3 pixels)").arg(label->text()).arg(label->width()).arg(label->height()));
+            cut.append(
+                QStringLiteral("\"%1\" (%2x%3 pixels)").arg(label->text()).arg(label->width()).arg(label->height()));
     }
     installTranslations(translationState(), QStringLiteral("de"));
     for (const QString &action : english)

@@ -337,5 +337,48 @@ void TestPreferencesDialog::applicationRunsTheDialogModally()
         QVERIFY(!qobject_cast<PreferencesDialog *>(window));
 }
 
+void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The two pages once named different data, and linked different policies.
+void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes()
+{
+    QFETCH(QString, language);
+    const QString policy = QStringLiteral("https://privacy.example.org/policy?a=1&b=2");
+    GSettings().setValue(QStringLiteral("services/privacy"), policy);
+    switchTranslations(translationState(), language);
+    const auto items = [](const QString &html) {
+        QStringList found;
+        static const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = item.globalMatch(html); it.hasNext();)
+            found.append(it.next().captured(1).simplified());
+        return found;
+    };
+    const auto links = [](const QString &html) {
+        QStringList found;
+        static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            QTextDocument unescaped;
+            unescaped.setHtml(it.next().captured(1));
+            found.append(unescaped.toPlainText());
+        }
+        return found;
+    };
+
+    PreferencesDialog preferences;
+    StatisticsConsentDialog question;
+    const QString page = child<QLabel>(preferences, "trackingDescriptionLabel")->text();
+    const QString asked = question.textLabel()->text();
+    QVERIFY(items(asked).size() >= 5);
+    QCOMPARE(items(page), items(asked));
+    QCOMPARE(links(page), QStringList{policy});
+    QCOMPARE(links(asked), QStringList{policy});
+}
+
 QTEST_APPLESS_MAIN(TestPreferencesDialog)
 #include "tst_preferencesdialog.moc"

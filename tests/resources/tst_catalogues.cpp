@@ -388,10 +388,11 @@ void TestCatalogues::noTextNamesTheWindowsFileManager()
     QFETCH(QString, set);
     QFETCH(QString, language);
     // The program's name as the translations of Windows give it.
-    static const QStringList names{"Explorer",  "Explorador", "Explorateur", "Esplora",   "Verkenner",
-                                   "Eksplorator", "エクスプローラー", "탐색기", "资源管理器", "檔案總管"};
+    static const QStringList names{"Explorer",    "Explorador", "Explorateur", "Esplora",  "Verkenner",
+                                   "Eksplorator", "エクスプローラー", "탐색기",      "资源管理器", "檔案總管"};
+    const QString path = catalogueDir(set) + QLatin1Char('/') + language + QStringLiteral(".ts");
     QStringList naming;
-    for (const auto &[key, message] : readCatalogue(catalogueDir(set) + QLatin1Char('/') + language + QStringLiteral(".ts"))) {
+    for (const auto &[key, message] : readCatalogue(path)) {
         for (const QString &text : QStringList{std::get<1>(key)} + message.translations) {
             if (std::any_of(names.begin(), names.end(), [&text](const QString &name) { return text.contains(name); }))
                 naming.append(QStringLiteral("%1 → \"%2\"").arg(describe(key), text));

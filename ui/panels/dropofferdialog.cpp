@@ -26,7 +26,7 @@ DropOfferDialog::DropOfferDialog(QWidget *parent, const QList<DropFolderGroup> &
         box->setChecked(true);
         // A tool tip guesses its format from the text: as rich text made from the
         // plain path, any folder name ("Tom & Jerry", "<b>") reads as it is.
-        box->setToolTip(Qt::convertFromPlainText(group.folder, Qt::WhiteSpaceNoWrap));
+        box->setToolTip(Qt::convertFromPlainText(group.folder, Qt::WhiteSpacePre));
         layout->addWidget(box);
         m_boxes.append({box, group.folder});
     }

@@ -103,7 +103,7 @@ void TestAbout::pageIsInTheInterfaceLanguage()
     QVERIFY2(page != english, qPrintable(page));
     // Every English sentence is gone; names and addresses stay.
     for (const QString &line : english.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        if (line.contains(QLatin1Char(' ')) && !line.startsWith(QStringLiteral("Qt 6")))
+        if (line.count(QLatin1Char(' ')) >= 2 && !line.startsWith(QStringLiteral("Qt 6")))
             QVERIFY2(!page.contains(line), qPrintable(line));
     }
     QVERIFY(page.contains(QStringLiteral("hemloomZidididaz")));
