@@ -250,8 +250,10 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
     }
     // The side panels' hints: the Folders panel's empty-state text, once cut
     // on both sides in Japanese, and the labels of the panels.
-    for (GTreeView *tree : m_window->findChildren<GTreeView *>()) {
-        if (!tree->isVisibleTo(m_window) || tree->emptyText().isEmpty()
+    for (QTreeView *view : m_window->findChildren<QTreeView *>()) {
+        // GTreeView has no meta-object of its own: findChildren would take any tree.
+        const auto *tree = dynamic_cast<GTreeView *>(view);
+        if (!tree || !tree->isVisibleTo(m_window) || tree->emptyText().isEmpty()
             || (tree->model() && tree->model()->rowCount(tree->rootIndex()) != 0))
             continue;
         const QRect text = tree->emptyTextRect();
