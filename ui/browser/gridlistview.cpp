@@ -135,14 +135,13 @@ void GridListView::setHint(const Hint &hint)
     // A title without a picture is a note on the grid: it takes the hint colour,
     // which reads on the grid in both schemes (the placeholder grey did not).
     m_titleLabel->setForegroundRole(QPalette::Text);
-    if (illustrated)
+    if (illustrated) {
         clearThemedStyleSheet(m_titleLabel);
-    else
-        setThemedStyleSheet(m_titleLabel, hintLabelStyleSheet, true);
-    if (illustrated)
         setThemedStyleSheet(m_actionButton, roundedButtonStyleSheet, true);
-    else
+    } else {
+        setThemedStyleSheet(m_titleLabel, hintLabelStyleSheet, true);
         clearThemedStyleSheet(m_actionButton);
+    }
     if (illustrated != m_hintIllustrated) {
         m_hintIllustrated = illustrated;
         setThemedStyleSheet(this, illustrated ? gridHintStyleSheet : gridViewStyleSheet, true);
