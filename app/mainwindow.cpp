@@ -582,7 +582,8 @@ void MainWindow::confirmAndFinishScan()
     // Plain text: the list holds names found on disk.
     setMessageBoxPlainTexts(*box, tr("%n file(s) are no longer accessible.", nullptr, int(missing)),
                             tr("%1\n\nRemove them from your hemloomZidididaz library? This will also remove "
-                               "tags, notes, and favorites for these files.")
+                               "tags, notes, and favorites for these files.",
+                               nullptr, int(missing))
                                 .arg(messageBoxList(paths)));
     m_controller->finishScan(execMessageBox(*box) == QMessageBox::Yes);
 }

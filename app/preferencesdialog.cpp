@@ -2,9 +2,12 @@
 
 #include "app/hemloomapplication.h"
 #include "framework/app/translations.h"
+#include "framework/core/error.h"
+#include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/messagebox.h"
 #include "library/globalsettings.h"
+#include "tracking/consentpage.h"
 #include "tracking/metrics.h"
 
 #include <QCheckBox>
@@ -164,23 +167,6 @@ void PreferencesDialog::buildForm()
     m_trackingDescriptionLabel->setObjectName(QStringLiteral("trackingDescriptionLabel"));
     m_trackingDescriptionLabel->setWordWrap(true);
     m_trackingDescriptionLabel->setOpenExternalLinks(true);
-    m_trackingDescriptionLabel->setText(
-        tr("<b>Please help us to improve hemloomZidididaz!</b>\n"
-           "<p>We'd like to improve hemloomZidididaz - making it a better tool for you.<br>\n"
-           "To do this we need some more information about how people are using our tools.</p>\n"
-           "<p>By enabling this option you agree to transmit the following data.\n"
-           "As you see no private or personal data is transferred:</p>\n"
-           "<ul>\n"
-           "    <li>Number of CPU cores, memory, display size</li>\n"
-           "    <li>Operating system (type, version)</li>\n"
-           "    <li>Application: Version, timings</li>\n"
-           "    <li>Anonymous usage events (screens, widgets)</li>\n"
-           "    <li>Random user indentifier (%1)</li>\n"
-           "    <li>Days since application was installed</li>\n"
-           "    <li>File information (format, num. stitches)</li>\n"
-           "    <li>Do not track status</li>\n"
-           "</ul>\n"
-           "<p>Please check our <a href=\"https://hemloom-zidididaz.com/privacy\">privacy policy</a> for details.</p>"));
     verticalLayout5->addWidget(m_trackingDescriptionLabel);
     m_sendStatisticsCheckBox = focusableCheckBox(QStringLiteral("sendStatisticsCheckBox"), privacyTab);
     m_sendStatisticsCheckBox->setText(tr("Enable data collection"));
@@ -211,11 +197,24 @@ void PreferencesDialog::loadSettings()
     m_useImperialUnits->setChecked(GlobalSettings().imperialUnits());
     fillLanguages();
 
-    m_trackingDescriptionLabel->setText(m_trackingDescriptionLabel->text().arg(GSettings().statisticsUUID()));
+    m_trackingDescriptionLabel->setText(trackingDescription());
 
     m_autoUpdatesCheckBox->setChecked(GSettings().autoUpdatesEnabled());
     m_includeBetaUpdatesCheckBox->setChecked(GSettings().enableBetaUpdates());
     m_sendStatisticsCheckBox->setChecked(statisticsEnabled());
+}
+
+QString PreferencesDialog::trackingDescription()
+{
+    // The same page as the first-start question, so both name the same data.
+    QString page;
+    try {
+        page = statisticsConsentPage(currentLanguage(translationState()));
+    } catch (const Error &error) {
+        gWarning("HemloomApplication") << "the usage-statistics consent text cannot be read:" << error.text();
+    }
+    const QString id = tr("Your random user id: %1").arg(GSettings().statisticsUUID());
+    return page + QStringLiteral("<p>%1</p>").arg(id.toHtmlEscaped());
 }
 
 void PreferencesDialog::fillLanguages()

@@ -33,6 +33,8 @@ private:
     void buildForm();
     void loadSettings();
     void fillLanguages();
+    // The consent page with the user's random id below it.
+    static QString trackingDescription();
 
     QTabWidget *m_tabWidget = nullptr;
     QComboBox *m_languageComboBox = nullptr;

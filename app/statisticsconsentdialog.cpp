@@ -4,6 +4,7 @@
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
+#include "tracking/consentpage.h"
 #include "tracking/metrics.h"
 
 #include <QDialogButtonBox>
@@ -21,7 +22,7 @@ StatisticsConsentDialog::StatisticsConsentDialog(QWidget *parent)
 
     QString text;
     try {
-        text = Metrics::localizedConsentText(false, currentLanguage(translationState()));
+        text = statisticsConsentPage(currentLanguage(translationState()));
     } catch (const Error &error) {
         gWarning("HemloomApplication") << "the usage-statistics consent text cannot be read:" << error.text();
     }

@@ -1,5 +1,6 @@
 #include "app/verificationdialog.h"
 
+#include "framework/core/gsettings.h"
 #include "previews/verificationscancontroller.h"
 
 #include <QFileInfo>
@@ -9,12 +10,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-const char PrivacyPolicyUrl[] = "https://hemloom-zidididaz.com/privacy";
-
-} // namespace
 
 VerificationDialog::VerificationDialog(VerificationScanController *controller, int designCount, QWidget *parent)
     : QDialog(parent)
@@ -42,7 +37,8 @@ VerificationDialog::VerificationDialog(VerificationScanController *controller, i
         tr("Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. "
            "We do not use them for any other purpose. The files are transmitted through an encrypted connection "
            "and processed according to our ")
-        + QStringLiteral("<a href=\"%1\">%2</a>.").arg(QLatin1String(PrivacyPolicyUrl), tr("privacy policy")));
+        + QStringLiteral("<a href=\"%1\">%2</a>.")
+              .arg(GSettings().privacyPolicyAddress().toHtmlEscaped(), tr("privacy policy")));
     m_consentLabel->hide();
     m_progressBar->setRange(0, designCount);
     m_progressBar->setValue(0);

@@ -15,7 +15,6 @@
 namespace {
 
 std::atomic<OnboardingRecorder *> processRecorder{nullptr};
-QString baseAddress = QStringLiteral("https://onboarding.hemloom.example");
 
 constexpr int FinishWaitMs = 3000;
 constexpr int EventPassMs = 50;
@@ -61,16 +60,6 @@ void OnboardingSubmitter::submit(const OnboardingPayload::Header &header, const 
     });
 }
 
-void OnboardingRecorder::setServiceBaseAddress(const QString &address)
-{
-    baseAddress = address;
-}
-
-QString OnboardingRecorder::serviceBaseAddress()
-{
-    return baseAddress;
-}
-
 OnboardingRecorder::OnboardingRecorder(Metrics *metrics, bool firstStart)
 {
     qRegisterMetaType<TrackedAction>();
@@ -93,6 +82,7 @@ OnboardingRecorder::OnboardingRecorder(Metrics *metrics, bool firstStart)
                                                           : m_kind != OnboardingTransportKind::Off;
     if (m_kind == OnboardingTransportKind::Off)
         return;
+    const QString baseAddress = settings.onboardingServiceAddress();
     m_transport =
         createOnboardingTransport(m_kind, m_path, baseAddress + QStringLiteral("/api/onboarding/hemloom/submit"));
     if (m_transport)

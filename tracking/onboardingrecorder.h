@@ -41,8 +41,9 @@ private:
 };
 
 // Keeps the actions of one run of the GUI process, masked, and hands new
-// ones in batches to the transport HLM_ONBOARDING_LOG chose. Whether the run
-// records at all is decided once, at construction.
+// ones in batches to the transport HLM_ONBOARDING_LOG chose, at the service
+// of the "services/onboarding" setting. Whether the run records at all is
+// decided once, at construction.
 class OnboardingRecorder : public QObject
 {
     Q_OBJECT
@@ -56,11 +57,6 @@ public:
     static OnboardingRecorder *instance();
     // A recorder exists and records.
     static bool isEnabled();
-
-    // The onboarding web service; the default unless replaced before the
-    // recorder is made. Only https, or plain http to a loopback host.
-    static void setServiceBaseAddress(const QString &address);
-    static QString serviceBaseAddress();
 
     ~OnboardingRecorder() override;
 

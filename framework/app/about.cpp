@@ -1,5 +1,6 @@
 #include "framework/app/about.h"
 
+#include "framework/app/translations.h"
 #include "framework/core/filetools.h"
 #include "framework/gui/widgethelpers.h"
 
@@ -24,7 +25,8 @@ About::About(QWidget *parent)
     m_textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     m_textBrowser->setOpenExternalLinks(true);
-    m_textBrowser->setHtml(QString::fromUtf8(FileTools::readFile(QStringLiteral(":/about.html"), true)));
+    const QString page = findTranslationFile(translationState(), QStringLiteral(":/about.html"));
+    m_textBrowser->setHtml(QString::fromUtf8(FileTools::readFile(page, true)));
     m_versionLabel->setText(QCoreApplication::applicationVersion());
     setWindowTitle(tr("About %1").arg(QCoreApplication::applicationName()));
     m_versionLabel->move(versionLabelX(QCoreApplication::applicationName()), labelY);

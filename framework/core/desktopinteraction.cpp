@@ -28,7 +28,7 @@ bool start(const DesktopInteraction::Command &command)
 
 QString DesktopInteraction::revealInExplorerText()
 {
-    return tr("Reveal in Explorer");
+    return tr("Show in File Manager");
 }
 
 DesktopInteraction::RevealPlan DesktopInteraction::planReveal(const QStringList &paths)

@@ -28,6 +28,8 @@ const QString UpdateServiceKey = QStringLiteral("services/updates");
 const QString WebServiceKey = QStringLiteral("services/web");
 const QString StatisticsServiceKey = QStringLiteral("services/statistics");
 const QString UpdatePublicKeyKey = QStringLiteral("services/updatePublicKey");
+const QString OnboardingServiceKey = QStringLiteral("services/onboarding");
+const QString PrivacyPolicyKey = QStringLiteral("services/privacy");
 
 // The built-in addresses are kept out of the executable's plain strings.
 constexpr unsigned char scrambleKey = 0x5a;
@@ -270,6 +272,16 @@ QString GSettings::webServiceAddress() const
 QString GSettings::statisticsServiceAddress(const QString &client) const
 {
     return configuredText(StatisticsServiceKey, QStringLiteral("https://s%1.usage.hemloom.example/p").arg(client));
+}
+
+QString GSettings::onboardingServiceAddress() const
+{
+    return configuredAddress(OnboardingServiceKey, QStringLiteral("https://onboarding.hemloom.example"));
+}
+
+QString GSettings::privacyPolicyAddress() const
+{
+    return configuredText(PrivacyPolicyKey, QStringLiteral("https://hemloom.example/privacy"));
 }
 
 QString GSettings::updatePublicKey() const

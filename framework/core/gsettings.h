@@ -68,11 +68,15 @@ public:
     // built-in values are placeholders that no server answers; a deployment
     // sets its own under "services/updates", "services/web" (feedback,
     // notices and the help pages), "services/statistics" (the whole address
-    // records are posted to) and "services/updatePublicKey" (Base64 of the
+    // records are posted to), "services/onboarding" (the onboarding records),
+    // "services/privacy" (the whole address of the privacy policy that every
+    // consent text links to) and "services/updatePublicKey" (Base64 of the
     // 32-byte Ed25519 public key). Base addresses come without a trailing "/".
     QString updateServiceAddress() const;
     QString webServiceAddress() const;
     QString statisticsServiceAddress(const QString &client) const;
+    QString onboardingServiceAddress() const;
+    QString privacyPolicyAddress() const;
     QString updatePublicKey() const;
 
     QString uiLanguage() const;

@@ -1,6 +1,7 @@
 #include "framework/gui/theme.h"
 
 #include "framework/gui/colorschemesource.h"
+#include "framework/gui/readableindicatorstyle.h"
 #include "framework/gui/widgethelpers.h"
 
 #include <QApplication>
@@ -137,6 +138,11 @@ void installApplicationStyle(QApplication *application, const StyleSheetProvider
         return;
     theme.installed = true;
     theme.rebuilding = true;
+    // Before the sheet: a sheet wraps whatever style is current then. The
+    // palette stays the platform's, whatever the style would bring.
+    const QPalette platform = QApplication::palette();
+    QApplication::setStyle(new ReadableIndicatorStyle(QApplication::style()));
+    QApplication::setPalette(platform);
     QApplication::setPalette(isDarkColorScheme() ? darkPalette() : lightPalette(QApplication::palette()));
     theme.rebuilding = false;
     updateThemeColors();

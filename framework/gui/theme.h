@@ -25,8 +25,8 @@ struct ThemeColors
 
 using StyleSheetProvider = std::function<QString()>;
 
-// Installs the scheme's palette, the theme colours and the application style
-// sheet from provider, and rebuilds them whenever the colour scheme switches.
+// Installs the indicator style, the scheme's palette, the theme colours and
+// the application style sheet from provider, and rebuilds them whenever the colour scheme switches.
 // Only the first call acts.
 void installApplicationStyle(QApplication *application, const StyleSheetProvider &provider);
 // The fixed palette of the dark scheme over the current application palette.

@@ -17,6 +17,7 @@
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
+#include "tracking/consentpage.h"
 #include "tracking/metrics.h"
 
 #include <QAction>
@@ -575,7 +576,7 @@ void TestHemloomApplication::consentDialogShowsTheTextInTheInterfaceLanguage()
     {
         StatisticsConsentDialog dialog;
         QVERIFY(dialog.hasText());
-        QCOMPARE(dialog.textLabel()->text(), Metrics::localizedConsentText(false, QStringLiteral("en")));
+        QCOMPARE(dialog.textLabel()->text(), statisticsConsentPage(QStringLiteral("en")));
         QVERIFY(dialog.textLabel()->text().contains(QStringLiteral("<a href=")));
         QVERIFY(!dialog.textLabel()->openExternalLinks());
         // Built but not shown: not presented yet.
@@ -587,7 +588,8 @@ void TestHemloomApplication::consentDialogShowsTheTextInTheInterfaceLanguage()
     // where the program has one.
     switchTranslations(translationState(), QStringLiteral("de"));
     StatisticsConsentDialog german;
-    QCOMPARE(german.textLabel()->text(), Metrics::localizedConsentText(false, QStringLiteral("de")));
+    QCOMPARE(german.textLabel()->text(), statisticsConsentPage(QStringLiteral("de")));
+    QVERIFY(german.textLabel()->text() != statisticsConsentPage(QStringLiteral("en")));
     switchTranslations(translationState(), QStringLiteral("en"));
 }
 

@@ -415,7 +415,7 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
     QCOMPARE(m_trace.last(), QStringLiteral("1 file is no longer accessible."));
     // The question names the designs it would remove.
     QVERIFY2(listed.startsWith(QDir::toNativeSeparators(flowers + QStringLiteral("/rose.pes")) + QStringLiteral("\n\n")
-                               + QStringLiteral("Remove them from your")),
+                               + QStringLiteral("Remove it from your")),
              qPrintable(listed));
     answerBoxes(nullptr);
     const StoredLibrary stored = readStoredLibrary();

@@ -10,6 +10,7 @@
 #include "previews/previewcache.h"
 #include "tests/app/quietstartup.h"
 #include "tests/support/settingssandbox.h"
+#include "ui/panels/leftsidebar.h"
 #include "ui/browser/centerview.h"
 #include "ui/browser/previewbrowser.h"
 
@@ -231,7 +232,7 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters_data()
 
 // At the window's first-start width every tool-bar button is in view in
 // English; a translation must not push any behind the overflow arrow, nor
-// cut the entries of the filter bar's boxes.
+// cut the entries of the filter bar's boxes or the side panels' hints.
 void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
 {
     QFETCH(QString, language);
@@ -246,6 +247,32 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
                            .arg(box->currentText())
                            .arg(box->width())
                            .arg(box->minimumSizeHint().width()));
+    }
+    // The side panels' hints: the Folders panel's empty-state text, once cut
+    // on both sides in Japanese, and the labels of the panels.
+    for (QTreeView *view : m_window->findChildren<QTreeView *>()) {
+        // GTreeView has no meta-object of its own: findChildren would take any tree.
+        const auto *tree = dynamic_cast<GTreeView *>(view);
+        if (!tree || !tree->isVisibleTo(m_window) || tree->emptyText().isEmpty()
+            || (tree->model() && tree->model()->rowCount(tree->rootIndex()) != 0))
+            continue;
+        const QRect text = tree->emptyTextRect();
+        if (!tree->viewport()->rect().contains(text))
+            cut.append(QStringLiteral("\"%1\" (%2x%3 pixels in a %4x%5 panel)")
+                           .arg(tree->emptyText())
+                           .arg(text.width())
+                           .arg(text.height())
+                           .arg(tree->viewport()->width())
+                           .arg(tree->viewport()->height()));
+    }
+    for (QLabel *label : m_window->leftSidebar()->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(m_window) || label->text().isEmpty() || dynamic_cast<ElidedLabel *>(label))
+            continue;
+        const bool fits = label->wordWrap() ? label->heightForWidth(label->width()) <= label->height()
+                                            : label->sizeHint().width() <= label->width();
+        if (!fits)
+            cut.append(
+                QStringLiteral("\"%1\" (%2x%3 pixels)").arg(label->text()).arg(label->width()).arg(label->height()));
     }
     installTranslations(translationState(), QStringLiteral("de"));
     for (const QString &action : english)

@@ -1,5 +1,6 @@
 #include "app/hemloomapplication.h"
 #include "app/preferencesdialog.h"
+#include "app/statisticsconsentdialog.h"
 #include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
 #include "library/globalsettings.h"
@@ -17,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest>
 
@@ -72,6 +75,8 @@ private slots:
     void opensDataFolder_data();
     void opensDataFolder();
     void applicationRunsTheDialogModally();
+    void privacyPageListsWhatTheConsentQuestionDoes_data();
+    void privacyPageListsWhatTheConsentQuestionDoes();
 
 private:
     void store(const QVariantMap &values);
@@ -182,7 +187,7 @@ void TestPreferencesDialog::showsStoredSettings()
     QCOMPARE(child<QCheckBox>(dialog, "includeBetaUpdatesCheckBox")->isChecked(), betaUpdates);
     QCOMPARE(child<QCheckBox>(dialog, "sendStatisticsCheckBox")->isChecked(), statistics);
     const QString notice = child<QLabel>(dialog, "trackingDescriptionLabel")->text();
-    QVERIFY2(notice.contains(QStringLiteral("Random user indentifier (%1)").arg(UserId)), qPrintable(notice));
+    QVERIFY2(notice.contains(QStringLiteral("Your random user id: %1").arg(UserId)), qPrintable(notice));
     QVERIFY(!notice.contains(QStringLiteral("%1")));
 
     // Loading changes nothing: no language written, no message shown.
@@ -330,6 +335,49 @@ void TestPreferencesDialog::applicationRunsTheDialogModally()
     // Destroyed when it ends.
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<PreferencesDialog *>(window));
+}
+
+void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The two pages once named different data, and linked different policies.
+void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes()
+{
+    QFETCH(QString, language);
+    const QString policy = QStringLiteral("https://privacy.example.org/policy?a=1&b=2");
+    GSettings().setValue(QStringLiteral("services/privacy"), policy);
+    switchTranslations(translationState(), language);
+    const auto items = [](const QString &html) {
+        QStringList found;
+        static const QRegularExpression item(QStringLiteral("<li>(.*?)</li>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = item.globalMatch(html); it.hasNext();)
+            found.append(it.next().captured(1).simplified());
+        return found;
+    };
+    const auto links = [](const QString &html) {
+        QStringList found;
+        static const QRegularExpression link(QStringLiteral("href=\"([^\"]*)\""));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            QTextDocument unescaped;
+            unescaped.setHtml(it.next().captured(1));
+            found.append(unescaped.toPlainText());
+        }
+        return found;
+    };
+
+    PreferencesDialog preferences;
+    StatisticsConsentDialog question;
+    const QString page = child<QLabel>(preferences, "trackingDescriptionLabel")->text();
+    const QString asked = question.textLabel()->text();
+    QVERIFY(items(asked).size() >= 5);
+    QCOMPARE(items(page), items(asked));
+    QCOMPARE(links(page), QStringList{policy});
+    QCOMPARE(links(asked), QStringList{policy});
 }
 
 QTEST_APPLESS_MAIN(TestPreferencesDialog)

@@ -96,6 +96,7 @@ QStringList shippedResources()
     };
     const QStringList programLanguages{"de", "es", "fr", "it", "ja", "nl", "pt_BR"};
     paths += withLanguages(QStringLiteral(":/tracking.%1.html"), programLanguages);
+    paths += withLanguages(QStringLiteral(":/about.%1.html"), programLanguages);
     for (const char *icon : {"folder_gray", "folder_yellow", "small_add", "small_all", "small_clear", "small_clear_alt",
                              "small_favorite_off", "small_favorite_on", "small_refresh", "small_rename", "small_tag",
                              "small_tag_off", "small_trash"}) {

@@ -1,4 +1,5 @@
 #include "app/verificationdialog.h"
+#include "framework/core/gsettings.h"
 #include "framework/core/gsettingsbase.h"
 #include "previews/verificationscancontroller.h"
 #include "tests/support/temporarytree.h"
@@ -33,6 +34,7 @@ private slots:
     void resultView();
     void submitAndEscapeOnTheResult_data();
     void submitAndEscapeOnTheResult();
+    void privacyLinkIsTheConfiguredOne();
 
 private:
     // A scan that keeps running: its child program does not exist and the
@@ -155,6 +157,22 @@ void TestVerificationDialog::submitAndEscapeOnTheResult()
     QTEST(int(submitted.size()), "submitted");
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+// The link once pointed at an address built into the program.
+void TestVerificationDialog::privacyLinkIsTheConfiguredOne()
+{
+    GSettings().setValue(QStringLiteral("services/privacy"), QStringLiteral("https://privacy.example.org/p?a=1&b=2"));
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    QStringList consent;
+    for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+        if (label->text().contains(QStringLiteral("href=")))
+            consent.append(label->text());
+    }
+    QCOMPARE(consent.size(), 1);
+    QVERIFY2(consent.first().contains(QStringLiteral("<a href=\"https://privacy.example.org/p?a=1&amp;b=2\">")),
+             qPrintable(consent.first()));
 }
 
 QTEST_MAIN(TestVerificationDialog)

@@ -132,6 +132,8 @@ private slots:
     void englishCountsReadInSingularAndPlural_data();
     void englishCountsReadInSingularAndPlural();
     void noEnglishCountKeepsTheParenthesisedPlural();
+    void noTextNamesTheWindowsFileManager_data();
+    void noTextNamesTheWindowsFileManager();
 
 private:
     void addCatalogueRows();
@@ -315,6 +317,24 @@ void TestCatalogues::englishCountsReadInSingularAndPlural_data()
     QTest::newRow("two designs in a folder") << "DropOfferDialog" << "%1 (%n designs)" << 2 << "%1 (2 designs)";
     QTest::newRow("tag on one file") << "TagsBox" << "This tag is attached to %n files" << 1
                                      << "This tag is attached to 1 file";
+    // The sentence after the count follows it too.
+    QTest::newRow("tag removed from one file")
+        << "TagsBox" << "Deleting the tag will also remove it from these files. Continue?" << 1
+        << "Deleting the tag will also remove it from this file. Continue?";
+    QTest::newRow("one gone file removed")
+        << "MainWindow"
+        << "%1\n\nRemove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites "
+           "for these files."
+        << 1
+        << "%1\n\nRemove it from your hemloomZidididaz library? This will also remove tags, notes, and favorites for "
+           "this file.";
+    QTest::newRow("two gone files removed")
+        << "MainWindow"
+        << "%1\n\nRemove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites "
+           "for these files."
+        << 2
+        << "%1\n\nRemove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites "
+           "for these files.";
     QTest::newRow("folder of one design") << "DropController" << "It contains %n designs." << 1
                                           << "It contains 1 design.";
 }
@@ -354,6 +374,31 @@ void TestCatalogues::noEnglishCountKeepsTheParenthesisedPlural()
     }
     installTranslations(state, QString());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestCatalogues::noTextNamesTheWindowsFileManager_data()
+{
+    addCatalogueRows();
+}
+
+// "Show in File Explorer" named a Windows program, in every language: here a
+// folder opens in the desktop's file manager.
+void TestCatalogues::noTextNamesTheWindowsFileManager()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, language);
+    // The program's name as the translations of Windows give it.
+    static const QStringList names{"Explorer",    "Explorador", "Explorateur", "Esplora",  "Verkenner",
+                                   "Eksplorator", "エクスプローラー", "탐색기",      "资源管理器", "檔案總管"};
+    const QString path = catalogueDir(set) + QLatin1Char('/') + language + QStringLiteral(".ts");
+    QStringList naming;
+    for (const auto &[key, message] : readCatalogue(path)) {
+        for (const QString &text : QStringList{std::get<1>(key)} + message.translations) {
+            if (std::any_of(names.begin(), names.end(), [&text](const QString &name) { return text.contains(name); }))
+                naming.append(QStringLiteral("%1 → \"%2\"").arg(describe(key), text));
+        }
+    }
+    QVERIFY2(naming.isEmpty(), qPrintable(naming.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -93,7 +93,7 @@ void TestOnboardingRecorder::init()
     m_server = new LoopbackHttpServer;
     m_folder = new QTemporaryDir;
     QCoreApplication::setApplicationVersion(QStringLiteral("2.4.0"));
-    OnboardingRecorder::setServiceBaseAddress(m_server->url(QString()).toString(QUrl::StripTrailingSlash));
+    GSettings().setValue(QStringLiteral("services/onboarding"), m_server->url(QString()).toString());
     qunsetenv("HLM_ONBOARDING_LOG");
 }
 

@@ -66,7 +66,7 @@ DesignActionsMenu::DesignActionsMenu(QWidget *parent, const QStringList &filePat
         addSeparator();
     }
 
-    const QString revealText = tr("Show in File Explorer");
+    const QString revealText = tr("Show in File Manager");
     QAction *reveal = addAction(createSvgIcon(QStringLiteral(":vlm_icons/toolbar/open.svg")),
                                 folders.size() > 1 ? tr("%1 (%n folders)", nullptr, int(folders.size())).arg(revealText)
                                                    : revealText);

@@ -132,11 +132,16 @@ void GridListView::setHint(const Hint &hint)
     QFont titleFont = illustrated ? scaledFont(base, 1.4) : base;
     titleFont.setBold(illustrated);
     m_titleLabel->setFont(titleFont);
-    m_titleLabel->setForegroundRole(illustrated ? QPalette::Text : QPalette::PlaceholderText);
-    if (illustrated)
+    // A title without a picture is a note on the grid: it takes the hint colour,
+    // which reads on the grid in both schemes (the placeholder grey did not).
+    m_titleLabel->setForegroundRole(QPalette::Text);
+    if (illustrated) {
+        clearThemedStyleSheet(m_titleLabel);
         setThemedStyleSheet(m_actionButton, roundedButtonStyleSheet, true);
-    else
+    } else {
+        setThemedStyleSheet(m_titleLabel, hintLabelStyleSheet, true);
         clearThemedStyleSheet(m_actionButton);
+    }
     if (illustrated != m_hintIllustrated) {
         m_hintIllustrated = illustrated;
         setThemedStyleSheet(this, illustrated ? gridHintStyleSheet : gridViewStyleSheet, true);

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 DropOfferDialog::DropOfferDialog(QWidget *parent, const QList<DropFolderGroup> &offered)
@@ -23,7 +24,9 @@ DropOfferDialog::DropOfferDialog(QWidget *parent, const QList<DropFolderGroup> &
                                              : tr("%1 (%n designs)", nullptr, group.designCount).arg(name);
         auto *box = new QCheckBox(text, this);
         box->setChecked(true);
-        box->setToolTip(group.folder.toHtmlEscaped());
+        // A tool tip guesses its format from the text: as rich text made from the
+        // plain path, any folder name ("Tom & Jerry", "<b>") reads as it is.
+        box->setToolTip(Qt::convertFromPlainText(group.folder, Qt::WhiteSpacePre));
         layout->addWidget(box);
         m_boxes.append({box, group.folder});
     }

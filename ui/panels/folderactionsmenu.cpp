@@ -11,7 +11,7 @@
 FolderActionsMenu::FolderActionsMenu(QWidget *parent, const QString &folderPath, bool folderMissing)
     : QMenu(parent)
 {
-    QAction *open = addAction(createSvgIcon(QStringLiteral(":vlm_icons/toolbar/open.svg")), tr("Open in File Explorer"));
+    QAction *open = addAction(createSvgIcon(QStringLiteral(":vlm_icons/toolbar/open.svg")), tr("Open in File Manager"));
     open->setObjectName(QStringLiteral("openFolderAction"));
     open->setIconVisibleInMenu(true);
     open->setEnabled(!folderMissing);

@@ -2,7 +2,7 @@
 
 #include <QMenu>
 
-// The context menu of a folder in the folders panel: "Open in File Explorer",
+// The context menu of a folder in the folders panel: "Open in File Manager",
 // disabled for a folder that is missing.
 class FolderActionsMenu : public QMenu
 {

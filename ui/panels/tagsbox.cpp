@@ -151,7 +151,7 @@ void TagsBox::removeTags(const QStringList &tags)
     if (tags.size() == 1) {
         if (files > 0)
             confirmed = confirm(tr("This tag is attached to %n files", nullptr, files),
-                                tr("Deleting the tag will also remove it from these files. Continue?"));
+                                tr("Deleting the tag will also remove it from these files. Continue?", nullptr, files));
     } else {
         QString text = nameListText(tags);
         if (files > 0)

@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>Im Explorer anzeigen</translation>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager anzeigen</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>Afficher dans l&apos;Explorateur</translation>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>

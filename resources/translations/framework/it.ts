@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>Mostra in Esplora risorse</translation>
+        <source>Show in File Manager</source>
+        <translation>Mostra nel gestore di file</translation>
     </message>
 </context>
 <context>

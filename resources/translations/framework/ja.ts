@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>エクスプローラーで表示</translation>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>탐색기에서 표시</translation>
+        <source>Show in File Manager</source>
+        <translation>파일 관리자에서 표시</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>Weergeven in Verkenner</translation>
+        <source>Show in File Manager</source>
+        <translation>Weergeven in bestandsbeheerder</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>Pokaż w Eksploratorze</translation>
+        <source>Show in File Manager</source>
+        <translation>Pokaż w menedżerze plików</translation>
     </message>
 </context>
 <context>

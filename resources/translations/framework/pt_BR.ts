@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>Mostrar no Explorer</translation>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
 </context>
 <context>

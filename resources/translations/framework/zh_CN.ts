@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>在资源管理器中显示</translation>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
     </message>
 </context>
 <context>

@@ -55,8 +55,8 @@
 <context>
     <name>DesktopInteraction</name>
     <message>
-        <source>Reveal in Explorer</source>
-        <translation>在檔案總管中顯示</translation>
+        <source>Show in File Manager</source>
+        <translation>在檔案管理員中顯示</translation>
     </message>
 </context>
 <context>

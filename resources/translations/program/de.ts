@@ -120,10 +120,6 @@
             <numerusform>%n Stickmuster ausgewählt</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>Im Datei-Explorer anzeigen</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -146,6 +142,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>Das Element wurde seit dem letzten Einlesen verschoben oder gelöscht, oder das Laufwerk ist nicht angeschlossen.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager anzeigen</translation>
     </message>
 </context>
 <context>
@@ -430,8 +430,8 @@ Unterstützte Formate: %1</translation>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>Im Datei-Explorer öffnen</translation>
+        <source>Open in File Manager</source>
+        <translation>Im Dateimanager öffnen</translation>
     </message>
 </context>
 <context>
@@ -732,13 +732,18 @@ Dadurch werden Ihre Ordnerliste, Tags und Favoriten entfernt.</translation>
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Bibliothek konnte nicht gespeichert werden – neuer Versuch bei der nächsten Änderung.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Dateien entfernt.</translation>
+Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Datei entfernt.</numerusform>
+            <numerusform>%1
+
+Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Dateien entfernt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -818,40 +823,6 @@ Grund: %1</translation>
         <translation>Beta-Updates einbeziehen (bei Beta-Versionen immer aktiviert)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Bitte helfen Sie uns, hemloomZidididaz zu verbessern!&lt;/b&gt;
-&lt;p&gt;Wir möchten hemloomZidididaz weiterentwickeln und zu einem noch besseren Werkzeug für Sie machen.&lt;br&gt;
-Dazu benötigen wir mehr Informationen darüber, wie unsere Programme genutzt werden.&lt;/p&gt;
-&lt;p&gt;Wenn Sie diese Option aktivieren, stimmen Sie der Übertragung der folgenden Daten zu.
-Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Anzahl der CPU-Kerne, Arbeitsspeicher, Bildschirmgröße&lt;/li&gt;
-    &lt;li&gt;Betriebssystem (Typ, Version)&lt;/li&gt;
-    &lt;li&gt;Anwendung: Version, Zeitmessungen&lt;/li&gt;
-    &lt;li&gt;Anonyme Nutzungsereignisse (Ansichten, Bedienelemente)&lt;/li&gt;
-    &lt;li&gt;Zufällige Benutzerkennung (%1)&lt;/li&gt;
-    &lt;li&gt;Tage seit der Installation der Anwendung&lt;/li&gt;
-    &lt;li&gt;Dateiinformationen (Format, Anzahl der Stiche)&lt;/li&gt;
-    &lt;li&gt;Do-Not-Track-Status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Einzelheiten finden Sie in unserer &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;Datenschutzerklärung&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>Datenerfassung aktivieren</translation>
     </message>
@@ -862,6 +833,10 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>Ihre zufällige Benutzerkennung: %1</translation>
     </message>
 </context>
 <context>
@@ -1293,9 +1268,12 @@ Wie Sie sehen, werden keine privaten oder persönlichen Daten übertragen:&lt;/p
             <numerusform>Dieses Tag ist %n Dateien zugewiesen</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Beim Löschen wird das Tag auch von diesen Dateien entfernt. Fortfahren?</translation>
+        <translation>
+            <numerusform>Beim Löschen wird das Tag auch von dieser Datei entfernt. Fortfahren?</numerusform>
+            <numerusform>Beim Löschen wird das Tag auch von diesen Dateien entfernt. Fortfahren?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

@@ -137,6 +137,19 @@
             <numerusform>%n missing designs will be removed.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
+        <translation>
+            <numerusform>%1
+
+Remove it from your hemloomZidididaz library? This will also remove tags, notes, and favorites for this file.</numerusform>
+            <numerusform>%1
+
+Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewBrowser</name>
@@ -203,6 +216,13 @@
         <translation>
             <numerusform>Delete %n unused tag?</numerusform>
             <numerusform>Delete %n unused tags?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleting the tag will also remove it from these files. Continue?</source>
+        <translation>
+            <numerusform>Deleting the tag will also remove it from this file. Continue?</numerusform>
+            <numerusform>Deleting the tag will also remove it from these files. Continue?</numerusform>
         </translation>
     </message>
 </context>

@@ -120,10 +120,6 @@
             <numerusform>%n diseños seleccionados</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>Mostrar en el Explorador de archivos</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -146,6 +142,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>Se ha movido o eliminado desde el último escaneo, o su unidad no está conectada.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
 </context>
 <context>
@@ -430,8 +430,8 @@ Formatos compatibles: %1</translation>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>Abrir en el Explorador de archivos</translation>
+        <source>Open in File Manager</source>
+        <translation>Abrir en el gestor de archivos</translation>
     </message>
 </context>
 <context>
@@ -732,13 +732,18 @@ Se eliminarán su lista de carpetas, sus etiquetas y sus favoritos.</translation
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>No se pudo guardar su biblioteca; se volverá a intentar con el próximo cambio.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-¿Quitarlos de su biblioteca de hemloomZidididaz? También se quitarán las etiquetas, notas y favoritos de estos archivos.</translation>
+¿Quitarlo de su biblioteca de hemloomZidididaz? También se quitarán las etiquetas, notas y favoritos de este archivo.</numerusform>
+            <numerusform>%1
+
+¿Quitarlos de su biblioteca de hemloomZidididaz? También se quitarán las etiquetas, notas y favoritos de estos archivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -818,40 +823,6 @@ Motivo: %1</translation>
         <translation>Incluir actualizaciones beta (siempre activado en versiones beta)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;¡Ayúdenos a mejorar hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;Queremos mejorar hemloomZidididaz para que sea una herramienta aún mejor para usted.&lt;br&gt;
-Para ello necesitamos más información sobre cómo se usan nuestras herramientas.&lt;/p&gt;
-&lt;p&gt;Al activar esta opción, acepta que se transmitan los siguientes datos.
-Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Número de núcleos de CPU, memoria, tamaño de pantalla&lt;/li&gt;
-    &lt;li&gt;Sistema operativo (tipo, versión)&lt;/li&gt;
-    &lt;li&gt;Aplicación: versión, tiempos&lt;/li&gt;
-    &lt;li&gt;Eventos de uso anónimos (pantallas, controles)&lt;/li&gt;
-    &lt;li&gt;Identificador de usuario aleatorio (%1)&lt;/li&gt;
-    &lt;li&gt;Días desde la instalación de la aplicación&lt;/li&gt;
-    &lt;li&gt;Información de archivos (formato, n.º de puntadas)&lt;/li&gt;
-    &lt;li&gt;Estado de “No rastrear” (Do Not Track)&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Consulte nuestra &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;política de privacidad&lt;/a&gt; para obtener más detalles.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>Activar la recopilación de datos</translation>
     </message>
@@ -862,6 +833,10 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>Su identificador de usuario aleatorio: %1</translation>
     </message>
 </context>
 <context>
@@ -1293,9 +1268,12 @@ Como puede ver, no se transfiere ningún dato privado ni personal:&lt;/p&gt;
             <numerusform>Esta etiqueta está asignada a %n archivos</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Al eliminar la etiqueta, también se quitará de estos archivos. ¿Continuar?</translation>
+        <translation>
+            <numerusform>Al eliminar la etiqueta, también se quitará de este archivo. ¿Continuar?</numerusform>
+            <numerusform>Al eliminar la etiqueta, también se quitará de estos archivos. ¿Continuar?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

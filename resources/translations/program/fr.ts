@@ -120,10 +120,6 @@
             <numerusform>%n motifs sélectionnés</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>Afficher dans l&apos;Explorateur de fichiers</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -146,6 +142,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>Il a été déplacé ou supprimé depuis la dernière analyse, ou son lecteur n&apos;est pas connecté.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
@@ -430,8 +430,8 @@ Formats pris en charge&#xa0;: %1</translation>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>Ouvrir dans l&apos;Explorateur de fichiers</translation>
+        <source>Open in File Manager</source>
+        <translation>Ouvrir dans le gestionnaire de fichiers</translation>
     </message>
 </context>
 <context>
@@ -732,13 +732,18 @@ Votre liste de dossiers, vos étiquettes et vos favoris seront supprimés.</tran
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Impossible d&apos;enregistrer votre bibliothèque — nouvelle tentative à la prochaine modification.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-Les retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ces fichiers seront également supprimés.</translation>
+Le retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ce fichier seront également supprimés.</numerusform>
+            <numerusform>%1
+
+Les retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ces fichiers seront également supprimés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -818,40 +823,6 @@ Raison&#xa0;: %1</translation>
         <translation>Inclure les versions bêta (toujours activé pour les versions bêta)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Aidez-nous à améliorer hemloomZidididaz&#xa0;!&lt;/b&gt;
-&lt;p&gt;Nous souhaitons améliorer hemloomZidididaz pour en faire un meilleur outil pour vous.&lt;br&gt;
-Pour cela, nous avons besoin de mieux savoir comment nos outils sont utilisés.&lt;/p&gt;
-&lt;p&gt;En activant cette option, vous acceptez la transmission des données suivantes.
-Comme vous pouvez le constater, aucune donnée privée ou personnelle n&apos;est transmise&#xa0;:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Nombre de cœurs du processeur, mémoire, taille de l&apos;écran&lt;/li&gt;
-    &lt;li&gt;Système d&apos;exploitation (type, version)&lt;/li&gt;
-    &lt;li&gt;Application&#xa0;: version, durées&lt;/li&gt;
-    &lt;li&gt;Événements d&apos;utilisation anonymes (écrans, éléments d&apos;interface)&lt;/li&gt;
-    &lt;li&gt;Identifiant utilisateur aléatoire (%1)&lt;/li&gt;
-    &lt;li&gt;Nombre de jours depuis l&apos;installation de l&apos;application&lt;/li&gt;
-    &lt;li&gt;Informations sur les fichiers (format, nombre de points)&lt;/li&gt;
-    &lt;li&gt;État de l&apos;option «&#xa0;Ne pas suivre&#xa0;» (Do Not Track)&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Pour plus de détails, consultez notre &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;politique de confidentialité&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>Activer la collecte de données</translation>
     </message>
@@ -862,6 +833,10 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n&apos;est
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>Votre identifiant utilisateur aléatoire : %1</translation>
     </message>
 </context>
 <context>
@@ -1293,9 +1268,12 @@ Comme vous pouvez le constater, aucune donnée privée ou personnelle n&apos;est
             <numerusform>Cette étiquette est attribuée à %n fichiers</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Supprimer l&apos;étiquette la retirera également de ces fichiers. Continuer&#xa0;?</translation>
+        <translation>
+            <numerusform>Supprimer l&apos;étiquette la retirera également de ce fichier. Continuer&#xa0;?</numerusform>
+            <numerusform>Supprimer l&apos;étiquette la retirera également de ces fichiers. Continuer&#xa0;?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

@@ -120,10 +120,6 @@
             <numerusform>%n disegni selezionati</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>Mostra in Esplora file</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -146,6 +142,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>È stato spostato o eliminato dopo l&apos;ultima scansione, oppure la sua unità non è collegata.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostra nel gestore di file</translation>
     </message>
 </context>
 <context>
@@ -430,8 +430,8 @@ Formati supportati: %1</translation>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>Apri in Esplora file</translation>
+        <source>Open in File Manager</source>
+        <translation>Apri nel gestore di file</translation>
     </message>
 </context>
 <context>
@@ -732,13 +732,18 @@ Verranno rimossi l&apos;elenco delle cartelle, le etichette e i preferiti.</tran
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Impossibile salvare la libreria — nuovo tentativo alla prossima modifica.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-Rimuoverli dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questi file.</translation>
+Rimuoverlo dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questo file.</numerusform>
+            <numerusform>%1
+
+Rimuoverli dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questi file.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -818,40 +823,6 @@ Motivo: %1</translation>
         <translation>Includi aggiornamenti beta (sempre attivo per le versioni beta)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Aiutaci a migliorare hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;Vogliamo migliorare hemloomZidididaz e renderlo uno strumento ancora più utile.&lt;br&gt;
-Per farlo abbiamo bisogno di qualche informazione in più su come vengono usati i nostri strumenti.&lt;/p&gt;
-&lt;p&gt;Attivando questa opzione acconsenti alla trasmissione dei seguenti dati.
-Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Numero di core della CPU, memoria, dimensioni dello schermo&lt;/li&gt;
-    &lt;li&gt;Sistema operativo (tipo, versione)&lt;/li&gt;
-    &lt;li&gt;Applicazione: versione, tempi&lt;/li&gt;
-    &lt;li&gt;Eventi di utilizzo anonimi (schermate, widget)&lt;/li&gt;
-    &lt;li&gt;Identificativo utente casuale (%1)&lt;/li&gt;
-    &lt;li&gt;Giorni trascorsi dall&apos;installazione dell&apos;applicazione&lt;/li&gt;
-    &lt;li&gt;Informazioni sui file (formato, numero di punti)&lt;/li&gt;
-    &lt;li&gt;Stato di “Do Not Track”&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Per i dettagli consulta la nostra &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;informativa sulla privacy&lt;/a&gt;.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>Attiva la raccolta dati</translation>
     </message>
@@ -862,6 +833,10 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>Il tuo identificativo utente casuale: %1</translation>
     </message>
 </context>
 <context>
@@ -1293,9 +1268,12 @@ Come puoi vedere, non viene trasmesso alcun dato privato o personale:&lt;/p&gt;
             <numerusform>Questa etichetta è assegnata a %n file</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Eliminando l&apos;etichetta, verrà rimossa anche da questi file. Continuare?</translation>
+        <translation>
+            <numerusform>Eliminando l&apos;etichetta, verrà rimossa anche da questo file. Continuare?</numerusform>
+            <numerusform>Eliminando l&apos;etichetta, verrà rimossa anche da questi file. Continuare?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

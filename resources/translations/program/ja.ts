@@ -118,10 +118,6 @@
             <numerusform>%n個のデザインを選択中</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>エクスプローラーで表示</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -143,6 +139,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>前回のスキャン以降に移動または削除されたか、ドライブが接続されていません。</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>ファイルマネージャーで表示</translation>
     </message>
 </context>
 <context>
@@ -416,8 +416,8 @@ Supported formats: %1</source>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>エクスプローラーで開く</translation>
+        <source>Open in File Manager</source>
+        <translation>ファイルマネージャーで開く</translation>
     </message>
 </context>
 <context>
@@ -715,13 +715,15 @@ This will remove your folder list, tags, and favorites.</source>
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>ライブラリを保存できませんでした。次の変更時に再試行します。</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-これらを hemloomZidididaz のライブラリから削除しますか? これらのファイルのタグ、メモ、お気に入りも削除されます。</translation>
+hemloomZidididaz のライブラリから削除しますか? 該当するファイルのタグ、メモ、お気に入りも削除されます。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -801,40 +803,6 @@ Reason: %1</source>
         <translation>ベータ版のアップデートも含める (ベータ版では常に有効)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;hemloomZidididaz の改善にご協力ください!&lt;/b&gt;
-&lt;p&gt;私たちは hemloomZidididaz を、より使いやすいツールに改善したいと考えています。&lt;br&gt;
-そのためには、ツールがどのように使われているかについて、もう少し情報が必要です。&lt;/p&gt;
-&lt;p&gt;このオプションを有効にすると、以下のデータの送信に同意したことになります。
-ご覧のとおり、個人を特定できる情報やプライベートなデータは送信されません:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;CPU コア数、メモリ、画面サイズ&lt;/li&gt;
-    &lt;li&gt;オペレーティングシステム (種類、バージョン)&lt;/li&gt;
-    &lt;li&gt;アプリケーション: バージョン、処理時間&lt;/li&gt;
-    &lt;li&gt;匿名の使用状況イベント (画面、ウィジェット)&lt;/li&gt;
-    &lt;li&gt;ランダムなユーザー識別子 (%1)&lt;/li&gt;
-    &lt;li&gt;アプリケーションのインストールからの日数&lt;/li&gt;
-    &lt;li&gt;ファイル情報 (形式、針数)&lt;/li&gt;
-    &lt;li&gt;Do Not Track の設定状態&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;詳しくは&lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;プライバシーポリシー&lt;/a&gt;をご覧ください。&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>データ収集を有効にする</translation>
     </message>
@@ -845,6 +813,10 @@ As you see no private or personal data is transferred:&lt;/p&gt;
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>ランダムなユーザー ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1271,9 +1243,11 @@ As you see no private or personal data is transferred:&lt;/p&gt;
             <numerusform>このタグは%n個のファイルに付いています</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>タグを削除すると、これらのファイルからもタグが外されます。続行しますか?</translation>
+        <translation>
+            <numerusform>タグを削除すると、該当するファイルからもタグが外されます。続行しますか?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

@@ -120,10 +120,6 @@
             <numerusform>%n ontwerpen geselecteerd</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>Weergeven in Verkenner</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -146,6 +142,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>Het is sinds de laatste scan verplaatst of verwijderd, of het station is niet aangesloten.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Weergeven in bestandsbeheerder</translation>
     </message>
 </context>
 <context>
@@ -430,8 +430,8 @@ Ondersteunde formaten: %1</translation>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>Openen in Verkenner</translation>
+        <source>Open in File Manager</source>
+        <translation>Openen in bestandsbeheerder</translation>
     </message>
 </context>
 <context>
@@ -732,13 +732,18 @@ Hierdoor worden uw mappenlijst, tags en favorieten verwijderd.</translation>
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Kan uw bibliotheek niet opslaan — nieuwe poging bij de volgende wijziging.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</translation>
+Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van dit bestand verwijderd.</numerusform>
+            <numerusform>%1
+
+Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -818,40 +823,6 @@ Reden: %1</translation>
         <translation>Bèta-updates meenemen (altijd ingeschakeld voor bètaversies)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Help ons hemloomZidididaz te verbeteren!&lt;/b&gt;
-&lt;p&gt;We willen hemloomZidididaz verbeteren en er een nog beter hulpmiddel voor u van maken.&lt;br&gt;
-Daarvoor hebben we meer informatie nodig over hoe mensen onze programma&apos;s gebruiken.&lt;/p&gt;
-&lt;p&gt;Door deze optie in te schakelen, gaat u akkoord met het verzenden van de volgende gegevens.
-Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Aantal CPU-kernen, geheugen, schermgrootte&lt;/li&gt;
-    &lt;li&gt;Besturingssysteem (type, versie)&lt;/li&gt;
-    &lt;li&gt;Toepassing: versie, tijdmetingen&lt;/li&gt;
-    &lt;li&gt;Anonieme gebruiksgebeurtenissen (schermen, bedieningselementen)&lt;/li&gt;
-    &lt;li&gt;Willekeurige gebruikers-ID (%1)&lt;/li&gt;
-    &lt;li&gt;Aantal dagen sinds de installatie van de toepassing&lt;/li&gt;
-    &lt;li&gt;Bestandsinformatie (formaat, aantal steken)&lt;/li&gt;
-    &lt;li&gt;Do Not Track-status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Zie ons &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacybeleid&lt;/a&gt; voor meer informatie.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>Gegevensverzameling inschakelen</translation>
     </message>
@@ -862,6 +833,10 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>Uw willekeurige gebruikers-id: %1</translation>
     </message>
 </context>
 <context>
@@ -1293,9 +1268,12 @@ Zoals u ziet, worden er geen privé- of persoonsgegevens verzonden:&lt;/p&gt;
             <numerusform>Deze tag is aan %n bestanden toegekend</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Als u de tag verwijdert, wordt deze ook van deze bestanden verwijderd. Doorgaan?</translation>
+        <translation>
+            <numerusform>Als u de tag verwijdert, wordt deze ook van dit bestand verwijderd. Doorgaan?</numerusform>
+            <numerusform>Als u de tag verwijdert, wordt deze ook van deze bestanden verwijderd. Doorgaan?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

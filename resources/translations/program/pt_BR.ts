@@ -120,10 +120,6 @@
             <numerusform>%n matrizes selecionadas</numerusform>
         </translation>
     </message>
-    <message>
-        <source>Show in File Explorer</source>
-        <translation>Mostrar no Explorador de Arquivos</translation>
-    </message>
     <message numerus="yes">
         <source>%1 (%n folders)</source>
         <translation>
@@ -146,6 +142,10 @@
     <message>
         <source>It has been moved or deleted since the last scan, or its drive is not connected.</source>
         <translation>O item foi movido ou excluído desde a última verificação, ou a unidade dele não está conectada.</translation>
+    </message>
+    <message>
+        <source>Show in File Manager</source>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -430,8 +430,8 @@ Formatos compatíveis: %1</translation>
 <context>
     <name>FolderActionsMenu</name>
     <message>
-        <source>Open in File Explorer</source>
-        <translation>Abrir no Explorador de Arquivos</translation>
+        <source>Open in File Manager</source>
+        <translation>Abrir no gerenciador de arquivos</translation>
     </message>
 </context>
 <context>
@@ -732,13 +732,18 @@ Isso removerá sua lista de pastas, etiquetas e favoritos.</translation>
         <source>Couldn&apos;t save your library — will retry on the next change.</source>
         <translation>Não foi possível salvar sua biblioteca — nova tentativa na próxima alteração.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1
 
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</source>
-        <translation>%1
+        <translation>
+            <numerusform>%1
 
-Removê-los da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</translation>
+Removê-lo da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desse arquivo.</numerusform>
+            <numerusform>%1
+
+Removê-los da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -818,40 +823,6 @@ Motivo: %1</translation>
         <translation>Incluir atualizações beta (sempre ativado em versões beta)</translation>
     </message>
     <message>
-        <source>&lt;b&gt;Please help us to improve hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;We&apos;d like to improve hemloomZidididaz - making it a better tool for you.&lt;br&gt;
-To do this we need some more information about how people are using our tools.&lt;/p&gt;
-&lt;p&gt;By enabling this option you agree to transmit the following data.
-As you see no private or personal data is transferred:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Number of CPU cores, memory, display size&lt;/li&gt;
-    &lt;li&gt;Operating system (type, version)&lt;/li&gt;
-    &lt;li&gt;Application: Version, timings&lt;/li&gt;
-    &lt;li&gt;Anonymous usage events (screens, widgets)&lt;/li&gt;
-    &lt;li&gt;Random user indentifier (%1)&lt;/li&gt;
-    &lt;li&gt;Days since application was installed&lt;/li&gt;
-    &lt;li&gt;File information (format, num. stitches)&lt;/li&gt;
-    &lt;li&gt;Do not track status&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Please check our &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;privacy policy&lt;/a&gt; for details.&lt;/p&gt;</source>
-        <translation>&lt;b&gt;Ajude-nos a melhorar o hemloomZidididaz!&lt;/b&gt;
-&lt;p&gt;Queremos melhorar o hemloomZidididaz e torná-lo uma ferramenta ainda melhor para você.&lt;br&gt;
-Para isso, precisamos de mais informações sobre como as pessoas usam nossas ferramentas.&lt;/p&gt;
-&lt;p&gt;Ao ativar esta opção, você concorda em transmitir os dados a seguir.
-Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
-&lt;ul&gt;
-    &lt;li&gt;Número de núcleos da CPU, memória, tamanho da tela&lt;/li&gt;
-    &lt;li&gt;Sistema operacional (tipo, versão)&lt;/li&gt;
-    &lt;li&gt;Aplicativo: versão, tempos&lt;/li&gt;
-    &lt;li&gt;Eventos de uso anônimos (telas, controles)&lt;/li&gt;
-    &lt;li&gt;Identificador de usuário aleatório (%1)&lt;/li&gt;
-    &lt;li&gt;Dias desde a instalação do aplicativo&lt;/li&gt;
-    &lt;li&gt;Informações de arquivo (formato, nº de pontos)&lt;/li&gt;
-    &lt;li&gt;Status de “Não rastrear” (Do Not Track)&lt;/li&gt;
-&lt;/ul&gt;
-&lt;p&gt;Consulte nossa &lt;a href=&quot;https://hemloom-zidididaz.com/privacy&quot;&gt;política de privacidade&lt;/a&gt; para mais detalhes.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>Enable data collection</source>
         <translation>Ativar a coleta de dados</translation>
     </message>
@@ -862,6 +833,10 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Your random user id: %1</source>
+        <translation>Seu identificador de usuário aleatório: %1</translation>
     </message>
 </context>
 <context>
@@ -1293,9 +1268,12 @@ Como você pode ver, nenhum dado privado ou pessoal é transferido:&lt;/p&gt;
             <numerusform>Esta etiqueta está atribuída a %n arquivos</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Deleting the tag will also remove it from these files. Continue?</source>
-        <translation>Excluir a etiqueta também a removerá desses arquivos. Continuar?</translation>
+        <translation>
+            <numerusform>Excluir a etiqueta também a removerá desse arquivo. Continuar?</numerusform>
+            <numerusform>Excluir a etiqueta também a removerá desses arquivos. Continuar?</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>The selected tags are attached to %n files and will also be removed from them.</source>

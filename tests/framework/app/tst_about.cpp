@@ -1,4 +1,5 @@
 #include "framework/app/about.h"
+#include "framework/app/translations.h"
 
 #include "tests/support/openedlinks.h"
 
@@ -16,6 +17,8 @@ private Q_SLOTS:
     void cannotBeResized();
     void linkOpensInTheBrowserAndDialogStays();
     void versionPlaceOfUnknownProducts();
+    void pageIsInTheInterfaceLanguage_data();
+    void pageIsInTheInterfaceLanguage();
 };
 
 void TestAbout::initTestCase()
@@ -75,6 +78,37 @@ void TestAbout::versionPlaceOfUnknownProducts()
 {
     QCOMPARE(About::versionLabelX(QStringLiteral("hemloomZidididaz")), 510);
     QCOMPARE(About::versionLabelX(QStringLiteral("someOtherProduct")), 470);
+}
+
+void TestAbout::pageIsInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The title was translated while the page stayed English.
+void TestAbout::pageIsInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    const QString english = About(nullptr).textBrowser()->toPlainText();
+    installTranslations(translationState(), language);
+    About about(nullptr);
+    const QString title = about.windowTitle();
+    const QString page = about.textBrowser()->toPlainText();
+    const QString html = about.textBrowser()->toHtml();
+    installTranslations(translationState(), QString());
+
+    QVERIFY2(title != QStringLiteral("About hemloomZidididaz"), qPrintable(title));
+    QVERIFY2(page != english, qPrintable(page));
+    // Every English sentence is gone; names and addresses stay.
+    for (const QString &line : english.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.count(QLatin1Char(' ')) >= 2 && !line.startsWith(QStringLiteral("Qt 6")))
+            QVERIFY2(!page.contains(line), qPrintable(line));
+    }
+    QVERIFY(page.contains(QStringLiteral("hemloomZidididaz")));
+    QVERIFY(page.contains(QStringLiteral("support@hemloom.example")));
+    QVERIFY(html.contains(QStringLiteral("https://hemloom.example/acknowledgements")));
 }
 
 QTEST_MAIN(TestAbout)

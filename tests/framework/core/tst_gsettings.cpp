@@ -296,6 +296,10 @@ void TestGSettings::servicesAreBuiltInUnlessSet_data()
     QTest::newRow("web") << "services/web" << "https://www.example.org" << "https://www.example.org";
     QTest::newRow("statistics") << "services/statistics" << "https://usage.example.org/p/"
                                 << "https://usage.example.org/p/";
+    QTest::newRow("onboarding") << "services/onboarding" << "https://onboarding.example.org/"
+                                << "https://onboarding.example.org";
+    QTest::newRow("privacy") << "services/privacy" << " https://www.example.org/privacy "
+                             << "https://www.example.org/privacy";
     QTest::newRow("update key") << "services/updatePublicKey" << " 11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo= "
                                 << "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=";
 }
@@ -313,6 +317,10 @@ void TestGSettings::servicesAreBuiltInUnlessSet()
             return settings.webServiceAddress();
         if (key == QLatin1String("services/statistics"))
             return settings.statisticsServiceAddress(QStringLiteral("7"));
+        if (key == QLatin1String("services/onboarding"))
+            return settings.onboardingServiceAddress();
+        if (key == QLatin1String("services/privacy"))
+            return settings.privacyPolicyAddress();
         return settings.updatePublicKey();
     };
 

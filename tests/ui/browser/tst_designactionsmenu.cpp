@@ -69,7 +69,7 @@ void TestDesignActionsMenu::entriesFollowTheDesigns_data()
     QTest::addColumn<bool>("copyEnabled");
     QTest::addColumn<bool>("goToEnabled");
 
-    const QString reveal = QStringLiteral("Show in File Explorer");
+    const QString reveal = QStringLiteral("Show in File Manager");
     QTest::newRow("one design in another folder")
         << QStringList{"/lib/roses/rose.pes"} << QStringList{} << "/lib" << "rose.pes" << reveal << true << true << true
         << true;

@@ -1,6 +1,10 @@
 #include "ui/browser/gridlistview.h"
 
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
 #include "library/project.h"
+#include "tests/support/contrast.h"
 #include "tests/ui/browser/browsertestrun.h"
 #include "tests/ui/browser/testgrid.h"
 #include "ui/browser/embroiderygriddelegate.h"
@@ -13,7 +17,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 class TestGridListView : public QObject
@@ -35,6 +41,8 @@ private slots:
     void illustrationNeedsItsWidthPlus80();
     void secondaryButtonsAreReused();
     void footerWidensTheScrollRange();
+    void titleWithoutPictureReadsInBothSchemes_data();
+    void titleWithoutPictureReadsInBothSchemes();
 
 private:
     void fill(int count);
@@ -274,6 +282,49 @@ void TestGridListView::footerWidensTheScrollRange()
     QSignalSpy ranged(m_grid->view.verticalScrollBar(), &QScrollBar::rangeChanged);
     m_grid->view.setFooterText(QStringLiteral("3 more files hidden by active filters"));
     QCOMPARE(ranged.count(), 0);
+}
+
+void TestGridListView::titleWithoutPictureReadsInBothSchemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true})
+        QTest::newRow(dark ? "dark" : "light") << dark;
+}
+
+// "All 211 files are hidden by active filters" was placeholder grey on the
+// dark grid, 3.1:1: its strongest pixel must read 4.5:1 from the grid.
+void TestGridListView::titleWithoutPictureReadsInBothSchemes()
+{
+    QFETCH(bool, dark);
+    installApplicationStyle(qApp, [] { return toolTipStyleSheet(); });
+    const auto light = qScopeGuard([] { ColorSchemeSource::instance().setOverride(ColorScheme::Light); });
+    ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
+    m_grid->view.resize(800, 600);
+    m_grid->view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_grid->view));
+    GridListView::Hint hint;
+    hint.title = QStringLiteral("All 211 files are hidden by active filters");
+    hint.actionText = QStringLiteral("Clear Filters");
+    m_grid->view.setHint(hint);
+    QApplication::processEvents();
+
+    const QImage shown = m_grid->view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    auto *title = m_grid->view.hintPanel()->findChild<QLabel *>(QStringLiteral("hintTitle"));
+    const QRect area(QPointF(title->mapTo(m_grid->view.viewport(), QPoint(0, 0)) * scale).toPoint(),
+                     title->size() * scale);
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shown.pixel(x, y)];
+    const QColor grid(std::max_element(counts.begin(), counts.end(), [](const auto &a, const auto &b) {
+                          return a.second < b.second;
+                      })->first);
+    double strongest = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, Contrast::ratio(QColor(shown.pixel(x, y)), grid));
+    QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("title on %1 is %2:1").arg(grid.name()).arg(strongest)));
 }
 
 QTEST_MAIN(TestGridListView)

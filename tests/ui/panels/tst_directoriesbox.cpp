@@ -231,7 +231,7 @@ void TestDirectoriesBox::folderMenuOpensTheFolderUnlessMissing()
     QList<QAction *> actions = menu.actions();
     QCOMPARE(actions.size(), 1);
     QCOMPARE(actions.first()->objectName(), QStringLiteral("openFolderAction"));
-    QCOMPARE(actions.first()->text(), QStringLiteral("Open in File Explorer"));
+    QCOMPARE(actions.first()->text(), QStringLiteral("Open in File Manager"));
     QCOMPARE(actions.first()->isEnabled(), !missing);
     if (missing)
         return;

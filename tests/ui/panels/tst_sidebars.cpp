@@ -24,6 +24,7 @@
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
 #include <QtTest>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void longTagsWidenTheLeftSideBar();
     void dropsOnInnerWidgetsReachTheHandling();
     void offerDialogListsFoldersWithCheckBoxes();
+    void offerToolTipShowsTheFolderAsItIs_data();
+    void offerToolTipShowsTheFolderAsItIs();
 
 private:
     std::unique_ptr<LibraryFixture> m_library;
@@ -171,7 +174,6 @@ void TestSidebars::offerDialogListsFoldersWithCheckBoxes()
     QCOMPARE(boxes.size(), 2);
     QCOMPARE(boxes.at(0)->text(), QStringLiteral("Roses (1 designs)"));
     QCOMPARE(boxes.at(1)->text(), QStringLiteral("A&&B (1000+ designs)"));
-    QCOMPARE(boxes.at(0)->toolTip(), QStringLiteral("/designs/Roses"));
     QCOMPARE(dialog.selectedFolders(), (QStringList{"/designs/Roses", "/designs/A&B"}));
     boxes.at(0)->setChecked(false);
     QCOMPARE(dialog.selectedFolders(), QStringList{"/designs/A&B"});
@@ -184,6 +186,30 @@ void TestSidebars::offerDialogListsFoldersWithCheckBoxes()
     QVERIFY(add && add->isDefault());
     add->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void TestSidebars::offerToolTipShowsTheFolderAsItIs_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "/designs/Roses";
+    QTest::newRow("ampersand") << "/designs/Tom & Jerry";
+    QTest::newRow("looks like markup") << "/designs/<b>bold</b> &amp;";
+    QTest::newRow("double space") << "/designs/a  b";
+}
+
+// The text a user reads: a tool tip takes what looks like rich text as HTML.
+void TestSidebars::offerToolTipShowsTheFolderAsItIs()
+{
+    QFETCH(QString, folder);
+    DropOfferDialog dialog(nullptr, {{folder, {folder + "/a.pes"}, 1, false}});
+    const QString tip = dialog.checkBoxes().at(0)->toolTip();
+    QString shown = tip;
+    if (Qt::mightBeRichText(tip)) {
+        QTextDocument document;
+        document.setHtml(tip);
+        shown = document.toPlainText().replace(QChar::Nbsp, QLatin1Char(' '));
+    }
+    QCOMPARE(shown, folder);
 }
 
 QTEST_MAIN(TestSidebars)

@@ -6,10 +6,14 @@
 #include "tests/support/contrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 class TestAppStyleSheets : public QObject
@@ -25,6 +29,8 @@ private slots:
     void registeredWidgetsFollowTheDarkScheme();
     void textsAreReadableInBothSchemes_data();
     void textsAreReadableInBothSchemes();
+    void unsetControlsStandOutInBothSchemes_data();
+    void unsetControlsStandOutInBothSchemes();
 };
 
 void TestAppStyleSheets::initTestCase()
@@ -162,6 +168,54 @@ void TestAppStyleSheets::textsAreReadableInBothSchemes()
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
                                               .arg(QLatin1String(pair.what), pair.text.name(), pair.background.name())
                                               .arg(ratio, 0, 'f', 2)));
+    }
+}
+
+void TestAppStyleSheets::unsetControlsStandOutInBothSchemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    for (const bool dark : {false, true})
+        QTest::newRow(dark ? "dark" : "light") << dark;
+}
+
+// An unchecked radio button was a dark disc on the dark window, 1.3:1: the
+// indicator's strongest pixel must stand out 3:1 from the window.
+void TestAppStyleSheets::unsetControlsStandOutInBothSchemes()
+{
+    QFETCH(bool, dark);
+    ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *radio = new QRadioButton(QStringLiteral("All designs"), &window);
+    auto *check = new QCheckBox(QStringLiteral("Include beta updates"), &window);
+    layout->addWidget(radio);
+    layout->addWidget(check);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    const QColor background = QApplication::palette().color(QPalette::Window);
+
+    struct Indicator
+    {
+        const char *what;
+        QAbstractButton *button;
+        QStyle::SubElement element;
+    };
+    for (const Indicator &indicator : {Indicator{"radio button", radio, QStyle::SE_RadioButtonIndicator},
+                                       Indicator{"check box", check, QStyle::SE_CheckBoxIndicator}}) {
+        QStyleOptionButton option;
+        option.initFrom(indicator.button);
+        const QRect area = indicator.button->style()->subElementRect(indicator.element, &option, indicator.button);
+        const QRect inImage(QPointF(indicator.button->mapTo(&window, area.topLeft()) * scale).toPoint(),
+                            area.size() * scale);
+        double strongest = 1.0;
+        for (int y = inImage.top(); y <= inImage.bottom(); ++y)
+            for (int x = inImage.left(); x <= inImage.right(); ++x)
+                strongest = std::max(strongest, Contrast::ratio(QColor(shown.pixel(x, y)), background));
+        QVERIFY2(strongest >= 3.0, qPrintable(QStringLiteral("%1 on %2 is %3:1")
+                                                  .arg(QLatin1String(indicator.what), background.name())
+                                                  .arg(strongest, 0, 'f', 2)));
     }
 }
 

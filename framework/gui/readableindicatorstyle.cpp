@@ -1,0 +1,111 @@
+#include "framework/gui/readableindicatorstyle.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double luminance(const QColor &color)
+{
+    const auto channel = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.redF()) + 0.7152 * channel(color.greenF()) + 0.0722 * channel(color.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor mixed(const QColor &from, const QColor &to, double share)
+{
+    return QColor::fromRgbF(float(from.redF() + (to.redF() - from.redF()) * share),
+                            float(from.greenF() + (to.greenF() - from.greenF()) * share),
+                            float(from.blueF() + (to.blueF() - from.blueF()) * share));
+}
+
+void drawRadio(const QStyleOption &option, const QColor &outline, QPainter *painter)
+{
+    const QRectF area = QRectF(option.rect).adjusted(1, 1, -1, -1);
+    const double side = std::min(area.width(), area.height());
+    const QRectF circle(area.center().x() - side / 2 + 0.5, area.center().y() - side / 2 + 0.5, side - 1, side - 1);
+    painter->setPen(QPen(outline, 1));
+    painter->setBrush(option.palette.base());
+    painter->drawEllipse(circle);
+    if (option.state & QStyle::State_On) {
+        const double dot = side / 4;
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(option.palette.text());
+        painter->drawEllipse(circle.center(), dot, dot);
+    }
+}
+
+void drawCheck(const QStyleOption &option, const QColor &outline, QPainter *painter)
+{
+    const QRectF box = QRectF(option.rect).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter->setPen(QPen(outline, 1));
+    painter->setBrush(option.palette.base());
+    painter->drawRect(box);
+    const QRectF inside = box.adjusted(box.width() / 5, box.height() / 5, -box.width() / 5, -box.height() / 5);
+    painter->setPen(QPen(option.palette.text(), std::max(1.5, box.width() / 7), Qt::SolidLine, Qt::RoundCap));
+    if (option.state & QStyle::State_NoChange) {
+        painter->drawLine(QPointF(inside.left(), inside.center().y()), QPointF(inside.right(), inside.center().y()));
+    } else if (option.state & QStyle::State_On) {
+        QPainterPath tick;
+        tick.moveTo(inside.left(), inside.center().y());
+        tick.lineTo(inside.left() + inside.width() * 0.4, inside.bottom());
+        tick.lineTo(inside.right(), inside.top());
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(tick);
+    }
+}
+
+} // namespace
+
+ReadableIndicatorStyle::ReadableIndicatorStyle(QStyle *base)
+    : QProxyStyle(base)
+{
+}
+
+QColor ReadableIndicatorStyle::outlineColor(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    for (int step = 1; step <= 20; ++step) {
+        const QColor candidate = mixed(window, text, step / 20.0);
+        if (contrast(candidate, window) >= 3.5)
+            return candidate;
+    }
+    return text;
+}
+
+void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                           const QWidget *widget) const
+{
+    const bool radio = element == PE_IndicatorRadioButton;
+    if ((!radio && element != PE_IndicatorCheckBox) || !option) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // Inactive controls need no contrast: they keep the platform's look.
+    if (!(option->state & State_Enabled)) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    const bool keyboardFocus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
+    const QColor outline = keyboardFocus ? option->palette.color(QPalette::Highlight) : outlineColor(option->palette);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (radio)
+        drawRadio(*option, outline, painter);
+    else
+        drawCheck(*option, outline, painter);
+    painter->restore();
+}
