@@ -1,5 +1,5 @@
 #include "app/instanceprotocol.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "platform/systemfacts.h"
 #include "tests/support/otheruserconnection.h"
 #include "tests/support/temporarytree.h"
@@ -92,7 +92,7 @@ private:
 
 void TestSingleInstance::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 
@@ -165,7 +165,7 @@ QString TestSingleInstance::key() const
 {
     KeyParts parts;
     parts.applicationName = QStringLiteral("hemloomZidididaz");
-    parts.organizationName = QString::fromLatin1(Hemloom::OrganizationName);
+    parts.organizationName = QString::fromLatin1(Interop::organizationName);
     parts.userName = Platform::systemFacts().userName().value_or(qEnvironmentVariable("USERNAME"));
     parts.options = PerUser | IgnoreVersion | IgnorePath;
     return instanceKey(parts);
