@@ -13,7 +13,7 @@
 #include "library/datamodelreader.h"
 #include "library/datamodelwriter.h"
 #include "library/folderlist.h"
-#include "library/foldertests.h"
+#include "library/folderstate.h"
 #include "library/globalsettings.h"
 #include "library/ifile.h"
 #include "library/ifiltermodel.h"
