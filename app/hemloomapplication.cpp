@@ -8,7 +8,6 @@
 #include "framework/core/desktopinteraction.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
-#include "framework/core/organization.h"
 #include "framework/core/systeminquiry.h"
 #include "framework/feedback/feedbackdialog.h"
 #include "framework/gui/gsvgiconengine.h"
@@ -16,6 +15,7 @@
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "interop/designsuffixes.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
@@ -44,7 +44,7 @@ const QString ShellExtensionFileName = QStringLiteral("hemloomShellExt.so");
 } // namespace
 
 HemloomApplication::HemloomApplication(int &argc, char **argv)
-    : GApplication(argc, argv, "hemloomZidididaz", Hemloom::OrganizationName, QStringLiteral("hlm"), true)
+    : GApplication(argc, argv, "hemloomZidididaz", Interop::organizationName, QStringLiteral("hlm"), true)
 {
     if (auto *associations = dynamic_cast<DesktopFileAssociationHandler *>(fileAssociationHandler())) {
         // Open commands from outside may name designs and library files only.

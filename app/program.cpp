@@ -10,7 +10,7 @@
 #include "framework/core/glogserver.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/datamodelbootstrap.h"
 #include "library/globalsettings.h"
 #include "platform/shutdownsignals.h"
@@ -35,7 +35,7 @@ const QString AnalyticsClient = QStringLiteral("40261847");
 
 void setNames()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QString::fromLatin1(ApplicationName));
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/core/organization.h"
 #include "framework/gui/colorschemesource.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ public:
     GridBenchApplication(int &argc, char **argv)
         : m_application(argc, argv)
     {
-        QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+        QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
         QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
         GlobalSettings().setApplicationDataPath(m_sandbox.filePath(QStringLiteral("data")));
         ColorSchemeSource::instance().setOverride(ColorScheme::Light);

@@ -9,8 +9,8 @@
 
 #include "app/mainwindow.h"
 #include "bench/runtimes.h"
-#include "framework/core/organization.h"
 #include "framework/properties/gundostack.h"
+#include "interop/organization.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
 #include "library/libraryfilepaths.h"
@@ -110,7 +110,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 
     QList<int> sizes;

@@ -10,7 +10,7 @@
 
 #include "bench/runtimes.h"
 #include "embroidery/embroideryio.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/file.h"
 #include "library/project.h"
 #include "previews/previewcache.h"
@@ -132,7 +132,7 @@ void report(const char *what, const RunTimes &times)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     SettingsSandbox sandbox;
     TemporaryTree tree;

@@ -9,7 +9,7 @@
 // Usage: bench_renderhelper [stitches per design]   (default 20000)
 
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "interop/rendersocket.h"
 #include "previews/previewrender.h"
 #include "previews/rendersupport.h"
@@ -49,7 +49,7 @@ void printRow(const char *what, const RunTimes &times)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     const int stitches = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
 

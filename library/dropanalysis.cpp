@@ -14,15 +14,6 @@ constexpr int MaxCountedDesigns = 1000;
 constexpr int EntriesPerTimeCheck = 512;
 constexpr std::chrono::milliseconds CountTimeBudget{500};
 
-QStringList cleanPaths(const QStringList &paths)
-{
-    QStringList cleaned;
-    cleaned.reserve(paths.size());
-    for (const QString &path : paths)
-        cleaned.append(cleanPath(path));
-    return cleaned;
-}
-
 // The folder that holds a clean absolute path, as QFileInfo::absolutePath
 // names it on the library's own system; worked out on the string, so that
 // drive paths get the same answer everywhere.

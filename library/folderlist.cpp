@@ -3,15 +3,6 @@
 #include "library/naturalorder.h"
 #include "library/pathhelpers.h"
 
-QStringList cleanFolderPaths(const QStringList &folders)
-{
-    QStringList cleaned;
-    cleaned.reserve(folders.size());
-    for (const QString &folder : folders)
-        cleaned.append(cleanPath(folder));
-    return cleaned;
-}
-
 QStringList normalizeFolderList(const QStringList &folders)
 {
     QStringList unique = folders;

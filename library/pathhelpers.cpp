@@ -112,6 +112,15 @@ QString cleanPath(const QString &path)
     return cleaned;
 }
 
+QStringList cleanPaths(const QStringList &paths)
+{
+    QStringList cleaned;
+    cleaned.reserve(paths.size());
+    for (const QString &path : paths)
+        cleaned.append(cleanPath(path));
+    return cleaned;
+}
+
 VolumeLabelLookup setVolumeLabelLookup(VolumeLabelLookup lookup)
 {
     return std::exchange(labelLookup(), std::move(lookup));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +37,8 @@ QString folderDisplayPath(const QString &path);
 // repeated separators, "." and ".." resolved, no trailing "/"); a drive root
 // keeps its "/". The one place where Windows-style separators are converted.
 QString cleanPath(const QString &path);
+// Every path in its clean form, order kept.
+QStringList cleanPaths(const QStringList &paths);
 
 // How volume labels are found: given "X:/" or "/", returns the label or an
 // empty text. The default asks the storage that holds the path.

@@ -13,7 +13,7 @@
 #include "library/datamodelreader.h"
 #include "library/datamodelwriter.h"
 #include "library/folderlist.h"
-#include "library/foldertests.h"
+#include "library/folderstate.h"
 #include "library/globalsettings.h"
 #include "library/ifile.h"
 #include "library/ifiltermodel.h"
@@ -174,7 +174,7 @@ QSharedPointer<Project> ProjectController::loadOrCreateProject()
     }
 
     const QStringList stored = m_project->smartFolders();
-    const QStringList cleaned = normalizeFolderList(cleanFolderPaths(stored));
+    const QStringList cleaned = normalizeFolderList(cleanPaths(stored));
     if (cleaned != stored) {
         storeSmartFolders(cleaned);
         markModified();
@@ -324,7 +324,7 @@ void ProjectController::addDirectories(const QStringList &folders)
     if (isGuardSet("addDirectories"))
         return;
     SyncScope guard(m_syncActive);
-    const QStringList added = cleanFolderPaths(folders);
+    const QStringList added = cleanPaths(folders);
     const QStringList newList = normalizeFolderList(m_project->smartFolders() + added);
     {
         UpdateScope update(m_models->filterModel());

@@ -136,7 +136,7 @@ void ProjectSynchronizer::reset(const QStringList &patterns)
     m_walkCompleted = false;
 }
 
-QSet<QString> ProjectSynchronizer::libraryFilePaths() const
+QSet<QString> ProjectSynchronizer::recordedDesignPaths() const
 {
     const QList<QSharedPointer<IFile>> files = m_project->files();
     QSet<QString> paths;
@@ -207,7 +207,7 @@ void ProjectSynchronizer::removeUnlistableFrom(QSet<QString> &paths) const
 void ProjectSynchronizer::scanSmartFolders(const QStringList &patterns)
 {
     reset(patterns);
-    const QSet<QString> known = libraryFilePaths();
+    const QSet<QString> known = recordedDesignPaths();
     QStringList nonFolders;
     const QSet<QString> found = walkFolders(m_project->smartFolders(), nonFolders);
     if (m_listener->abortState() != 0) {
@@ -236,7 +236,7 @@ void ProjectSynchronizer::scanSmartFolders(const QStringList &patterns)
 void ProjectSynchronizer::scanFolders(const QStringList &folders, const QStringList &patterns)
 {
     reset(patterns);
-    const QSet<QString> known = libraryFilePaths();
+    const QSet<QString> known = recordedDesignPaths();
     QStringList nonFolders;
     const QSet<QString> found = walkFolders(folders, nonFolders);
     if (m_listener->abortState() != 0) {
@@ -521,7 +521,7 @@ RelocationPlan ProjectSynchronizer::planRelocation(const QString &oldFolder, con
     plan.oldFolder = oldFolder;
     plan.newFolder = newFolder;
 
-    const QSet<QString> known = libraryFilePaths();
+    const QSet<QString> known = recordedDesignPaths();
     QStringList nonFolders;
     const QSet<QString> found = walkFolders({newFolder}, nonFolders);
     if (m_listener->abortState() != 0) {

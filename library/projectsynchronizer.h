@@ -95,7 +95,8 @@ public:
 
 private:
     void reset(const QStringList &patterns);
-    QSet<QString> libraryFilePaths() const;
+    // The paths of the project's design records.
+    QSet<QString> recordedDesignPaths() const;
     QStringList findMissingFolders(const QStringList &folders, const QStringList &nonFolders,
                                    const QSet<QString> &found, const QSet<QString> &known) const;
     void addNewFiles(const QSet<QString> &paths);

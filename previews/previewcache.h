@@ -62,8 +62,12 @@ public:
     ~PreviewCache() override;
 
     // size in pixels; 400 and more mean the full image. With a listener the
-    // call never blocks and the listener is called once the preview arrives;
-    // without one a missing preview is read and rendered on this thread.
+    // call never blocks and the listener is called once the preview arrives.
+    // Without one (a null listener) the call is synchronous: a preview that
+    // is not in memory is read from the previews folder or the design is read
+    // and rendered on the calling thread, the GUI thread, before it returns.
+    // Screens that paint pass a listener; only one-off asks (the catalog, the
+    // preview sheet, the library's renderPreviewNow) go without.
     QImage preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener);
     void startSweep(const QList<QSharedPointer<IFile>> &files);
     // Forgets cached images, waiting listeners, pending requests and failed

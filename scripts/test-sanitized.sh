@@ -22,12 +22,12 @@ export ASAN_OPTIONS="handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 
-# Not run here: the crash handler's tests and the feedback dialog's (one of
+# Not run here: the crash-reporting tests and the feedback dialog's (one of
 # which reports a crashed child) crash their children on purpose with a write
 # through a null pointer, which UBSan stops before the crash handler sees the
 # signal.
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
-  -E '^(app\.crashhandler|feedback\.feedbackdialog)$')
+  -E '^(app\.crashreporting|feedback\.feedbackdialog)$')
 
 seconds="${HLM_FUZZ_SECONDS:-60}"
 work=build-asan/fuzz-run

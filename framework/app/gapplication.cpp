@@ -2,7 +2,7 @@
 
 #include "framework/app/applicationservices.h"
 #include "framework/app/applicationversion.h"
-#include "framework/app/crashhandler.h"
+#include "framework/app/crashreporting.h"
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/desktopfileassociationhandler.h"
 #include "framework/app/gfileassociationhandler.h"
@@ -111,7 +111,7 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
         std::exit(1);
     }
 
-    installCrashHandler();
+    installCrashReporting();
     VlmWindows11Style::installIfWanted(this);
     // The validation messages of the GUI framework read the ignore list
     // through the seam of their own layer.

@@ -140,12 +140,17 @@ QList<GValidationState> GValidationState::errorList(const QString &text)
     return {errorState(text)};
 }
 
-GValidationState GValidationState::infoState(const QString &key, QObject *owner, const QString &text)
+GValidationState GValidationState::ignorableState(int level, const QString &key, QObject *owner, const QString &text)
 {
-    GValidationState state(Information, key, owner, text);
+    GValidationState state(level, key, owner, text);
     state.addIgnoreGlobalButton();
     state.addIgnoreFileButton(owner);
     return state;
+}
+
+GValidationState GValidationState::infoState(const QString &key, QObject *owner, const QString &text)
+{
+    return ignorableState(Information, key, owner, text);
 }
 
 QList<GValidationState> GValidationState::infoList(const QString &key, const QString &text)
@@ -155,10 +160,7 @@ QList<GValidationState> GValidationState::infoList(const QString &key, const QSt
 
 GValidationState GValidationState::warningState(const QString &key, QObject *owner, const QString &text)
 {
-    GValidationState state(Warning, key, owner, text);
-    state.addIgnoreGlobalButton();
-    state.addIgnoreFileButton(owner);
-    return state;
+    return ignorableState(Warning, key, owner, text);
 }
 
 QList<GValidationState> GValidationState::warningList(const QString &key, const QString &text)

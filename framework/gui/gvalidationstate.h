@@ -59,6 +59,9 @@ public:
 private:
     struct Data;
     void release();
+    // A message of the level with both ignore buttons: for the key
+    // everywhere, and for the key in the owner.
+    static GValidationState ignorableState(int level, const QString &key, QObject *owner, const QString &text);
 
     Data *d;
 };

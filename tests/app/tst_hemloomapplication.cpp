@@ -4,7 +4,7 @@
 #include "app/statisticsconsentdialog.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "platform/filemanager.h"
 #include "previews/quarantinelist.h"
@@ -166,7 +166,7 @@ QStringList receivedEvents(const LoopbackHttpServer &server)
 
 QVariant storedValue(const QString &key)
 {
-    return QSettings(QString::fromLatin1(Hemloom::OrganizationName), AppName).value(key);
+    return QSettings(QString::fromLatin1(Interop::organizationName), AppName).value(key);
 }
 
 } // namespace
@@ -219,7 +219,7 @@ void TestHemloomApplication::init()
     m_tree = std::make_unique<TemporaryTree>();
     qputenv("XDG_DATA_HOME", QFile::encodeName(m_tree->path("data")));
     m_sandbox = std::make_unique<SettingsSandbox>();
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(AppName);
     m_steps = std::make_unique<RecordingSteps>();
     m_boxes = std::make_unique<RecordingMessageBoxes>();
@@ -248,7 +248,7 @@ void TestHemloomApplication::identityStyleAndQuitEvent()
     GlobalSettings().setGridScaleFactor(140);
     makeApplication();
     QCOMPARE(QCoreApplication::applicationName(), AppName);
-    QCOMPARE(QCoreApplication::organizationName(), QString::fromLatin1(Hemloom::OrganizationName));
+    QCOMPARE(QCoreApplication::organizationName(), QString::fromLatin1(Interop::organizationName));
     QCOMPARE(m_application->shortId(), QStringLiteral("hlm"));
     QCOMPARE(HemloomApplication::instance(), m_application.get());
     QVERIFY(!m_application->styleSheet().isEmpty());
@@ -680,7 +680,7 @@ void TestHemloomApplication::migration()
     QSettings current;
     if (!currentPath.isEmpty())
         current.setValue(QStringLiteral("applicationDataPath"), absolute(currentPath));
-    QSettings old(QString::fromLatin1(Hemloom::OrganizationName), OldName);
+    QSettings old(QString::fromLatin1(Interop::organizationName), OldName);
     if (!oldPath.isEmpty()) {
         old.setValue(QStringLiteral("applicationDataPath"), absolute(oldPath));
         old.setValue(QStringLiteral("windowSettings/main/geometry"), 42);
@@ -709,7 +709,7 @@ void TestHemloomApplication::failedMoveNoticeShownFromEventLoop()
     m_tree->folder("hemloom Zuzivavur/library").file("hemloomZidididaz", 1);
     const QString oldPath = m_tree->path("hemloom Zuzivavur/library");
     // "<tree>/hemloomZidididaz/library": its parent is a regular file.
-    QSettings(QString::fromLatin1(Hemloom::OrganizationName), OldName).setValue(QStringLiteral("applicationDataPath"), oldPath);
+    QSettings(QString::fromLatin1(Interop::organizationName), OldName).setValue(QStringLiteral("applicationDataPath"), oldPath);
     makeApplication();
     QCOMPARE(m_boxes->shown().size(), 0);
     QTRY_COMPARE(m_boxes->shown().size(), 1);

@@ -1,5 +1,5 @@
 #include "app/mainwindow.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
 #include "library/projectcontroller.h"
@@ -70,7 +70,7 @@ private:
 
 void TestMainWindowScreen::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_sandbox = std::make_unique<SettingsSandbox>();
 }

@@ -1,7 +1,7 @@
 #include "app/orderlyquit.h"
 
 #include "framework/core/gsettings.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
@@ -87,7 +87,7 @@ private:
 
 void TestOrderlyQuit::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_sandbox = std::make_unique<SettingsSandbox>();
 }

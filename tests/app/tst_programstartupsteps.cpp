@@ -3,7 +3,7 @@
 #include "app/verificationdialog.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "previews/previewcache.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"

@@ -1,5 +1,5 @@
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "interop/rendersocket.h"
 #include "previews/previewrender.h"
 #include "previews/quarantinelist.h"
@@ -116,7 +116,7 @@ private:
 
 void TestRenderHelper::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

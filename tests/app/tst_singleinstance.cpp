@@ -1,6 +1,6 @@
 #include "app/instanceprotocol.h"
 #include "framework/core/filetools.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "platform/systemfacts.h"
 #include "tests/support/otheruserconnection.h"
 #include "tests/support/temporarytree.h"
@@ -114,7 +114,7 @@ void TestSingleInstance::initTestCase()
     // The usual umask, which the modes of the program's private files must
     // not depend on.
     ::umask(022);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 
@@ -187,7 +187,7 @@ QString TestSingleInstance::key() const
 {
     KeyParts parts;
     parts.applicationName = QStringLiteral("hemloomZidididaz");
-    parts.organizationName = QString::fromLatin1(Hemloom::OrganizationName);
+    parts.organizationName = QString::fromLatin1(Interop::organizationName);
     parts.userName = Platform::systemFacts().userName().value_or(qEnvironmentVariable("USERNAME"));
     parts.options = PerUser | IgnoreVersion | IgnorePath;
     return instanceKey(parts);

@@ -1,5 +1,5 @@
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "previews/designfile.h"
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
@@ -45,7 +45,7 @@ private:
 
 void TestVerifyFiles::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

@@ -1,6 +1,7 @@
-# Checks every library's sources and headers: a project header it includes
-# must belong to itself or to a library it links, and it links only
-# libraries the build adds before it. Reports each offence and fails.
+# Checks every library's sources and headers: a project header it includes,
+# written with quotes or with angle brackets, must belong to itself or to a
+# library it links, and it links only libraries the build adds before it.
+# Reports each offence and fails.
 #
 #   cmake -DWALLS=<include-walls.cmake> -DSOURCE_DIR=<source tree> -P checkincludewalls.cmake
 
@@ -52,16 +53,19 @@ foreach(library ${HLM_WALL_LIBRARIES})
       continue()
     endif()
     math(EXPR checked "${checked} + 1")
-    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+\"")
+    # Both spellings: the build's include path finds "library/x.h" and
+    # <library/x.h> alike, so either reaches the header.
+    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+\"|<[^>]+>)")
     foreach(line ${includes})
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" included "${line}")
-      # Rooted at the source tree as the build includes; else beside the file.
+      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" included "${line}")
+      # Rooted at the source tree as the build includes; a quoted name also
+      # beside the file. Anything else is a system, Qt or generated header.
       if(included MATCHES "/" AND EXISTS ${SOURCE_DIR}/${included})
         set(target ${included})
-      elseif(EXISTS ${SOURCE_DIR}/${folder}/${included})
+      elseif(line MATCHES "include[ \t]*\"" AND EXISTS ${SOURCE_DIR}/${folder}/${included})
         set(target ${folder}/${included})
       else()
-        continue() # a system or generated header
+        continue()
       endif()
       owner_of(${target} owners)
       set(reachable FALSE)
@@ -75,9 +79,9 @@ foreach(library ${HLM_WALL_LIBRARIES})
       endif()
       list(JOIN owners " or " reached)
       if(reached STREQUAL "")
-        list(APPEND offences "${file}: includes \"${included}\", which belongs to no library")
+        list(APPEND offences "${file}: includes ${included}, which belongs to no library")
       else()
-        list(APPEND offences "${file}: includes \"${included}\" of ${reached}, which ${library} does not link")
+        list(APPEND offences "${file}: includes ${included} of ${reached}, which ${library} does not link")
       endif()
     endforeach()
   endforeach()

@@ -108,3 +108,8 @@ cmake_language(EVAL CODE
 add_test(NAME build.include_walls
   COMMAND ${CMAKE_COMMAND} -DWALLS=${HLM_INCLUDE_WALLS} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
           -P ${CMAKE_CURRENT_LIST_DIR}/checkincludewalls.cmake)
+# The check itself, on a small tree: a wrong-way include is reported in
+# either spelling, and headers from outside the tree are not.
+add_test(NAME build.include_walls_probe
+  COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_CURRENT_LIST_DIR}/checkincludewalls.cmake
+          -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/wallsfixture -P ${CMAKE_CURRENT_LIST_DIR}/checkincludewallsprobe.cmake)

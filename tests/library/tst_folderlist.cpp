@@ -1,4 +1,5 @@
 #include "library/folderlist.h"
+#include "library/pathhelpers.h"
 
 #include <QtTest>
 
@@ -34,7 +35,7 @@ void TestFolderList::normalize()
 {
     QFETCH(QStringList, stored);
     QFETCH(QStringList, expected);
-    QCOMPARE(normalizeFolderList(cleanFolderPaths(stored)), expected);
+    QCOMPARE(normalizeFolderList(cleanPaths(stored)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestFolderList)

@@ -1,4 +1,4 @@
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "tests/support/localerun.h"
 #include "tests/support/settingssandbox.h"
@@ -40,7 +40,7 @@ private:
 
 void TestGlobalSettings::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

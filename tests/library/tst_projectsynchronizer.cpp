@@ -1,5 +1,5 @@
 #include "framework/properties/gundostack.h"
-#include "library/foldertests.h"
+#include "library/folderstate.h"
 #include "library/ifile.h"
 #include "library/project.h"
 #include "library/projectsynchronizer.h"

@@ -1,6 +1,6 @@
 #include "previews/previewcache.h"
 
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/file.h"
 #include "library/project.h"
 #include "previews/previewcachelistener.h"
@@ -74,7 +74,7 @@ private:
 
 void TestPreviewCache::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_sandbox = std::make_unique<SettingsSandbox>();
 }

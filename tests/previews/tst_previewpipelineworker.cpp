@@ -1,6 +1,6 @@
 #include "previews/previewpipelineworker.h"
 
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "interop/renderprotocol.h"
 #include "previews/diskwriter.h"
 #include "previews/quarantinelist.h"
@@ -88,7 +88,7 @@ private:
 
 void TestPreviewPipelineWorker::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_sandbox = std::make_unique<SettingsSandbox>();
     qRegisterMetaType<DesignMetaData>("DesignMetaData");

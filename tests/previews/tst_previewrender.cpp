@@ -1,4 +1,4 @@
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "previews/previewrender.h"
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
@@ -50,7 +50,7 @@ private:
 
 void TestPreviewRender::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_sandbox = std::make_unique<SettingsSandbox>();
 }

@@ -1,4 +1,4 @@
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "interop/rendersocket.h"
 #include "previews/quarantinelist.h"
 #include "previews/renderserver.h"
@@ -151,7 +151,7 @@ private:
 
 void TestRenderServer::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

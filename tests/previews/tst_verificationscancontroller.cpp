@@ -1,5 +1,5 @@
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "previews/quarantinelist.h"
 #include "previews/verificationscancontroller.h"
 #include "tests/support/designsamples.h"
@@ -52,7 +52,7 @@ private:
 
 void TestVerificationScanController::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

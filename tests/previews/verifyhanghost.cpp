@@ -2,7 +2,7 @@
 // named "stuck...", so that the scan's handling of a child that hangs while
 // reading can be tested with real processes.
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "previews/designfile.h"
 #include "previews/verifyfiles.h"
 
@@ -14,7 +14,7 @@
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     GSettingsBase::setIniFile(qEnvironmentVariable("VLM_TEST_SETTINGS_INI"));
     if (argc != 3 || qstrcmp(argv[1], "--verify-files") != 0)

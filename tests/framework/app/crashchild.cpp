@@ -1,8 +1,9 @@
 // Crashes itself in the way its argument names, with the program's crash
-// handler installed. Started again by that handler with "--report-crash", it
-// writes its arguments to the file named by HLM_CRASH_MARKER and ends.
+// reporting installed. Started again by the crash handler with
+// "--report-crash", it writes its arguments to the file named by
+// HLM_CRASH_MARKER and ends.
 
-#include "framework/app/crashhandler.h"
+#include "framework/app/crashreporting.h"
 #include "framework/app/gapplication.h"
 
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ int main(int argc, char **argv)
     }
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
-    installCrashHandler();
+    installCrashReporting();
     if (std::strcmp(mode, "null-write") == 0)
         writeToNull();
     else if (std::strcmp(mode, "abort") == 0)

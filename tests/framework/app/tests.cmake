@@ -10,9 +10,9 @@ target_compile_definitions(tst_app_gurlprovider PRIVATE HLM_BUILD_RESOURCES_DIR=
 hlm_test(app applicationactions LIBS hlm_framework_app)
 # Crashes itself under the crash handler; the handler's test reads its dumps.
 hlm_test_program(app_crashchild crashchild.cpp LIBS hlm_base hlm_framework_app)
-hlm_test(app crashhandler LIBS hlm_framework_app)
-add_dependencies(tst_app_crashhandler app_crashchild)
-target_compile_definitions(tst_app_crashhandler PRIVATE CRASH_CHILD_PATH="$<TARGET_FILE:app_crashchild>")
+hlm_test(app crashreporting LIBS hlm_framework_app)
+add_dependencies(tst_app_crashreporting app_crashchild)
+target_compile_definitions(tst_app_crashreporting PRIVATE CRASH_CHILD_PATH="$<TARGET_FILE:app_crashchild>")
 hlm_test(app desktopfileassociationhandler LIBS hlm_framework_app hlm_testsupport)
 hlm_test(app about LIBS hlm_framework_app)
 hlm_test(app vlmwindows11style LIBS hlm_framework_app)

@@ -1,5 +1,5 @@
 #include "framework/core/gsettings.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "tests/support/settingssandbox.h"
 
 #include <QCryptographicHash>
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
 void TestGSettings::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

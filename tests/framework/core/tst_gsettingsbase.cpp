@@ -1,5 +1,5 @@
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "tests/support/settingssandbox.h"
 
 #include <QSettings>
@@ -41,7 +41,7 @@ private Q_SLOTS:
 
 void TestGSettingsBase::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

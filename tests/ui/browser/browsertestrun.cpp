@@ -1,14 +1,14 @@
 #include "tests/ui/browser/browsertestrun.h"
 
-#include "framework/core/organization.h"
 #include "framework/gui/colorschemesource.h"
+#include "interop/organization.h"
 #include "previews/previewcache.h"
 
 #include <QCoreApplication>
 
 std::unique_ptr<LibraryFixture> startBrowserTestRun()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     ColorSchemeSource::instance().setOverride(ColorScheme::Light);
     return std::make_unique<LibraryFixture>();

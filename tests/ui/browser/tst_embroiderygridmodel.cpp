@@ -1,7 +1,7 @@
 #include "ui/browser/embroiderygridmodel.h"
 
-#include "framework/core/organization.h"
 #include "framework/properties/gundostack.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
 #include "previews/previewcache.h"
@@ -53,7 +53,7 @@ private:
 
 void TestEmbroideryGridModel::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
 }
 

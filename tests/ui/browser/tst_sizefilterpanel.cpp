@@ -1,6 +1,6 @@
 #include "ui/browser/sizefilterpanel.h"
 
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "tests/support/localerun.h"
 #include "tests/support/settingssandbox.h"
@@ -39,7 +39,7 @@ private:
 
 void TestSizeFilterPanel::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     m_settings = std::make_unique<SettingsSandbox>();
 }

@@ -95,7 +95,7 @@ struct CrashRun
 
 } // namespace
 
-class TestCrashHandler : public QObject
+class TestCrashReporting : public QObject
 {
     Q_OBJECT
 
@@ -114,18 +114,18 @@ private:
     std::optional<QTemporaryDir> m_temp;
 };
 
-void TestCrashHandler::init()
+void TestCrashReporting::init()
 {
     m_temp.emplace();
     QVERIFY(m_temp->isValid());
 }
 
-QString TestCrashHandler::crashFolder() const
+QString TestCrashReporting::crashFolder() const
 {
     return m_temp->path() + QStringLiteral("/hemloom-%1/hemloomzidididaz-crashlogs").arg(geteuid());
 }
 
-CrashRun TestCrashHandler::crash(const QString &mode)
+CrashRun TestCrashReporting::crash(const QString &mode)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -145,7 +145,7 @@ CrashRun TestCrashHandler::crash(const QString &mode)
     return run;
 }
 
-QStringList TestCrashHandler::reportArguments() const
+QStringList TestCrashReporting::reportArguments() const
 {
     QFile marker(m_temp->filePath(QStringLiteral("report")));
     if (!marker.open(QIODevice::ReadOnly))
@@ -153,7 +153,7 @@ QStringList TestCrashHandler::reportArguments() const
     return QString::fromLocal8Bit(marker.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-void TestCrashHandler::crashLeavesDumpAndStartsReport_data()
+void TestCrashReporting::crashLeavesDumpAndStartsReport_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<int>("signal");
@@ -163,7 +163,7 @@ void TestCrashHandler::crashLeavesDumpAndStartsReport_data()
     QTest::newRow("About box asked to crash") << "about" << SIGSEGV;
 }
 
-void TestCrashHandler::crashLeavesDumpAndStartsReport()
+void TestCrashReporting::crashLeavesDumpAndStartsReport()
 {
     QFETCH(QString, mode);
     QFETCH(int, signal);
@@ -223,7 +223,7 @@ void TestCrashHandler::crashLeavesDumpAndStartsReport()
     QTRY_COMPARE_WITH_TIMEOUT(reportArguments(), QStringList{QStringLiteral("--report-crash")}, 15000);
 }
 
-void TestCrashHandler::unwrittenDumpStartsNothing()
+void TestCrashReporting::unwrittenDumpStartsNothing()
 {
     // The crash folder's place is taken by a file: no dump can be written.
     QVERIFY(QDir().mkpath(QFileInfo(crashFolder()).path()));
@@ -239,5 +239,5 @@ void TestCrashHandler::unwrittenDumpStartsNothing()
     QVERIFY(!QFile::exists(m_temp->filePath(QStringLiteral("report"))));
 }
 
-QTEST_GUILESS_MAIN(TestCrashHandler)
-#include "tst_crashhandler.moc"
+QTEST_GUILESS_MAIN(TestCrashReporting)
+#include "tst_crashreporting.moc"

@@ -1,4 +1,4 @@
-#include "framework/app/crashhandler.h"
+#include "framework/app/crashreporting.h"
 
 #include "framework/app/crashlogdirectory.h"
 #include "framework/core/glogstream.h"
@@ -7,7 +7,7 @@
 
 #include <QCoreApplication>
 
-void installCrashHandler()
+void installCrashReporting()
 {
     const QString folder = crashLogDirectory();
     if (!folder.isEmpty() && !Platform::ensurePrivateFolder(folder))

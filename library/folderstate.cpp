@@ -1,4 +1,4 @@
-#include "library/foldertests.h"
+#include "library/folderstate.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
