@@ -54,3 +54,8 @@ target_compile_definitions(tst_shellext_desktopthumbnails PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   SHELLEXT_MODULE="$<TARGET_FILE:hemloomShellExt>"
   THUMBNAILER_PATH="$<TARGET_FILE:hemloomZidididaz-thumbnailer>")
+
+# The desktop's thumbnailer command, beside the extension and the fake helper.
+hlm_shellext_test(thumbnailer)
+add_dependencies(tst_shellext_thumbnailer hemloomZidididaz-thumbnailer)
+target_compile_definitions(tst_shellext_thumbnailer PRIVATE THUMBNAILER="$<TARGET_FILE:hemloomZidididaz-thumbnailer>")
