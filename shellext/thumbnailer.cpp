@@ -184,41 +184,63 @@ std::vector<std::uint8_t> fitInto(const Com::Bitmap &bitmap, int size, int &widt
     return pixels;
 }
 
-// Writes the PNG to a new file beside `output` and renames it over
-// `output`, so that a reader never sees half a file and a failure leaves
-// nothing behind.
+// Encodes the PNG in memory, then writes it into `output`. A file manager
+// may have made that file already and read it through the handle it keeps,
+// so the file is written in place, never replaced. A file this command made
+// is removed again when writing fails.
 bool writePng(const std::string &output, int width, int height, const std::vector<std::uint8_t> &pixels,
               std::string &error)
 {
-    std::string temporary = output + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    FILE *file = ::fdopen(fd, "wb");
-    if (!file) {
-        error = std::strerror(errno);
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        return false;
-    }
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = png_uint_32(width);
     image.height = png_uint_32(height);
     image.format = PNG_FORMAT_BGRA;
-    const bool written = png_image_write_to_stdio(&image, file, 0, pixels.data(), width * 4, nullptr) != 0;
-    if (!written)
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), width * 4, nullptr)) {
         error = image.message;
-    const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
-    if (written && !flushed)
+        return false;
+    }
+    std::vector<std::uint8_t> png(size);
+    if (!png_image_write_to_memory(&image, png.data(), &size, 0, pixels.data(), width * 4, nullptr)) {
+        error = image.message;
+        return false;
+    }
+
+    bool created = true;
+    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        created = false;
+        fd = ::open(output.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    }
+    if (fd < 0) {
         error = std::strerror(errno);
-    std::fclose(file);
-    if (!written || !flushed || ::rename(temporary.c_str(), output.c_str()) != 0) {
-        if (error.empty())
-            error = std::strerror(errno);
-        ::unlink(temporary.c_str());
+        return false;
+    }
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t count = ::write(fd, png.data() + written, size - written);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        written += std::size_t(count);
+    }
+    if (written != size) {
+        // Half a PNG is no thumbnail: a file this command made goes, the
+        // caller's own is emptied.
+        error = std::strerror(errno);
+        if (created)
+            ::unlink(output.c_str());
+        else if (::ftruncate(fd, 0) != 0)
+            error += ", and the output could not be emptied";
+        ::close(fd);
+        return false;
+    }
+    if (::close(fd) != 0) {
+        error = std::strerror(errno);
+        if (created)
+            ::unlink(output.c_str());
         return false;
     }
     return true;

@@ -15,6 +15,16 @@ Q_DECLARE_METATYPE(Platform::RegistryValue)
 
 namespace {
 
+const QString Module = QStringLiteral("/opt/hemloom/hemloomShellExt.so");
+const QString Command = QStringLiteral("/opt/hemloom/hemloomZidididaz-thumbnailer");
+const QString EntryPath = QStringLiteral("thumbnailers/hemloomZidididaz.thumbnailer");
+const QString PackagePath = QStringLiteral("mime/packages/hemloomZidididaz-designs.xml");
+const QByteArray TajimaPackage
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+      "  <mime-type type=\"application/x-tajima-dst\"><comment>Tajima design</comment><glob pattern=\"*.dst\"/></mime-type>\n"
+      "</mime-info>\n";
+
 QByteArray contentOf(const QString &path)
 {
     QFile file(path);
@@ -29,15 +39,6 @@ QByteArray entryOf(const QString &command)
     return {};
 }
 
-const QString Module = QStringLiteral("/opt/hemloom/hemloomShellExt.so");
-const QString Command = QStringLiteral("/opt/hemloom/hemloomZidididaz-thumbnailer");
-const QString EntryPath = QStringLiteral("thumbnailers/hemloomZidididaz.thumbnailer");
-const QString PackagePath = QStringLiteral("mime/packages/hemloomZidididaz-designs.xml");
-const QByteArray TajimaPackage = R"(<?xml version="1.0" encoding="UTF-8"?>
-<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
-  <mime-type type="application/x-tajima-dst"><comment>Tajima design</comment><glob pattern="*.dst"/></mime-type>
-</mime-info>
-)";
 const QString Root = QStringLiteral("Software");
 
 QString previewClass()
@@ -290,9 +291,9 @@ void TestShellExtensionRegistration::thumbnailerEntryNamesTheCommandAndTheTypes(
     const QString odd = QStringLiteral("/opt/my \"odd\" $folder\\100%/hemloomZidididaz-thumbnailer");
     const QList<QByteArray> lines = entryOf(odd).split('\n');
     QCOMPARE(lines.value(0), QByteArray("[Thumbnailer Entry]"));
-    QCOMPARE(lines.value(1), QByteArray(R"(TryExec=/opt/my "odd" $folder\\100%/hemloomZidididaz-thumbnailer)"));
+    QCOMPARE(lines.value(1), QByteArray("TryExec=/opt/my \"odd\" $folder\\\\100%/hemloomZidididaz-thumbnailer"));
     QCOMPARE(lines.value(2),
-             QByteArray(R"(Exec="/opt/my \\"odd\\" \\$folder\\\\100%%/hemloomZidididaz-thumbnailer" %i %o %s)"));
+             QByteArray("Exec=\"/opt/my \\\\\"odd\\\\\" \\\\$folder\\\\\\\\100%%/hemloomZidididaz-thumbnailer\" %i %o %s"));
 
     // Every design suffix has its type, the program's own unless the
     // database knew one.

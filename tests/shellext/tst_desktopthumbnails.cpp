@@ -264,11 +264,13 @@ void TestDesktopThumbnails::tumblerMakesThumbnailsOfEveryFormat()
 {
     QStringList files;
     QList<QByteArray> designs;
+    QSet<QString> suffixes;
     for (const DesignSamples::Sample &sample : DesignSamples::allFormats()) {
-        files << writeDesign("sample." + sample.suffix, sample.bytes);
+        files << writeDesign(QStringLiteral("sample%1.%2").arg(files.size()).arg(sample.suffix), sample.bytes);
         designs << sample.bytes;
+        suffixes << sample.suffix;
     }
-    QCOMPARE(files.size(), 13);
+    QCOMPARE(suffixes.size(), 13);
     thumbnail(files);
     QVERIFY2(m_failed.isEmpty(), qPrintable(m_failed.join(' ') + '\n' + m_errors));
 
@@ -290,7 +292,7 @@ void TestDesktopThumbnails::tumblerMakesThumbnailsOfEveryFormat()
         QVERIFY2(std::abs(thumbnail.width() - expected.width()) <= 1 && std::abs(thumbnail.height() - expected.height()) <= 1,
                  qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(thumbnail.width()).arg(thumbnail.height())));
         const double difference = meanDifference(thumbnail, expected.scaled(thumbnail.size()));
-        QVERIFY2(difference < 24, qPrintable(QStringLiteral("%1 differs by %2").arg(name).arg(difference)));
+        QVERIFY2(difference < 16, qPrintable(QStringLiteral("%1 differs by %2").arg(name).arg(difference)));
         // A picture with nothing on it would not pass.
         QImage empty(thumbnail.size(), QImage::Format_ARGB32_Premultiplied);
         empty.fill(Qt::transparent);

@@ -119,12 +119,15 @@ void TestThumbnailer::thumbnailFitsTheSizeAskedFor()
     QFETCH(QSize, expected);
     Installation installation;
     installation.writeCachedDesign("My Rose.PES", "#PES0001 cached", pngOf(400, 300, red));
-    // A file manager may hand over an output file it made already.
+    // A file manager may make the output file itself and read the PNG
+    // through the handle it keeps (tumbler does).
     installation.write("out/thumb.png", {});
+    QFile handle(installation.path("out/thumb.png"));
+    QVERIFY(handle.open(QIODevice::ReadOnly));
     QByteArray error;
     QCOMPARE(installation.run({installation.path("My Rose.PES"), installation.path("out/thumb.png"), size}, &error), 0);
     QVERIFY2(error.isEmpty(), error);
-    const QImage thumbnail(installation.path("out/thumb.png"));
+    const QImage thumbnail = QImage::fromData(handle.readAll());
     QCOMPARE(thumbnail.size(), expected);
     // Straight alpha: a pixel that covers some border is still pure red.
     QCOMPARE(thumbnail.pixelColor(expected.width() / 2, expected.height() / 2).rgb(), red.rgb());
