@@ -14,6 +14,7 @@
 
 #include <png.h>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -246,6 +247,52 @@ bool writePng(const std::string &output, int width, int height, const std::vecto
     return true;
 }
 
+// A sandbox (GNOME runs thumbnailers in one) may pass the session's runtime
+// folder on without showing it. The extension and the render helper it
+// starts then meet in a private folder of this run instead, in the
+// sandbox's own /tmp; the folder is removed again at the end.
+class SandboxRuntimeFolder
+{
+public:
+    SandboxRuntimeFolder()
+    {
+        const char *runtime = std::getenv("XDG_RUNTIME_DIR");
+        struct stat status{};
+        if (!runtime || runtime[0] != '/' || (::stat(runtime, &status) == 0 && S_ISDIR(status.st_mode)))
+            return;
+        std::string folder = "/tmp/hemloom-thumbnailer-XXXXXX";
+        if (::mkdtemp(folder.data()) && ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1) == 0)
+            m_folder = folder;
+    }
+    ~SandboxRuntimeFolder()
+    {
+        if (!m_folder.empty())
+            removeTree(m_folder);
+    }
+
+private:
+    static void removeTree(const std::string &path)
+    {
+        if (DIR *folder = ::opendir(path.c_str())) {
+            while (const dirent *entry = ::readdir(folder)) {
+                const std::string name = entry->d_name;
+                if (name == "." || name == "..")
+                    continue;
+                const std::string child = path + '/' + name;
+                struct stat status{};
+                if (::lstat(child.c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+                    removeTree(child);
+                else
+                    ::unlink(child.c_str());
+            }
+            ::closedir(folder);
+        }
+        ::rmdir(path.c_str());
+    }
+
+    std::string m_folder;
+};
+
 // Asks a new thumbnail provider of the module for the design's bitmap;
 // null with the reason in `error` when there is none.
 Com::HBITMAP thumbnailOf(Com::IClassFactory *factory, Com::IStream *stream, int size, std::string &error)
@@ -304,6 +351,7 @@ int main(int argc, char **argv)
         return fail(1, "cannot read %s: %s", input, reason);
     }
     auto *stream = new FileStream(fd, Interop::utf8ToUtf16(input), std::uint64_t(status.st_size));
+    const SandboxRuntimeFolder runtimeFolder;
 
     const std::string modulePath = moduleBesideThisProgram();
     void *module = ::dlopen(modulePath.c_str(), RTLD_NOW | RTLD_LOCAL);

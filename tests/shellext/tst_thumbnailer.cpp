@@ -57,12 +57,12 @@ public:
         write("data/previews/" + QString::fromStdString(ShellExt::contentDigest(bytes)) + ".png", png);
     }
 
-    int run(const QStringList &arguments, QByteArray *error = nullptr)
+    int run(const QStringList &arguments, QByteArray *error = nullptr, const QString &runtimeFolder = QString())
     {
         QProcess command;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", path("config"));
-        environment.insert("XDG_RUNTIME_DIR", path("run"));
+        environment.insert("XDG_RUNTIME_DIR", runtimeFolder.isEmpty() ? path("run") : runtimeFolder);
         environment.insert("ASAN_OPTIONS", "exitcode=86");
         command.setProcessEnvironment(environment);
         command.start(app("hemloomZidididaz-thumbnailer"), arguments);
@@ -89,6 +89,7 @@ private Q_SLOTS:
     void thumbnailFitsTheSizeAskedFor();
     void failureLeavesNoOutput_data();
     void failureLeavesNoOutput();
+    void runtimeFolderHiddenBySandbox();
 };
 
 void TestThumbnailer::linksNoQt()
@@ -180,6 +181,25 @@ void TestThumbnailer::failureLeavesNoOutput()
     QCOMPARE(installation.run({installation.path(design), installation.path(output), size}, &error), exitCode);
     QVERIFY2(error.contains("hemloomZidididaz-thumbnailer: ") && error.contains(reason.toUtf8()), error);
     QVERIFY(QDir(installation.path("out")).entryList(QDir::Files).isEmpty());
+}
+
+void TestThumbnailer::runtimeFolderHiddenBySandbox()
+{
+    // A sandbox hands on the session's runtime folder but does not show it:
+    // the helper is still reached, through a folder of the run's own that
+    // goes with it.
+    Installation installation;
+    installation.write("app/reply.png", pngOf(400, 300, red));
+    installation.write("rose.pes", "#PES0001 not cached");
+    const QStringList before = QDir("/tmp").entryList({"hemloom-thumbnailer-*"}, QDir::Dirs);
+    QByteArray error;
+    QCOMPARE(installation.run({installation.path("rose.pes"), installation.path("out/thumb.png"), "256"}, &error,
+                              installation.path("run/hidden")),
+             0);
+    QVERIFY2(error.isEmpty(), error);
+    QCOMPARE(QImage(installation.path("out/thumb.png")).size(), QSize(256, 198));
+    QCOMPARE(QDir("/tmp").entryList({"hemloom-thumbnailer-*"}, QDir::Dirs), before);
+    QVERIFY(!QFile::exists(installation.path("run/hidden")));
 }
 
 QTEST_GUILESS_MAIN(TestThumbnailer)
