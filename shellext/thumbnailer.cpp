@@ -7,8 +7,8 @@
 //   hemloomZidididaz-thumbnailer <design> <output.png> <size>
 //
 // Exits 0 with the PNG written; otherwise prints the reason on standard
-// error, leaves no output behind and exits 1 (no thumbnail) or 2 (usage or
-// loading error).
+// error, leaves no output behind and exits 1 (no thumbnail for the design)
+// or 2 (a usage, loading or writing error).
 #include "interop/utf16text.h"
 #include "shellext/comtypes.h"
 
