@@ -291,12 +291,14 @@ void TestDesktopThumbnails::tumblerMakesThumbnailsOfEveryFormat()
         QCOMPARE(std::max(thumbnail.width(), thumbnail.height()), 128);
         QVERIFY2(std::abs(thumbnail.width() - expected.width()) <= 1 && std::abs(thumbnail.height() - expected.height()) <= 1,
                  qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(thumbnail.width()).arg(thumbnail.height())));
-        const double difference = meanDifference(thumbnail, expected.scaled(thumbnail.size()));
-        QVERIFY2(difference < 16, qPrintable(QStringLiteral("%1 differs by %2").arg(name).arg(difference)));
-        // A picture with nothing on it would not pass.
-        QImage empty(thumbnail.size(), QImage::Format_ARGB32_Premultiplied);
-        empty.fill(Qt::transparent);
-        QVERIFY(meanDifference(empty, thumbnail) > 4 * difference);
+        // Compared at a coarse grid, where the two ways of scaling agree.
+        const auto coarse = [](const QImage &image) {
+            return image.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        const double difference = meanDifference(coarse(thumbnail), coarse(expected));
+        QVERIFY2(difference < 12, qPrintable(QStringLiteral("%1 differs by %2").arg(name).arg(difference)));
+        // The design turned upside down would not pass.
+        QVERIFY(meanDifference(coarse(thumbnail), coarse(expected.mirrored(true, true))) > 24);
     }
 }
 
