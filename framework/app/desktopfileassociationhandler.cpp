@@ -41,16 +41,12 @@ QString mimeTypeOf(const QString &documentId)
 
 using DesktopDataFiles::dataFolder;
 using DesktopDataFiles::execQuoted;
+using DesktopDataFiles::refreshDatabase;
 
 bool writeWhenChanged(const QString &path, const QByteArray &content)
 {
     return DesktopDataFiles::writeWhenChanged(path, content, "DesktopFileAssociationHandler")
         == DesktopDataFiles::WriteOutcome::Written;
-}
-
-void refreshDesktopDatabase(const QString &tool, const QString &folder)
-{
-    DesktopDataFiles::refreshDatabase(tool, folder);
 }
 
 } // namespace
@@ -238,9 +234,9 @@ void DesktopFileAssociationHandler::writeDesktopFiles(const QString &documentId,
                               .arg(m_applicationName, execQuoted(QCoreApplication::applicationFilePath()), mimeType);
     const QByteArray package = DesktopDataFiles::mimePackage({{mimeType, description, {}, {suffix}}});
     if (writeWhenChanged(desktopEntryPath(documentId), entry.toUtf8()))
-        refreshDesktopDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
+        refreshDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
     if (writeWhenChanged(mimePackagePath(documentId), package))
-        refreshDesktopDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
+        refreshDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
 }
 
 void DesktopFileAssociationHandler::unregisterFileTypes(const QString &documentId, const QString &suffix)
@@ -257,7 +253,7 @@ void DesktopFileAssociationHandler::unregisterFileTypes(const QString &documentI
         store.deleteKey(ClassesKey + documentId);
     }
     if (QFile::remove(desktopEntryPath(documentId)))
-        refreshDesktopDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
+        refreshDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
     if (QFile::remove(mimePackagePath(documentId)))
-        refreshDesktopDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
+        refreshDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
 }
