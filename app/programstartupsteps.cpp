@@ -92,7 +92,7 @@ void ProgramStartupSteps::startSweep(const QStringList &paths)
 StartupSteps::Registration ProgramStartupSteps::registerShellExtension(const QString &nativePath)
 {
     // The flow itself logs an incomplete registration and notifies the shell.
-    const ShellExtensionRegistrationResult result = ::registerShellExtension(nativePath, QStringLiteral("Software"));
+    const ShellExtensionRegistrationResult result = registerShellExtensionWithThumbnailer(nativePath);
     return {result.success, result.changed};
 }
 

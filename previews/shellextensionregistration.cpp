@@ -1,12 +1,16 @@
 #include "previews/shellextensionregistration.h"
 
+#include "framework/core/desktopdatafiles.h"
 #include "framework/core/glogstream.h"
 #include "interop/classids.h"
 #include "interop/designsuffixes.h"
 #include "platform/shellnotifier.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
+#include <QTranslator>
 
 namespace {
 
@@ -19,6 +23,25 @@ const QString PreviewHandlerCategory = QStringLiteral("{8895b1c6-b41f-4c1c-a562-
 // The system's surrogate host for preview handlers.
 const QString PreviewHostAppId = QStringLiteral("{6d2b5079-2f0b-48dd-ab7f-97cec514d30b}");
 const QString ModuleFileName = QStringLiteral("hemloomShellExt.so");
+const QString ThumbnailerCommand = QStringLiteral("hemloomZidididaz-thumbnailer");
+const QString ThumbnailerEntryPath = QStringLiteral("thumbnailers/hemloomZidididaz.thumbnailer");
+const QString MimePackagePath = QStringLiteral("mime/packages/hemloomZidididaz-designs.xml");
+const QString OwnMimeTypePrefix = QStringLiteral("application/x-embroidery-");
+
+// The maker and format of each design suffix, as the MIME comment names them.
+struct DesignFormat
+{
+    const char *suffix;
+    const char *format;
+};
+const DesignFormat DesignFormats[] = {
+    {"pes", "Brother PES"},  {"pec", "Brother PEC"}, {"dst", "Tajima DST"},  {"xxx", "Singer XXX"},
+    {"exp", "Melco EXP"},    {"sew", "Janome SEW"},  {"jef", "Janome JEF"},  {"hus", "Husqvarna Viking HUS"},
+    {"vp3", "Pfaff VP3"},    {"vip", "Pfaff VIP"},   {"pcs", "Pfaff PCS"},   {"shv", "Husqvarna Viking SHV"},
+    {"emd", "Elna EMD"},
+};
+const char CommentContext[] = "DesignMimeTypes";
+const char *const CommentPattern = QT_TRANSLATE_NOOP("DesignMimeTypes", "%1 embroidery design");
 
 QString classIdString(const Interop::ClassId &id)
 {
@@ -148,13 +171,141 @@ ShellExtensionRegistrationResult unregisterShellExtension(const QString &rootKey
     return result;
 }
 
+QString thumbnailerCommandFileName()
+{
+    return ThumbnailerCommand;
+}
+
+QList<DesignMimeType> designMimeTypes()
+{
+    const QMimeDatabase database;
+    QList<DesignMimeType> types;
+    for (const std::string_view suffix : Interop::designSuffixes) {
+        const QString text = QString::fromLatin1(suffix.data(), qsizetype(suffix.size()));
+        const QString own = OwnMimeTypePrefix + text;
+        const QMimeType known = database.mimeTypeForFile(QStringLiteral("design.") + text, QMimeDatabase::MatchExtension);
+        if (known.isValid() && !known.isDefault() && known.name() != own)
+            types.append({text, known.name(), false});
+        else
+            types.append({text, own, true});
+    }
+    return types;
+}
+
+namespace {
+
+QString formatOf(const QString &suffix)
+{
+    for (const DesignFormat &format : DesignFormats) {
+        if (suffix == QLatin1String(format.suffix))
+            return QString::fromLatin1(format.format);
+    }
+    return suffix.toUpper();
+}
+
+// The comment pattern in every language of the program's catalogues.
+QList<QPair<QString, QString>> translatedCommentPatterns()
+{
+    QList<QPair<QString, QString>> patterns;
+    const QDir catalogues(QStringLiteral(":/translations"));
+    for (const QFileInfo &file : catalogues.entryInfoList({QStringLiteral("*.qm")}, QDir::Files, QDir::Name)) {
+        QTranslator translator;
+        if (!translator.load(file.filePath()))
+            continue;
+        const QString pattern = translator.translate(CommentContext, CommentPattern);
+        if (!pattern.isEmpty() && pattern != QLatin1String(CommentPattern))
+            patterns.append({file.completeBaseName(), pattern});
+    }
+    return patterns;
+}
+
+QByteArray thumbnailerEntry(const QString &commandPath, const QList<DesignMimeType> &types)
+{
+    QStringList names;
+    for (const DesignMimeType &type : types) {
+        if (!names.contains(type.name))
+            names.append(type.name);
+    }
+    // A percent sign of the path is no field code.
+    QString command = DesktopDataFiles::execQuoted(commandPath);
+    command.replace(QLatin1Char('%'), QLatin1String("%%"));
+    return QStringLiteral("[Thumbnailer Entry]\nTryExec=%1\nExec=%2 %i %o %s\nMimeType=%3;\n")
+        .arg(DesktopDataFiles::entryEscaped(commandPath), command, names.join(QLatin1Char(';')))
+        .toUtf8();
+}
+
+QByteArray ownMimePackage(const QList<DesignMimeType> &types)
+{
+    const QList<QPair<QString, QString>> patterns = translatedCommentPatterns();
+    QList<DesktopDataFiles::MimeType> own;
+    for (const DesignMimeType &type : types) {
+        if (!type.ours)
+            continue;
+        const QString format = formatOf(type.suffix);
+        DesktopDataFiles::MimeType mimeType{type.name, QString::fromLatin1(CommentPattern).arg(format), {},
+                                            {QLatin1Char('.') + type.suffix}};
+        for (const auto &[language, pattern] : patterns)
+            mimeType.translatedComments.append({language, pattern.arg(format)});
+        own.append(mimeType);
+    }
+    return DesktopDataFiles::mimePackage(own);
+}
+
+// Registers the thumbnailer command beside the module, when there is one.
+ShellExtensionRegistrationResult registerThumbnailerBeside(const QString &moduleFolder)
+{
+    const QString command = QDir(moduleFolder).filePath(ThumbnailerCommand);
+    if (!QFileInfo::exists(command))
+        return {};
+    return registerDesktopThumbnailer(command, DesktopDataFiles::dataFolder());
+}
+
+} // namespace
+
+QList<DesktopDataFile> desktopThumbnailerFiles(const QString &commandPath)
+{
+    const QList<DesignMimeType> types = designMimeTypes();
+    return {{ThumbnailerEntryPath, thumbnailerEntry(commandPath, types)}, {MimePackagePath, ownMimePackage(types)}};
+}
+
+ShellExtensionRegistrationResult registerDesktopThumbnailer(const QString &commandPath, const QString &dataFolder)
+{
+    ShellExtensionRegistrationResult result;
+    const QDir folder(dataFolder);
+    bool refreshMime = !QFileInfo::exists(folder.filePath(QStringLiteral("mime/mime.cache")));
+    for (const DesktopDataFile &file : desktopThumbnailerFiles(commandPath)) {
+        const DesktopDataFiles::WriteOutcome outcome
+            = DesktopDataFiles::writeWhenChanged(folder.filePath(file.relativePath), file.content, "HemloomApplication");
+        if (outcome == DesktopDataFiles::WriteOutcome::Unchanged)
+            continue;
+        result.changed = true;
+        if (outcome == DesktopDataFiles::WriteOutcome::Failed)
+            result.success = false;
+        else if (file.relativePath == MimePackagePath)
+            refreshMime = true;
+    }
+    if (refreshMime && QFileInfo::exists(folder.filePath(MimePackagePath)))
+        DesktopDataFiles::refreshDatabase(QStringLiteral("update-mime-database"), folder.filePath(QStringLiteral("mime")));
+    return result;
+}
+
+ShellExtensionRegistrationResult registerShellExtensionWithThumbnailer(const QString &modulePath)
+{
+    ShellExtensionRegistrationResult result = registerShellExtension(modulePath, QStringLiteral("Software"));
+    const ShellExtensionRegistrationResult desktop
+        = registerThumbnailerBeside(QFileInfo(QDir::fromNativeSeparators(modulePath)).absolutePath());
+    result.success = result.success && desktop.success;
+    result.changed = result.changed || desktop.changed;
+    return result;
+}
+
 ShellExtensionRegistrationResult registerShellExtensionAtStart(const QString &executableFolder)
 {
     const QString modulePath = QDir(executableFolder).filePath(ModuleFileName);
     if (!QFileInfo::exists(modulePath))
         return {true, false};
     const ShellExtensionRegistrationResult result
-        = registerShellExtension(QDir::toNativeSeparators(modulePath), QStringLiteral("Software"));
+        = registerShellExtensionWithThumbnailer(QDir::toNativeSeparators(modulePath));
     if (!result.success)
         gWarning("HemloomApplication") << "Explorer extension registration incomplete for" << modulePath;
     if (result.changed)

@@ -11,6 +11,7 @@ packages=(
   poppler-utils
   dosfstools
   xvfb xauth qt6-qpa-plugins x11-utils xdotool
+  shared-mime-info tumbler
 )
 
 missing=()

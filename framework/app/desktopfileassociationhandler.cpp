@@ -1,6 +1,7 @@
 #include "framework/app/desktopfileassociationhandler.h"
 
 #include "framework/app/openrequest.h"
+#include "framework/core/desktopdatafiles.h"
 #include "framework/core/glogstream.h"
 #include "framework/gui/messagebox.h"
 #include "interop/rendersocket.h"
@@ -12,9 +13,6 @@
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace {
 
@@ -41,51 +39,14 @@ QString mimeTypeOf(const QString &documentId)
     return QStringLiteral("application/x-%1").arg(documentId.toLower());
 }
 
-// A program path as a desktop entry's Exec line takes it: quoted, with the
-// characters that are special inside quotes escaped, then the backslashes
-// doubled for the entry's own string rules.
-QString execQuoted(const QString &path)
-{
-    QString quoted;
-    for (const QChar c : path) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
-            quoted += QLatin1Char('\\');
-        quoted += c;
-    }
-    quoted.replace(QLatin1String("\\"), QLatin1String("\\\\"));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
-}
+using DesktopDataFiles::dataFolder;
+using DesktopDataFiles::execQuoted;
+using DesktopDataFiles::refreshDatabase;
 
-// Writes the file unless it holds these bytes already; true when written.
 bool writeWhenChanged(const QString &path, const QByteArray &content)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
-        return false;
-    existing.close();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        gWarning("DesktopFileAssociationHandler") << "cannot create the folder of" << path;
-        return false;
-    }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        gWarning("DesktopFileAssociationHandler") << "cannot write" << path << file.errorString();
-        return false;
-    }
-    return true;
-}
-
-// Lets the desktop read its databases again, where the tools are installed.
-void refreshDesktopDatabase(const QString &tool, const QString &folder)
-{
-    const QString program = QStandardPaths::findExecutable(tool);
-    if (!program.isEmpty())
-        QProcess::execute(program, {folder});
-}
-
-QString dataFolder()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return DesktopDataFiles::writeWhenChanged(path, content, "DesktopFileAssociationHandler")
+        == DesktopDataFiles::WriteOutcome::Written;
 }
 
 } // namespace
@@ -271,16 +232,11 @@ void DesktopFileAssociationHandler::writeDesktopFiles(const QString &documentId,
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2 --gui %f\n"
                                          "MimeType=%3;\nNoDisplay=true\n")
                               .arg(m_applicationName, execQuoted(QCoreApplication::applicationFilePath()), mimeType);
-    const QString package =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"%1\">\n    <comment>%2</comment>\n    <glob pattern=\"*%3\"/>\n"
-                       "  </mime-type>\n</mime-info>\n")
-            .arg(mimeType, description.toHtmlEscaped(), suffix.toHtmlEscaped());
+    const QByteArray package = DesktopDataFiles::mimePackage({{mimeType, description, {}, {suffix}}});
     if (writeWhenChanged(desktopEntryPath(documentId), entry.toUtf8()))
-        refreshDesktopDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
-    if (writeWhenChanged(mimePackagePath(documentId), package.toUtf8()))
-        refreshDesktopDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
+        refreshDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
+    if (writeWhenChanged(mimePackagePath(documentId), package))
+        refreshDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
 }
 
 void DesktopFileAssociationHandler::unregisterFileTypes(const QString &documentId, const QString &suffix)
@@ -297,7 +253,7 @@ void DesktopFileAssociationHandler::unregisterFileTypes(const QString &documentI
         store.deleteKey(ClassesKey + documentId);
     }
     if (QFile::remove(desktopEntryPath(documentId)))
-        refreshDesktopDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
+        refreshDatabase(QStringLiteral("update-desktop-database"), dataFolder() + QLatin1String("/applications"));
     if (QFile::remove(mimePackagePath(documentId)))
-        refreshDesktopDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
+        refreshDatabase(QStringLiteral("update-mime-database"), dataFolder() + QLatin1String("/mime"));
 }

@@ -1,6 +1,8 @@
 # Installs the build into an empty prefix and checks the layout the program
 # relies on: the Help menu's documents in "resources/documents" beside the
-# "bin" folder that holds the program.
+# "bin" folder that holds the program; the file-manager extension and the
+# thumbnailer command beside the program, and the desktop's thumbnailer entry,
+# naming the installed command, and the designs' MIME types under "share".
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -P installlayout.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -8,7 +10,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFI
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "installing into ${PREFIX} failed: ${result}")
 endif()
-set(expected bin/hemloomZidididaz resources/documents/Acknowledgements.html resources/documents/LicenseAgreement.html)
+set(expected bin/hemloomZidididaz resources/documents/Acknowledgements.html resources/documents/LicenseAgreement.html
+  bin/hemloomShellExt.so bin/hemloomZidididaz-thumbnailer share/thumbnailers/hemloomZidididaz.thumbnailer
+  share/mime/packages/hemloomZidididaz-designs.xml)
 foreach(language de es fr it ja nl pt_BR)
   list(APPEND expected resources/documents/LicenseAgreement.${language}.html)
 endforeach()
@@ -17,4 +21,8 @@ foreach(path ${expected})
     message(FATAL_ERROR "the installed program lacks ${path}")
   endif()
 endforeach()
+file(READ ${PREFIX}/share/thumbnailers/hemloomZidididaz.thumbnailer entry)
+if(NOT entry MATCHES "\nExec=\"${PREFIX}/bin/hemloomZidididaz-thumbnailer\" %i %o %s\n")
+  message(FATAL_ERROR "the thumbnailer entry does not name the installed command:\n${entry}")
+endif()
 file(REMOVE_RECURSE ${PREFIX})

@@ -5,6 +5,7 @@
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/temporarytree.h"
 
+#include <QProcess>
 #include <QtTest>
 
 using Platform::MemoryRegistryStore;
@@ -15,6 +16,29 @@ Q_DECLARE_METATYPE(Platform::RegistryValue)
 namespace {
 
 const QString Module = QStringLiteral("/opt/hemloom/hemloomShellExt.so");
+const QString Command = QStringLiteral("/opt/hemloom/hemloomZidididaz-thumbnailer");
+const QString EntryPath = QStringLiteral("thumbnailers/hemloomZidididaz.thumbnailer");
+const QString PackagePath = QStringLiteral("mime/packages/hemloomZidididaz-designs.xml");
+const QByteArray TajimaPackage
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+      "  <mime-type type=\"application/x-tajima-dst\"><comment>Tajima design</comment><glob pattern=\"*.dst\"/></mime-type>\n"
+      "</mime-info>\n";
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QByteArray entryOf(const QString &command)
+{
+    for (const DesktopDataFile &file : desktopThumbnailerFiles(command))
+        if (file.relativePath == EntryPath)
+            return file.content;
+    return {};
+}
+
 const QString Root = QStringLiteral("Software");
 
 QString previewClass()
@@ -53,6 +77,7 @@ class TestShellExtensionRegistration : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void rows();
     void firstRegistrationWritesEveryRow();
     void secondRegistrationWritesNothing();
@@ -62,7 +87,24 @@ private slots:
     void failedWriteLeavesTheOthersWritten();
     void unregisterKeepsKeysOthersUse();
     void registrationAtStart();
+    void thumbnailerEntryNamesTheCommandAndTheTypes();
+    void knownSuffixKeepsTheDatabasesType();
+    void desktopFilesAreWrittenWhereTheyDiffer();
+
+private:
+    TemporaryTree m_xdg;
 };
+
+void TestShellExtensionRegistration::initTestCase()
+{
+    // The desktop's data of this test only: the user's folder, and the
+    // system's database below it.
+    // The system's database knows ".dst" by a type of its own.
+    m_xdg.folder("data").file("system/mime/packages/tajima.xml", TajimaPackage);
+    QCOMPARE(QProcess::execute("update-mime-database", {m_xdg.path("system/mime")}), 0);
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_xdg.path("data")));
+    qputenv("XDG_DATA_DIRS", QFile::encodeName(m_xdg.path("system")) + ":/usr/share");
+}
 
 void TestShellExtensionRegistration::rows()
 {
@@ -228,7 +270,106 @@ void TestShellExtensionRegistration::registrationAtStart()
     QCOMPARE(notifier.calls, 2);
     QCOMPARE(log.messages("HemloomApplication"),
              QStringList{"Explorer extension registration incomplete for \"" + folder.path("hemloomShellExt.so") + "\""});
+
+    // With the thumbnailer command beside the module, its entry follows,
+    // naming the command where it is.
+    Platform::setRegistryStore(&store);
+    folder.file("hemloomZidididaz-thumbnailer");
+    const int writes = store.writeCount();
+    QVERIFY(registerShellExtensionAtStart(folder.root()).changed);
+    QCOMPARE(store.writeCount(), writes);
+    QCOMPARE(contentOf(m_xdg.path("data/" + EntryPath)), entryOf(folder.path("hemloomZidididaz-thumbnailer")));
+    QVERIFY(!registerShellExtensionAtStart(folder.root()).changed);
+    QCOMPARE(notifier.calls, 3);
     Platform::setRegistryStore(nullptr);
+}
+
+void TestShellExtensionRegistration::thumbnailerEntryNamesTheCommandAndTheTypes()
+{
+    // Quoted for the entry's Exec line: the file manager unescapes the
+    // entry's string, splits the line as a shell would and expands "%%".
+    const QString odd = QStringLiteral("/opt/my \"odd\" $folder\\100%/hemloomZidididaz-thumbnailer");
+    const QList<QByteArray> lines = entryOf(odd).split('\n');
+    QCOMPARE(lines.value(0), QByteArray("[Thumbnailer Entry]"));
+    QCOMPARE(lines.value(1), QByteArray("TryExec=/opt/my \"odd\" $folder\\\\100%/hemloomZidididaz-thumbnailer"));
+    QCOMPARE(lines.value(2),
+             QByteArray("Exec=\"/opt/my \\\\\"odd\\\\\" \\\\$folder\\\\\\\\100%%/hemloomZidididaz-thumbnailer\" %i %o %s"));
+
+    // Every design suffix has its type, the program's own unless the
+    // database knew one.
+    QStringList expected;
+    for (const char *suffix : {"pes", "pec"})
+        expected << QStringLiteral("application/x-embroidery-") + suffix;
+    expected << QStringLiteral("application/x-tajima-dst");
+    for (const char *suffix : {"xxx", "exp", "sew", "jef", "hus", "vp3", "vip", "pcs", "shv", "emd"})
+        expected << QStringLiteral("application/x-embroidery-") + suffix;
+    QCOMPARE(lines.value(3), "MimeType=" + expected.join(';').toLatin1() + ';');
+    QCOMPARE(lines.size(), 5);
+}
+
+void TestShellExtensionRegistration::knownSuffixKeepsTheDatabasesType()
+{
+    const QList<DesignMimeType> types = designMimeTypes();
+    QCOMPARE(types.size(), 13);
+    QCOMPARE(types[2].suffix, QStringLiteral("dst"));
+    QCOMPARE(types[2].name, QStringLiteral("application/x-tajima-dst"));
+    QVERIFY(!types[2].ours);
+
+    // The program's package defines only its own types, each with a comment.
+    QByteArray package;
+    for (const DesktopDataFile &file : desktopThumbnailerFiles(Command))
+        if (file.relativePath == PackagePath)
+            package = file.content;
+    QCOMPARE(package.count("<mime-type "), 12);
+    QCOMPARE(package.count("<comment>"), 12);
+    QVERIFY(package.contains("<mime-type type=\"application/x-embroidery-pes\">\n"
+                             "    <comment>Brother PES embroidery design</comment>\n"
+                             "    <glob pattern=\"*.pes\"/>\n  </mime-type>"));
+    QVERIFY(!package.contains("dst"));
+}
+
+void TestShellExtensionRegistration::desktopFilesAreWrittenWhereTheyDiffer()
+{
+    TemporaryTree data;
+    data.file("thumbnailers/other.thumbnailer", QByteArray("[Thumbnailer Entry]\n"));
+    data.file("mime/packages/other.xml", TajimaPackage);
+
+    ShellExtensionRegistrationResult result = registerDesktopThumbnailer(Command, data.root());
+    QVERIFY(result.success);
+    QVERIFY(result.changed);
+    QCOMPARE(contentOf(data.path(EntryPath)), entryOf(Command));
+    // The database was compiled with the program's types.
+    QVERIFY(contentOf(data.path("mime/application/x-embroidery-emd.xml")).contains("Elna EMD embroidery design"));
+    QVERIFY(QFile::exists(data.path("mime/mime.cache")));
+
+    // Nothing differs: nothing is written.
+    const QDateTime entryTime = QFileInfo(data.path(EntryPath)).lastModified();
+    const QDateTime packageTime = QFileInfo(data.path(PackagePath)).lastModified();
+    QTest::qWait(20);
+    result = registerDesktopThumbnailer(Command, data.root());
+    QVERIFY(!result.changed);
+    QCOMPARE(QFileInfo(data.path(EntryPath)).lastModified(), entryTime);
+
+    // A lost database is compiled again.
+    QVERIFY(QFile::remove(data.path("mime/mime.cache")));
+    QVERIFY(!registerDesktopThumbnailer(Command, data.root()).changed);
+    QVERIFY(QFile::exists(data.path("mime/mime.cache")));
+
+    // A moved command rewrites the entry only; other programs' files stay.
+    const QString moved = QStringLiteral("/elsewhere/hemloomZidididaz-thumbnailer");
+    QVERIFY(registerDesktopThumbnailer(moved, data.root()).changed);
+    QCOMPARE(contentOf(data.path(EntryPath)), entryOf(moved));
+    QCOMPARE(QFileInfo(data.path(PackagePath)).lastModified(), packageTime);
+    QCOMPARE(contentOf(data.path("thumbnailers/other.thumbnailer")), QByteArray("[Thumbnailer Entry]\n"));
+    QCOMPARE(contentOf(data.path("mime/packages/other.xml")), TajimaPackage);
+
+    // A write that fails is reported; the other file is still written.
+    TemporaryTree blocked;
+    blocked.file("thumbnailers", QByteArray("a file where the folder belongs"));
+    result = registerDesktopThumbnailer(Command, blocked.root());
+    QVERIFY(!result.success);
+    QVERIFY(result.changed);
+    QVERIFY(QFile::exists(blocked.path(PackagePath)));
 }
 
 QTEST_GUILESS_MAIN(TestShellExtensionRegistration)

@@ -44,3 +44,18 @@ target_compile_definitions(tst_shellext_realrenderhelper PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   SHELLEXT_MODULE="$<TARGET_FILE:hemloomShellExt>"
   SHELLEXT_HOST="$<TARGET_FILE:shellexthost>")
+
+# Tumbler, the desktop's thumbnail service, through the thumbnailer entry
+# that the program's first start writes; the test runs itself on a session
+# bus of its own.
+hlm_test(shellext desktopthumbnails LIBS hlm_previews Qt6::DBus)
+add_dependencies(tst_shellext_desktopthumbnails hemloomZidididaz hemloomShellExt hemloomZidididaz-thumbnailer)
+target_compile_definitions(tst_shellext_desktopthumbnails PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  SHELLEXT_MODULE="$<TARGET_FILE:hemloomShellExt>"
+  THUMBNAILER_PATH="$<TARGET_FILE:hemloomZidididaz-thumbnailer>")
+
+# The desktop's thumbnailer command, beside the extension and the fake helper.
+hlm_shellext_test(thumbnailer)
+add_dependencies(tst_shellext_thumbnailer hemloomZidididaz-thumbnailer)
+target_compile_definitions(tst_shellext_thumbnailer PRIVATE THUMBNAILER="$<TARGET_FILE:hemloomZidididaz-thumbnailer>")

@@ -149,6 +149,13 @@
     </message>
 </context>
 <context>
+    <name>DesignMimeTypes</name>
+    <message>
+        <source>%1 embroidery design</source>
+        <translation>Stickmuster %1</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

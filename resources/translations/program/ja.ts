@@ -146,6 +146,13 @@
     </message>
 </context>
 <context>
+    <name>DesignMimeTypes</name>
+    <message>
+        <source>%1 embroidery design</source>
+        <translation>%1 刺しゅうデザイン</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>
