@@ -108,3 +108,7 @@ cmake_language(EVAL CODE
 add_test(NAME build.include_walls
   COMMAND ${CMAKE_COMMAND} -DWALLS=${HLM_INCLUDE_WALLS} -DSOURCE_DIR=${PROJECT_SOURCE_DIR}
           -P ${CMAKE_CURRENT_LIST_DIR}/checkincludewalls.cmake)
+
+# Every registered test sees the fonts of scripts/setup.sh and no others, and
+# keeps its settings in a folder of its own.
+hlm_test(build testenvironment LIBS Qt6::Gui)
