@@ -21,9 +21,13 @@ void TestTestEnvironment::fontsAreThoseOfTheSetupOnly()
     // fonts-dejavu-core and fonts-droid-fallback.
     const QStringList setup = {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Sans Mono"),
                                QStringLiteral("DejaVu Serif"), QStringLiteral("Droid Sans Fallback")};
+    // Qt's generic names stand for fonts of the list.
+    const QStringList generic = {QStringLiteral("Monospace"), QStringLiteral("Sans Serif"), QStringLiteral("Serif")};
     const QStringList families = QFontDatabase::families();
-    for (const QString &family : families)
-        QVERIFY2(setup.contains(family), qPrintable(family + QStringLiteral(" is no font of the setup")));
+    for (const QString &family : families) {
+        QVERIFY2(setup.contains(family) || generic.contains(family),
+                 qPrintable(family + QStringLiteral(" is no font of the setup")));
+    }
     QVERIFY2(families.contains(QStringLiteral("DejaVu Sans")), qPrintable(families.join(QStringLiteral(", "))));
     QVERIFY2(QFontDatabase::families(QFontDatabase::Japanese).contains(QStringLiteral("Droid Sans Fallback")),
              qPrintable(QFontDatabase::families(QFontDatabase::Japanese).join(QStringLiteral(", "))));

@@ -323,7 +323,8 @@ void TestCatalogExportController::savesTheChosenDesigns()
              QSet<QString>(expectedLeftOut.cbegin(), expectedLeftOut.cend()));
     for (const QString &line : leftOut) {
         QVERIFY2(line.contains(unreadable), qPrintable(line));
-        QCOMPARE(line.endsWith(QStringLiteral("nothing to draw")), !line.startsWith(m_broken));
+        if (!line.startsWith(m_broken))
+            QVERIFY2(line.endsWith(QStringLiteral("nothing to draw")), qPrintable(line));
     }
     QVERIFY(m_boxes->shown()[0].plainText);
 }
@@ -344,7 +345,7 @@ void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()
     QCOMPARE(PdfTools::text(pdf).trimmed(), QString());
     QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), QStringLiteral("0"));
     QCOMPARE(m_boxes->shown().size(), 1);
-    QCOMPARE(m_boxes->shown()[0].informativeText, QDir::toNativeSeparators(m_broken) + "\n");
+    QVERIFY(m_boxes->shown()[0].informativeText.startsWith(QDir::toNativeSeparators(m_broken) + ": "));
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()

@@ -358,7 +358,7 @@ void TestPreviewPipelineWorker::sizeLimit()
     }
 }
 
-QTEST_GUvoid TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered_data()
+void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered_data()
 {
     using Move = DesignSamples::Move;
     QTest::addColumn<QString>("name");
@@ -404,7 +404,8 @@ void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered()
     QCOMPARE(writer.pendingCount(), 0);
     const DesignFailure failure = queue.failure(digest);
     QCOMPARE(int(failure.kind), kind);
-    QVERIFY2(failure.detail.startsWith(detail), qPrintable(failure.detail));
+    QVERIFY2(detail.isEmpty() ? failure.detail.isEmpty() : failure.detail.startsWith(detail),
+             qPrintable(failure.detail));
     if (kind == DesignFailure::NothingToDraw)
         QCOMPARE(failure.text(), QStringLiteral("The design could not be read: nothing to draw"));
     else
@@ -417,5 +418,5 @@ void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered()
     QCOMPARE(later.failure(digest), failure);
 }
 
-QTEST_MAIN(TestPreviewPipelineWorker)
+QTEST_GUILESS_MAIN(TestPreviewPipelineWorker)
 #include "tst_previewpipelineworker.moc"

@@ -417,8 +417,9 @@ void TestPreviewRenderer::laterStitchesPaintOverEarlierOnes()
 
 void TestPreviewRenderer::zeroLengthStitchIsADot()
 {
-    // 100 x 100 units at scale 4: the dot at (50, 50) is 16 pixels wide.
-    const QImage image = PreviewRenderer().render(patternOf("J0,0 J100,100 J50,50 S50,50"), 400.0);
+    // 100 x 100 units at scale 4: the dot at (50, 50) is 16 pixels wide. The
+    // short stitch in the corner gives the design something to draw besides.
+    const QImage image = PreviewRenderer().render(patternOf("J0,0 S0,10 J100,100 J50,50 S50,50"), 400.0);
     QCOMPARE(image.size(), QSize(400, 400));
     QCOMPARE(image.pixel(200, 200), qRgb(255, 151, 75));
     QVERIFY(isDrawn(image, 206, 200));
