@@ -114,6 +114,12 @@ function(hlm_make_test_fontconfig)
   <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>
 </fontconfig>
 ")
+  # The font cache made once here, not by the first tests running at once.
+  find_program(HLM_FC_CACHE fc-cache)
+  if(HLM_FC_CACHE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG} ${HLM_FC_CACHE}
+                    OUTPUT_QUIET ERROR_QUIET)
+  endif()
 endfunction()
 hlm_make_test_fontconfig()
 
