@@ -35,6 +35,7 @@
 #include "ui/panels/directoriesbox.h"
 #include "ui/panels/dropcontroller.h"
 #include "ui/panels/leftsidebar.h"
+#include "ui/panels/propertiesbox.h"
 #include "ui/panels/rightsidebar.h"
 
 #include <QApplication>
@@ -356,6 +357,11 @@ void MainWindow::connectPreviewWork()
         m_statusBar->clearProgress();
         updateStatusBarVisibility();
     });
+    // The Properties panel says why the selected design shows the error tile.
+    PropertiesBox *properties = m_rightSidebar->propertiesBox();
+    properties->setProblemSource(
+        [](const QSharedPointer<IFile> &file) { return PreviewCache::instance().failure(file).text(); });
+    connect(&cache, &PreviewCache::designFailed, properties, &PropertiesBox::refreshProblem);
     const PreviewCache::FillProgress &fill = cache.fillProgress();
     if (fill.active) {
         if (fill.totalKnown)

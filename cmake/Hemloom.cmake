@@ -77,10 +77,66 @@ function(hlm_plain_library target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
+# The fonts every test sees: exactly the font files of the packages that
+# scripts/setup.sh installs (DejaVu, and Droid Sans Fallback for the Japanese
+# interface), whatever else this machine holds. They are linked into a folder
+# of the build that a fontconfig file of its own names as its only font
+# folder; Debian's rules in /etc/fonts/conf.d (aliases, hinting) still apply.
+set(HLM_TEST_FONT_PACKAGES fonts-dejavu-core fonts-droid-fallback)
+set(HLM_TEST_FONTCONFIG ${CMAKE_BINARY_DIR}/tests/fonts.conf)
+function(hlm_make_test_fontconfig)
+  set(folder ${CMAKE_BINARY_DIR}/tests/fonts)
+  file(REMOVE_RECURSE ${folder})
+  file(MAKE_DIRECTORY ${folder})
+  foreach(package ${HLM_TEST_FONT_PACKAGES})
+    execute_process(COMMAND dpkg-query -L ${package} OUTPUT_VARIABLE listed RESULT_VARIABLE failed
+                    ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+      message(WARNING "Font package ${package} is not installed (scripts/setup.sh installs it): "
+                      "tests that measure or show text may fail")
+      continue()
+    endif()
+    string(REPLACE "\n" ";" listed "${listed}")
+    foreach(path ${listed})
+      # The fonts fontconfig finds on a fresh machine, not copies kept elsewhere.
+      if(path MATCHES "^/usr/share/fonts/.*\\.(ttf|otf|ttc)$" AND EXISTS ${path})
+        get_filename_component(name ${path} NAME)
+        file(CREATE_LINK ${path} ${folder}/${name} SYMBOLIC)
+      endif()
+    endforeach()
+  endforeach()
+  file(WRITE ${HLM_TEST_FONTCONFIG} "<?xml version=\"1.0\"?>
+<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">
+<!-- Written by cmake/Hemloom.cmake: the fonts of scripts/setup.sh only. -->
+<fontconfig>
+  <dir>${folder}</dir>
+  <cachedir>${CMAKE_BINARY_DIR}/tests/fontcache</cachedir>
+  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>
+</fontconfig>
+")
+  # The font cache made once here, not by the first tests running at once.
+  find_program(HLM_FC_CACHE fc-cache)
+  if(HLM_FC_CACHE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG} ${HLM_FC_CACHE}
+                    OUTPUT_QUIET ERROR_QUIET)
+  endif()
+endfunction()
+hlm_make_test_fontconfig()
+
+# The environment of every registered test: the offscreen platform, the
+# source folder, the fonts above, and a settings folder of the test's own
+# (XDG_CONFIG_HOME) inside the build folder, never the user's, so that tests
+# that ctest runs at the same time never see each other's settings.
+function(hlm_set_test_environment test)
+  set(config ${CMAKE_BINARY_DIR}/tests/config/${test})
+  file(MAKE_DIRECTORY ${config})
+  set_tests_properties(${test} PROPERTIES ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG}")
+endfunction()
+
 # hlm_test(<folder> <name> [SOURCES files...] LIBS libs...): one Qt Test class,
-# registered with CTest as "<folder>.<name>". The source defaults to
-# tst_<name>.cpp beside the calling tests.cmake. XDG_CONFIG_HOME keeps any
-# settings store a test opens inside the build folder, never the user's own.
+# registered with CTest as "<folder>.<name>" in the environment above. The
+# source defaults to tst_<name>.cpp beside the calling tests.cmake.
 # A test's moc output is made by one moc call per file instead of automoc,
 # which would add a generator step and a compiled file to every executable.
 function(hlm_test folder name)
@@ -97,8 +153,7 @@ function(hlm_test folder name)
   target_link_libraries(${target} PRIVATE hlm_base hlm_testsupport ${T_LIBS} Qt6::Test Qt6::Concurrent Qt6::Network)
   hlm_moc_sources(${target} ${T_SOURCES})
   add_test(NAME ${folder}.${name} COMMAND ${target})
-  set_tests_properties(${folder}.${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
+  hlm_set_test_environment(${folder}.${name})
   hlm_finish_later(${target} test)
 endfunction()
 

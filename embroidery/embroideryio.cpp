@@ -112,7 +112,7 @@ QStringList EmbroideryIO::supportedFilePatterns()
     return patterns;
 }
 
-QSharedPointer<EmbPattern> EmbroideryIO::readByteArray(const QString &path, QByteArray bytes)
+QSharedPointer<EmbPattern> EmbroideryIO::readByteArray(const QString &path, QByteArray bytes, QString *error)
 {
     try {
         const QSharedPointer<IReader> reader = createReader(path);
@@ -124,8 +124,12 @@ QSharedPointer<EmbPattern> EmbroideryIO::readByteArray(const QString &path, QByt
         return pattern;
     } catch (const IOException &e) {
         failure(Q_FUNC_INFO, path) << ":" << e.message();
+        if (error)
+            *error = e.message();
     } catch (...) {
         failure(Q_FUNC_INFO, path) << ": unknown error";
+        if (error)
+            error->clear();
     }
     return {};
 }

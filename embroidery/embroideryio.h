@@ -24,8 +24,10 @@ public:
     static QStringList supportedFilePatterns();
     // The design read from bytes, its format chosen by the path's suffix,
     // with one thread per colour block. Never throws: a failure is logged
-    // and answered with a null pattern.
-    static QSharedPointer<EmbPattern> readByteArray(const QString &path, QByteArray bytes);
+    // and answered with a null pattern, and `error` (when given) gets the
+    // reader's message ("Unexpected end of file ..."; empty when it gave none).
+    static QSharedPointer<EmbPattern> readByteArray(const QString &path, QByteArray bytes,
+                                                    QString *error = nullptr);
     // Reads the file and then as readByteArray; throws IOException when the
     // file cannot be opened.
     static QSharedPointer<EmbPattern> readFile(const QString &path);

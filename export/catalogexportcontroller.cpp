@@ -14,6 +14,7 @@
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
 #include "platform/printers.h"
+#include "previews/previewcache.h"
 #include "tracking/bucketlabel.h"
 #include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
@@ -121,7 +122,9 @@ void CatalogExportController::exportCatalog(bool print)
     if (cancelled)
         return;
 
-    const QList<QSharedPointer<IFile>> printable = printableFiles(chosen);
+    // Designs with nothing to draw are left out as the unreadable ones are.
+    const QList<QSharedPointer<IFile>> printable = printableFiles(
+        chosen, [](const QSharedPointer<IFile> &file) { return !PreviewCache::instance().failure(file).isNull(); });
     const bool written = print ? printFiles(printable, config) : exportToPdfFile(printable, config);
     if (written && printable.size() < chosen.size())
         reportLeftOut(chosen, printable);
@@ -134,10 +137,14 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
     inCatalog.reserve(printed.size());
     for (const QSharedPointer<IFile> &file : printed)
         inCatalog.insert(file.data());
+    // Each design named with why, where that is known.
     QStringList names;
     for (const QSharedPointer<IFile> &file : chosen) {
-        if (!inCatalog.contains(file.data()))
-            names.append(QDir::toNativeSeparators(file->path()));
+        if (inCatalog.contains(file.data()))
+            continue;
+        const QString reason = PreviewCache::instance().failure(file).text();
+        const QString path = QDir::toNativeSeparators(file->path());
+        names.append(reason.isEmpty() ? path : tr("%1: %2").arg(path, reason));
     }
     showPlainTextMessageBox(MessageBoxKind::Warning,
                             tr("%n design(s) could not be read and were left out of the catalog.", nullptr,

@@ -64,11 +64,14 @@ QString headingOf(const QString &path, const QStringList &topFolders)
 
 } // namespace
 
-QList<QSharedPointer<IFile>> printableFiles(const QList<QSharedPointer<IFile>> &files)
+QList<QSharedPointer<IFile>> printableFiles(const QList<QSharedPointer<IFile>> &files,
+                                            const std::function<bool(const QSharedPointer<IFile> &)> &unreadable)
 {
     QList<QSharedPointer<IFile>> printable;
     for (const QSharedPointer<IFile> &file : files) {
-        if (file->hasStitches())
+        // A record read before may still hold stitches of a design now known
+        // to have nothing to draw.
+        if (file->hasStitches() && !(unreadable && unreadable(file)))
             printable.append(file);
     }
     return printable;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IFile;
 class IProgressAbortListener;
 class QPagedPaintDevice;
@@ -21,9 +23,11 @@ struct CatalogGroup
     QList<QSharedPointer<IFile>> files;
 };
 
-// The designs that hold at least one stitch, in order: the others are left
-// out of a catalog.
-QList<QSharedPointer<IFile>> printableFiles(const QList<QSharedPointer<IFile>> &files);
+// The designs that hold at least one stitch and are not known to be
+// unreadable (`unreadable`, when given, tells), in order: the others are
+// left out of a catalog.
+QList<QSharedPointer<IFile>> printableFiles(const QList<QSharedPointer<IFile>> &files,
+                                            const std::function<bool(const QSharedPointer<IFile> &)> &unreadable = {});
 // The designs grouped under their folder headings, the groups sorted by
 // heading (case-sensitive, so "" first and "Zoo" before "apple").
 QList<CatalogGroup> groupByFolder(const QList<QSharedPointer<IFile>> &files, const QStringList &topFolders);

@@ -4,6 +4,8 @@
 #include "previews/previewcachelistener.h"
 #include "previews/previewpipelineworker.h"
 #include "previews/previewsweeper.h"
+#include "previews/quarantinelist.h"
+#include "previews/unreadabledesigns.h"
 
 #include <atomic>
 
@@ -259,7 +261,22 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     // The digest reaches the library before the fill can end, so that the
     // save and the previews-folder trim at its end see it.
     emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
+    if (m_queue.isFailed(cacheKey) || m_queue.isFailed(requestKey))
+        emit designFailed(requestKey, contentHash);
     noteRequestFinished(requestKey);
+}
+
+DesignFailure PreviewCache::failure(const QSharedPointer<IFile> &file)
+{
+    const QByteArray digest = file->contentHash();
+    if (digest.isEmpty())
+        return m_queue.failure(PreviewRequestQueue::pathKey(file->path()));
+    const DesignFailure failed = m_queue.failure(digest);
+    if (!failed.isNull())
+        return failed;
+    if (QuarantineList::instance().containsHash(digest))
+        return {DesignFailure::Quarantined, {}};
+    return UnreadableDesigns::rememberedFailure(previewsFolder(), digest, file->path());
 }
 
 void PreviewCache::stopSweeper()

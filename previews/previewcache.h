@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/globalsettings.h"
+#include "previews/designfailure.h"
 #include "previews/designmetadata.h"
 #include "previews/diskwriter.h"
 #include "previews/previewrequestqueue.h"
@@ -83,6 +84,11 @@ public:
     // writer still holds are not written. A second call does nothing.
     void shutdown();
 
+    // Why the design shows the error tile: a failure of this session, a
+    // quarantined digest, or a record of an earlier read of the unchanged
+    // file; null when none is known (the design may not have been read yet).
+    DesignFailure failure(const QSharedPointer<IFile> &file);
+
     QImage loadingImage() const { return m_loadingImage; }
     QImage errorImage() const { return m_errorImage; }
     // The previews folder, ending in "/".
@@ -101,6 +107,9 @@ signals:
     // the file's size and modification time when it was read, else 0.
     void designProcessed(QByteArray requestKey, QByteArray contentHash, qulonglong statFileSize,
                          qulonglong statModificationDate);
+    // A request ended with the error tile (after designProcessed of the
+    // same request); failure() now says why.
+    void designFailed(QByteArray requestKey, QByteArray contentHash);
 
 private slots:
     void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,

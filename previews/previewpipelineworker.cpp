@@ -71,9 +71,10 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
         std::optional<QByteArray> bytes;
         if (PreviewRequestQueue::isPathKey(request.key)) {
             // Only the design's bytes give its digest.
-            bytes = readDesignFileWithinLimit(request.path);
+            QString reason;
+            bytes = readDesignFileWithinLimit(request.path, &reason);
             if (!bytes) {
-                queue->markFailed(request.key);
+                queue->markFailed(request.key, {DesignFailure::NotOpened, reason});
                 outcome.image = errorTile();
                 return outcome;
             }
@@ -113,8 +114,9 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     }
     if (!byPath) {
         // Read before and held no design: read again only once the file changed.
-        if (UnreadableDesigns::isRemembered(request.folder, digest, request.path)) {
-            queue->markFailed(digest);
+        const DesignFailure remembered = UnreadableDesigns::rememberedFailure(request.folder, digest, request.path);
+        if (!remembered.isNull()) {
+            queue->markFailed(digest, remembered);
             outcome.image = errorTile();
             return;
         }
@@ -124,17 +126,30 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     }
     RenderCrashGuard::simulateCrashIfListed(request.path);
 
+    QString reason;
     if (!bytes)
-        bytes = readDesignFileWithinLimit(request.path);
+        bytes = readDesignFileWithinLimit(request.path, &reason);
     QSharedPointer<Embroidery::EmbPattern> pattern;
     if (bytes)
-        pattern = Embroidery::EmbroideryIO::readByteArray(request.path, *bytes);
-    if (!pattern) {
-        queue->markFailed(digest);
-        if (bytes)
-            UnreadableDesigns::remember(request.folder, digest, outcome.statFileSize, outcome.statModificationDate);
+        pattern = Embroidery::EmbroideryIO::readByteArray(request.path, *bytes, &reason);
+    // A design with nothing to draw goes the way of one that held none: the
+    // error tile, no metadata, and remembered until its file changes.
+    const DesignFailure failure = !bytes     ? DesignFailure{DesignFailure::NotOpened, reason}
+                                  : !pattern ? DesignFailure{DesignFailure::Unreadable, reason}
+                                  : !PreviewRenderer::hasSomethingToDraw(*pattern)
+                                      ? DesignFailure{DesignFailure::NothingToDraw, {}}
+                                      : DesignFailure{};
+    if (!failure.isNull()) {
+        queue->markFailed(digest, failure);
+        if (bytes) {
+            UnreadableDesigns::remember(request.folder, digest, outcome.statFileSize, outcome.statModificationDate,
+                                        failure);
+        }
         if (byPath) {
-            gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
+            if (failure.kind == DesignFailure::NothingToDraw)
+                gWarning("PreviewPipelineWorker") << "nothing to draw, rendering error tile for" << request.path;
+            else
+                gWarning("PreviewPipelineWorker") << "parse failed, rendering error tile for" << request.path;
             outcome.hasMetadata = true;
             outcome.metadata.path = request.path;
             outcome.metadata.requestKey = request.key;

@@ -184,18 +184,17 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
     if (!pattern)
         return QImage();
 
-    // Jumps and colour changes alone leave nothing to draw: no picture, as
-    // for a design that cannot be read.
-    const QList<Embroidery::StitchRun> runs = pattern->stitchRuns();
-    if (runs.isEmpty())
+    if (!hasSomethingToDraw(*pattern))
         return QImage();
+    const QList<Embroidery::StitchRun> runs = pattern->stitchRuns();
 
     const QRectF box = pattern->boundingRect();
     const double w = box.width();
     const double h = box.height();
     const double longer = std::max(h, w);
-    // A design on a single point has no extent to scale by: one unit then
-    // spans the picture.
+    // A box on a single point (one stitch from the origin, which is no point
+    // of the design) has no extent to scale by: one unit then spans the
+    // picture.
     double scale = longer == 0 ? size : size / longer;
     // The quotient can come out a hair large, so that the longer extent
     // scaled back lands above `size` and the picture would get a pixel more.
@@ -220,6 +219,26 @@ QImage PreviewRenderer::render(const QSharedPointer<Embroidery::EmbPattern> &pat
     // Whole pixels only, so the drawing starts inside the first pixel.
     drawStitchRuns(image, scale, QPointF(qint32(offsetX), qint32(offsetY)), runs);
     return image;
+}
+
+bool PreviewRenderer::hasSomethingToDraw(const Embroidery::EmbPattern &pattern)
+{
+    // Walks the points as EmbPattern::stitchRuns builds its runs: a run
+    // starts where the last jump or stitch ended (the origin before any), so
+    // a stitch to anywhere else draws a line.
+    float x = 0;
+    float y = 0;
+    const int count = pattern.pointCount();
+    for (int i = 0; i < count; ++i) {
+        const int flag = pattern.flag(i);
+        if (flag == Embroidery::Jump) {
+            x = pattern.x(i);
+            y = pattern.y(i);
+        } else if (flag == Embroidery::Stitch && (pattern.x(i) != x || pattern.y(i) != y)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void PreviewRenderer::drawStitchRuns(QImage &image, double scale, const QPointF &offset,

@@ -29,10 +29,15 @@ public:
     virtual ~PreviewRenderer();
 
     // The design scaled so that its longer side is exactly `size` pixels,
-    // transparent elsewhere. Null for a null pattern, for a design without a
-    // stitch to draw (empty, or jumps only) and for a picture that cannot be
-    // sized.
+    // transparent elsewhere. Null for a null pattern, for a design with
+    // nothing to draw (see below) and for a picture that cannot be sized.
     QImage render(const QSharedPointer<Embroidery::EmbPattern> &pattern, double size);
+
+    // False when no stitch of the design leaves its point: no points, jumps
+    // and colour changes only, or every stitch on one spot (a file of zeros
+    // reads as that). Such a design has no picture and counts as unreadable
+    // wherever designs are shown; this is the one place that decides it.
+    static bool hasSomethingToDraw(const Embroidery::EmbPattern &pattern);
 
 protected:
     struct Vector3

@@ -122,22 +122,32 @@ void PreviewRequestQueue::finish(const QByteArray &key)
     m_activeKeys.remove(key);
 }
 
-void PreviewRequestQueue::markFailed(const QByteArray &key)
+void PreviewRequestQueue::markFailed(const QByteArray &key, const DesignFailure &failure)
 {
     QMutexLocker lock(&m_mutex);
-    m_failedKeySet.insert(key);
+    m_failures.insert(key, failure.isNull() ? DesignFailure{DesignFailure::Unreadable, {}} : failure);
 }
 
 bool PreviewRequestQueue::isFailed(const QByteArray &key) const
 {
     QMutexLocker lock(&m_mutex);
-    return m_failedKeySet.contains(key);
+    return m_failures.contains(key);
+}
+
+DesignFailure PreviewRequestQueue::failure(const QByteArray &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_failures.value(key);
 }
 
 QSet<QByteArray> PreviewRequestQueue::failedKeys() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_failedKeySet;
+    QSet<QByteArray> keys;
+    keys.reserve(m_failures.size());
+    for (auto it = m_failures.keyBegin(); it != m_failures.keyEnd(); ++it)
+        keys.insert(*it);
+    return keys;
 }
 
 QList<QByteArray> PreviewRequestQueue::setLimit(int limit)
@@ -176,7 +186,7 @@ QList<QByteArray> PreviewRequestQueue::addBatch(const QList<Request> &requests)
     for (const Request &request : requests) {
         if (m_activeKeys.contains(request.key))
             continue;
-        if (m_failedKeySet.contains(request.key)) {
+        if (m_failures.contains(request.key)) {
             refused.append(request.key);
             continue;
         }
@@ -202,7 +212,7 @@ void PreviewRequestQueue::clear()
     m_entries.clear();
     m_order.clear();
     m_cappedOrder.clear();
-    m_failedKeySet.clear();
+    m_failures.clear();
     m_sweepSequence = 0;
 }
 

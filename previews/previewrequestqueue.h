@@ -1,5 +1,7 @@
 #pragma once
 
+#include "previews/designfailure.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -70,8 +72,11 @@ public:
     // Blocks until there is work or the queue is closed.
     Lease take();
     void finish(const QByteArray &key);
-    void markFailed(const QByteArray &key);
+    // The key's design shows the error tile, for the reason given.
+    void markFailed(const QByteArray &key, const DesignFailure &failure = {DesignFailure::Unreadable, {}});
     bool isFailed(const QByteArray &key) const;
+    // Why the key failed; null when it did not.
+    DesignFailure failure(const QByteArray &key) const;
     QSet<QByteArray> failedKeys() const;
     // Returns the keys of the interactive entries dropped to fit, oldest
     // first.
@@ -105,7 +110,7 @@ private:
     qint64 m_nextSequence = 0;
     qint64 m_sweepSequence = 0;
     QSet<QByteArray> m_activeKeys;
-    QSet<QByteArray> m_failedKeySet;
+    QHash<QByteArray, DesignFailure> m_failures;
     int m_limit = 1;
     bool m_closed = false;
     mutable QMutex m_mutex;

@@ -58,10 +58,13 @@ void PreviewSweeper::run()
             continue;
         // A design that held none when it was last read is left alone while
         // its file is unchanged; the queue answers its tile with the error.
-        if (unreadable.contains(request.key)
-            && UnreadableDesigns::isRemembered(m_previewsFolder, request.key, request.path)) {
-            m_queue->markFailed(request.key);
-            continue;
+        if (unreadable.contains(request.key)) {
+            const DesignFailure failure =
+                UnreadableDesigns::rememberedFailure(m_previewsFolder, request.key, request.path);
+            if (!failure.isNull()) {
+                m_queue->markFailed(request.key, failure);
+                continue;
+            }
         }
         missingRequests.append(request);
         missingKeys.insert(request.key);

@@ -13,7 +13,8 @@ QString recordPath(const QString &previewsFolder, const QByteArray &digest)
     return previewsFolder + QString::fromLatin1(digest.toHex()) + QLatin1String(suffix);
 }
 
-void remember(const QString &previewsFolder, const QByteArray &digest, quint64 fileSize, quint64 modificationDate)
+void remember(const QString &previewsFolder, const QByteArray &digest, quint64 fileSize, quint64 modificationDate,
+              const DesignFailure &failure)
 {
     if (digest.isEmpty() || previewsFolder.isEmpty())
         return;
@@ -23,27 +24,31 @@ void remember(const QString &previewsFolder, const QByteArray &digest, quint64 f
     QSaveFile record(recordPath(previewsFolder, digest));
     if (!record.open(QIODevice::WriteOnly))
         return;
-    record.write(QByteArray::number(fileSize) + ' ' + QByteArray::number(modificationDate) + '\n');
+    record.write(QByteArray::number(fileSize) + ' ' + QByteArray::number(modificationDate) + '\n'
+                 + failure.toLine() + '\n');
     record.commit();
 }
 
-bool isRemembered(const QString &previewsFolder, const QByteArray &digest, const QString &path)
+DesignFailure rememberedFailure(const QString &previewsFolder, const QByteArray &digest, const QString &path)
 {
     if (digest.isEmpty() || previewsFolder.isEmpty())
-        return false;
+        return {};
     QFile record(recordPath(previewsFolder, digest));
     if (!record.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> fields = record.read(64).trimmed().split(' ');
+        return {};
+    const QList<QByteArray> lines = record.read(4096).split('\n');
+    const QList<QByteArray> fields = lines.first().trimmed().split(' ');
     if (fields.size() != 2)
-        return false;
+        return {};
     bool sizeOk = false;
     bool timeOk = false;
     const quint64 size = fields.at(0).toULongLong(&sizeOk);
     const quint64 time = fields.at(1).toULongLong(&timeOk);
     const QFileInfo file(path);
-    return sizeOk && timeOk && file.exists() && quint64(file.size()) == size
-           && quint64(file.lastModified().toSecsSinceEpoch()) == time;
+    if (!sizeOk || !timeOk || !file.exists() || quint64(file.size()) != size
+        || quint64(file.lastModified().toSecsSinceEpoch()) != time)
+        return {};
+    return DesignFailure::fromLine(lines.size() > 1 ? lines.at(1).trimmed() : QByteArray());
 }
 
 void forget(const QString &previewsFolder, const QByteArray &digest)

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "previews/designfailure.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Designs whose file was read but held no design (an empty or broken file).
-// Each is remembered beside the previews of good designs, as
-// "<digest in hex>.unreadable" in the previews folder, holding the file's
-// size and modification time when its read failed: later sweeps and starts
-// leave it alone until the file changes, instead of reading it again and
-// announcing an import every time. Plain files, so the preview workers may
-// call these functions from their threads.
+// Designs whose file was read but held no design (an empty or broken file,
+// or one with nothing to draw). Each is remembered beside the previews of
+// good designs, as "<digest in hex>.unreadable" in the previews folder,
+// holding the file's size and modification time when its read failed and,
+// on a second line, why: later sweeps and starts leave it alone until the
+// file changes, instead of reading it again and announcing an import every
+// time, and can still say why it shows the error tile. Plain files, so the
+// preview workers may call these functions from their threads.
 namespace UnreadableDesigns {
 
 // The file name suffix of the records in the previews folder.
@@ -19,10 +22,16 @@ inline constexpr char suffix[] = ".unreadable";
 QString recordPath(const QString &previewsFolder, const QByteArray &digest);
 // Writes (or replaces) the record; a failed write only means the design is
 // read again next time.
-void remember(const QString &previewsFolder, const QByteArray &digest, quint64 fileSize, quint64 modificationDate);
-// True when a record exists and the file at path still has its size and
-// modification time.
-bool isRemembered(const QString &previewsFolder, const QByteArray &digest, const QString &path);
+void remember(const QString &previewsFolder, const QByteArray &digest, quint64 fileSize, quint64 modificationDate,
+              const DesignFailure &failure);
+// The recorded failure when a record exists and the file at path still has
+// its size and modification time; else a null failure. A record without a
+// reason (written by an older version) gives Unreadable.
+DesignFailure rememberedFailure(const QString &previewsFolder, const QByteArray &digest, const QString &path);
+inline bool isRemembered(const QString &previewsFolder, const QByteArray &digest, const QString &path)
+{
+    return !rememberedFailure(previewsFolder, digest, path).isNull();
+}
 void forget(const QString &previewsFolder, const QByteArray &digest);
 // The digest a record's file name stands for; empty for other names.
 QByteArray digestFromFileName(const QString &fileName);

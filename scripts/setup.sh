@@ -9,10 +9,19 @@ packages=(
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libsodium-dev libpng-dev zlib1g-dev dbus-daemon openssl
   poppler-utils
+  fonts-dejavu-core fonts-droid-fallback
+  cups-client
   dosfstools
   xvfb xauth qt6-qpa-plugins x11-utils xdotool
   shared-mime-info tumbler
 )
+
+# Fonts: DejaVu for the Latin scripts, and Droid Sans Fallback for the
+# Japanese interface (without a font that covers it every Japanese text shows
+# as empty boxes). It covers kana and the common kanji in one 7 MB file, where
+# fonts-noto-cjk takes about 90 MB. The tests see these fonts and no others
+# (cmake/Hemloom.cmake). cups-client brings `lp`, to which printing hands
+# the catalog.
 
 missing=()
 for p in "${packages[@]}"; do

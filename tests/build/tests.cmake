@@ -113,3 +113,7 @@ add_test(NAME build.include_walls
 add_test(NAME build.include_walls_probe
   COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_CURRENT_LIST_DIR}/checkincludewalls.cmake
           -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/wallsfixture -P ${CMAKE_CURRENT_LIST_DIR}/checkincludewallsprobe.cmake)
+
+# Every registered test sees the fonts of scripts/setup.sh and no others, and
+# keeps its settings in a folder of its own.
+hlm_test(build testenvironment LIBS Qt6::Gui)

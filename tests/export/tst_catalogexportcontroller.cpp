@@ -13,6 +13,7 @@
 #include "tests/export/catalogsamples.h"
 #include "tests/export/fakeprinters.h"
 #include "tests/export/pdftools.h"
+#include "tests/support/designsamples.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/recordingprogresslistener.h"
@@ -132,6 +133,9 @@ private:
     QList<QPair<QString, QMap<QString, QString>>> m_records;
     QStringList m_roses, m_top, m_zoo;
     QString m_broken;
+    // Designs that read, but with nothing to draw: only jumps, and a file of
+    // zeros (every stitch on one point).
+    QString m_jumps, m_zeros;
 };
 
 void TestCatalogExportController::initTestCase()
@@ -144,6 +148,15 @@ void TestCatalogExportController::initTestCase()
     m_zoo = CatalogSamples::writeDesigns(*m_tree, "lib/Zoo", 13, "zoo");
     m_tree->file("lib/broken.dst", QByteArray("not a design"));
     m_broken = m_tree->path("lib/broken.dst");
+    using Move = DesignSamples::Move;
+    for (const DesignSamples::Sample &sample :
+         DesignSamples::formatsOf({{Move::Jump, 30, 0}, {Move::ColorChange}, {Move::Jump, 0, 40}})) {
+        if (sample.suffix == QLatin1String("pcs"))
+            m_tree->file("lib/Zoo/jumps.pcs", sample.bytes);
+    }
+    m_jumps = m_tree->path("lib/Zoo/jumps.pcs");
+    m_tree->file("lib/zeros.dst", QByteArray(512 + 3 * 2000, '\0'));
+    m_zeros = m_tree->path("lib/zeros.dst");
     // Where the catalogs go: every test may run first, or alone.
     m_tree->folder("out");
     m_services = std::make_unique<PreviewProjectServices>(PreviewCache::instance());
@@ -164,7 +177,7 @@ void TestCatalogExportController::init()
     Project *project = m_controller->project().data();
     if (project->files().isEmpty()) {
         QList<QSharedPointer<IFile>> files;
-        for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
+        for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}) {
             const QFileInfo info(path);
             auto file = QSharedPointer<File>::create(project);
             file->setPath(path);
@@ -242,7 +255,8 @@ void TestCatalogExportController::savesTheChosenDesigns()
     } else if (designSet == 2) {
         QList<QSharedPointer<IFile>> selection;
         for (const QSharedPointer<IFile> &file : m_controller->project()->files()) {
-            if (file->path() == m_top[1] || file->path() == m_zoo[0] || file->path() == m_broken)
+            if (file->path() == m_top[1] || file->path() == m_zoo[0] || file->path() == m_broken
+                || file->path() == m_jumps)
                 selection.append(file);
         }
         m_controller->models()->selectionModel()->setSelection(selection);
@@ -277,7 +291,7 @@ void TestCatalogExportController::savesTheChosenDesigns()
         QVERIFY(file.readAll().contains(("<dc:creator><rdf:Seq><rdf:li>" + author + "</rdf:li>").toUtf8()));
     }
     const QString text = PdfTools::text(pdf);
-    for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken}) {
+    for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}) {
         const QString name = QFileInfo(path).fileName();
         QVERIFY2(text.contains(name) == expected.contains(path), qPrintable(name + "\n" + text));
     }
@@ -288,17 +302,30 @@ void TestCatalogExportController::savesTheChosenDesigns()
     QVERIFY(!text.contains("-1mm"));
     QCOMPARE(GlobalSettings().lastCatalogPdfPath(), pdf);
 
-    // The unreadable design was chosen but is not in the catalog: the user
-    // is told which one.
+    // The unreadable designs, and those with nothing to draw, were chosen
+    // but are not in the catalog: the user is told which ones, and why.
     QFETCH(bool, brokenChosen);
     if (!brokenChosen) {
         QCOMPARE(m_boxes->shown().size(), 0);
         return;
     }
+    const QString unreadable = QStringLiteral(": The design could not be read: ");
+    const QStringList leftOut = m_boxes->shown().value(0).informativeText.split('\n', Qt::SkipEmptyParts);
+    QStringList named;
+    for (const QString &line : leftOut)
+        named.append(line.section(unreadable, 0, 0));
     QCOMPARE(m_boxes->shown().size(), 1);
-    QCOMPARE(m_boxes->shown()[0].text,
-             QStringLiteral("1 design(s) could not be read and were left out of the catalog."));
-    QCOMPARE(m_boxes->shown()[0].informativeText, QDir::toNativeSeparators(m_broken) + "\n");
+    QVERIFY(m_boxes->shown()[0].text.startsWith(QString::number(leftOut.size()) + QLatin1Char(' ')));
+    QVERIFY(m_boxes->shown()[0].text.contains(QStringLiteral("could not be read")));
+    const QStringList expectedLeftOut =
+        designSet == 2 ? QStringList{m_jumps, m_broken} : QStringList{m_jumps, m_broken, m_zeros};
+    QCOMPARE(QSet<QString>(named.cbegin(), named.cend()),
+             QSet<QString>(expectedLeftOut.cbegin(), expectedLeftOut.cend()));
+    for (const QString &line : leftOut) {
+        QVERIFY2(line.contains(unreadable), qPrintable(line));
+        if (!line.startsWith(m_broken))
+            QVERIFY2(line.endsWith(QStringLiteral("nothing to draw")), qPrintable(line));
+    }
     QVERIFY(m_boxes->shown()[0].plainText);
 }
 
@@ -318,7 +345,7 @@ void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()
     QCOMPARE(PdfTools::text(pdf).trimmed(), QString());
     QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), QStringLiteral("0"));
     QCOMPARE(m_boxes->shown().size(), 1);
-    QCOMPARE(m_boxes->shown()[0].informativeText, QDir::toNativeSeparators(m_broken) + "\n");
+    QVERIFY(m_boxes->shown()[0].informativeText.startsWith(QDir::toNativeSeparators(m_broken) + ": "));
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()

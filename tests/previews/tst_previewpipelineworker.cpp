@@ -4,6 +4,7 @@
 #include "interop/renderprotocol.h"
 #include "previews/diskwriter.h"
 #include "previews/quarantinelist.h"
+#include "previews/unreadabledesigns.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/settingssandbox.h"
@@ -28,6 +29,15 @@ QByteArray dstDesign()
         if (sample.suffix == QLatin1String("dst"))
             return sample.bytes;
     qFatal("no DST sample");
+}
+
+// The given moves as a PCS file.
+QByteArray pcsOf(const QList<DesignSamples::Move> &moves)
+{
+    for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(moves))
+        if (sample.suffix == QLatin1String("pcs"))
+            return sample.bytes;
+    qFatal("no PCS sample");
 }
 
 QByteArray md5(const QByteArray &bytes)
@@ -81,6 +91,8 @@ private slots:
     void failures();
     void sizeLimit_data();
     void sizeLimit();
+    void failureSaysWhyAndIsRemembered_data();
+    void failureSaysWhyAndIsRemembered();
 
 private:
     std::unique_ptr<SettingsSandbox> m_sandbox;
@@ -344,6 +356,66 @@ void TestPreviewPipelineWorker::sizeLimit()
         if (byPath)
             QVERIFY(result.contentHash.isEmpty());
     }
+}
+
+void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered_data()
+{
+    using Move = DesignSamples::Move;
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("detail"); // the start of the reader's message
+    QTest::newRow("cut short") << "cut.pes" << DesignSamples::sampleOf(QStringLiteral("pes")).left(40)
+                               << int(DesignFailure::Unreadable) << "Unexpected end of file";
+    // Size, stitches and colours read, but only jumps to draw.
+    QTest::newRow("jumps only")
+        << "jumps.pcs"
+        << pcsOf({{Move::Jump, 30, 0}, {Move::Jump, 0, 40}, {Move::ColorChange}, {Move::Jump, -20, 10}})
+        << int(DesignFailure::NothingToDraw) << "";
+    // Every record of a file of zeros is a stitch that does not move.
+    QTest::newRow("zeros") << "zeros.dst" << QByteArray(512 + 3 * 4000, '\0') << int(DesignFailure::NothingToDraw)
+                           << "";
+}
+
+// A design that reads to nothing to draw goes the way of one the reader
+// refuses: the error tile, no metadata, the failure with its reason in the
+// queue, and a record that answers the next request without reading the
+// file and still says why.
+void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, kind);
+    QFETCH(QString, detail);
+
+    TemporaryTree tree;
+    tree.file(name, bytes);
+    const QString path = tree.path(name);
+    const QString folder = tree.path(QStringLiteral("previews")) + QLatin1Char('/');
+    const QByteArray digest = md5(bytes);
+
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    const Outcome first = render({PreviewRequestQueue::pathKey(path), folder, path, 0}, writer, queue);
+    QCOMPARE(first.image, PreviewPipelineWorker::errorTile());
+    QCOMPARE(first.contentHash, digest);
+    QVERIFY(first.hasMetadata && first.metadata.readFailed);
+    QCOMPARE(first.metadata.stitchCount, 0);
+    QCOMPARE(writer.pendingCount(), 0);
+    const DesignFailure failure = queue.failure(digest);
+    QCOMPARE(int(failure.kind), kind);
+    QVERIFY2(detail.isEmpty() ? failure.detail.isEmpty() : failure.detail.startsWith(detail),
+             qPrintable(failure.detail));
+    if (kind == DesignFailure::NothingToDraw)
+        QCOMPARE(failure.text(), QStringLiteral("The design could not be read: nothing to draw"));
+    else
+        QVERIFY(failure.text().startsWith(QStringLiteral("The design could not be read: ") + detail));
+
+    QCOMPARE(UnreadableDesigns::rememberedFailure(folder, digest, path), failure);
+    PreviewRequestQueue later(10);
+    const Outcome second = render({digest, folder, path, 0}, writer, later);
+    QCOMPARE(second.image, PreviewPipelineWorker::errorTile());
+    QCOMPARE(later.failure(digest), failure);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewPipelineWorker)

@@ -221,7 +221,6 @@ void TestPreviewRenderer::imageSize_data()
     QTest::newRow("box away from the origin") << "J2000,3000 S3000,3500" << QSize(400, 200);
     QTest::newRow("horizontal line keeps one pixel of height") << "J0,7 S300,7" << QSize(400, 1);
     QTest::newRow("vertical line keeps one pixel of width") << "J7,0 S7,300" << QSize(1, 400);
-    QTest::newRow("stitches on one point give one pixel") << "J5,5 S5,5 S5,5" << QSize(1, 1);
 }
 
 void TestPreviewRenderer::imageSize()
@@ -246,6 +245,10 @@ void TestPreviewRenderer::nothingToDrawGivesNullImage_data()
     QTest::newRow("jumps only") << "J0,0 J100,50 J300,200";
     QTest::newRow("jumps and colour changes") << "J0,0 J100,50 C0,0 J300,200";
     QTest::newRow("a lone colour change") << "C0,0";
+    // What a file of zeros reads as: stitches that never leave the origin.
+    QTest::newRow("stitches on the origin") << "S0,0 S0,0 S0,0";
+    QTest::newRow("stitches on one point") << "J5,5 S5,5 S5,5";
+    QTest::newRow("stitches on one point among jumps") << "J0,0 J100,50 S100,50 S100,50 C0,0 J300,200";
 }
 
 void TestPreviewRenderer::nothingToDrawGivesNullImage()
@@ -414,8 +417,9 @@ void TestPreviewRenderer::laterStitchesPaintOverEarlierOnes()
 
 void TestPreviewRenderer::zeroLengthStitchIsADot()
 {
-    // 100 x 100 units at scale 4: the dot at (50, 50) is 16 pixels wide.
-    const QImage image = PreviewRenderer().render(patternOf("J0,0 J100,100 J50,50 S50,50"), 400.0);
+    // 100 x 100 units at scale 4: the dot at (50, 50) is 16 pixels wide. The
+    // short stitch in the corner gives the design something to draw besides.
+    const QImage image = PreviewRenderer().render(patternOf("J0,0 S0,10 J100,100 J50,50 S50,50"), 400.0);
     QCOMPARE(image.size(), QSize(400, 400));
     QCOMPARE(image.pixel(200, 200), qRgb(255, 151, 75));
     QVERIFY(isDrawn(image, 206, 200));

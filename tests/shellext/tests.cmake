@@ -25,8 +25,7 @@ function(hlm_shellext_test name)
   add_dependencies(${target} hemloomShellExt shellexthost fakerenderhelper)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   add_test(NAME shellext.${name} COMMAND ${target})
-  set_tests_properties(shellext.${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/config")
+  hlm_set_test_environment(shellext.${name})
 endfunction()
 
 hlm_shellext_test(shellextsettings)

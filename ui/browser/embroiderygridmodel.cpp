@@ -87,6 +87,13 @@ QVariant EmbroideryGridModel::data(const QModelIndex &index, int role) const
         return formatDesignSize(file->designSize(), m_imperialUnits);
     case FavoriteRole:
         return file->isFavorite();
+    case Qt::ToolTipRole: {
+        // An error tile says why it shows no design; other tiles need no tip.
+        const DesignFailure failure = PreviewCache::instance().failure(file);
+        if (failure.isNull())
+            return {};
+        return QFileInfo(file->path()).fileName() + QLatin1Char('\n') + failure.text();
+    }
     default:
         return {};
     }

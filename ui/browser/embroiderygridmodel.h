@@ -40,6 +40,8 @@ public:
     QList<int> rowsForFiles(const QList<QSharedPointer<IFile>> &files) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    // Qt::ToolTipRole: for a design that shows the error tile, its file
+    // name and why (PreviewCache::failure).
     QVariant data(const QModelIndex &index, int role) const override;
     // Only FavoriteRole is writable: an undoable edit of the design's flag.
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -392,7 +393,8 @@ void PreviewBrowser::openPreviewSheet()
     if (selection.size() != 1)
         return;
     recordUsage(usageContext, QStringLiteral("preview sheet opened"));
-    const QImage image = PreviewCache::instance().preview(selection.first(), 0, nullptr);
-    PreviewSheet sheet(this, image);
+    const QSharedPointer<IFile> &file = selection.first();
+    const QImage image = PreviewCache::instance().preview(file, 0, nullptr);
+    PreviewSheet sheet(this, image, QFileInfo(file->path()).fileName(), PreviewCache::instance().failure(file).text());
     sheet.exec();
 }

@@ -11,9 +11,10 @@
 
 #include <cmath>
 
-PreviewSheet::PreviewSheet(QWidget *parent, const QImage &image)
+PreviewSheet::PreviewSheet(QWidget *parent, const QImage &image, const QString &fileName, const QString &problem)
     : QDialog(parent, Qt::Sheet)
 {
+    setWindowTitle(fileName);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -27,6 +28,15 @@ PreviewSheet::PreviewSheet(QWidget *parent, const QImage &image)
     }
     setThemedStyleSheet(picture, dottedHintBoxStyleSheet);
     layout->addWidget(picture);
+
+    if (!problem.isEmpty()) {
+        auto *reason = new QLabel(problem, this);
+        reason->setObjectName(QStringLiteral("previewSheetProblem"));
+        reason->setTextFormat(Qt::PlainText);
+        reason->setWordWrap(true);
+        reason->setContentsMargins(20, 10, 20, 0);
+        layout->addWidget(reason);
+    }
 
     auto *close = new QPushButton(tr("Close"), this);
     close->setFocusPolicy(Qt::NoFocus);

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 enum Row { FileRow, NameRow, SizeRow, StitchesRow, ColorsRow };
@@ -59,6 +61,16 @@ PropertiesBox::PropertiesBox(QWidget *parent, const QSharedPointer<Project> &pro
     for (int row : {StitchesRow, ColorsRow})
         m_values.at(row)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+    // The reader's reason for a design that shows the error tile, wrapped
+    // to the panel's width rather than widening it.
+    m_problem = new QLabel(m_scrollWidget);
+    m_problem->setObjectName(QStringLiteral("PropertiesBoxProblem"));
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setWordWrap(true);
+    m_problem->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_problem->hide();
+    m_column->addWidget(m_problem);
+
     m_notesDescription = new PropertyDescriptionString(QStringLiteral("notes"), tr("Notes"), tr("Notes"));
     m_notesEditor = new PropertyStringMultilineEdit(m_scrollWidget, m_notesDescription, m_project.data());
     m_notesEditor->widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -86,6 +98,21 @@ PropertiesBox::~PropertiesBox()
     delete m_notesDescription;
 }
 
+void PropertiesBox::setProblemSource(ProblemSource source)
+{
+    m_problemSource = std::move(source);
+    refreshProblem();
+}
+
+void PropertiesBox::refreshProblem()
+{
+    const QString problem = m_selectedFiles.size() == 1 && m_problemSource
+                                ? m_problemSource(m_selectedFiles.first())
+                                : QString();
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+}
+
 void PropertiesBox::setSelectedFiles(const QList<QSharedPointer<IFile>> &files)
 {
     observeSingleFile(false);
@@ -100,6 +127,7 @@ void PropertiesBox::setSelectedFiles(const QList<QSharedPointer<IFile>> &files)
         file->setToolTip(QString());
         for (int row : {NameRow, SizeRow, StitchesRow, ColorsRow})
             m_values.at(row)->setText(QStringLiteral("-"));
+        refreshProblem();
     }
     QList<Property *> notes;
     QList<PropertyStringList *> tags;
@@ -160,6 +188,9 @@ void PropertiesBox::observableChanged(Observable *observable)
     const bool showName = !name.isEmpty() && name != m_values.at(FileRow)->text();
     m_nameCaption->setVisible(showName);
     m_values.at(NameRow)->setVisible(showName);
+    // A new digest (the file was read, or changed) may bring or end a problem.
+    if (changed(file->pathProperty()) || changed(file->contentHashProperty()))
+        refreshProblem();
 }
 
 void PropertiesBox::scrollToBottomDelayed()
@@ -193,7 +224,7 @@ void PropertiesBox::observeSingleFile(bool observe)
         return;
     IFile *file = m_selectedFiles.first().data();
     for (Property *property : {file->pathProperty(), file->nameProperty(), file->designSizeProperty(),
-                               file->stitchCountProperty(), file->threadsProperty()}) {
+                               file->stitchCountProperty(), file->threadsProperty(), file->contentHashProperty()}) {
         if (observe)
             property->addObserver(this);
         else

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QSharedPointer>
 
+#include <functional>
+
 class IFile;
 class Project;
 class PropertyDescriptionString;
@@ -18,8 +20,9 @@ class QVBoxLayout;
 class TagWidget;
 
 // The "Properties" panel: file, name, size, stitch count and colour count of
-// the one selected design (a count and dashes for none or several), and the
-// notes and tag editors, which work on the whole selection at once.
+// the one selected design (a count and dashes for none or several), why it
+// shows the error tile when it does, and the notes and tag editors, which
+// work on the whole selection at once.
 class PropertiesBox : public GSideBarBox, public Observer
 {
     Q_OBJECT
@@ -28,6 +31,11 @@ public:
     PropertiesBox(QWidget *parent, const QSharedPointer<Project> &project);
     ~PropertiesBox() override;
 
+    // Why a design shows the error tile, in a sentence; empty when it does not.
+    using ProblemSource = std::function<QString(const QSharedPointer<IFile> &)>;
+    // The panel shows no problem until it has a source.
+    void setProblemSource(ProblemSource source);
+
     void setSelectedFiles(const QList<QSharedPointer<IFile>> &files);
     // The width the panel needs, whatever is selected.
     int minimumContentWidth() const;
@@ -35,6 +43,8 @@ public:
     // The value labels: File, Name, Size, Stitches, Colors.
     QList<QLabel *> valueLabels() const { return m_values; }
     QLabel *nameCaption() const { return m_nameCaption; }
+    // Hidden unless the one selected design has a problem.
+    QLabel *problemLabel() const { return m_problem; }
     PropertyStringMultilineEdit *notesEditor() const { return m_notesEditor; }
     TagWidget *tagEditor() const { return m_tagEditor; }
     QScrollArea *scrollArea() const { return m_scrollArea; }
@@ -43,6 +53,8 @@ public:
     void observableChanged(Observable *observable) override;
 
 public slots:
+    // Asks the source again, for when a design's read has just failed.
+    void refreshProblem();
     void scrollToBottomDelayed();
     void scrollToBottom();
 
@@ -60,6 +72,8 @@ private:
     QList<QLabel *> m_captionLabels;
     QList<QLabel *> m_values;
     QLabel *m_nameCaption = nullptr;
+    QLabel *m_problem = nullptr;
+    ProblemSource m_problemSource;
     TagWidget *m_tagEditor = nullptr;
     PropertyDescriptionString *m_notesDescription = nullptr;
     PropertyStringMultilineEdit *m_notesEditor = nullptr;

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DesignFailure</name>
+    <message>
+        <source>The design could not be read: %1</source>
+        <translation>Das Stickmuster konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Die Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Die Datei konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be read.</source>
+        <translation>Das Stickmuster konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>nothing to draw</source>
+        <translation>nichts zu zeichnen</translation>
+    </message>
+    <message>
+        <source>The design stopped the preview maker before and is not read again.</source>
+        <translation>Das Stickmuster hat die Vorschauerstellung schon einmal angehalten und wird nicht mehr gelesen.</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DesignFailure</name>
+    <message>
+        <source>The design could not be read: %1</source>
+        <translation>No se pudo leer el diseño: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>No se pudo abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>No se pudo abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be read.</source>
+        <translation>No se pudo leer el diseño.</translation>
+    </message>
+    <message>
+        <source>nothing to draw</source>
+        <translation>no hay nada que dibujar</translation>
+    </message>
+    <message>
+        <source>The design stopped the preview maker before and is not read again.</source>
+        <translation>El diseño detuvo antes la creación de vistas previas y no se vuelve a leer.</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DesignFailure</name>
+    <message>
+        <source>The design could not be read: %1</source>
+        <translation>Impossible de lire le motif : %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossible d’ouvrir le fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Impossible d’ouvrir le fichier : %1</translation>
+    </message>
+    <message>
+        <source>The design could not be read.</source>
+        <translation>Impossible de lire le motif.</translation>
+    </message>
+    <message>
+        <source>nothing to draw</source>
+        <translation>rien à dessiner</translation>
+    </message>
+    <message>
+        <source>The design stopped the preview maker before and is not read again.</source>
+        <translation>Ce motif a déjà interrompu la création des aperçus et n’est plus lu.</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DesignFailure</name>
+    <message>
+        <source>The design could not be read: %1</source>
+        <translation>Impossibile leggere il disegno: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Impossibile aprire il file.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be read.</source>
+        <translation>Impossibile leggere il disegno.</translation>
+    </message>
+    <message>
+        <source>nothing to draw</source>
+        <translation>niente da disegnare</translation>
+    </message>
+    <message>
+        <source>The design stopped the preview maker before and is not read again.</source>
+        <translation>Il disegno ha già interrotto la creazione delle anteprime e non viene più letto.</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

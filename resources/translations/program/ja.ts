@@ -153,6 +153,33 @@
     </message>
 </context>
 <context>
+    <name>DesignFailure</name>
+    <message>
+        <source>The design could not be read: %1</source>
+        <translation>デザインを読み込めませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>ファイルを開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>ファイルを開けませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be read.</source>
+        <translation>デザインを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>nothing to draw</source>
+        <translation>描画するステッチがありません</translation>
+    </message>
+    <message>
+        <source>The design stopped the preview maker before and is not read again.</source>
+        <translation>このデザインは以前プレビューの作成を停止させたため、再び読み込まれません。</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

@@ -156,6 +156,33 @@
     </message>
 </context>
 <context>
+    <name>DesignFailure</name>
+    <message>
+        <source>The design could not be read: %1</source>
+        <translation>Het ontwerp kon niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The file could not be opened.</source>
+        <translation>Het bestand kon niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The file could not be opened: %1</source>
+        <translation>Het bestand kon niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>The design could not be read.</source>
+        <translation>Het ontwerp kon niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>nothing to draw</source>
+        <translation>niets te tekenen</translation>
+    </message>
+    <message>
+        <source>The design stopped the preview maker before and is not read again.</source>
+        <translation>Dit ontwerp heeft het maken van voorbeelden eerder gestopt en wordt niet opnieuw gelezen.</translation>
+    </message>
+</context>
+<context>
     <name>DirectoriesBox</name>
     <message>
         <source>Folders</source>

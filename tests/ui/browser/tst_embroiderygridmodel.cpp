@@ -9,6 +9,7 @@
 #include "tests/support/libraryfixture.h"
 #include "tests/support/temporarytree.h"
 
+#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,6 +46,7 @@ private slots:
     void propertyChangeRefreshesOnlyObservedRows();
     void unitPreferenceRefreshesSizeTexts();
     void replacedRowsGetNoLatePreview();
+    void errorTileTipSaysWhy();
 
 private:
     std::unique_ptr<LibraryFixture> m_library;
@@ -234,6 +236,43 @@ void TestEmbroideryGridModel::replacedRowsGetNoLatePreview()
     PreviewCache::instance().preview(rose, 50, m_model.get());
     QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(rolesOf(changed.first()), QList<int>({Qt::DecorationRole}));
+}
+
+// An error tile's tip names the design and says why it shows no picture:
+// the reader's message, or that there is nothing to draw; after the cache
+// was cleared, from the record of the failed read. Good designs get no tip.
+void TestEmbroideryGridModel::errorTileTipSaysWhy()
+{
+    TemporaryTree tree;
+    const QList<QPair<QString, QByteArray>> designs = {
+        {QStringLiteral("rose.dst"), DesignSamples::sampleOf(QStringLiteral("dst"))},
+        {QStringLiteral("cut.pes"), DesignSamples::sampleOf(QStringLiteral("pes")).left(40)},
+        {QStringLiteral("zeros.dst"), QByteArray(512 + 3 * 100, '\0')},
+    };
+    QList<QSharedPointer<IFile>> files;
+    for (const auto &[name, bytes] : designs) {
+        tree.file(name, bytes);
+        QSharedPointer<IFile> file = m_library->addRecord(tree.path(name));
+        file->setContentHash(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+        files.append(file);
+    }
+    m_model->setFiles(files);
+    const auto tips = [this] {
+        QStringList shown;
+        for (int row = 0; row < m_model->rowCount(); ++row)
+            shown.append(m_model->index(row).data(Qt::ToolTipRole).toString());
+        return shown;
+    };
+    for (const QSharedPointer<IFile> &file : files)
+        PreviewCache::instance().preview(file, 0, nullptr);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QStringList shown = tips();
+        QCOMPARE(shown.at(0), QString());
+        QVERIFY2(shown.at(1).startsWith(QStringLiteral("cut.pes\nThe design could not be read: Unexpected end of file")),
+                 qPrintable(shown.at(1)));
+        QCOMPARE(shown.at(2), QStringLiteral("zeros.dst\nThe design could not be read: nothing to draw"));
+        PreviewCache::instance().clear();
+    }
 }
 
 QTEST_MAIN(TestEmbroideryGridModel)

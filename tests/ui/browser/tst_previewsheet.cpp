@@ -34,6 +34,7 @@ class TestPreviewSheet : public QObject
 private slots:
     void cleanup();
     void showsThePreviewOneAndAHalfTimes();
+    void unreadableDesignSaysWhy();
     void anyKeyOrClickCloses_data();
     void anyKeyOrClickCloses();
     void illustrationsHaveTheirSizeAtTheRatio_data();
@@ -51,7 +52,7 @@ void TestPreviewSheet::showsThePreviewOneAndAHalfTimes()
 {
     QImage preview(400, 200, QImage::Format_RGB32);
     preview.fill(Qt::red);
-    PreviewSheet sheet(nullptr, preview);
+    PreviewSheet sheet(nullptr, preview, QStringLiteral("rose.pes"));
     auto *picture = sheet.findChild<QLabel *>(QStringLiteral("previewSheetImage"));
     QCOMPARE(picture->pixmap().size(), QSize(600, 300));
     QVERIFY(picture->styleSheet().startsWith(QStringLiteral("background: white; border: 1px dotted gray")));
@@ -60,8 +61,23 @@ void TestPreviewSheet::showsThePreviewOneAndAHalfTimes()
     QCOMPARE(close->text(), QStringLiteral("Close"));
     QCOMPARE(close->focusPolicy(), Qt::NoFocus);
 
-    PreviewSheet empty(nullptr, QImage());
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("rose.pes"));
+    QVERIFY(!sheet.findChild<QLabel *>(QStringLiteral("previewSheetProblem")));
+
+    PreviewSheet empty(nullptr, QImage(), QStringLiteral("empty.dst"));
     QVERIFY(empty.findChild<QLabel *>(QStringLiteral("previewSheetImage"))->pixmap().isNull());
+}
+
+// The error tile shown large is titled with the design and says why.
+void TestPreviewSheet::unreadableDesignSaysWhy()
+{
+    PreviewSheet sheet(nullptr, QImage(), QStringLiteral("zeros.dst"),
+                       QStringLiteral("The design could not be read: nothing to draw"));
+    QCOMPARE(sheet.windowTitle(), QStringLiteral("zeros.dst"));
+    auto *problem = sheet.findChild<QLabel *>(QStringLiteral("previewSheetProblem"));
+    QVERIFY(problem);
+    QCOMPARE(problem->text(), QStringLiteral("The design could not be read: nothing to draw"));
+    QCOMPARE(problem->textFormat(), Qt::PlainText);
 }
 
 void TestPreviewSheet::anyKeyOrClickCloses_data()
@@ -78,7 +94,7 @@ void TestPreviewSheet::anyKeyOrClickCloses()
     QFETCH(int, key);
     QImage preview(40, 40, QImage::Format_RGB32);
     preview.fill(Qt::red);
-    PreviewSheet sheet(nullptr, preview);
+    PreviewSheet sheet(nullptr, preview, QStringLiteral("rose.pes"));
     sheet.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sheet));
     if (key)

@@ -35,6 +35,7 @@ private Q_SLOTS:
     void tagsOverSeveralDesignsAreOneUndoStep();
     void notesTimerRestartsOnTypingKeysOnly();
     void widthDoesNotDependOnTheSelection();
+    void problemOfTheOneDesignIsShown();
 
 private:
     QSharedPointer<IFile> design(const QString &path, const QString &notes = QString());
@@ -235,6 +236,37 @@ void TestPropertiesBox::widthDoesNotDependOnTheSelection()
     m_box->setSelectedFiles({a});
     QCOMPARE(m_box->minimumContentWidth(), none);
     QVERIFY(none > m_box->valueLabels().at(0)->fontMetrics().horizontalAdvance("none selected"));
+}
+
+// A design that shows the error tile says why below its rows: asked again
+// when its read has failed or its digest changes, hidden for several designs.
+void TestPropertiesBox::problemOfTheOneDesignIsShown()
+{
+    QSharedPointer<IFile> broken = design("/lib/broken.pes");
+    QSharedPointer<IFile> good = design("/lib/good.pes");
+    QHash<QString, QString> problems;
+    m_box->setProblemSource([&problems](const QSharedPointer<IFile> &file) { return problems.value(file->path()); });
+    m_box->show();
+    QLabel *problem = m_box->problemLabel();
+
+    m_box->setSelectedFiles({broken});
+    QVERIFY(!problem->isVisible());
+    problems.insert("/lib/broken.pes", "The design could not be read: Unexpected end of file.");
+    m_box->refreshProblem();
+    QVERIFY(problem->isVisible());
+    QCOMPARE(problem->text(), QStringLiteral("The design could not be read: Unexpected end of file."));
+    QVERIFY(problem->wordWrap());
+
+    m_box->setSelectedFiles({broken, good});
+    QVERIFY(!problem->isVisible());
+    m_box->setSelectedFiles({good});
+    QVERIFY(!problem->isVisible());
+
+    m_box->setSelectedFiles({broken});
+    QVERIFY(problem->isVisible());
+    problems.clear();
+    broken->setContentHash(QByteArray(16, '\x07'));
+    QVERIFY(!problem->isVisible());
 }
 
 QTEST_MAIN(TestPropertiesBox)
