@@ -9,7 +9,7 @@
 #include "platform/shellnotifier.h"
 #include "previews/previewcache.h"
 #include "previews/rendercrashuploader.h"
-#include "previews/shellextensionregistration.h"
+#include "app/shellextensionregistration.h"
 #include "previews/verificationscancontroller.h"
 #include "tracking/gpumetrics.h"
 #include "tracking/gpuprobe.h"

@@ -17,6 +17,7 @@ target_compile_definitions(tst_app_renderhelper PRIVATE
   HLM_HANG_HOST_PATH="$<TARGET_FILE:hlm_renderhelper_hanghost>")
 
 hlm_test(app instanceprotocol LIBS hlm_app)
+hlm_test(app shellextensionregistration LIBS hlm_app)
 
 hlm_test_program(hlm_singleapplication_host singleapplicationhost.cpp LIBS hlm_app)
 hlm_test(app singleinstance LIBS hlm_app hlm_testsupport)

@@ -25,7 +25,6 @@ add_dependencies(tst_previews_verificationscancontroller hemloomZidididaz previe
 target_compile_definitions(tst_previews_verificationscancontroller PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_VERIFY_HANG_HOST_PATH="$<TARGET_FILE:previews_verifyhanghost>")
-hlm_test(previews shellextensionregistration LIBS hlm_previews)
 hlm_test(previews rendercrashuploader LIBS hlm_previews)
 hlm_test(previews metadataupdater LIBS hlm_previews hlm_testsupport_library)
 hlm_test(previews previewfoldertrimmer LIBS hlm_previews hlm_testsupport_library)

@@ -47,7 +47,7 @@ target_compile_definitions(tst_shellext_realrenderhelper PRIVATE
 # Tumbler, the desktop's thumbnail service, through the thumbnailer entry
 # that the program's first start writes; the test runs itself on a session
 # bus of its own.
-hlm_test(shellext desktopthumbnails LIBS hlm_previews Qt6::DBus)
+hlm_test(shellext desktopthumbnails LIBS hlm_app Qt6::DBus)
 add_dependencies(tst_shellext_desktopthumbnails hemloomZidididaz hemloomShellExt hemloomZidididaz-thumbnailer)
 target_compile_definitions(tst_shellext_desktopthumbnails PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"

@@ -6,7 +6,7 @@
 #include "interop/md5.h"
 #include "interop/rendersocket.h"
 #include "previews/previewrender.h"
-#include "previews/shellextensionregistration.h"
+#include "app/shellextensionregistration.h"
 #include "tests/support/designsamples.h"
 
 #include <QCryptographicHash>

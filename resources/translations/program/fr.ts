@@ -149,13 +149,6 @@
     </message>
 </context>
 <context>
-    <name>DesignMimeTypes</name>
-    <message>
-        <source>%1 embroidery design</source>
-        <translation>Motif de broderie %1</translation>
-    </message>
-</context>
-<context>
     <name>DesignFailure</name>
     <message>
         <source>The design could not be read: %1</source>
@@ -180,6 +173,13 @@
     <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Ce motif a déjà interrompu la création des aperçus et n’est plus lu.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignMimeTypes</name>
+    <message>
+        <source>%1 embroidery design</source>
+        <translation>Motif de broderie %1</translation>
     </message>
 </context>
 <context>

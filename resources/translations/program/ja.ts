@@ -146,13 +146,6 @@
     </message>
 </context>
 <context>
-    <name>DesignMimeTypes</name>
-    <message>
-        <source>%1 embroidery design</source>
-        <translation>%1 刺しゅうデザイン</translation>
-    </message>
-</context>
-<context>
     <name>DesignFailure</name>
     <message>
         <source>The design could not be read: %1</source>
@@ -177,6 +170,13 @@
     <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>このデザインは以前プレビューの作成を停止させたため、再び読み込まれません。</translation>
+    </message>
+</context>
+<context>
+    <name>DesignMimeTypes</name>
+    <message>
+        <source>%1 embroidery design</source>
+        <translation>%1 刺しゅうデザイン</translation>
     </message>
 </context>
 <context>

@@ -149,13 +149,6 @@
     </message>
 </context>
 <context>
-    <name>DesignMimeTypes</name>
-    <message>
-        <source>%1 embroidery design</source>
-        <translation>Borduurontwerp %1</translation>
-    </message>
-</context>
-<context>
     <name>DesignFailure</name>
     <message>
         <source>The design could not be read: %1</source>
@@ -180,6 +173,13 @@
     <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Dit ontwerp heeft het maken van voorbeelden eerder gestopt en wordt niet opnieuw gelezen.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignMimeTypes</name>
+    <message>
+        <source>%1 embroidery design</source>
+        <translation>Borduurontwerp %1</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,7 @@
 #include "interop/classids.h"
 #include "platform/memoryregistrystore.h"
 #include "platform/shellnotifier.h"
-#include "previews/shellextensionregistration.h"
+#include "app/shellextensionregistration.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/temporarytree.h"
 

@@ -1,4 +1,4 @@
-#include "previews/shellextensionregistration.h"
+#include "app/shellextensionregistration.h"
 
 #include "framework/core/desktopdatafiles.h"
 #include "framework/core/glogstream.h"

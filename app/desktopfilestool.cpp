@@ -4,7 +4,7 @@
 //
 // The install step runs it with the paths below the installation prefix.
 #include "framework/core/desktopdatafiles.h"
-#include "previews/shellextensionregistration.h"
+#include "app/shellextensionregistration.h"
 
 #include <QCoreApplication>
 #include <QDir>
