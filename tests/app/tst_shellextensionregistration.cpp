@@ -322,9 +322,13 @@ void TestShellExtensionRegistration::knownSuffixKeepsTheDatabasesType()
             package = file.content;
     QCOMPARE(package.count("<mime-type "), 12);
     QCOMPARE(package.count("<comment>"), 12);
-    QVERIFY(package.contains("<mime-type type=\"application/x-embroidery-pes\">\n"
-                             "    <comment>Brother PES embroidery design</comment>\n"
-                             "    <glob pattern=\"*.pes\"/>\n  </mime-type>"));
+    // The English comment comes first, the catalogues' translations after it.
+    const qsizetype pes = package.indexOf("<mime-type type=\"application/x-embroidery-pes\">\n"
+                                          "    <comment>Brother PES embroidery design</comment>\n");
+    QVERIFY(pes >= 0);
+    const qsizetype pesEnd = package.indexOf("</mime-type>", pes);
+    QVERIFY(package.indexOf("<comment xml:lang=\"de\">", pes) < pesEnd);
+    QVERIFY(package.indexOf("<glob pattern=\"*.pes\"/>", pes) < pesEnd);
     QVERIFY(!package.contains("dst"));
 }
 
