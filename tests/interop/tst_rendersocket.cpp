@@ -18,6 +18,13 @@ namespace {
 
 const QString defaultName = QStringLiteral("hemloom-render-S-1-22-1-") + QString::number(geteuid());
 
+// A temporary folder whose path leaves room for a socket's name, whatever
+// TMPDIR holds.
+QString shortTemporaryPattern()
+{
+    return QStringLiteral("/tmp/hlm-rendersocket-XXXXXX");
+}
+
 mode_t modeOf(const QByteArray &path)
 {
     struct stat status{};
@@ -126,7 +133,7 @@ void TestRenderSocket::folderIsMadePrivate()
 {
     QFETCH(QString, setUp);
     QFETCH(bool, accepted);
-    QTemporaryDir runtime;
+    QTemporaryDir runtime(shortTemporaryPattern());
     const QByteArray folder = QFile::encodeName(runtime.path()) + "/hemloom";
     if (setUp == "open") {
         QVERIFY(mkdir(folder.constData(), 0700) == 0 && chmod(folder.constData(), 0777) == 0);
@@ -218,7 +225,7 @@ void TestRenderSocket::peerOfAnotherUserIsRefused()
 
     if (geteuid() != 0)
         QSKIP("needs root to connect as another user");
-    QTemporaryDir folder;
+    QTemporaryDir folder(shortTemporaryPattern());
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
     const QByteArray path = QFile::encodeName(folder.path()) + "/s";
     sockaddr_un address{};
