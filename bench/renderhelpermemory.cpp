@@ -1,7 +1,8 @@
 // Peak memory of the render helper, the real executable, while four clients
 // send it a design of the largest size at once (64 MiB of random stitches)
 // and a fifth, well-behaved client asks for a small design meanwhile. The
-// peak is the helper's VmHWM from /proc once every reply is in.
+// peak is the helper's VmHWM from /proc, read until every reply is in (or
+// the helper has ended: its watchdog ends it when one render passes 15 s).
 //
 // Usage: bench_renderhelpermemory [exp|dst]   (default exp: 2 bytes a stitch)
 
@@ -20,6 +21,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <thread>
@@ -131,9 +133,20 @@ int main(int argc, char **argv)
     const int smallStatus = replyStatus(RenderClient::exchange(socketPath, RenderClient::request(QStringLiteral("small.exp"), small), 20000));
     const qint64 smallMs = clock.elapsed() - smallStart;
 
-    for (std::thread &client : clients)
-        client.join();
-    const qint64 peak = statusKilobytes(pid, "VmHWM:");
+    std::atomic<int> done{0};
+    std::thread watcher([&] {
+        for (std::thread &client : clients)
+            client.join();
+        done = 1;
+    });
+    qint64 peak = 0;
+    while (!done) {
+        peak = std::max(peak, statusKilobytes(pid, "VmHWM:"));
+        QThread::msleep(20);
+    }
+    watcher.join();
+    if (helper.waitForFinished(1))
+        std::printf("the helper ended with code %d\n", helper.exitCode());
     for (int i = 0; i < largeClients; ++i)
         std::printf("large client %d: status %d after %lld ms\n", i, statuses[std::size_t(i)], replyMs[std::size_t(i)]);
     std::printf("small client: status %d after %lld ms\n", smallStatus, smallMs);
