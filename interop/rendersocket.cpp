@@ -1,15 +1,14 @@
 #include "interop/rendersocket.h"
 
 #include "interop/md5.h"
+#include "interop/privatefolder.h"
 #include "interop/utf16text.h"
 
-#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -20,23 +19,6 @@ namespace {
 bool isAsciiLetterOrDigit(char c)
 {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-bool isPrivateFolder(const std::string &path)
-{
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        return false;
-    // Check through a descriptor, so that what is checked is what gets
-    // tightened even if the name is swapped meanwhile.
-    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat status{};
-    bool ok = fstat(fd, &status) == 0 && S_ISDIR(status.st_mode) && status.st_uid == geteuid();
-    if (ok && (status.st_mode & 077) != 0)
-        ok = fchmod(fd, 0700) == 0;
-    close(fd);
-    return ok;
 }
 
 std::string pathInSocketFolder(std::string_view name, std::string_view suffix)
@@ -98,15 +80,21 @@ bool isValidRenderSocketName(std::string_view name)
 std::string renderSocketFolderPath()
 {
     const char *runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
-    if (runtimeFolder && runtimeFolder[0] == '/')
-        return std::string(runtimeFolder) + "/hemloom";
+    if (runtimeFolder && runtimeFolder[0] == '/') {
+        std::string folder = std::string(runtimeFolder) + "/hemloom";
+        // A runtime folder too deep for the sockets' names would leave no
+        // way to reach the helper: the private folder in /tmp serves then.
+        const std::size_t longestName = std::max(renderSocketName({}).size(), longestInstanceSocketName);
+        if (folder.size() + 1 + longestName < sizeof(sockaddr_un::sun_path))
+            return folder;
+    }
     return "/tmp/hemloom-" + std::to_string(geteuid());
 }
 
 std::string ensureRenderSocketFolder()
 {
     std::string path = renderSocketFolderPath();
-    return isPrivateFolder(path) ? path : std::string();
+    return ensurePrivateFolder(path) ? path : std::string();
 }
 
 std::string renderSocketPath(std::string_view name)

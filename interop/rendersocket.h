@@ -6,6 +6,7 @@
 //   the UTF-16LE bytes of the helper executable's path.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,13 @@ std::string renderSocketName(std::string_view helperPath);
 // one or more ASCII letters or digits. A name of another user is refused.
 bool isValidRenderSocketName(std::string_view name);
 
-// $XDG_RUNTIME_DIR/hemloom when that variable holds an absolute path, else
+// The name of the program's single-instance socket, which shares the folder:
+// a SHA-256 in base64, 44 characters.
+inline constexpr std::size_t longestInstanceSocketName = 44;
+
+// $XDG_RUNTIME_DIR/hemloom when that variable holds an absolute path short
+// enough for every socket the folder holds (the extension's render socket
+// name and the single instance's) to fit a socket address, else
 // /tmp/hemloom-<uid>. Only forms the path.
 std::string renderSocketFolderPath();
 

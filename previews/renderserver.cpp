@@ -7,6 +7,7 @@
 #include "previews/previewfoldersize.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendersupport.h"
+#include "previews/replyconnection.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -17,6 +18,9 @@
 #include <QLockFile>
 #include <QRunnable>
 #include <QThread>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <span>
@@ -39,6 +43,8 @@ constexpr qint64 longestRequestHeader = Interop::renderRequestFixedBytes + 2 * I
 // What the socket itself buffers from the client beyond what the server has
 // taken; the rest waits in the client, which blocks.
 constexpr qint64 socketReadBufferBytes = 256 * 1024;
+// The pool's threads: renders running at once.
+constexpr int renderThreads = 2;
 
 } // namespace
 
@@ -65,7 +71,7 @@ RenderServer::RenderServer(const QString &previewsFolder, const QString &logFile
     , m_server(new QLocalServer(this))
     , m_diskWriter(new DiskWriter)
 {
-    m_pool.setMaxThreadCount(2);
+    m_pool.setMaxThreadCount(renderThreads);
     m_diskWriter->start();
 
     connect(m_server, &QLocalServer::newConnection, this, &RenderServer::onNewConnection);
@@ -138,7 +144,7 @@ bool RenderServer::listen(const QString &pipeName)
         log(QStringLiteral("no shutdown window (error %1): an uninstall waits for the idle exit")
                 .arg(m_shutdownWatch ? m_shutdownWatch->errorCode() : 0));
     m_idleTimer.start(idleLimitMs);
-    m_stallTimer.start(qBound(10, std::min(requestSilenceLimitMs, requestTimeLimitMs) / 4, 1000));
+    m_stallTimer.start(qBound(10, std::min({requestSilenceLimitMs, requestTimeLimitMs, replyWriteLimitMs}) / 4, 1000));
     return true;
 }
 
@@ -177,7 +183,7 @@ void RenderServer::stop()
 
 bool RenderServer::hasPending() const
 {
-    return !m_requests.isEmpty() || !m_awaitingReply.isEmpty() || !m_jobs.isEmpty();
+    return !m_requests.isEmpty() || !m_replies.isEmpty() || !m_jobs.isEmpty();
 }
 
 void RenderServer::checkIdle()
@@ -211,7 +217,7 @@ void RenderServer::onNewConnection()
             socket->deleteLater();
             continue;
         }
-        if (m_requests.size() + m_awaitingReply.size() >= maxConnections) {
+        if (m_requests.size() + m_replies.size() >= maxConnections) {
             log(QStringLiteral("refused: more than %1 connections").arg(maxConnections));
             socket->abort();
             socket->deleteLater();
@@ -271,19 +277,32 @@ void RenderServer::readRequest(QLocalSocket *socket)
         }
     }
 
+    if (parse == Interop::RenderParse::NeedMore)
+        return;
+    // Nothing more is read: the reply goes out on a connection of its own.
+    const quint8 version = quint8(buffer.at(0));
+    QByteArray data = std::move(buffer);
+    const qint64 heldBytes = pending.heldBytes;
+    m_requests.erase(entry);
+    ReplyConnection *connection = takeConnection(socket);
+
+    const auto refuse = [&](int status) {
+        m_heldRequestBytes -= heldBytes;
+        writeReply(connection, status);
+    };
     switch (parse) {
     case Interop::RenderParse::NeedMore:
         return;
     case Interop::RenderParse::VersionMismatch:
         log(QStringLiteral("version mismatch: request version %1, helper version %2, exiting")
-                .arg(quint8(buffer.at(0)))
+                .arg(version)
                 .arg(Interop::renderProtocolVersion));
         m_exitWhenIdle = true;
-        writeReply(socket, int(Interop::RenderReplyStatus::VersionMismatch));
+        refuse(int(Interop::RenderReplyStatus::VersionMismatch));
         return;
     case Interop::RenderParse::Oversize:
         log(QStringLiteral("refused: oversize request"));
-        writeReply(socket, int(Interop::RenderReplyStatus::Unsupported));
+        refuse(int(Interop::RenderReplyStatus::Unsupported));
         return;
     case Interop::RenderParse::Complete:
         break;
@@ -292,20 +311,48 @@ void RenderServer::readRequest(QLocalSocket *socket)
     const QString fileName = lastPathComponent(QString::fromStdU16String(request.name()));
     if (!isSupportedDesignSuffix(fileName)) {
         log(QStringLiteral("refused: unsupported suffix %1").arg(describeDesignForLog(fileName, QByteArray())));
-        writeReply(socket, int(Interop::RenderReplyStatus::Unsupported));
+        refuse(int(Interop::RenderReplyStatus::Unsupported));
         return;
     }
     // The design's bytes stay where they arrived: the header is cut off in
     // place instead of copying up to 64 MiB.
     const qsizetype dataOffset = qsizetype(request.dataOffset);
     const qsizetype dataLength = qsizetype(request.dataLength);
-    QByteArray data = std::move(buffer);
     data.remove(0, dataOffset);
     data.truncate(dataLength);
-    const qint64 heldBytes = pending.heldBytes;
-    m_requests.erase(entry);
-    m_awaitingReply.insert(socket);
-    startJob(socket, fileName, data, heldBytes);
+    startJob(connection, fileName, data, heldBytes);
+}
+
+ReplyConnection *RenderServer::takeConnection(QLocalSocket *socket)
+{
+    // A descriptor of its own keeps the connection open when QLocalSocket,
+    // which would also see the client's half-close, lets go of the socket.
+    const int fd = socket->state() == QLocalSocket::ConnectedState
+                     ? ::fcntl(int(socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0)
+                     : -1;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    auto *connection = new ReplyConnection(fd, this);
+    m_replies.insert(connection);
+    connect(connection, &ReplyConnection::finished, this, [this, connection] { onReplyFinished(connection); });
+    return connection;
+}
+
+void RenderServer::onReplyFinished(ReplyConnection *connection)
+{
+    if (!m_replies.remove(connection))
+        return;
+    connection->deleteLater();
+    checkIdle();
+}
+
+void RenderServer::dropReply(ReplyConnection *connection, const QString &reason)
+{
+    log(reason);
+    m_replies.remove(connection);
+    delete connection;
+    checkIdle();
 }
 
 void RenderServer::forgetRequest(QLocalSocket *socket)
@@ -321,7 +368,6 @@ void RenderServer::drop(QLocalSocket *socket, const QString &reason)
 {
     log(reason);
     forgetRequest(socket);
-    m_awaitingReply.remove(socket);
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
@@ -339,29 +385,57 @@ void RenderServer::checkStalledRequests()
     }
     for (const auto &[socket, reason] : std::as_const(stalled))
         drop(socket, reason);
+
+    QList<ReplyConnection *> untaken;
+    for (ReplyConnection *connection : std::as_const(m_replies)) {
+        if (connection->isSending() && connection->sendingMs() > replyWriteLimitMs)
+            untaken.append(connection);
+    }
+    for (ReplyConnection *connection : std::as_const(untaken))
+        dropReply(connection, QStringLiteral("dropped: reply not taken within %1 ms").arg(replyWriteLimitMs));
 }
 
-void RenderServer::startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data, qint64 heldBytes)
+void RenderServer::startJob(ReplyConnection *connection, const QString &fileName, const QByteArray &data,
+                            qint64 heldBytes)
 {
     const int jobId = ++m_lastJobId;
     Job job;
     job.contentHash = QCryptographicHash::hash(data, QCryptographicHash::Md5);
     job.fileName = fileName;
+    job.data = data;
     job.byteCount = data.size();
+    job.large = job.byteCount > largeDesignBytes;
     job.heldBytes = heldBytes;
+    job.connection = connection;
     m_jobs.insert(jobId, job);
+    m_waitingJobs.append(jobId);
+    startWaitingJobs();
+}
 
-    // The pool thread uses only its own copies and reports back through
-    // queued calls; the socket may be gone by the time the render ends.
-    QPointer<QLocalSocket> weakSocket(socket);
-    m_pool.start(QRunnable::create([this, jobId, weakSocket, render = renderer, fileName, data] {
-        QMetaObject::invokeMethod(this, [this, jobId] { markJobStarted(jobId); }, Qt::QueuedConnection);
-        const PreviewRender::Result result = render(fileName, data);
-        const QByteArray png = result.status == PreviewRender::Ok ? encodePng(result.image) : QByteArray();
-        QMetaObject::invokeMethod(
-            this, [this, jobId, weakSocket, result, png] { finishJob(jobId, weakSocket, result, png); },
-            Qt::QueuedConnection);
-    }));
+void RenderServer::startWaitingJobs()
+{
+    for (auto next = m_waitingJobs.begin(); next != m_waitingJobs.end() && m_runningJobs < renderThreads;) {
+        const int jobId = *next;
+        Job &job = m_jobs[jobId];
+        if (job.large && m_runningLarge) {
+            ++next;
+            continue;
+        }
+        next = m_waitingJobs.erase(next);
+        ++m_runningJobs;
+        m_runningLarge = m_runningLarge || job.large;
+
+        // The pool thread uses only its own copies and reports back through
+        // queued calls.
+        m_pool.start(QRunnable::create([this, jobId, render = renderer, fileName = job.fileName,
+                                        data = std::exchange(job.data, QByteArray())] {
+            QMetaObject::invokeMethod(this, [this, jobId] { markJobStarted(jobId); }, Qt::QueuedConnection);
+            const PreviewRender::Result result = render(fileName, data);
+            const QByteArray png = result.status == PreviewRender::Ok ? encodePng(result.image) : QByteArray();
+            QMetaObject::invokeMethod(
+                this, [this, jobId, result, png] { finishJob(jobId, result, png); }, Qt::QueuedConnection);
+        }));
+    }
 }
 
 void RenderServer::markJobStarted(int jobId)
@@ -371,11 +445,13 @@ void RenderServer::markJobStarted(int jobId)
         job->started.start();
 }
 
-void RenderServer::finishJob(int jobId, QPointer<QLocalSocket> socket, const PreviewRender::Result &result,
-                             const QByteArray &png)
+void RenderServer::finishJob(int jobId, const PreviewRender::Result &result, const QByteArray &png)
 {
     const Job job = m_jobs.take(jobId);
     m_heldRequestBytes -= job.heldBytes;
+    --m_runningJobs;
+    if (job.large)
+        m_runningLarge = false;
 
     int status = int(Interop::RenderReplyStatus::Failed);
     if (result.status == PreviewRender::Unsupported)
@@ -388,10 +464,11 @@ void RenderServer::finishJob(int jobId, QPointer<QLocalSocket> socket, const Pre
     const bool ok = status == int(Interop::RenderReplyStatus::Ok);
     if (!ok)
         log(QStringLiteral("render %1: %2").arg(statusName(status), describeDesignForLog(job.fileName, job.contentHash)));
-    if (socket)
-        writeReply(socket, status, ok ? png : QByteArray());
+    if (job.connection)
+        writeReply(job.connection, status, ok ? png : QByteArray());
     if (ok && result.hasOwnColors)
         storePreview(result, png.size());
+    startWaitingJobs();
     checkIdle();
 }
 
@@ -409,21 +486,20 @@ void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngS
     m_previewsFolderBytes += pngSize;
 }
 
-void RenderServer::writeReply(QLocalSocket *socket, int status, const QByteArray &png)
+void RenderServer::writeReply(ReplyConnection *connection, int status, const QByteArray &png)
 {
-    std::uint8_t header[Interop::renderReplyHeaderBytes];
-    if (Interop::writeRenderReplyHeader(header, std::uint8_t(status), std::uint32_t(png.size())))
-        socket->write(reinterpret_cast<const char *>(header), sizeof header);
-    if (!png.isEmpty())
-        socket->write(png);
-    forgetRequest(socket);
-    socket->disconnectFromServer();
+    QByteArray reply(qsizetype(Interop::renderReplyHeaderBytes), '\0');
+    if (!Interop::writeRenderReplyHeader(
+            std::span(reinterpret_cast<std::uint8_t *>(reply.data()), std::size_t(reply.size())),
+            std::uint8_t(status), std::uint32_t(png.size())))
+        reply.clear();
+    reply += png;
+    connection->send(reply);
 }
 
 void RenderServer::onSocketDisconnected(QLocalSocket *socket)
 {
     forgetRequest(socket);
-    m_awaitingReply.remove(socket);
     socket->deleteLater();
     checkIdle();
 }

@@ -17,14 +17,15 @@
 #include <memory>
 
 class DiskWriter;
+class ReplyConnection;
 class QLocalServer;
 class QLocalSocket;
 class QLockFile;
 
 // The render helper: serves previews to other processes of the same user
 // over a local socket, one request and one reply per connection. Renders run
-// on at most two pool threads; everything else lives on the thread that
-// built the server. New previews go to the shared previews folder while it
+// on at most two pool threads, the largest designs one at a time; everything
+// else lives on the thread that built the server. New previews go to the shared previews folder while it
 // stays under its budget. The helper ends itself when idle, on a shutdown
 // request, after a protocol version mismatch, and - through the watchdog -
 // when a render hangs.
@@ -44,8 +45,11 @@ public:
         QElapsedTimer started; // invalid while the job waits for a pool thread
         QByteArray contentHash;
         QString fileName;
+        QByteArray data; // until the job goes to a pool thread
         qint64 byteCount = 0;
+        bool large = false; // over largeDesignBytes
         qint64 heldBytes = 0; // of the request memory, until the job ends
+        QPointer<ReplyConnection> connection; // null when nobody waits for the reply
     };
 
     // A connection whose request is still arriving.
@@ -90,11 +94,20 @@ public:
     // nor keeps the helper from its idle exit.
     int requestSilenceLimitMs = 10000;
     int requestTimeLimitMs = 30000;
+    // A reply the client has not taken whole this long after it was ready
+    // is dropped with its connection: a client that never reads neither
+    // holds a connection nor keeps the helper from its idle exit.
+    int replyWriteLimitMs = 10000;
     // Requests (arriving, waiting or rendering) hold their whole size from
     // the moment their header names it; a request that would take the total
     // over this bound is dropped, as is a connection over the count.
     qint64 requestMemoryBound = 4 * longestRequestBytes;
     int maxConnections = 64;
+    // Reading and drawing a design take many times its size, so designs
+    // over this size render one at a time; smaller ones take whichever
+    // thread is free, and are not held up behind a queue of large ones.
+    // Renders otherwise start in the order their requests came.
+    qint64 largeDesignBytes = 8 * 1024 * 1024;
 
     // The request memory held right now.
     qint64 heldRequestBytes() const { return m_heldRequestBytes; }
@@ -107,14 +120,17 @@ private:
     void readRequest(QLocalSocket *socket);
     void drop(QLocalSocket *socket, const QString &reason);
     void forgetRequest(QLocalSocket *socket);
+    ReplyConnection *takeConnection(QLocalSocket *socket);
+    void dropReply(ReplyConnection *connection, const QString &reason);
+    void onReplyFinished(ReplyConnection *connection);
     void checkStalledRequests();
     void onSocketDisconnected(QLocalSocket *socket);
-    void startJob(QLocalSocket *socket, const QString &fileName, const QByteArray &data, qint64 heldBytes);
+    void startJob(ReplyConnection *connection, const QString &fileName, const QByteArray &data, qint64 heldBytes);
+    void startWaitingJobs();
     void markJobStarted(int jobId);
-    void finishJob(int jobId, QPointer<QLocalSocket> socket, const PreviewRender::Result &result,
-                   const QByteArray &png);
+    void finishJob(int jobId, const PreviewRender::Result &result, const QByteArray &png);
     void storePreview(const PreviewRender::Result &result, qint64 pngSize);
-    void writeReply(QLocalSocket *socket, int status, const QByteArray &png = QByteArray());
+    void writeReply(ReplyConnection *connection, int status, const QByteArray &png = QByteArray());
     bool hasPending() const;
     void log(const QString &text);
     bool createShutdownWatch();
@@ -128,8 +144,12 @@ private:
     QTimer m_watchdogTimer;
     QTimer m_stallTimer;
     QHash<QLocalSocket *, PendingRequest> m_requests;
-    QSet<QLocalSocket *> m_awaitingReply;
+    // Connections whose request is complete: rendering, or taking the reply.
+    QSet<ReplyConnection *> m_replies;
     QHash<int, Job> m_jobs;
+    QList<int> m_waitingJobs; // in arrival order
+    int m_runningJobs = 0;
+    bool m_runningLarge = false;
     int m_lastJobId = 0;
     qint64 m_heldRequestBytes = 0;
     bool m_exitWhenIdle = false;

@@ -95,6 +95,7 @@ private slots:
     void hangingRenderIsQuarantinedAndNextHelperTakesOver();
     void clientOfAnotherUserIsRefused();
     void manyLargeSlowRequestsStayWithinTheBound();
+    void halfClosedClientGetsItsAnswer();
     void startsWithoutItsDataFolder();
     void flushSettingsEmptiesStore();
     void interactiveStartShowsItsWindow_data();
@@ -384,6 +385,32 @@ void TestRenderHelper::manyLargeSlowRequestsStayWithinTheBound()
 
     // Still serving.
     QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")))), 0);
+    endWith(*helper, SIGTERM);
+}
+
+// A client that shuts down its sending side once its request is out still
+// reads the answer.
+void TestRenderHelper::halfClosedClientGetsItsAnswer()
+{
+    auto helper = startHelper();
+    const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
+    const int fd = connectBlocking(socketPath());
+    QVERIFY(fd >= 0);
+    timeval timeout{10, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    QVERIFY(sendAll(fd, RenderClient::request(QStringLiteral("Rose.PES"), design)));
+    QCOMPARE(::shutdown(fd, SHUT_WR), 0);
+    QByteArray reply;
+    char piece[65536];
+    ssize_t count = 0;
+    while ((count = ::recv(fd, piece, sizeof piece, 0)) > 0)
+        reply.append(piece, count);
+    ::close(fd);
+    QCOMPARE(replyStatus(reply), 0);
+    QImage served;
+    QVERIFY(served.loadFromData(replyPng(reply), "png"));
+    QCOMPARE(served.convertToFormat(QImage::Format_ARGB32),
+             PreviewRender::render(QStringLiteral("rose.pes"), design).image.convertToFormat(QImage::Format_ARGB32));
     endWith(*helper, SIGTERM);
 }
 

@@ -10,12 +10,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
 const QString defaultName = QStringLiteral("hemloom-render-S-1-22-1-") + QString::number(geteuid());
+
+// A temporary folder whose path leaves room for a socket's name, whatever
+// TMPDIR holds.
+QString shortTemporaryPattern()
+{
+    return QStringLiteral("/tmp/hlm-rendersocket-XXXXXX");
+}
 
 mode_t modeOf(const QByteArray &path)
 {
@@ -62,6 +70,8 @@ private Q_SLOTS:
     void folderIsMadePrivate_data();
     void folderIsMadePrivate();
     void folderWithoutRuntimeFolderIsPerUserInTmp();
+    void runtimeFolderTooLongForTheSocketsFallsBackToTmp_data();
+    void runtimeFolderTooLongForTheSocketsFallsBackToTmp();
     void socketPathMustFitAnAddress();
     void peerOfAnotherUserIsRefused();
 };
@@ -123,7 +133,7 @@ void TestRenderSocket::folderIsMadePrivate()
 {
     QFETCH(QString, setUp);
     QFETCH(bool, accepted);
-    QTemporaryDir runtime;
+    QTemporaryDir runtime(shortTemporaryPattern());
     const QByteArray folder = QFile::encodeName(runtime.path()) + "/hemloom";
     if (setUp == "open") {
         QVERIFY(mkdir(folder.constData(), 0700) == 0 && chmod(folder.constData(), 0777) == 0);
@@ -161,14 +171,47 @@ void TestRenderSocket::folderWithoutRuntimeFolderIsPerUserInTmp()
     }
 }
 
+void TestRenderSocket::runtimeFolderTooLongForTheSocketsFallsBackToTmp_data()
+{
+    QTest::addColumn<int>("runtimeLength");
+    QTest::addColumn<bool>("used");
+    // "<runtime>/hemloom/<name>" and its terminating zero must fit 108 bytes,
+    // for the extension's render socket and the single instance's alike.
+    const int longestName = int(std::max(Interop::renderSocketName("/opt/x").size(), Interop::longestInstanceSocketName));
+    const int longestRuntime = 107 - int(std::strlen("/hemloom/")) - longestName;
+    QTest::newRow("longest that fits") << longestRuntime << true;
+    QTest::newRow("one byte longer") << longestRuntime + 1 << false;
+    QTest::newRow("150 bytes") << 150 << false;
+}
+
+void TestRenderSocket::runtimeFolderTooLongForTheSocketsFallsBackToTmp()
+{
+    QFETCH(int, runtimeLength);
+    QFETCH(bool, used);
+    const QByteArray runtime = "/" + QByteArray(runtimeLength - 1, 'r');
+    const RuntimeFolder pointed(runtime);
+    const std::string tmpFolder = "/tmp/hemloom-" + std::to_string(geteuid());
+    QCOMPARE(Interop::renderSocketFolderPath(), used ? runtime.toStdString() + "/hemloom" : tmpFolder);
+    if (!used) {
+        // The extension and the helper find each other there.
+        const std::string name = Interop::renderSocketName("/opt/hemloom/hemloomZidididaz");
+        QCOMPARE(Interop::renderSocketPath(name), tmpFolder + "/" + name);
+        QCOMPARE(modeOf(QByteArray::fromStdString(tmpFolder)), mode_t(0700));
+    }
+}
+
 void TestRenderSocket::socketPathMustFitAnAddress()
 {
     QTemporaryDir runtime;
-    const QString longFolder = runtime.path() + "/" + QString(100 - runtime.path().size(), 'f');
-    QVERIFY(QDir().mkpath(longFolder));
-    const RuntimeFolder pointed(QFile::encodeName(longFolder));
-    QVERIFY(!Interop::ensureRenderSocketFolder().empty());
-    QVERIFY(Interop::renderSocketPath(Interop::defaultRenderSocketName()).empty());
+    const RuntimeFolder pointed(QFile::encodeName(runtime.path()));
+    const std::string folder = Interop::ensureRenderSocketFolder();
+    QVERIFY(!folder.empty());
+    // 108 bytes with the slash: no room left for the terminating zero.
+    const std::string longName = Interop::defaultRenderSocketName() + "-"
+        + std::string(108 - folder.size() - 1 - Interop::defaultRenderSocketName().size() - 1, 'n');
+    QCOMPARE(folder.size() + 1 + longName.size(), std::size_t(108));
+    QVERIFY(!Interop::renderSocketPath(longName.substr(0, longName.size() - 1)).empty());
+    QVERIFY(Interop::renderSocketPath(longName).empty());
     QVERIFY(Interop::renderSocketPath("not-a-valid-name").empty());
 }
 
@@ -182,7 +225,7 @@ void TestRenderSocket::peerOfAnotherUserIsRefused()
 
     if (geteuid() != 0)
         QSKIP("needs root to connect as another user");
-    QTemporaryDir folder;
+    QTemporaryDir folder(shortTemporaryPattern());
     QVERIFY(chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
     const QByteArray path = QFile::encodeName(folder.path()) + "/s";
     sockaddr_un address{};

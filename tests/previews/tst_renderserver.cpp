@@ -2,6 +2,7 @@
 #include "interop/rendersocket.h"
 #include "previews/quarantinelist.h"
 #include "previews/renderserver.h"
+#include "previews/rendersupport.h"
 #include "tests/support/renderclient.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
@@ -13,7 +14,13 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -25,6 +32,8 @@ struct FakeRenderer
     std::atomic<int> running{0};
     std::atomic<int> mostAtOnce{0};
     std::atomic<int> started{0};
+    std::atomic<int> runningLarge{0};
+    std::atomic<int> mostLargeAtOnce{0};
     QSemaphore release;
     QMutex mutex;
     QStringList names;
@@ -34,6 +43,25 @@ struct FakeRenderer
     {
         QImage picture(4, 3, QImage::Format_ARGB32);
         picture.fill(qRgba(200, 100, 50, 255));
+        return picture;
+    }
+
+    // Grey noise: its PNG is more than a socket holds (about 300 KiB),
+    // and quick to encode.
+    static QImage largeImage()
+    {
+        static const QImage picture = [] {
+            QImage noise(768, 768, QImage::Format_Grayscale8);
+            quint32 state = 12345;
+            for (int y = 0; y < noise.height(); ++y) {
+                uchar *line = noise.scanLine(y);
+                for (int x = 0; x < noise.width(); ++x) {
+                    state = state * 1664525u + 1013904223u;
+                    line[x] = uchar(state >> 24);
+                }
+            }
+            return noise;
+        }();
         return picture;
     }
 
@@ -48,12 +76,17 @@ struct FakeRenderer
         int most = mostAtOnce;
         while (now > most && !mostAtOnce.compare_exchange_weak(most, now)) {
         }
+        const bool large = name.contains(QLatin1String("large"));
+        if (large && ++runningLarge > mostLargeAtOnce)
+            mostLargeAtOnce = runningLarge.load();
         ++started;
         // Bounded, so that a failing test cannot leave the server's
         // destructor waiting for ever.
         if (name.startsWith(QLatin1String("hold")))
             release.tryAcquire(1, 10000);
         --running;
+        if (large)
+            --runningLarge;
 
         PreviewRender::Result result;
         result.contentHash = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
@@ -68,6 +101,8 @@ struct FakeRenderer
             result.status = PreviewRender::Quarantined;
         else if (name.startsWith(QLatin1String("nullimage")))
             result.image = QImage();
+        else if (name.contains(QLatin1String("large")))
+            result.image = largeImage();
         if (result.status != PreviewRender::Ok)
             result.image = QImage();
         return result;
@@ -98,6 +133,69 @@ QByteArray md5(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
 }
 
+// A client on a plain non-blocking socket, which reads only when asked: what
+// the server sends piles up unread meanwhile. Waits let the server in this
+// thread run.
+class RawClient
+{
+public:
+    explicit RawClient(const QString &path)
+        : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        QDeadlineTimer deadline(5000);
+        while (::connect(m_fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+            if (errno != EAGAIN || deadline.hasExpired()) {
+                ::close(m_fd);
+                m_fd = -1;
+                return;
+            }
+            QTest::qWait(1); // the server's backlog is full until it accepts
+        }
+    }
+    ~RawClient()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    bool send(const QByteArray &bytes)
+    {
+        QDeadlineTimer deadline(5000);
+        for (qsizetype sent = 0; sent < bytes.size();) {
+            const ssize_t count = ::send(m_fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+            if (count > 0)
+                sent += count;
+            else if (count < 0 && errno == EAGAIN && !deadline.hasExpired())
+                QTest::qWait(1);
+            else
+                return false;
+        }
+        return true;
+    }
+    void shutdownSending() { ::shutdown(m_fd, SHUT_WR); }
+    // Takes what has arrived; true once the server has closed the connection.
+    bool readToEnd()
+    {
+        char piece[65536];
+        for (;;) {
+            const ssize_t count = ::recv(m_fd, piece, sizeof piece, MSG_DONTWAIT);
+            if (count > 0)
+                received.append(piece, count);
+            else
+                return count == 0 || errno != EAGAIN;
+        }
+    }
+
+    QByteArray received;
+
+private:
+    int m_fd;
+};
+
 } // namespace
 
 class TestRenderServer : public QObject
@@ -126,6 +224,10 @@ private slots:
     void drippingRequestIsDroppedAtItsTimeLimit();
     void requestMemoryStaysWithinTheBound();
     void connectionsOverTheCountAreRefused();
+    void repliesNotTakenAreDroppedAtTheirLimit();
+    void halfClosedClientGetsItsReply_data();
+    void halfClosedClientGetsItsReply();
+    void largeDesignsRenderOneAtATime();
     void watchdogQuarantinesLongestRender();
     void idleExitReleasesTheName();
     void versionMismatchEndsOnceIdle();
@@ -566,6 +668,114 @@ void TestRenderServer::connectionsOverTheCountAreRefused()
     fourth.send(RenderClient::request(QStringLiteral("rose.pes"), "abc"));
     QTRY_VERIFY(fourth.closed());
     QCOMPARE(fourth.status(), 0);
+}
+
+// Clients whose replies are larger than the socket's buffer and who never
+// read them used to hold their connections for ever: with the count full,
+// everyone else was refused, and the helper never went idle.
+void TestRenderServer::repliesNotTakenAreDroppedAtTheirLimit()
+{
+    auto server = makeServer();
+    QSignalSpy exits(server.get(), &RenderServer::exitRequested);
+    QVERIFY(listen(*server));
+    std::vector<std::unique_ptr<RawClient>> unread;
+    for (int i = 0; i < server->maxConnections; ++i) {
+        unread.push_back(std::make_unique<RawClient>(socketPath()));
+        QVERIFY(unread.back()->send(RenderClient::request(QStringLiteral("large%1.pes").arg(i), QByteArray::number(i))));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_renderer->started.load(), server->maxConnections, 60000);
+    RenderClient refused(socketPath());
+    QTRY_VERIFY(refused.closed());
+    QVERIFY(refused.received().isEmpty());
+
+    // A shorter limit from here on, so that the test need not wait 10 s.
+    server->replyWriteLimitMs = 300;
+    const QString dropped = QStringLiteral("dropped: reply not taken within 300 ms");
+    QTRY_COMPARE_WITH_TIMEOUT(logText().count(dropped), server->maxConnections, 60000);
+    // Served while the others still hold their sockets, unread.
+    RenderClient good(socketPath());
+    QTRY_VERIFY(good.connected());
+    good.send(RenderClient::request(QStringLiteral("rose.pes"), "abc"));
+    QTRY_VERIFY(good.closed());
+    QCOMPARE(good.status(), 0);
+    for (auto &client : unread) {
+        QVERIFY(client->readToEnd());
+        QVERIFY(client->received.size() < 6 + encodePng(FakeRenderer::largeImage()).size());
+    }
+    // Nothing is left to keep the helper from its idle exit.
+    server->idleLimitMs = 100;
+    server->checkIdle();
+    QTRY_COMPARE(exits.size(), 1);
+}
+
+void TestRenderServer::halfClosedClientGetsItsReply_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    QTest::newRow("rendered after the half-close") << "hold.pes" << 0;
+    QTest::newRow("large reply rendered after the half-close") << "hold-large.pes" << 0;
+    QTest::newRow("refused") << "notes.txt" << 1;
+}
+
+// A client may shut down its sending side once its request is out, and
+// still read the reply.
+void TestRenderServer::halfClosedClientGetsItsReply()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    auto server = makeServer();
+    QVERIFY(listen(*server));
+    RawClient client(socketPath());
+    QVERIFY(client.send(RenderClient::request(name, "design")));
+    client.shutdownSending();
+    QTest::qWait(100); // the server sees the half-close while it renders
+    m_renderer->release.release();
+    QTRY_VERIFY(client.readToEnd());
+    QCOMPARE(replyStatus(client.received), status);
+    if (status == 0) {
+        QImage decoded;
+        QVERIFY(decoded.loadFromData(replyPng(client.received), "png"));
+        QCOMPARE(decoded.convertToFormat(QImage::Format_ARGB32),
+                 (name.contains(QLatin1String("large")) ? FakeRenderer::largeImage() : FakeRenderer::image())
+                     .convertToFormat(QImage::Format_ARGB32));
+    } else {
+        QCOMPARE(client.received, refusedReply(status));
+    }
+}
+
+// Two designs over the size render one after the other; a small one behind
+// them takes the other thread meanwhile.
+void TestRenderServer::largeDesignsRenderOneAtATime()
+{
+    auto server = makeServer();
+    server->largeDesignBytes = 500;
+    QVERIFY(listen(*server));
+    const QList<QPair<QString, int>> designs = {
+        {QStringLiteral("hold-large1.pes"), 600}, {QStringLiteral("hold-large2.pes"), 600},
+        {QStringLiteral("hold-small1.pes"), 100}, {QStringLiteral("hold-small2.pes"), 500}};
+    std::vector<std::unique_ptr<RenderClient>> clients;
+    for (const auto &[name, size] : designs) {
+        clients.push_back(std::make_unique<RenderClient>(socketPath()));
+        QTRY_VERIFY(clients.back()->connected());
+        const int startedBefore = m_renderer->started.load();
+        const qint64 heldBefore = server->heldRequestBytes();
+        clients.back()->send(RenderClient::request(name, QByteArray(size, 'd')));
+        // Taken in this order.
+        QTRY_VERIFY(server->heldRequestBytes() > heldBefore || m_renderer->started.load() > startedBefore);
+    }
+    QTRY_COMPARE(m_renderer->started.load(), 2);
+    QTest::qWait(100);
+    QCOMPARE(m_renderer->started.load(), 2);
+    QStringList running = m_renderer->names;
+    running.sort();
+    QCOMPARE(running, (QStringList{QStringLiteral("hold-large1.pes"), QStringLiteral("hold-small1.pes")}));
+
+    m_renderer->release.release(4);
+    for (auto &client : clients) {
+        QTRY_VERIFY(client->closed());
+        QCOMPARE(client->status(), 0);
+    }
+    QCOMPARE(m_renderer->mostLargeAtOnce.load(), 1);
 }
 
 void TestRenderServer::watchdogQuarantinesLongestRender()

@@ -54,12 +54,14 @@ private Q_SLOTS:
     void helperServesTheThumbnail_data();
     void helperServesTheThumbnail();
     void uncachedDesignIsRenderedThenServedFromThePreviews();
+    void helperIsReachableUnderALongRuntimeFolder();
 
 private:
     int runHost(const QStringList &arguments, QByteArray *output);
     std::string socketPath() const;
 
     QTemporaryDir m_root;
+    QString m_runtimeFolder;
 };
 
 int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *output)
@@ -67,7 +69,7 @@ int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *outp
     QProcess host;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", m_root.path() + "/config");
-    environment.insert("XDG_RUNTIME_DIR", m_root.path() + "/run");
+    environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder);
     environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
     environment.insert("TMPDIR", m_root.path() + "/tmp");
     environment.remove("VLM_TEST_SETTINGS_INI");
@@ -88,7 +90,8 @@ void TestRealRenderHelper::initTestCase()
     QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
     QSettings settings(root.filePath("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
     settings.setValue("applicationDataPath", root.filePath("data"));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath("run")));
+    m_runtimeFolder = root.filePath("run");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeFolder));
 }
 
 std::string TestRealRenderHelper::socketPath() const
@@ -209,6 +212,48 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     const QImage pane(root.filePath("preview.png"));
     QCOMPARE(pane.size(), QSize(600, 500));
     QVERIFY2(!output.contains("render helper"), output);
+}
+
+// A runtime folder too deep for a socket's address: the extension and the
+// helper meet in the private folder in /tmp instead.
+void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
+{
+    QDir root(m_root.path());
+    if (!QFile::exists(root.filePath("app/hemloomZidididaz")))
+        QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
+    const QString base = root.filePath("run-");
+    const QString runtime = base + QString(std::max<qsizetype>(150 - base.size(), 1), QLatin1Char('r'));
+    QVERIFY(runtime.size() >= 150);
+    QVERIFY(root.mkpath(runtime));
+    m_runtimeFolder = runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const std::string socketPath = this->socketPath();
+    QCOMPARE(QString::fromStdString(socketPath).section('/', 0, -2), QStringLiteral("/tmp/hemloom-%1").arg(geteuid()));
+
+    using DesignSamples::Move;
+    // Not one of the designs above, whose previews are on disk.
+    const QList<Move> line = {{Move::Jump, 20, 10}, {Move::Stitch, 100, 0}, {Move::Stitch, 52, 0}};
+    QByteArray design;
+    for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(line))
+        if (sample.suffix == QLatin1String("dst"))
+            design = sample.bytes;
+    QFile designFile(root.filePath("deep.dst"));
+    QVERIFY(designFile.open(QIODevice::WriteOnly));
+    designFile.write(design);
+    designFile.close();
+
+    QByteArray output;
+    QCOMPARE(runHost({"thumbnail", root.filePath("deep.dst"), root.filePath("deep.png")}, &output), 0);
+    QVERIFY2(!output.contains("render helper"), output);
+    QCOMPARE(QImage(root.filePath("deep.png")).width(), 440);
+
+    // The helper served from there; it is ended so as not to linger in /tmp.
+    const pid_t helper = serverOf(socketPath);
+    QVERIFY(helper > 0);
+    QVERIFY(::kill(helper, SIGTERM) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
+    m_runtimeFolder = root.filePath("run");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeFolder));
 }
 
 QTEST_GUILESS_MAIN(TestRealRenderHelper)
