@@ -26,7 +26,7 @@ struct LibraryLimits
     // the benchmarks load.
     qint64 records = 500000;
     // The texts and list entries of all records, as held in memory (some
-    // 450 bytes a design in the benchmarks' library).
+    // 220 bytes a design in the benchmarks' library).
     qint64 valueBytes = qint64(512) << 20;
     // Elements and texts of an older XML file, which is read into a
     // document (a few hundred bytes a node) before it is upgraded.
