@@ -29,7 +29,9 @@ struct LibraryLimits
     // 220 bytes a design in the benchmarks' library).
     qint64 valueBytes = qint64(512) << 20;
     // Elements and texts of an older XML file, which is read into a
-    // document (a few hundred bytes a node) before it is upgraded.
+    // document before it is upgraded: some 290 bytes a node, 2.3 GB at the
+    // limit, which a 1.0 library of 130,000 designs with six thread colours
+    // each reaches.
     qint64 xmlNodes = 8000000;
 };
 
