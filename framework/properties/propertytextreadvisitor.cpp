@@ -180,14 +180,14 @@ bool PropertyTextReadVisitor::plainDigits(QByteArrayView text, int maximumDigits
     return true;
 }
 
-// A text met shortly before costs no conversion and no allocation. Strict
-// UTF-8 gives each text one byte form, so equal texts meet in one slot.
 // What the UTF-8 text takes at most once it is a QString.
 qsizetype PropertyTextReadVisitor::textBytes(QByteArrayView utf8)
 {
     return utf8.size() * qsizetype(sizeof(QChar));
 }
 
+// A text met shortly before costs no conversion and no allocation. Strict
+// UTF-8 gives each text one byte form, so equal texts meet in one slot.
 QString PropertyTextReadVisitor::intern(QByteArrayView utf8, bool *found)
 {
     const size_t hash = qHash(utf8);
