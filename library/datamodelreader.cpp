@@ -38,20 +38,29 @@ QString notValidMessage(const QString &path)
 // building and upgrading recurse once per level.
 constexpr int MaximumXmlDepth = 64;
 
-// Whether the elements nest deeper than the limit. Malformed XML is left to
-// the document parser, which reports it with its line.
-bool nestsTooDeep(QIODevice &device)
+enum class XmlShape { Sound, TooDeep, TooLarge };
+
+// Whether the elements nest deeper than the limit or are more than a
+// document should be built of. Malformed XML is left to the document parser,
+// which reports it with its line.
+XmlShape xmlShape(QIODevice &device, qint64 maximumNodes)
 {
     QXmlStreamReader reader(&device);
     int depth = 0;
+    qint64 nodes = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement && ++depth > MaximumXmlDepth)
-            return true;
+            return XmlShape::TooDeep;
         if (token == QXmlStreamReader::EndElement)
             --depth;
+        // The document keeps no text of blanks alone.
+        const bool node = token == QXmlStreamReader::StartElement
+                          || (token == QXmlStreamReader::Characters && !reader.isWhitespace());
+        if (node && ++nodes > maximumNodes)
+            return XmlShape::TooLarge;
     }
-    return false;
+    return XmlShape::Sound;
 }
 
 QDomElement textElement(QDomDocument &document, const QString &name, const QString &text)
@@ -63,7 +72,10 @@ QDomElement textElement(QDomDocument &document, const QString &name, const QStri
 
 } // namespace
 
-DataModelReader::DataModelReader() = default;
+DataModelReader::DataModelReader(const LibraryLimits &limits)
+    : m_limits(limits)
+{
+}
 
 DataModelReader::~DataModelReader() = default;
 
@@ -77,6 +89,7 @@ void DataModelReader::load(Project *project, const QString &path)
 
 void DataModelReader::load(Project *project, QIODevice &file, const QString &path)
 {
+    m_path = path;
     // Only the first byte decides, after an optional byte order mark.
     const QByteArray start = file.peek(4);
     const int offset = start.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -142,9 +155,12 @@ void DataModelReader::readXmlStream(Project *project, PropertyFileSourceXmlStrea
 void DataModelReader::readXmlDocument(Project *project, QIODevice &file, const QString &path)
 {
     file.seek(0);
-    if (nestsTooDeep(file))
+    const XmlShape shape = xmlShape(file, m_limits.xmlNodes);
+    if (shape == XmlShape::TooDeep)
         throw Error(QObject::tr("'%1' nests its elements more than %2 levels deep; it is no hemloomZidididaz project file")
                         .arg(path, QString::number(MaximumXmlDepth)));
+    if (shape == XmlShape::TooLarge)
+        raiseTooLarge();
     file.seek(0);
     QDomDocument document;
     QString message;
@@ -166,6 +182,8 @@ void DataModelReader::readXmlDocument(Project *project, QIODevice &file, const Q
 void DataModelReader::readBody(Project *project, const std::function<void()> &read)
 {
     m_project = project;
+    m_records = 0;
+    m_valueBytes = 0;
     const auto forgetProject = qScopeGuard([this] { m_project = nullptr; });
     project->clear();
     const ChangeBracket bracket;
@@ -180,9 +198,30 @@ void DataModelReader::readBody(Project *project, const std::function<void()> &re
     }
 }
 
+void DataModelReader::countRecord()
+{
+    if (++m_records > m_limits.records)
+        raiseTooLarge();
+}
+
+void DataModelReader::valueRead(qsizetype bytes)
+{
+    m_valueBytes += bytes;
+    if (m_valueBytes > m_limits.valueBytes)
+        raiseTooLarge();
+}
+
+void DataModelReader::raiseTooLarge() const
+{
+    throw Error(QObject::tr("'%1' holds more than any hemloomZidididaz library: over %2 designs and thread colours, "
+                            "or over %3 MiB of texts and lists")
+                    .arg(m_path, QString::number(m_limits.records), QString::number(m_limits.valueBytes >> 20)));
+}
+
 Property *DataModelReader::createItem(const QString &itemTag, PropertyList *list)
 {
     Q_UNUSED(list);
+    countRecord();
     if (itemTag == LibraryKeys::FileItem)
         return new File(m_project);
     if (itemTag == LibraryKeys::ThreadItem)
@@ -193,9 +232,10 @@ Property *DataModelReader::createItem(const QString &itemTag, PropertyList *list
 QSharedPointer<Property> DataModelReader::createSharedItem(const QString &itemTag, PropertyList *list)
 {
     Q_UNUSED(list);
-    if (itemTag == LibraryKeys::FileItem)
-        return QSharedPointer<File>::create(m_project);
-    return nullptr;
+    if (itemTag != LibraryKeys::FileItem)
+        return nullptr;
+    countRecord();
+    return QSharedPointer<File>::create(m_project);
 }
 
 PropertyEnumElement DataModelReader::enumElement(PropertyDescriptionEnum *description, const QString &text)

@@ -32,10 +32,13 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppr
 seconds="${HLM_FUZZ_SECONDS:-60}"
 work=build-asan/fuzz-run
 rm -rf "$work"
-mkdir -p "$work/readers" "$work/library"
+mkdir -p "$work/readers" "$work/library" "$work/backup"
 build-asan/fuzz/hlm_fuzz_seeds "$work/readers-seeds"
 build-asan/fuzz/hlm_fuzz_library_seeds "$work/library-seeds"
+build-asan/fuzz/hlm_fuzz_backup_seeds "$work/backup-seeds"
 build-asan/fuzz/hlm_fuzz_readers -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$work/" "$work/readers" "$work/readers-seeds"
 build-asan/fuzz/hlm_fuzz_library -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$work/" "$work/library" "$work/library-seeds"
+build-asan/fuzz/hlm_fuzz_backup -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  -artifact_prefix="$work/" "$work/backup" "$work/backup-seeds"

@@ -28,6 +28,11 @@ QByteArray PropertyFactory::loadBinaryLargeObject(const QString &name)
     return {};
 }
 
+void PropertyFactory::valueRead(qsizetype bytes)
+{
+    Q_UNUSED(bytes);
+}
+
 void PropertyFactory::loadByteArray(PropertyByteArray *property, const QString &dataFileName)
 {
     if (dataFileName.isEmpty())

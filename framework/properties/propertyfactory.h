@@ -37,6 +37,10 @@ public:
     virtual PropertyPreset *createPreset(const QString &presetType);
     // The bytes stored under the name, still compressed; empty when unknown.
     virtual QByteArray loadBinaryLargeObject(const QString &name);
+    // Told, as each value is read, of the bytes it holds (a text, one entry
+    // of a list); may raise Error to stop a document that builds more than
+    // its owner allows. Allows everything by default.
+    virtual void valueRead(qsizetype bytes);
 
     // Loads the blob of that name into the property, which keeps the name;
     // an empty name changes nothing.

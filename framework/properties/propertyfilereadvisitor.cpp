@@ -162,6 +162,7 @@ void PropertyFileReadVisitor::visitDouble(PropertyDouble *property)
 void PropertyFileReadVisitor::visitString(PropertyString *property)
 {
     const QString text = m_source->elementText();
+    m_factory->valueRead(textBytes(text));
     const auto found = m_strings.constFind(text);
     if (found != m_strings.constEnd()) {
         property->assignValue(*found);
@@ -178,7 +179,9 @@ void PropertyFileReadVisitor::visitColor(PropertyColor *property)
 
 void PropertyFileReadVisitor::visitFilename(PropertyFilename *property)
 {
-    property->assignValue(fileNameFromText(m_source->elementText(), m_baseDirectory));
+    const QString text = m_source->elementText();
+    m_factory->valueRead(textBytes(text));
+    property->assignValue(fileNameFromText(text, m_baseDirectory));
 }
 
 void PropertyFileReadVisitor::visitEnum(PropertyEnum *property)
@@ -199,6 +202,7 @@ void PropertyFileReadVisitor::visitIntList(PropertyIntList *property)
         const int number = text.toInt(&ok, 10);
         if (!ok || number < 0)
             throw Error(tr("Invalid integer '%1' in int list").arg(text));
+        m_factory->valueRead(qsizetype(sizeof(int)));
         numbers.append(number);
     }
     property->assignValue(numbers);
@@ -208,12 +212,20 @@ void PropertyFileReadVisitor::visitStringList(PropertyStringList *property)
 {
     QList<QString> strings;
     while (m_source->nextChildElement()) {
-        if (m_source->elementName() == u"string")
-            strings.append(m_source->elementText());
-        else
+        if (m_source->elementName() != u"string") {
             m_source->skipElement();
+            continue;
+        }
+        const QString text = m_source->elementText();
+        m_factory->valueRead(qsizetype(sizeof(QString)) + textBytes(text));
+        strings.append(text);
     }
     property->assignValue(strings);
+}
+
+qsizetype PropertyFileReadVisitor::textBytes(const QString &text)
+{
+    return text.size() * qsizetype(sizeof(QChar));
 }
 
 double PropertyFileReadVisitor::attributeNumber(const QString &name) const
@@ -225,8 +237,10 @@ void PropertyFileReadVisitor::visitPolygonF(PropertyT<GPolygonF> *property)
 {
     GPolygonF polygon;
     while (m_source->nextChildElement()) {
-        if (m_source->elementName() == u"point")
+        if (m_source->elementName() == u"point") {
+            m_factory->valueRead(qsizetype(sizeof(QPointF)));
             polygon.append(QPointF(attributeNumber(QStringLiteral("x")), attributeNumber(QStringLiteral("y"))));
+        }
         m_source->skipElement();
     }
     property->assignValue(polygon);

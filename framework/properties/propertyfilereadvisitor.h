@@ -55,6 +55,8 @@ private:
     void readStruct(PropertyStruct *propertyStruct);
     void readList(PropertyList *list);
     double attributeNumber(const QString &name) const;
+    // What the text holds, told to the factory before it is kept.
+    static qsizetype textBytes(const QString &text);
 
     PropertyFileSource *m_source = nullptr;
     GProject *m_project;

@@ -180,6 +180,12 @@ bool PropertyTextReadVisitor::plainDigits(QByteArrayView text, int maximumDigits
     return true;
 }
 
+// What the UTF-8 text takes at most once it is a QString.
+qsizetype PropertyTextReadVisitor::textBytes(QByteArrayView utf8)
+{
+    return utf8.size() * qsizetype(sizeof(QChar));
+}
+
 // A text met shortly before costs no conversion and no allocation. Strict
 // UTF-8 gives each text one byte form, so equal texts meet in one slot.
 QString PropertyTextReadVisitor::intern(QByteArrayView utf8, bool *found)
@@ -371,12 +377,16 @@ void PropertyTextReadVisitor::visitDouble(PropertyDouble *property)
 
 void PropertyTextReadVisitor::visitString(PropertyString *property)
 {
-    property->assignValue(memberText(scalarText()));
+    const QByteArrayView text = scalarText();
+    m_factory->valueRead(textBytes(text));
+    property->assignValue(memberText(text));
 }
 
 void PropertyTextReadVisitor::visitFilename(PropertyFilename *property)
 {
-    property->assignValue(fileNameFromText(QString::fromUtf8(scalarText()), m_baseDirectory));
+    const QByteArrayView text = scalarText();
+    m_factory->valueRead(textBytes(text));
+    property->assignValue(fileNameFromText(QString::fromUtf8(text), m_baseDirectory));
 }
 
 void PropertyTextReadVisitor::visitColor(PropertyColor *property)
@@ -405,6 +415,7 @@ void PropertyTextReadVisitor::visitIntList(PropertyIntList *property)
         const int number = toInt(text);
         if (number < 0)
             m_source->raiseError(QObject::tr("negative id '%1' in int list").arg(QString::fromUtf8(text)));
+        m_factory->valueRead(qsizetype(sizeof(int)));
         numbers.append(number);
     }
     m_source->leaveLevel();
@@ -422,7 +433,9 @@ void PropertyTextReadVisitor::visitStringList(PropertyStringList *property)
             skipNestedValue();
             continue;
         }
-        strings.append(intern(m_source->value()));
+        const QByteArrayView text = m_source->value();
+        m_factory->valueRead(qsizetype(sizeof(QString)) + textBytes(text));
+        strings.append(intern(text));
     }
     m_source->leaveLevel();
     property->assignValue(strings);
@@ -512,8 +525,10 @@ void PropertyTextReadVisitor::visitPolygonF(PropertyT<GPolygonF> *property)
     expectList();
     m_source->enterLevel();
     GPolygonF polygon;
-    while (m_source->next())
+    while (m_source->next()) {
+        m_factory->valueRead(qsizetype(sizeof(QPointF)));
         polygon.append(readPoint());
+    }
     m_source->leaveLevel();
     property->assignValue(polygon);
 }

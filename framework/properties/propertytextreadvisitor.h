@@ -86,6 +86,7 @@ private:
     // share one string object; texts seen once cost no more than their
     // conversion.
     QString intern(QByteArrayView utf8, bool *found = nullptr);
+    static qsizetype textBytes(QByteArrayView utf8);
     // The text of a string member: through intern() while the member's texts
     // repeat, else converted directly (a path or a digest is new each time,
     // and replacing a table slot touches the string it held, long gone from

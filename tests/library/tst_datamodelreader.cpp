@@ -52,6 +52,12 @@ QList<ThreadText> poolOf(Project &project)
     return threads;
 }
 
+// `count` text records, each with the same members.
+QByteArray textRecords(int count, const QByteArray &members = QByteArray())
+{
+    return ("{file" + members + "} ").repeated(count);
+}
+
 QStringList elementNames(const QDomElement &parent)
 {
     QStringList names;
@@ -85,6 +91,8 @@ private slots:
     void upgradeDocumentPlacesPoolAfterFiles();
     void checkDocumentVersion_data();
     void checkDocumentVersion();
+    void limitsBoundWhatIsBuilt_data();
+    void limitsBoundWhatIsBuilt();
 
 private:
     QString write(const QByteArray &bytes);
@@ -448,6 +456,86 @@ void TestDataModelReader::checkDocumentVersion()
     QVERIFY(document.setContent(xmlLibrary(version, "<files/>")));
     QCOMPARE(DataModelReader::checkDocumentVersion(document), upgraded);
     QCOMPARE(document.documentElement().firstChildElement("thread_pool").isNull(), !upgraded);
+}
+
+void TestDataModelReader::limitsBoundWhatIsBuilt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("records");
+    QTest::addColumn<qint64>("valueBytes");
+    QTest::addColumn<qint64>("xmlNodes");
+    QTest::addColumn<bool>("loads");
+
+    const qint64 many = 1000000;
+    const QByteArray pool = "thread_pool=[{thread id=0} {thread id=1}]";
+    QTest::newRow("designs at the record limit") << TextHeader + "{files=[" + textRecords(3) + "]}" << 3ll << many
+                                                 << many << true;
+    QTest::newRow("one design past it") << TextHeader + "{files=[" + textRecords(4) + "]}" << 3ll << many << many
+                                        << false;
+    QTest::newRow("thread colours count as records")
+        << TextHeader + "{files=[" + textRecords(2) + "] " + pool + "}" << 3ll << many << many << false;
+    QTest::newRow("xml designs past the record limit")
+        << xmlLibrary("1.1", "<files>" + QByteArray("<file/>").repeated(4) + "</files>") << 3ll << many << many
+        << false;
+    QTest::newRow("old xml designs past the record limit")
+        << xmlLibrary("1.0", "<files>" + oldRecord("/a", {}).repeated(4) + "</files>") << 3ll << many << many
+        << false;
+
+    // Each text counts as a QString of its length, each list entry with its
+    // slot as well.
+    const QByteArray path = " absolute_file_path=/designs/a.pes";
+    QTest::newRow("texts within the size limit")
+        << TextHeader + "{files=[" + textRecords(10, path) + "]}" << many << 1000ll << many << true;
+    QTest::newRow("texts past the size limit")
+        << TextHeader + "{files=[" + textRecords(100, path) + "]}" << many << 1000ll << many << false;
+    QTest::newRow("tags past the size limit")
+        << TextHeader + "{files=[{file tags=[" + QByteArray("a ").repeated(1000) + "]}]}" << many << 10000ll << many
+        << false;
+    QTest::newRow("thread ids past the size limit")
+        << TextHeader + "{files=[{file threads=[" + QByteArray("0 ").repeated(3000) + "]}] " + pool + "}" << many
+        << 10000ll << many << false;
+    QTest::newRow("folders past the size limit")
+        << TextHeader + "{smart_folders=[" + QByteArray("/a ").repeated(1000) + "]}" << many << 10000ll << many
+        << false;
+    QTest::newRow("xml tags past the size limit")
+        << xmlLibrary("1.1", "<files><file><tags>" + QByteArray("<string>a</string>").repeated(1000)
+                                 + "</tags></file></files>")
+        << many << 10000ll << many << false;
+
+    // An older file becomes a document before any record is made.
+    const QByteArray blanks = xmlLibrary("1.0", "<files>" + QByteArray("<file/>\n").repeated(200) + "</files>");
+    QTest::newRow("old xml within the node limit") << blanks << many << many << 1000ll << true;
+    QTest::newRow("old xml past the node limit") << blanks << many << many << 100ll << false;
+    QTest::newRow("old xml texts count as nodes")
+        << xmlLibrary("1.0", "<files><file>" + QByteArray("x<a/>").repeated(100) + "</file></files>") << many << many
+        << 150ll << false;
+}
+
+// Refused as the limit is passed, with a message that says why; the
+// library is left empty or as it was, never half read.
+void TestDataModelReader::limitsBoundWhatIsBuilt()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, records);
+    QFETCH(qint64, valueBytes);
+    QFETCH(qint64, xmlNodes);
+    QFETCH(bool, loads);
+
+    const QString path = write(bytes);
+    Project project;
+    QString error;
+    try {
+        DataModelReader(LibraryLimits{records, valueBytes, xmlNodes}).load(&project, path);
+    } catch (const Error &caught) {
+        error = caught.text();
+    }
+    if (loads) {
+        QCOMPARE(error, QString());
+        return;
+    }
+    const QString tooLarge = QStringLiteral("'%1' holds more than any hemloomZidididaz library").arg(path);
+    QVERIFY2(error.startsWith(tooLarge) || error.contains("(" + tooLarge), qPrintable(error));
+    QVERIFY(isEmptyLibrary(project));
 }
 
 QTEST_GUILESS_MAIN(TestDataModelReader)

@@ -283,6 +283,13 @@ void TestLibraryBackups::refusedBackupChangesNothing_data()
         << zipArchive({{Entry, header + "{files=[{file absolute_file_path=/a colour_depth=3}]}\n"}}) << NotValid;
     QTest::newRow("object inside a design's thread ids")
         << zipArchive({{Entry, header + "{files=[{file absolute_file_path=/a threads=[{id=0}]}]}\n"}}) << NotValid;
+
+    // A million empty designs are 7 MB of text that deflate to a few KB;
+    // read in full they would take about a gigabyte and a minute and more.
+    const QByteArray millionDesigns =
+        zipArchive({{Entry, header + "{files=[" + QByteArray("{file} ").repeated(1000000) + "]}\n"}});
+    QVERIFY2(millionDesigns.size() < 16 * 1024, qPrintable(QString::number(millionDesigns.size())));
+    QTest::newRow("a million empty designs in a few KB") << millionDesigns << NotValid;
 }
 
 void TestLibraryBackups::refusedBackupChangesNothing()

@@ -1143,6 +1143,10 @@ Grund: %1</translation>
         <source>- show all files -</source>
         <translation>- alle Dateien anzeigen -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>„%1“ enthält mehr als jede hemloomZidididaz-Bibliothek: über %2 Stickmuster und Garnfarben oder über %3 MiB an Texten und Listen</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>

@@ -1143,6 +1143,10 @@ Motivo: %1</translation>
         <source>- show all files -</source>
         <translation>- mostrar todos los archivos -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>“%1” contiene más que cualquier biblioteca de hemloomZidididaz: más de %2 diseños y colores de hilo, o más de %3 MiB de textos y listas</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>

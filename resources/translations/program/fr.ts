@@ -1143,6 +1143,10 @@ Raison&#xa0;: %1</translation>
         <source>- show all files -</source>
         <translation>- afficher tous les fichiers -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>«&#xa0;%1&#xa0;» contient plus que toute bibliothèque hemloomZidididaz&#xa0;: plus de %2 motifs et couleurs de fil, ou plus de %3&#xa0;Mio de textes et de listes</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>

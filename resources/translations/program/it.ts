@@ -1143,6 +1143,10 @@ Motivo: %1</translation>
         <source>- show all files -</source>
         <translation>- mostra tutti i file -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>“%1” contiene più di qualsiasi libreria di hemloomZidididaz: oltre %2 disegni e colori del filo, o oltre %3 MiB di testi ed elenchi</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>

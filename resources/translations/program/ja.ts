@@ -1120,6 +1120,10 @@ Reason: %1</source>
         <source>- show all files -</source>
         <translation>- すべてのファイルを表示 -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>「%1」の内容は hemloomZidididaz のライブラリとしては多すぎます: デザインと糸の色が合わせて %2 件を超えるか、テキストとリストが %3 MiB を超えています</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>

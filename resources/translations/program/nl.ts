@@ -1143,6 +1143,10 @@ Reden: %1</translation>
         <source>- show all files -</source>
         <translation>- alle bestanden weergeven -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>&apos;%1&apos; bevat meer dan welke hemloomZidididaz-bibliotheek ook: meer dan %2 ontwerpen en garenkleuren, of meer dan %3 MiB aan teksten en lijsten</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>

@@ -1143,6 +1143,10 @@ Motivo: %1</translation>
         <source>- show all files -</source>
         <translation>- mostrar todos os arquivos -</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; holds more than any hemloomZidididaz library: over %2 designs and thread colours, or over %3 MiB of texts and lists</source>
+        <translation>“%1” contém mais do que qualquer biblioteca do hemloomZidididaz: mais de %2 matrizes e cores de linha, ou mais de %3 MiB de textos e listas</translation>
+    </message>
 </context>
 <context>
     <name>SizeFilterPanel</name>
