@@ -7,7 +7,7 @@
 // Usage: bench_renderhelpermemory [exp|dst]   (default exp: 2 bytes a stitch)
 
 #include "framework/core/gsettingsbase.h"
-#include "framework/core/organization.h"
+#include "interop/organization.h"
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
 #include "tests/support/renderclient.h"
@@ -74,7 +74,7 @@ qint64 statusKilobytes(qint64 pid, const char *field)
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QString::fromLatin1(Hemloom::OrganizationName));
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     const QByteArray format = argc > 1 ? QByteArray(argv[1]) : QByteArray("exp");
 
