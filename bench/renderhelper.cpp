@@ -8,9 +8,8 @@
 //
 // Usage: bench_renderhelper [stitches per design]   (default 20000)
 
-#include "framework/core/gsettingsbase.h"
+#include "benchrenderhelper.h"
 #include "interop/organization.h"
-#include "interop/rendersocket.h"
 #include "previews/previewrender.h"
 #include "previews/rendersupport.h"
 #include "runtimes.h"
@@ -18,11 +17,6 @@
 #include "tests/support/renderclient.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <cstdio>
@@ -53,33 +47,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     const int stitches = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
 
-    QTemporaryDir root;
-    for (const char *folder : {"run", "config", "data", "tmp", "appdata/previews"})
-        QDir(root.path()).mkpath(QString::fromLatin1(folder));
-    const QString ini = root.filePath(QStringLiteral("settings.ini"));
-    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("applicationDataPath"), root.filePath(QStringLiteral("appdata")));
-    GSettingsBase::setIniFile(ini);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run"))));
-
-    const QString pipeName = QString::fromStdString(Interop::defaultRenderSocketName()) + QStringLiteral("-bench");
-    const QString socketPath = QString::fromStdString(Interop::renderSocketPath(pipeName.toStdString()));
-    QProcess helper;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
-    environment.insert(QStringLiteral("VLM_TEST_SETTINGS_INI"), ini);
-    helper.setProcessEnvironment(environment);
-    helper.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), pipeName});
-    QElapsedTimer wait;
-    wait.start();
-    while (!QFile::exists(socketPath) && wait.elapsed() < 10000)
-        QThread::msleep(5);
-    if (!QFile::exists(socketPath)) {
-        std::fprintf(stderr, "the helper did not start\n");
+    BenchRenderHelper helper;
+    if (!helper.start(QStringLiteral("-bench")))
         return 1;
-    }
+    const QString socketPath = helper.socketPath();
 
     // Trailing bytes change the digest, not the design: each uncached run
     // sends a design the helper has not seen.
@@ -104,7 +75,5 @@ int main(int argc, char **argv)
     QThread::msleep(500);
     printRow("helper, cached (preview on disk)", timeRuns(runs, exchange));
 
-    helper.terminate();
-    helper.waitForFinished(10000);
     return 0;
 }

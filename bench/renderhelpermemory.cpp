@@ -6,18 +6,13 @@
 //
 // Usage: bench_renderhelpermemory [exp|dst]   (default exp: 2 bytes a stitch)
 
-#include "framework/core/gsettingsbase.h"
+#include "benchrenderhelper.h"
 #include "interop/organization.h"
 #include "interop/renderprotocol.h"
-#include "interop/rendersocket.h"
 #include "tests/support/renderclient.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <algorithm>
@@ -78,34 +73,11 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     const QByteArray format = argc > 1 ? QByteArray(argv[1]) : QByteArray("exp");
 
-    QTemporaryDir root;
-    for (const char *folder : {"run", "config", "data", "tmp", "appdata/previews"})
-        QDir(root.path()).mkpath(QString::fromLatin1(folder));
-    const QString ini = root.filePath(QStringLiteral("settings.ini"));
-    QSettings(ini, QSettings::IniFormat).setValue(QStringLiteral("applicationDataPath"), root.filePath(QStringLiteral("appdata")));
-    GSettingsBase::setIniFile(ini);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root.filePath(QStringLiteral("run"))));
-
-    const QString pipeName = QString::fromStdString(Interop::defaultRenderSocketName()) + QStringLiteral("-memorybench");
-    const QString socketPath = QString::fromStdString(Interop::renderSocketPath(pipeName.toStdString()));
-    QProcess helper;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("TMPDIR"), root.filePath(QStringLiteral("tmp")));
-    environment.insert(QStringLiteral("VLM_TEST_SETTINGS_INI"), ini);
-    helper.setProcessEnvironment(environment);
-    helper.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), pipeName});
-    QElapsedTimer wait;
-    wait.start();
-    while (!QFile::exists(socketPath) && wait.elapsed() < 10000)
-        QThread::msleep(5);
-    if (!QFile::exists(socketPath)) {
-        std::fprintf(stderr, "the helper did not start\n");
+    BenchRenderHelper helper;
+    if (!helper.start(QStringLiteral("-memorybench")))
         return 1;
-    }
-    const qint64 pid = helper.processId();
+    const QString socketPath = helper.socketPath();
+    const qint64 pid = helper.process().processId();
     std::printf("render helper, %d clients with a %u-byte %s design of random stitches each\n\n", largeClients,
                 Interop::maxRenderDataBytes, format.constData());
     std::printf("helper at start: %lld MiB resident\n", statusKilobytes(pid, "VmRSS:") / 1024);
@@ -145,14 +117,12 @@ int main(int argc, char **argv)
         QThread::msleep(20);
     }
     watcher.join();
-    if (helper.waitForFinished(1))
-        std::printf("the helper ended with code %d\n", helper.exitCode());
+    if (helper.process().waitForFinished(1))
+        std::printf("the helper ended with code %d\n", helper.process().exitCode());
     for (int i = 0; i < largeClients; ++i)
         std::printf("large client %d: status %d after %lld ms\n", i, statuses[std::size_t(i)], replyMs[std::size_t(i)]);
     std::printf("small client: status %d after %lld ms\n", smallStatus, smallMs);
     std::printf("helper's peak: %lld MiB resident (VmHWM)\n", peak / 1024);
 
-    helper.terminate();
-    helper.waitForFinished(10000);
     return 0;
 }
