@@ -685,7 +685,8 @@ void TestRenderServer::repliesNotTakenAreDroppedAtTheirLimit()
     }
     QTRY_COMPARE_WITH_TIMEOUT(m_renderer->started.load(), server->maxConnections, 60000);
     RenderClient refused(socketPath());
-    QTRY_VERIFY(refused.closed());
+    // The server encodes 64 large replies meanwhile, slow under a sanitizer.
+    QTRY_VERIFY_WITH_TIMEOUT(refused.closed(), 60000);
     QVERIFY(refused.received().isEmpty());
 
     // A shorter limit from here on, so that the test need not wait 10 s.
@@ -694,9 +695,9 @@ void TestRenderServer::repliesNotTakenAreDroppedAtTheirLimit()
     QTRY_COMPARE_WITH_TIMEOUT(logText().count(dropped), server->maxConnections, 60000);
     // Served while the others still hold their sockets, unread.
     RenderClient good(socketPath());
-    QTRY_VERIFY(good.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(good.connected(), 60000);
     good.send(RenderClient::request(QStringLiteral("rose.pes"), "abc"));
-    QTRY_VERIFY(good.closed());
+    QTRY_VERIFY_WITH_TIMEOUT(good.closed(), 60000);
     QCOMPARE(good.status(), 0);
     for (auto &client : unread) {
         QVERIFY(client->readToEnd());
