@@ -14,6 +14,7 @@
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
 #include "platform/printers.h"
+#include "previews/designfailure.h"
 #include "previews/previewcache.h"
 #include "tracking/bucketlabel.h"
 #include "tracking/gui/onboardingtracker.h"
@@ -137,19 +138,28 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
     inCatalog.reserve(printed.size());
     for (const QSharedPointer<IFile> &file : printed)
         inCatalog.insert(file.data());
-    // Each design named with why, where that is known.
+    // Each design named with why, where that is known; those with nothing
+    // to draw are counted apart, as their files are not broken.
     QStringList names;
+    int nothingToDraw = 0;
     for (const QSharedPointer<IFile> &file : chosen) {
         if (inCatalog.contains(file.data()))
             continue;
-        const QString reason = PreviewCache::instance().failure(file).text();
+        const DesignFailure failure = PreviewCache::instance().failure(file);
+        if (failure.kind == DesignFailure::NothingToDraw)
+            ++nothingToDraw;
+        const QString reason = failure.text();
         const QString path = QDir::toNativeSeparators(file->path());
         names.append(reason.isEmpty() ? path : tr("%1: %2").arg(path, reason));
     }
-    showPlainTextMessageBox(MessageBoxKind::Warning,
-                            tr("%n design(s) could not be read and were left out of the catalog.", nullptr,
-                               int(names.size())),
-                            messageBoxList(names));
+    const int unreadable = int(names.size()) - nothingToDraw;
+    QStringList counts;
+    if (unreadable > 0)
+        counts.append(tr("%n design(s) could not be read and were left out of the catalog.", nullptr, unreadable));
+    if (nothingToDraw > 0)
+        counts.append(
+            tr("%n design(s) have nothing to draw and were left out of the catalog.", nullptr, nothingToDraw));
+    showPlainTextMessageBox(MessageBoxKind::Warning, counts.join(QLatin1Char('\n')), messageBoxList(names));
 }
 
 bool CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,

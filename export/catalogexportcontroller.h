@@ -67,8 +67,8 @@ signals:
     void hideProgressRequested();
 
 private:
-    // Names the chosen designs that could not be read and are not in the
-    // written catalog.
+    // Names the chosen designs that could not be read, or have nothing to
+    // draw, and are not in the written catalog.
     void reportLeftOut(const QList<QSharedPointer<IFile>> &chosen, const QList<QSharedPointer<IFile>> &printed);
     void record(const QString &action, const QMap<QString, QString> &details = {});
     bool handOverPrintJob(const QString &pdfPath, const QString &outputFile, const QString &printerName,

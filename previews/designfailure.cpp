@@ -27,9 +27,6 @@ constexpr int maxDetail = 300;
 
 QString DesignFailure::text() const
 {
-    const auto readFailure = [](const QString &reason) {
-        return QCoreApplication::translate("DesignFailure", "The design could not be read: %1").arg(reason);
-    };
     switch (kind) {
     case None:
         return QString();
@@ -40,9 +37,10 @@ QString DesignFailure::text() const
     case Unreadable:
         if (detail.isEmpty())
             return QCoreApplication::translate("DesignFailure", "The design could not be read.");
-        return readFailure(detail);
+        return QCoreApplication::translate("DesignFailure", "The design could not be read: %1").arg(detail);
     case NothingToDraw:
-        return readFailure(QCoreApplication::translate("DesignFailure", "nothing to draw"));
+        // The file itself reads well: no broken file to look for.
+        return QCoreApplication::translate("DesignFailure", "The design has nothing to draw.");
     case Quarantined:
         return QCoreApplication::translate("DesignFailure",
                                            "The design stopped the preview maker before and is not read again.");

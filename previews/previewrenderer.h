@@ -35,8 +35,9 @@ public:
 
     // False when no stitch of the design leaves its point: no points, jumps
     // and colour changes only, or every stitch on one spot (a file of zeros
-    // reads as that). Such a design has no picture and counts as unreadable
-    // wherever designs are shown; this is the one place that decides it.
+    // reads as that). Such a design has no picture and gets the error tile,
+    // as an unreadable one does, but is named for what it is wherever it is
+    // shown; this is the one place that decides it.
     static bool hasSomethingToDraw(const Embroidery::EmbPattern &pattern);
 
 protected:

@@ -1,6 +1,7 @@
 #include "previews/rendercrashuploader.h"
 
 #include "framework/core/glogstream.h"
+#include "framework/core/gsettings.h"
 #include "framework/core/regularfile.h"
 
 #include <QFileInfo>
@@ -13,7 +14,6 @@
 namespace {
 
 const char Category[] = "RenderCrashUploader";
-const char DefaultUploadUrl[] = "https://services.hemloom-zidididaz.com/api/hemloom/render-crash-file";
 
 QByteArray escapedFileName(QString name)
 {
@@ -67,9 +67,10 @@ void RenderCrashUploader::uploadNext()
             gWarning(Category) << "skipping missing or oversize file:" << path;
             continue;
         }
-        const std::optional<QUrl> url = uploadUrl();
+        const QString address = uploadAddress();
+        const std::optional<QUrl> url = uploadUrl(address);
         if (!url) {
-            gWarning(Category) << "refusing upload address:" << qEnvironmentVariable("VLM_RENDER_CRASH_UPLOAD_URL");
+            gWarning(Category) << "refusing upload address:" << address;
             continue;
         }
         const QByteArray boundary = QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1();
@@ -110,12 +111,15 @@ RenderCrashUploader::Multipart RenderCrashUploader::multipartBody(const QString 
     return multipart;
 }
 
-std::optional<QUrl> RenderCrashUploader::uploadUrl()
+QString RenderCrashUploader::uploadAddress()
 {
     const QString configured = qEnvironmentVariable("VLM_RENDER_CRASH_UPLOAD_URL");
-    if (configured.isEmpty())
-        return QUrl(QString::fromLatin1(DefaultUploadUrl));
-    const QUrl url(configured, QUrl::StrictMode);
+    return configured.isEmpty() ? GSettings().renderCrashUploadAddress() : configured;
+}
+
+std::optional<QUrl> RenderCrashUploader::uploadUrl(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return std::nullopt;
     const QString scheme = url.scheme().toLower();

@@ -36,10 +36,12 @@ public:
     static Multipart multipartBody(const QString &fileName, const QByteArray &fileBytes,
                                    const QString &applicationVersion, const QString &operatingSystem,
                                    const QByteArray &boundary);
-    // VLM_RENDER_CRASH_UPLOAD_URL when set, else the maker's service. The
-    // files go out encrypted, as the user was told: an address that is not
-    // https (or plain http to this machine, for tests) gives nothing.
-    static std::optional<QUrl> uploadUrl();
+    // VLM_RENDER_CRASH_UPLOAD_URL when set, else the maker's service from
+    // the settings (a placeholder unless a deployment sets its own).
+    static QString uploadAddress();
+    // The files go out encrypted, as the user was told: an address that is
+    // not https (or plain http to this machine, for tests) gives nothing.
+    static std::optional<QUrl> uploadUrl(const QString &address);
 
     // Replaces the 60 s without any transfer after which a request fails.
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }

@@ -30,6 +30,7 @@ const QString StatisticsServiceKey = QStringLiteral("services/statistics");
 const QString UpdatePublicKeyKey = QStringLiteral("services/updatePublicKey");
 const QString OnboardingServiceKey = QStringLiteral("services/onboarding");
 const QString PrivacyPolicyKey = QStringLiteral("services/privacy");
+const QString RenderCrashUploadKey = QStringLiteral("services/renderCrashUpload");
 
 // The built-in addresses are kept out of the executable's plain strings.
 constexpr unsigned char scrambleKey = 0x5a;
@@ -282,6 +283,12 @@ QString GSettings::onboardingServiceAddress() const
 QString GSettings::privacyPolicyAddress() const
 {
     return configuredText(PrivacyPolicyKey, QStringLiteral("https://hemloom.example/privacy"));
+}
+
+QString GSettings::renderCrashUploadAddress() const
+{
+    return configuredText(RenderCrashUploadKey,
+                          QStringLiteral("https://services.hemloom.example/api/hemloom/render-crash-file"));
 }
 
 QString GSettings::updatePublicKey() const

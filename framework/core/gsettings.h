@@ -70,13 +70,16 @@ public:
     // notices and the help pages), "services/statistics" (the whole address
     // records are posted to), "services/onboarding" (the onboarding records),
     // "services/privacy" (the whole address of the privacy policy that every
-    // consent text links to) and "services/updatePublicKey" (Base64 of the
-    // 32-byte Ed25519 public key). Base addresses come without a trailing "/".
+    // consent text links to), "services/renderCrashUpload" (the whole address
+    // designs that crashed the preview maker are posted to) and
+    // "services/updatePublicKey" (Base64 of the 32-byte Ed25519 public key).
+    // Base addresses come without a trailing "/".
     QString updateServiceAddress() const;
     QString webServiceAddress() const;
     QString statisticsServiceAddress(const QString &client) const;
     QString onboardingServiceAddress() const;
     QString privacyPolicyAddress() const;
+    QString renderCrashUploadAddress() const;
     QString updatePublicKey() const;
 
     QString uiLanguage() const;

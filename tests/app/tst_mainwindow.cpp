@@ -21,9 +21,12 @@
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 #include "ui/browser/centerview.h"
+#include "ui/browser/embroiderygridmodel.h"
+#include "ui/browser/gridlistview.h"
 #include "ui/browser/previewbrowser.h"
 #include "ui/browser/statusbar.h"
 #include "ui/panels/leftsidebar.h"
+#include "ui/panels/propertiesbox.h"
 #include "ui/panels/rightsidebar.h"
 
 #include <QAbstractButton>
@@ -32,6 +35,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
@@ -88,6 +92,28 @@ QString placeStalePreview()
     return file.fileName();
 }
 
+// Where the window says why a design shows the error tile.
+enum class FailurePlace { Tooltip, PropertiesPanel, LargeView };
+
+// The text the large view of the selected design shows under its picture;
+// empty when it opens with none, or does not open.
+QString largeViewProblem(QWidget *grid)
+{
+    QString problem;
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [&problem] {
+        QWidget *sheet = QApplication::activeModalWidget();
+        if (!sheet || !sheet->inherits("PreviewSheet"))
+            return;
+        if (auto *label = sheet->findChild<QLabel *>(QStringLiteral("previewSheetProblem")))
+            problem = label->text();
+        sheet->close();
+    });
+    reader.start(10);
+    QTest::keyClick(grid, Qt::Key_Space);
+    return problem;
+}
+
 QPushButton *buttonWithText(QMessageBox &box, const QString &text)
 {
     for (QAbstractButton *button : box.buttons()) {
@@ -135,6 +161,8 @@ private slots:
     void shortcutsReachTheirOperations();
     void applicationEntriesArePlaced();
     void startupSweepCoversTheNamedDesigns();
+    void failedDesignSaysWhyInEveryPlace_data();
+    void failedDesignSaysWhyInEveryPlace();
     void closingReportsTheTagCount_data();
     void closingReportsTheTagCount();
     void defaultBackupName();
@@ -892,6 +920,70 @@ void TestMainWindow::startupSweepCoversTheNamedDesigns()
     QVERIFY(PreviewCache::instance().isFillActive());
     QTRY_VERIFY(!PreviewCache::instance().isFillActive());
     QTRY_COMPARE(previews.entryList({QStringLiteral("*.png")}, QDir::Files).size(), 1);
+}
+
+void TestMainWindow::failedDesignSaysWhyInEveryPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason"); // how what is shown begins
+    QTest::addColumn<int>("place");
+    const QList<QPair<const char *, FailurePlace>> places = {{"tooltip", FailurePlace::Tooltip},
+                                                             {"Properties panel", FailurePlace::PropertiesPanel},
+                                                             {"large view", FailurePlace::LargeView}};
+    for (const auto &[placeName, place] : places) {
+        // Every record of a file of zeros is a stitch that does not move.
+        QTest::addRow("nothing to draw, %s", placeName)
+            << "zeros.dst" << QByteArray(512 + 3 * 100, '\0') << "The design has nothing to draw." << int(place);
+        // Cut off inside its header: the reader refuses it.
+        QTest::addRow("cut short, %s", placeName)
+            << "cut.pes" << DesignSamples::sampleOf(QStringLiteral("pes")).left(40)
+            << "The design could not be read: Unexpected end of file" << int(place);
+    }
+}
+
+// A design with nothing to draw is not called unreadable, neither when it
+// was just read nor after a restart, when the reason comes from the record
+// of the failed read.
+void TestMainWindow::failedDesignSaysWhyInEveryPlace()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(int, place);
+    m_tree->file(QStringLiteral("Failed/") + name, bytes);
+    const QString folder = m_tree->path(QStringLiteral("Failed"));
+    for (const char *start : {"first start", "after a restart"}) {
+        openWindow();
+        if (!m_window->project()->smartFolders().contains(folder))
+            m_window->addFolders({folder});
+        filter()->setDirectory(folder);
+        const QSharedPointer<IFile> design = m_window->project()->files().value(0);
+        QVERIFY(design);
+        QTRY_VERIFY(!PreviewCache::instance().failure(design).isNull());
+        selection()->setSelection({design});
+
+        PreviewBrowser *browser = m_window->centerView()->previewBrowserWidget();
+        QString shown;
+        if (place == int(FailurePlace::Tooltip)) {
+            const QString tip = browser->gridModel()->index(0).data(Qt::ToolTipRole).toString();
+            QCOMPARE(tip.section(QLatin1Char('\n'), 0, 0), name);
+            shown = tip.section(QLatin1Char('\n'), 1);
+        } else if (place == int(FailurePlace::PropertiesPanel)) {
+            QLabel *problem = m_window->rightSidebar()->propertiesBox()->problemLabel();
+            QVERIFY(!problem->isHidden());
+            shown = problem->text();
+        } else {
+            m_dialogCloser.stop(); // it would close the large view before it is read
+            shown = largeViewProblem(browser->view());
+        }
+        QVERIFY2(shown.startsWith(reason), qPrintable(QStringLiteral("%1: %2").arg(start, shown)));
+
+        QVERIFY(m_window->controller()->saveIfModified());
+        QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+        delete m_window.data();
+        PreviewCache::instance().clear();
+    }
 }
 
 void TestMainWindow::closingReportsTheTagCount_data()

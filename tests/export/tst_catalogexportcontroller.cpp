@@ -146,8 +146,9 @@ void TestCatalogExportController::initTestCase()
     m_roses = CatalogSamples::writeDesigns(*m_tree, "lib/Roses", 3, "rose");
     m_top = CatalogSamples::writeDesigns(*m_tree, "lib", 2, "top");
     m_zoo = CatalogSamples::writeDesigns(*m_tree, "lib/Zoo", 13, "zoo");
-    m_tree->file("lib/broken.dst", QByteArray("not a design"));
-    m_broken = m_tree->path("lib/broken.dst");
+    // Cut off inside its header: the reader refuses it.
+    m_tree->file("lib/broken.pes", DesignSamples::sampleOf(QStringLiteral("pes")).left(40));
+    m_broken = m_tree->path("lib/broken.pes");
     using Move = DesignSamples::Move;
     for (const DesignSamples::Sample &sample :
          DesignSamples::formatsOf({{Move::Jump, 30, 0}, {Move::ColorChange}, {Move::Jump, 0, 40}})) {
@@ -236,10 +237,17 @@ void TestCatalogExportController::savesTheChosenDesigns_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("paper");
     QTest::addColumn<QSize>("pagePoints");
-    QTest::addColumn<bool>("brokenChosen");
-    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842) << true;
-    QTest::newRow("visible designs on US Letter") << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792) << false;
-    QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842) << true;
+    // What the report says of the designs left out (not in English plural
+    // forms: the test installs no catalogue); empty for no report.
+    QTest::addColumn<QString>("leftOut");
+    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842)
+                                 << "1 design(s) could not be read and were left out of the catalog.\n"
+                                    "2 design(s) have nothing to draw and were left out of the catalog.";
+    QTest::newRow("visible designs on US Letter")
+        << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792) << QString();
+    QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842)
+                                      << "1 design(s) could not be read and were left out of the catalog.\n"
+                                         "1 design(s) have nothing to draw and were left out of the catalog.";
 }
 
 void TestCatalogExportController::savesTheChosenDesigns()
@@ -303,30 +311,33 @@ void TestCatalogExportController::savesTheChosenDesigns()
     QCOMPARE(GlobalSettings().lastCatalogPdfPath(), pdf);
 
     // The unreadable designs, and those with nothing to draw, were chosen
-    // but are not in the catalog: the user is told which ones, and why.
-    QFETCH(bool, brokenChosen);
-    if (!brokenChosen) {
+    // but are not in the catalog: the user is told which ones, and why, and
+    // a design with nothing to draw is not called unreadable.
+    QFETCH(QString, leftOut);
+    if (leftOut.isEmpty()) {
         QCOMPARE(m_boxes->shown().size(), 0);
         return;
     }
-    const QString unreadable = QStringLiteral(": The design could not be read: ");
-    const QStringList leftOut = m_boxes->shown().value(0).informativeText.split('\n', Qt::SkipEmptyParts);
-    QStringList named;
-    for (const QString &line : leftOut)
-        named.append(line.section(unreadable, 0, 0));
     QCOMPARE(m_boxes->shown().size(), 1);
-    QVERIFY(m_boxes->shown()[0].text.startsWith(QString::number(leftOut.size()) + QLatin1Char(' ')));
-    QVERIFY(m_boxes->shown()[0].text.contains(QStringLiteral("could not be read")));
+    QCOMPARE(m_boxes->shown()[0].text, leftOut);
+    QVERIFY(m_boxes->shown()[0].plainText);
+    const QString unreadable = QStringLiteral(": The design could not be read: ");
+    const QString nothingToDraw = QStringLiteral(": The design has nothing to draw.");
+    QStringList named;
+    for (const QString &line : m_boxes->shown()[0].informativeText.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(m_broken)) {
+            QVERIFY2(line.startsWith(m_broken + unreadable), qPrintable(line));
+            named.append(m_broken);
+        } else {
+            QVERIFY2(line.endsWith(nothingToDraw), qPrintable(line));
+            named.append(line.chopped(nothingToDraw.size()));
+        }
+    }
     const QStringList expectedLeftOut =
         designSet == 2 ? QStringList{m_jumps, m_broken} : QStringList{m_jumps, m_broken, m_zeros};
     QCOMPARE(QSet<QString>(named.cbegin(), named.cend()),
              QSet<QString>(expectedLeftOut.cbegin(), expectedLeftOut.cend()));
-    for (const QString &line : leftOut) {
-        QVERIFY2(line.contains(unreadable), qPrintable(line));
-        if (!line.startsWith(m_broken))
-            QVERIFY2(line.endsWith(QStringLiteral("nothing to draw")), qPrintable(line));
-    }
-    QVERIFY(m_boxes->shown()[0].plainText);
+    QCOMPARE(named.size(), expectedLeftOut.size());
 }
 
 void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()

@@ -407,7 +407,7 @@ void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered()
     QVERIFY2(detail.isEmpty() ? failure.detail.isEmpty() : failure.detail.startsWith(detail),
              qPrintable(failure.detail));
     if (kind == DesignFailure::NothingToDraw)
-        QCOMPARE(failure.text(), QStringLiteral("The design could not be read: nothing to draw"));
+        QCOMPARE(failure.text(), QStringLiteral("The design has nothing to draw."));
     else
         QVERIFY(failure.text().startsWith(QStringLiteral("The design could not be read: ") + detail));
 

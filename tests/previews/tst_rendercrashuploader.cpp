@@ -1,11 +1,15 @@
+#include "framework/core/gsettings.h"
 #include "previews/rendercrashuploader.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/recordinglogsink.h"
+#include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -38,6 +42,7 @@ class TestRenderCrashUploader : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void cleanup();
     void multipartBody_data();
     void multipartBody();
@@ -54,11 +59,22 @@ private slots:
 private:
     // Runs the uploader until it finishes; false when it does not.
     static bool runToEnd(RenderCrashUploader *uploader);
+
+    std::unique_ptr<SettingsSandbox> m_settings;
 };
+
+// The maker's service when neither the variable nor the settings name one.
+const QString BuiltInAddress = QStringLiteral("https://services.hemloom.example/api/hemloom/render-crash-file");
+
+void TestRenderCrashUploader::initTestCase()
+{
+    m_settings = std::make_unique<SettingsSandbox>();
+}
 
 void TestRenderCrashUploader::cleanup()
 {
     qunsetenv("VLM_RENDER_CRASH_UPLOAD_URL");
+    GSettings().remove(QStringLiteral("services"));
 }
 
 bool TestRenderCrashUploader::runToEnd(RenderCrashUploader *uploader)
@@ -209,7 +225,7 @@ void TestRenderCrashUploader::requestSettingsAndSizeLimit()
     });
     QVERIFY(runToEnd(uploader));
     QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests[0].url(), QUrl("https://services.hemloom-zidididaz.com/api/hemloom/render-crash-file"));
+    QCOMPARE(requests[0].url(), QUrl(BuiltInAddress));
     QCOMPARE(requests[0].transferTimeout(), 60000);
     QCOMPARE(requests[0].attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
              int(QNetworkRequest::NoLessSafeRedirectPolicy));
@@ -248,27 +264,40 @@ void TestRenderCrashUploader::addressIsReadForEveryFile()
 
 void TestRenderCrashUploader::uploadAddress_data()
 {
-    QTest::addColumn<QByteArray>("configured");
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("used"); // empty: refused
 
-    QTest::newRow("not set") << QByteArray() << "https://services.hemloom-zidididaz.com/api/hemloom/render-crash-file";
-    QTest::newRow("https anywhere") << QByteArray("https://upload.example/x") << "https://upload.example/x";
-    QTest::newRow("http to 127.0.0.1") << QByteArray("http://127.0.0.1:8080/x") << "http://127.0.0.1:8080/x";
-    QTest::newRow("http to localhost") << QByteArray("http://localhost/x") << "http://localhost/x";
-    QTest::newRow("http to ::1") << QByteArray("http://[::1]/x") << "http://[::1]/x";
-    QTest::newRow("plain http elsewhere") << QByteArray("http://upload.example/x") << "";
-    QTest::newRow("http to a local network address") << QByteArray("http://192.168.1.2/x") << "";
-    QTest::newRow("other scheme") << QByteArray("ftp://127.0.0.1/x") << "";
-    QTest::newRow("file") << QByteArray("file:///etc/passwd") << "";
+    // Built in is a placeholder that no server answers, as the other services'.
+    QTest::newRow("nothing set") << QByteArray() << QString() << BuiltInAddress;
+    QTest::newRow("blank setting") << QByteArray() << "  " << BuiltInAddress;
+    QTest::newRow("deployment's setting")
+        << QByteArray() << " https://crashes.example.org/up " << "https://crashes.example.org/up";
+    QTest::newRow("variable before setting")
+        << QByteArray("https://upload.example/x") << "https://crashes.example.org/up" << "https://upload.example/x";
+    QTest::newRow("setting in plain http") << QByteArray() << "http://crashes.example.org/up" << "";
+    QTest::newRow("https anywhere")
+        << QByteArray("https://upload.example/x") << QString() << "https://upload.example/x";
+    QTest::newRow("http to 127.0.0.1")
+        << QByteArray("http://127.0.0.1:8080/x") << QString() << "http://127.0.0.1:8080/x";
+    QTest::newRow("http to localhost") << QByteArray("http://localhost/x") << QString() << "http://localhost/x";
+    QTest::newRow("http to ::1") << QByteArray("http://[::1]/x") << QString() << "http://[::1]/x";
+    QTest::newRow("plain http elsewhere") << QByteArray("http://upload.example/x") << QString() << "";
+    QTest::newRow("http to a local network address") << QByteArray("http://192.168.1.2/x") << QString() << "";
+    QTest::newRow("other scheme") << QByteArray("ftp://127.0.0.1/x") << QString() << "";
+    QTest::newRow("file") << QByteArray("file:///etc/passwd") << QString() << "";
 }
 
 void TestRenderCrashUploader::uploadAddress()
 {
-    QFETCH(QByteArray, configured);
+    QFETCH(QByteArray, variable);
+    QFETCH(QString, setting);
     QFETCH(QString, used);
-    if (!configured.isEmpty())
-        qputenv("VLM_RENDER_CRASH_UPLOAD_URL", configured);
-    const std::optional<QUrl> url = RenderCrashUploader::uploadUrl();
+    if (!variable.isEmpty())
+        qputenv("VLM_RENDER_CRASH_UPLOAD_URL", variable);
+    if (!setting.isNull())
+        GSettings().setValue(QStringLiteral("services/renderCrashUpload"), setting);
+    const std::optional<QUrl> url = RenderCrashUploader::uploadUrl(RenderCrashUploader::uploadAddress());
     QCOMPARE(url ? url->toString() : QString(), used);
 }
 

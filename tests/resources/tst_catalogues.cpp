@@ -337,6 +337,9 @@ void TestCatalogues::englishCountsReadInSingularAndPlural_data()
            "for these files.";
     QTest::newRow("folder of one design") << "DropController" << "It contains %n designs." << 1
                                           << "It contains 1 design.";
+    QTest::newRow("one design with nothing to draw")
+        << "CatalogExportController" << "%n design(s) have nothing to draw and were left out of the catalog." << 1
+        << "1 design has nothing to draw and was left out of the catalog.";
 }
 
 // Through the program's own loader and the compiled English catalogue.

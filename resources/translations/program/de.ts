@@ -41,6 +41,13 @@
             <numerusform>%n Stickmuster konnten nicht gelesen werden und fehlen im Katalog.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n Stickmuster enthält nichts zu zeichnen und fehlt im Katalog.</numerusform>
+            <numerusform>%n Stickmuster enthalten nichts zu zeichnen und fehlen im Katalog.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -167,12 +174,12 @@
         <translation>Das Stickmuster konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>nichts zu zeichnen</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Das Stickmuster hat die Vorschauerstellung schon einmal angehalten und wird nicht mehr gelesen.</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>Das Stickmuster enthält nichts zu zeichnen.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,13 @@
             <numerusform>%n designs could not be read and were left out of the catalog.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n design has nothing to draw and was left out of the catalog.</numerusform>
+            <numerusform>%n designs have nothing to draw and were left out of the catalog.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>

@@ -41,6 +41,13 @@
             <numerusform>No se pudieron leer %n diseños y se omitieron del catálogo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n diseño no tiene nada que dibujar y se omitió del catálogo.</numerusform>
+            <numerusform>%n diseños no tienen nada que dibujar y se omitieron del catálogo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -167,12 +174,12 @@
         <translation>No se pudo leer el diseño.</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>no hay nada que dibujar</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>El diseño detuvo antes la creación de vistas previas y no se vuelve a leer.</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>El diseño no tiene nada que dibujar.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
             <numerusform>%n motifs n’ont pas pu être lus et ont été omis du catalogue.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n motif ne contient rien à dessiner et a été omis du catalogue.</numerusform>
+            <numerusform>%n motifs ne contiennent rien à dessiner et ont été omis du catalogue.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -167,12 +174,12 @@
         <translation>Impossible de lire le motif.</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>rien à dessiner</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Ce motif a déjà interrompu la création des aperçus et n’est plus lu.</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>Le motif ne contient rien à dessiner.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
             <numerusform>Non è stato possibile leggere %n disegni, esclusi dal catalogo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n disegno non contiene nulla da tracciare, escluso dal catalogo.</numerusform>
+            <numerusform>%n disegni non contengono nulla da tracciare, esclusi dal catalogo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -167,12 +174,12 @@
         <translation>Impossibile leggere il disegno.</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>niente da disegnare</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Il disegno ha già interrotto la creazione delle anteprime e non viene più letto.</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>Il disegno non contiene nulla da tracciare.</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,12 @@
             <numerusform>%n 個のデザインを読み込めなかったため、カタログから除外しました。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n 個のデザインには描画するステッチがないため、カタログから除外しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -164,12 +170,12 @@
         <translation>デザインを読み込めませんでした。</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>描画するステッチがありません</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>このデザインは以前プレビューの作成を停止させたため、再び読み込まれません。</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>このデザインには描画するステッチがありません。</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
             <numerusform>%n ontwerpen konden niet worden gelezen en zijn niet in de catalogus opgenomen.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n ontwerp bevat niets om te tekenen en is niet in de catalogus opgenomen.</numerusform>
+            <numerusform>%n ontwerpen bevatten niets om te tekenen en zijn niet in de catalogus opgenomen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -167,12 +174,12 @@
         <translation>Het ontwerp kon niet worden gelezen.</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>niets te tekenen</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Dit ontwerp heeft het maken van voorbeelden eerder gestopt en wordt niet opnieuw gelezen.</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>Het ontwerp bevat niets om te tekenen.</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,13 @@
             <numerusform>Não foi possível ler %n matrizes, que ficaram fora do catálogo.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw and were left out of the catalog.</source>
+        <translation>
+            <numerusform>%n matriz não tem nada para desenhar e ficou fora do catálogo.</numerusform>
+            <numerusform>%n matrizes não têm nada para desenhar e ficaram fora do catálogo.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
@@ -167,12 +174,12 @@
         <translation>Não foi possível ler a matriz.</translation>
     </message>
     <message>
-        <source>nothing to draw</source>
-        <translation>nada para desenhar</translation>
-    </message>
-    <message>
         <source>The design stopped the preview maker before and is not read again.</source>
         <translation>Esta matriz já interrompeu a criação de pré-visualizações e não é lido novamente.</translation>
+    </message>
+    <message>
+        <source>The design has nothing to draw.</source>
+        <translation>A matriz não tem nada para desenhar.</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,8 @@ void TestGSettings::servicesAreBuiltInUnlessSet_data()
                                 << "https://onboarding.example.org";
     QTest::newRow("privacy") << "services/privacy" << " https://www.example.org/privacy "
                              << "https://www.example.org/privacy";
+    QTest::newRow("render-crash upload") << "services/renderCrashUpload" << "https://crashes.example.org/up/"
+                                         << "https://crashes.example.org/up/";
     QTest::newRow("update key") << "services/updatePublicKey" << " 11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo= "
                                 << "11qYAYKxCrfVS/7TyWQHOg7hcvPapiMlrwIaaPcHURo=";
 }
@@ -321,6 +323,8 @@ void TestGSettings::servicesAreBuiltInUnlessSet()
             return settings.onboardingServiceAddress();
         if (key == QLatin1String("services/privacy"))
             return settings.privacyPolicyAddress();
+        if (key == QLatin1String("services/renderCrashUpload"))
+            return settings.renderCrashUploadAddress();
         return settings.updatePublicKey();
     };
 
@@ -330,7 +334,8 @@ void TestGSettings::servicesAreBuiltInUnlessSet()
     } else {
         const QUrl url(builtIn);
         QCOMPARE(url.scheme(), QStringLiteral("https"));
-        QVERIFY(!url.host().isEmpty());
+        // This build talks to no real service: a domain reserved for examples.
+        QVERIFY2(url.host().endsWith(QLatin1String(".example")), qPrintable(builtIn));
     }
     QVERIFY(!GSettings().contains(key));
 

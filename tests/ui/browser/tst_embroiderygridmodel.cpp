@@ -270,7 +270,7 @@ void TestEmbroideryGridModel::errorTileTipSaysWhy()
         QCOMPARE(shown.at(0), QString());
         QVERIFY2(shown.at(1).startsWith(QStringLiteral("cut.pes\nThe design could not be read: Unexpected end of file")),
                  qPrintable(shown.at(1)));
-        QCOMPARE(shown.at(2), QStringLiteral("zeros.dst\nThe design could not be read: nothing to draw"));
+        QCOMPARE(shown.at(2), QStringLiteral("zeros.dst\nThe design has nothing to draw."));
         PreviewCache::instance().clear();
     }
 }

@@ -72,11 +72,11 @@ void TestPreviewSheet::showsThePreviewOneAndAHalfTimes()
 void TestPreviewSheet::unreadableDesignSaysWhy()
 {
     PreviewSheet sheet(nullptr, QImage(), QStringLiteral("zeros.dst"),
-                       QStringLiteral("The design could not be read: nothing to draw"));
+                       QStringLiteral("The design has nothing to draw."));
     QCOMPARE(sheet.windowTitle(), QStringLiteral("zeros.dst"));
     auto *problem = sheet.findChild<QLabel *>(QStringLiteral("previewSheetProblem"));
     QVERIFY(problem);
-    QCOMPARE(problem->text(), QStringLiteral("The design could not be read: nothing to draw"));
+    QCOMPARE(problem->text(), QStringLiteral("The design has nothing to draw."));
     QCOMPARE(problem->textFormat(), Qt::PlainText);
 }
 
