@@ -9,6 +9,7 @@
 // Exits 0 with the PNG written; otherwise prints the reason on standard
 // error, leaves no output behind and exits 1 (no thumbnail for the design)
 // or 2 (a usage, loading or writing error).
+#include "interop/regularfile.h"
 #include "interop/utf16text.h"
 #include "shellext/comtypes.h"
 
@@ -211,11 +212,27 @@ bool writePng(const std::string &output, int width, int height, const std::vecto
     bool created = true;
     int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
+        // Without blocking, so that a FIFO in its place (which would wait
+        // for a reader) fails at once; emptied only once it is known to be
+        // a regular file.
         created = false;
-        fd = ::open(output.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        fd = ::open(output.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status{};
+        if (fd >= 0 && ::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode)) {
+            error = "not a regular file";
+            ::close(fd);
+            return false;
+        }
+        if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
     }
     if (fd < 0) {
-        error = std::strerror(errno);
+        // What exists but cannot be opened so: a FIFO without a reader, a
+        // socket, a device that is not there.
+        error = !created && errno == ENXIO ? "not a regular file" : std::strerror(errno);
         return false;
     }
     std::size_t written = 0;
@@ -342,15 +359,10 @@ int main(int argc, char **argv)
     if (size == 0)
         return fail(2, "the size \"%s\" is no number of pixels from 1 to 16384", argv[3]);
 
-    const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status{};
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const std::string reason = fd < 0 ? std::strerror(errno) : "not a regular file";
-        if (fd >= 0)
-            ::close(fd);
-        return fail(1, "cannot read %s: %s", input, reason);
-    }
-    auto *stream = new FileStream(fd, Interop::utf8ToUtf16(input), std::uint64_t(status.st_size));
+    const Interop::OpenedFile design = Interop::openRegularFile(input);
+    if (design.fd < 0)
+        return fail(1, "cannot read %s: %s", input, design.error ? std::strerror(design.error) : "not a regular file");
+    auto *stream = new FileStream(design.fd, Interop::utf8ToUtf16(input), design.size);
     const SandboxRuntimeFolder runtimeFolder;
 
     const std::string modulePath = moduleBesideThisProgram();
