@@ -46,6 +46,23 @@ constexpr qint64 socketReadBufferBytes = 256 * 1024;
 // The pool's threads: renders running at once.
 constexpr int renderThreads = 2;
 
+// Why a failed design has no preview, for the client to tell its user;
+// nothing when it was not the design's fault.
+QByteArray failurePayload(const DesignFailure &failure)
+{
+    Interop::RenderFailure reason;
+    if (failure.kind == DesignFailure::NothingToDraw) {
+        reason.reason = Interop::RenderFailureReason::NothingToDraw;
+    } else if (failure.kind == DesignFailure::Unreadable) {
+        reason.reason = Interop::RenderFailureReason::Unreadable;
+        reason.message = failure.detail.toStdString();
+    } else {
+        return {};
+    }
+    const std::vector<std::uint8_t> payload = Interop::encodeRenderFailure(reason);
+    return QByteArray(reinterpret_cast<const char *>(payload.data()), qsizetype(payload.size()));
+}
+
 } // namespace
 
 ShutdownReaction reactToShutdownMessage(Platform::ShutdownMessage message)
@@ -464,8 +481,10 @@ void RenderServer::finishJob(int jobId, const PreviewRender::Result &result, con
     const bool ok = status == int(Interop::RenderReplyStatus::Ok);
     if (!ok)
         log(QStringLiteral("render %1: %2").arg(statusName(status), describeDesignForLog(job.fileName, job.contentHash)));
-    if (job.connection)
-        writeReply(job.connection, status, ok ? png : QByteArray());
+    if (job.connection) {
+        const bool failed = status == int(Interop::RenderReplyStatus::Failed);
+        writeReply(job.connection, status, ok ? png : failed ? failurePayload(result.failure) : QByteArray());
+    }
     if (ok && result.hasOwnColors)
         storePreview(result, png.size());
     startWaitingJobs();
@@ -486,14 +505,14 @@ void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngS
     m_previewsFolderBytes += pngSize;
 }
 
-void RenderServer::writeReply(ReplyConnection *connection, int status, const QByteArray &png)
+void RenderServer::writeReply(ReplyConnection *connection, int status, const QByteArray &payload)
 {
     QByteArray reply(qsizetype(Interop::renderReplyHeaderBytes), '\0');
     if (!Interop::writeRenderReplyHeader(
             std::span(reinterpret_cast<std::uint8_t *>(reply.data()), std::size_t(reply.size())),
-            std::uint8_t(status), std::uint32_t(png.size())))
+            std::uint8_t(status), std::uint32_t(payload.size())))
         reply.clear();
-    reply += png;
+    reply += payload;
     connection->send(reply);
 }
 

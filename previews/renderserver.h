@@ -130,7 +130,7 @@ private:
     void markJobStarted(int jobId);
     void finishJob(int jobId, const PreviewRender::Result &result, const QByteArray &png);
     void storePreview(const PreviewRender::Result &result, qint64 pngSize);
-    void writeReply(ReplyConnection *connection, int status, const QByteArray &png = QByteArray());
+    void writeReply(ReplyConnection *connection, int status, const QByteArray &payload = QByteArray());
     bool hasPending() const;
     void log(const QString &text);
     bool createShutdownWatch();

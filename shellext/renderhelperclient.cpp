@@ -436,16 +436,19 @@ HelperReply requestRenderFromHelper(const std::string &helperPath, const std::st
             HelperReply complete;
             complete.complete = true;
             complete.status = reply.status;
-            complete.png.assign(reply.png.begin(), reply.png.end());
+            if (reply.status == std::uint8_t(Interop::RenderReplyStatus::Ok))
+                complete.png.assign(reply.payload.begin(), reply.payload.end());
+            else if (reply.status == std::uint8_t(Interop::RenderReplyStatus::Failed))
+                complete.failure = Interop::parseRenderFailure(reply.payload);
             return complete;
         }
         if (received.size() < Interop::renderReplyHeaderBytes) {
             wanted = Interop::renderReplyHeaderBytes - received.size();
         } else {
-            std::uint32_t pngLength = 0;
+            std::uint32_t payloadLength = 0;
             for (int i = 0; i < 4; ++i)
-                pngLength |= std::uint32_t(received[2 + i]) << (8 * i);
-            wanted = std::min(wanted, Interop::renderReplyHeaderBytes + pngLength - received.size());
+                payloadLength |= std::uint32_t(received[2 + i]) << (8 * i);
+            wanted = std::min(wanted, Interop::renderReplyHeaderBytes + payloadLength - received.size());
         }
 
         const std::size_t had = received.size();

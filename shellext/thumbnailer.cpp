@@ -310,6 +310,23 @@ private:
     std::string m_folder;
 };
 
+// What the provider says about why it gave no thumbnail (the reader's
+// message, nothing to draw); empty when it says nothing.
+std::string reasonForNoThumbnail(Com::IThumbnailProvider *provider)
+{
+    Com::IErrorInfo *errorInfo = nullptr;
+    if (!Com::succeeded(provider->QueryInterface(Com::IID_IErrorInfo, reinterpret_cast<void **>(&errorInfo)))
+        || !errorInfo)
+        return {};
+    char16_t *description = nullptr;
+    std::string reason;
+    if (errorInfo->GetDescription(&description) == Com::S_OK && description)
+        reason = Interop::utf16ToUtf8(description);
+    Com::taskMemFree(description);
+    errorInfo->Release();
+    return reason;
+}
+
 // Asks a new thumbnail provider of the module for the design's bitmap;
 // null with the reason in `error` when there is none.
 Com::HBITMAP thumbnailOf(Com::IClassFactory *factory, Com::IStream *stream, int size, std::string &error)
@@ -336,14 +353,17 @@ Com::HBITMAP thumbnailOf(Com::IClassFactory *factory, Com::IStream *stream, int 
     Com::HBITMAP bitmap = nullptr;
     Com::WTS_ALPHATYPE alpha = Com::WTSAT_UNKNOWN;
     result = provider->GetThumbnail(std::uint32_t(size), &bitmap, &alpha);
-    provider->Release();
     if (!Com::succeeded(result) || !bitmap || bitmap->width < 1 || bitmap->height < 1) {
         if (bitmap)
             Com::deleteBitmap(bitmap);
-        std::snprintf(code, sizeof code, "0x%08x", unsigned(result));
-        error = std::string("the extension gave no thumbnail (") + code + ")";
-        return nullptr;
+        error = reasonForNoThumbnail(provider);
+        if (error.empty()) {
+            std::snprintf(code, sizeof code, "0x%08x", unsigned(result));
+            error = std::string("the extension gave no thumbnail (") + code + ")";
+        }
+        bitmap = nullptr;
     }
+    provider->Release();
     return bitmap;
 }
 

@@ -97,6 +97,10 @@ struct FakeRenderer
             result.status = PreviewRender::Unsupported;
         else if (name.startsWith(QLatin1String("failed")))
             result.status = PreviewRender::Failed;
+        else if (name.startsWith(QLatin1String("unreadable")))
+            result = failure({DesignFailure::Unreadable, QStringLiteral("bad h\u00e9ader")}, result.contentHash);
+        else if (name.startsWith(QLatin1String("nothing")))
+            result = failure({DesignFailure::NothingToDraw, {}}, result.contentHash);
         else if (name.startsWith(QLatin1String("quarantined")))
             result.status = PreviewRender::Quarantined;
         else if (name.startsWith(QLatin1String("nullimage")))
@@ -105,6 +109,14 @@ struct FakeRenderer
             result.image = largeImage();
         if (result.status != PreviewRender::Ok)
             result.image = QImage();
+        return result;
+    }
+
+    static PreviewRender::Result failure(const DesignFailure &why, const QByteArray &contentHash)
+    {
+        PreviewRender::Result result;
+        result.contentHash = contentHash;
+        result.failure = why;
         return result;
     }
 };
@@ -123,9 +135,9 @@ QByteArray utf16(const QString &name)
     return bytes;
 }
 
-QByteArray refusedReply(int status)
+QByteArray refusedReply(int status, const QByteArray &payload = QByteArray())
 {
-    return QByteArray(1, char(1)) + char(status) + le32(0);
+    return QByteArray(1, char(1)) + char(status) + le32(quint32(payload.size())) + payload;
 }
 
 QByteArray md5(const QByteArray &bytes)
@@ -402,12 +414,21 @@ void TestRenderServer::renderOutcomes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("logLine");
+    // What a failed reply carries: why, when the renderer said so.
+    QTest::addColumn<QByteArray>("payload");
     const QString digest = QString::fromLatin1(md5("x").left(4).toHex());
-    QTest::newRow("ok is not logged") << "ok-client-logo.pes" << 0 << "";
-    QTest::newRow("unsupported") << "unsupported-client-logo.pes" << 1 << "render unsupported: .pes " + digest;
-    QTest::newRow("failed") << "failed-client-logo.DST" << 2 << "render failed: .dst " + digest;
-    QTest::newRow("quarantined") << "quarantined-client-logo.jef" << 3 << "render quarantined: .jef " + digest;
-    QTest::newRow("ok without an image is failed") << "nullimage-client-logo.pes" << 2 << "render failed: .pes " + digest;
+    QTest::newRow("ok is not logged") << "ok-client-logo.pes" << 0 << "" << QByteArray();
+    QTest::newRow("unsupported") << "unsupported-client-logo.pes" << 1 << "render unsupported: .pes " + digest
+                                 << QByteArray();
+    QTest::newRow("failed") << "failed-client-logo.DST" << 2 << "render failed: .dst " + digest << QByteArray();
+    QTest::newRow("failed with the reader's message")
+        << "unreadable-client-logo.pes" << 2 << "render failed: .pes " + digest << QByteArray("\x01" "bad h\xc3\xa9" "ader");
+    QTest::newRow("failed with nothing to draw")
+        << "nothing-client-logo.exp" << 2 << "render failed: .exp " + digest << QByteArray("\x02");
+    QTest::newRow("quarantined") << "quarantined-client-logo.jef" << 3 << "render quarantined: .jef " + digest
+                                 << QByteArray();
+    QTest::newRow("ok without an image is failed") << "nullimage-client-logo.pes" << 2 << "render failed: .pes " + digest
+                                                   << QByteArray();
 }
 
 void TestRenderServer::renderOutcomes()
@@ -415,6 +436,7 @@ void TestRenderServer::renderOutcomes()
     QFETCH(QString, name);
     QFETCH(int, status);
     QFETCH(QString, logLine);
+    QFETCH(QByteArray, payload);
     auto server = makeServer();
     QVERIFY(listen(*server));
     RenderClient client(socketPath());
@@ -423,7 +445,7 @@ void TestRenderServer::renderOutcomes()
     QTRY_VERIFY(client.closed());
     QCOMPARE(client.status(), status);
     if (status != 0)
-        QCOMPARE(client.received(), refusedReply(status));
+        QCOMPARE(client.received(), refusedReply(status, payload));
     const QString log = logText();
     QVERIFY2(logLine.isEmpty() ? !log.contains(QLatin1String("render ")) : log.contains(logLine), qPrintable(log));
     QVERIFY(!log.contains(QLatin1String("client-logo")));

@@ -55,9 +55,14 @@ private Q_SLOTS:
     void helperServesTheThumbnail();
     void uncachedDesignIsRenderedThenServedFromThePreviews();
     void helperIsReachableUnderALongRuntimeFolder();
+    void thumbnailerSaysWhyThereIsNone_data();
+    void thumbnailerSaysWhyThereIsNone();
 
 private:
     int runHost(const QStringList &arguments, QByteArray *output);
+    int runThumbnailer(const QString &folder, const QStringList &arguments, const QString &runtimeFolder,
+                       QByteArray *error);
+    void install(const QString &folder);
     std::string socketPath() const;
 
     QTemporaryDir m_root;
@@ -81,13 +86,47 @@ int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *outp
     return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -2;
 }
 
+// The thumbnailer command as a file manager runs it, with the same
+// environment as the host.
+int TestRealRenderHelper::runThumbnailer(const QString &folder, const QStringList &arguments,
+                                         const QString &runtimeFolder, QByteArray *error)
+{
+    QProcess command;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", m_root.path() + "/config");
+    environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
+    environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
+    environment.insert("TMPDIR", m_root.path() + "/tmp");
+    environment.remove("VLM_TEST_SETTINGS_INI");
+    command.setProcessEnvironment(environment);
+    command.start(m_root.path() + "/" + folder + "/hemloomZidididaz-thumbnailer", arguments);
+    if (!command.waitForFinished(30000))
+        return -1;
+    *error = command.readAllStandardError();
+    return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -2;
+}
+
+// The program, the extension and the thumbnailer command in one folder, as
+// an installation lays them out; what is there already stays.
+void TestRealRenderHelper::install(const QString &folder)
+{
+    QDir root(m_root.path());
+    QVERIFY(root.mkpath(folder));
+    const QList<QPair<QString, QString>> files = {{SHELLEXT_MODULE, "hemloomShellExt.so"},
+                                                  {HLM_PROGRAM_PATH, "hemloomZidididaz"},
+                                                  {THUMBNAILER, "hemloomZidididaz-thumbnailer"}};
+    for (const auto &[source, name] : files) {
+        const QString target = root.filePath(folder + "/" + name);
+        QVERIFY(QFile::exists(target) || QFile::copy(source, target));
+    }
+}
+
 void TestRealRenderHelper::initTestCase()
 {
     QDir root(m_root.path());
-    for (const char *folder : {"app", "run", "tmp", "xdgdata", "data/previews"})
+    for (const char *folder : {"run", "tmp", "xdgdata", "data/previews"})
         QVERIFY(root.mkpath(folder));
-    QVERIFY(QFile::copy(SHELLEXT_MODULE, root.filePath("app/hemloomShellExt.so")));
-    QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
+    install("app");
     QSettings settings(root.filePath("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
     settings.setValue("applicationDataPath", root.filePath("data"));
     m_runtimeFolder = root.filePath("run");
@@ -219,8 +258,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
 void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
 {
     QDir root(m_root.path());
-    if (!QFile::exists(root.filePath("app/hemloomZidididaz")))
-        QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
+    install("app");
     const QString base = root.filePath("run-");
     const QString runtime = base + QString(std::max<qsizetype>(150 - base.size(), 1), QLatin1Char('r'));
     QVERIFY(runtime.size() >= 150);
@@ -254,6 +292,46 @@ void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
     QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
     m_runtimeFolder = root.filePath("run");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeFolder));
+}
+
+void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone_data()
+{
+    using DesignSamples::Move;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QString>("reason");
+    const QByteArray broken("#PES0001 broken");
+    const QString readerMessage = PreviewRender::render("broken.pes", broken).failure.detail;
+    QVERIFY(!readerMessage.isEmpty());
+    QTest::newRow("the reader refuses it") << "broken.pes" << broken
+                                           << "the design could not be read: " + readerMessage;
+    const QList<Move> jumps = {{Move::Jump, 40, 30}, {Move::Jump, -60, 20}};
+    for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(jumps)) {
+        if (sample.suffix == QLatin1String("dst"))
+            QTest::newRow("jumps only") << "jumps-only.dst" << sample.bytes << "the design has nothing to draw";
+    }
+    QTest::newRow("too short for a stitch") << "short.dst" << QByteArray("LA:short       \r")
+                                            << "the design has nothing to draw";
+}
+
+void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, design);
+    QFETCH(QString, reason);
+    install("app");
+    QDir root(m_root.path());
+    QFile designFile(root.filePath(fileName));
+    QVERIFY(designFile.open(QIODevice::WriteOnly));
+    designFile.write(design);
+    designFile.close();
+
+    QByteArray error;
+    QCOMPARE(runThumbnailer("app", {root.filePath(fileName), root.filePath("why.png"), "128"}, m_runtimeFolder, &error),
+             1);
+    const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + root.filePath(fileName) + ": " + reason;
+    QVERIFY2(QString::fromUtf8(error).contains(expected + "\n"), error.constData());
+    QVERIFY(!QFile::exists(root.filePath("why.png")));
 }
 
 QTEST_GUILESS_MAIN(TestRealRenderHelper)
