@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -99,6 +100,7 @@ RenderServer::RenderServer(const QString &previewsFolder, const QString &logFile
     connect(&m_watchdogTimer, &QTimer::timeout, this, &RenderServer::checkWatchdog);
     m_watchdogTimer.start();
     connect(&m_stallTimer, &QTimer::timeout, this, &RenderServer::checkStalledRequests);
+    connect(&m_socketCheckTimer, &QTimer::timeout, this, &RenderServer::checkSocket);
 }
 
 RenderServer::~RenderServer()
@@ -106,14 +108,18 @@ RenderServer::~RenderServer()
     delete m_shutdownWatch;
     m_shutdownWatch = nullptr;
     m_pool.waitForDone();
+    finishWriting();
+    delete m_diskWriter;
+}
 
+void RenderServer::finishWriting()
+{
     QElapsedTimer drain;
     drain.start();
     while (m_diskWriter->pendingCount() > 0 && drain.elapsed() < 2000)
         QThread::msleep(10);
     m_diskWriter->stop();
     m_diskWriter->wait();
-    delete m_diskWriter;
 }
 
 QString RenderServer::defaultPipeName()
@@ -151,6 +157,13 @@ bool RenderServer::listen(const QString &pipeName)
         log(QStringLiteral("listen failed: %1").arg(m_server->errorString()));
         m_lockFile.reset();
         return false;
+    }
+
+    struct stat socketFile{};
+    if (::lstat(QFile::encodeName(socketPath).constData(), &socketFile) == 0) {
+        m_socketPath = socketPath;
+        m_socketFile = std::pair(socketFile.st_dev, socketFile.st_ino);
+        m_socketCheckTimer.start(socketCheckMs);
     }
 
     // The signals are caught before the start is logged: whoever waits for
@@ -193,9 +206,55 @@ void RenderServer::stop()
 {
     m_idleTimer.stop();
     m_stallTimer.stop();
+    m_socketCheckTimer.stop();
+    if (socketTakenAway()) {
+        endUnreachable();
+        return;
+    }
     m_server->close();
     m_lockFile.reset();
     emit exitRequested(0);
+}
+
+bool RenderServer::socketTakenAway() const
+{
+    if (!m_socketFile)
+        return false;
+    struct stat status{};
+    return ::lstat(QFile::encodeName(m_socketPath).constData(), &status) != 0
+        || std::pair(status.st_dev, status.st_ino) != *m_socketFile;
+}
+
+// A helper that no client can reach any more (a sandboxed thumbnailer run
+// removes its private folder at the end; or the folder was cleared) would
+// only idle on, holding its memory, and its lock would keep a new helper
+// from serving the name.
+void RenderServer::checkSocket()
+{
+    if (m_unreachable || !socketTakenAway())
+        return;
+    m_unreachable = true;
+    m_socketCheckTimer.stop();
+    log(QStringLiteral("socket gone, exiting once idle"));
+    checkIdle();
+}
+
+// Ends the process once the renders and previews under way are done, but
+// not the way stop() does: closing the server and releasing the lock
+// remove the socket and the lock file by name, and by now those names may
+// belong to a helper started in a folder made anew.
+void RenderServer::endUnreachable()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_idleTimer.stop();
+    m_stallTimer.stop();
+    m_socketCheckTimer.stop();
+    m_watchdogTimer.stop();
+    m_pool.waitForDone();
+    finishWriting();
+    exitHandler(0);
 }
 
 bool RenderServer::hasPending() const
@@ -207,7 +266,9 @@ void RenderServer::checkIdle()
 {
     if (hasPending())
         return;
-    if (m_exitWhenIdle)
+    if (m_unreachable)
+        endUnreachable();
+    else if (m_exitWhenIdle)
         stop();
     else
         m_idleTimer.start(idleLimitMs);

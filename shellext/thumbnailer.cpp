@@ -267,7 +267,8 @@ bool writePng(const std::string &output, int width, int height, const std::vecto
 // A sandbox (GNOME runs thumbnailers in one) may pass the session's runtime
 // folder on without showing it. The extension and the render helper it
 // starts then meet in a private folder of this run instead, in the
-// sandbox's own /tmp; the folder is removed again at the end.
+// sandbox's own /tmp; the folder is removed again at the end, and the
+// helper, which no later run can reach there, ends once its socket is gone.
 class SandboxRuntimeFolder
 {
 public:

@@ -243,6 +243,8 @@ private slots:
     void watchdogQuarantinesLongestRender();
     void idleExitReleasesTheName();
     void versionMismatchEndsOnceIdle();
+    void unreachableServerEndsOnceIdle_data();
+    void unreachableServerEndsOnceIdle();
     void secondServerOnSameNameIsRefusedSilently();
     void shutdownRequestStopsOnce();
     void shutdownMessages_data();
@@ -873,6 +875,61 @@ void TestRenderServer::versionMismatchEndsOnceIdle()
     QCOMPARE(busy.status(), 0);
     QTRY_COMPARE(exits.size(), 1);
     QCOMPARE(exits.first().first().toInt(), 0);
+}
+
+void TestRenderServer::unreachableServerEndsOnceIdle_data()
+{
+    QTest::addColumn<bool>("wholeFolder");
+    QTest::addColumn<bool>("madeAnew");
+    QTest::addColumn<bool>("byIdleExit");
+    QTest::newRow("socket file removed") << false << false << false;
+    QTest::newRow("folder removed") << true << false << false;
+    QTest::newRow("folder made anew by the next helper") << true << true << false;
+    // Gone before the check saw it: the idle exit leaves the names alone too.
+    QTest::newRow("idle exit after the folder was made anew") << true << true << true;
+}
+
+void TestRenderServer::unreachableServerEndsOnceIdle()
+{
+    QFETCH(bool, wholeFolder);
+    QFETCH(bool, madeAnew);
+    QFETCH(bool, byIdleExit);
+    auto server = makeServer();
+    server->socketCheckMs = byIdleExit ? 600000 : 50;
+    server->idleLimitMs = byIdleExit ? 100 : 600000;
+    QSignalSpy exits(server.get(), &RenderServer::exitRequested);
+    QVERIFY(listen(*server));
+    RenderClient busy(socketPath());
+    QTRY_VERIFY(busy.connected());
+    busy.send(RenderClient::request(QStringLiteral("hold.pes"), "busy"));
+    QTRY_COMPARE(m_renderer->started.load(), 1);
+
+    if (wholeFolder)
+        QVERIFY(QDir(QFileInfo(socketPath()).path()).removeRecursively());
+    else
+        QVERIFY(QFile::remove(socketPath()));
+    std::unique_ptr<RenderServer> next;
+    if (madeAnew) {
+        next = makeServer(QStringLiteral("next.log"));
+        QVERIFY(listen(*next));
+    }
+    QTest::qWait(300);
+    QVERIFY(m_exitCodes.isEmpty()); // the running render still owes its reply
+
+    m_renderer->release.release();
+    QTRY_VERIFY(busy.closed());
+    QCOMPARE(busy.status(), 0);
+    QTRY_COMPARE(m_exitCodes, QList<int>{0});
+    QCOMPARE(exits.size(), 0);
+    if (madeAnew) {
+        // The next helper keeps its socket and its lock.
+        RenderClient client(socketPath());
+        QTRY_VERIFY(client.connected());
+        client.send(RenderClient::request(QStringLiteral("ok.pes"), "x"));
+        QTRY_VERIFY(client.closed());
+        QCOMPARE(client.status(), 0);
+        QVERIFY(!makeServer(QStringLiteral("third.log"))->listen(m_pipeName));
+    }
 }
 
 void TestRenderServer::secondServerOnSameNameIsRefusedSilently()

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void helperIsReachableUnderALongRuntimeFolder();
     void thumbnailerSaysWhyThereIsNone_data();
     void thumbnailerSaysWhyThereIsNone();
+    void sandboxedThumbnailerLeavesNoHelperBehind();
 
 private:
     int runHost(const QStringList &arguments, QByteArray *output);
@@ -332,6 +333,50 @@ void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone()
     const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + root.filePath(fileName) + ": " + reason;
     QVERIFY2(QString::fromUtf8(error).contains(expected + "\n"), error.constData());
     QVERIFY(!QFile::exists(root.filePath("why.png")));
+}
+
+// A sandbox that hides the session's runtime folder: every run meets the
+// helper it starts in a private folder of its own, which it removes at its
+// end. No helper outlives its folder, although none reached the idle time.
+void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
+{
+    // An installation of its own, so that its helpers are told apart from
+    // the one that serves the runtime folder of the other tests.
+    install("sandboxed");
+    QDir root(m_root.path());
+    const QString program = root.filePath("sandboxed/hemloomZidididaz");
+    const auto helpersRunning = [&program] {
+        int count = 0;
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+            if (pid.toInt() > 0 && QFile::symLinkTarget("/proc/" + pid + "/exe") == program)
+                ++count;
+        }
+        return count;
+    };
+
+    using DesignSamples::Move;
+    for (int run = 0; run < 3; ++run) {
+        // A design of its own each time, so that none comes from the
+        // previews the helpers before stored.
+        const QList<Move> line = {{Move::Jump, 10, 10}, {Move::Stitch, 60 + run, 0}, {Move::Stitch, 40, 30}};
+        QByteArray design;
+        for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(line))
+            if (sample.suffix == QLatin1String("exp"))
+                design = sample.bytes;
+        const QString designPath = root.filePath(QStringLiteral("sandboxed-%1.exp").arg(run));
+        QFile designFile(designPath);
+        QVERIFY(designFile.open(QIODevice::WriteOnly));
+        designFile.write(design);
+        designFile.close();
+
+        QByteArray error;
+        const QString thumbnail = root.filePath(QStringLiteral("sandboxed-%1.png").arg(run));
+        QCOMPARE(runThumbnailer("sandboxed", {designPath, thumbnail, "128"}, root.filePath("hidden-runtime"), &error), 0);
+        QVERIFY2(error.isEmpty(), error.constData());
+        QCOMPARE(QImage(thumbnail).width(), 128);
+    }
+    QVERIFY(!QFile::exists(root.filePath("hidden-runtime")));
+    QTRY_COMPARE_WITH_TIMEOUT(helpersRunning(), 0, 20000);
 }
 
 QTEST_GUILESS_MAIN(TestRealRenderHelper)
