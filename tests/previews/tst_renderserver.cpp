@@ -256,6 +256,7 @@ private:
     QString socketPath() const;
     QString previewsFolder() const { return m_tree->path("data/previews") + QLatin1Char('/'); }
     QString logText(const QString &logName = QStringLiteral("render-server.log")) const;
+    bool holdOneRender(RenderClient &client);
 
     std::unique_ptr<TemporaryTree> m_tree;
     std::unique_ptr<SettingsSandbox> m_sandbox;
@@ -314,6 +315,16 @@ QString TestRenderServer::logText(const QString &logName) const
 {
     QFile file(m_tree->path(logName));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Sends a request whose render the fake renderer holds until released;
+// true once it runs.
+bool TestRenderServer::holdOneRender(RenderClient &client)
+{
+    if (!QTest::qWaitFor([&client] { return client.connected(); }))
+        return false;
+    client.send(RenderClient::request(QStringLiteral("hold.pes"), "busy"));
+    return QTest::qWaitFor([this] { return m_renderer->started.load() == 1; });
 }
 
 void TestRenderServer::requestInPieces_data()
@@ -858,9 +869,7 @@ void TestRenderServer::versionMismatchEndsOnceIdle()
     QSignalSpy exits(server.get(), &RenderServer::exitRequested);
     QVERIFY(listen(*server));
     RenderClient busy(socketPath());
-    QTRY_VERIFY(busy.connected());
-    busy.send(RenderClient::request(QStringLiteral("hold.pes"), "busy"));
-    QTRY_COMPARE(m_renderer->started.load(), 1);
+    QVERIFY(holdOneRender(busy));
 
     RenderClient mismatch(socketPath());
     QTRY_VERIFY(mismatch.connected());
@@ -900,9 +909,7 @@ void TestRenderServer::unreachableServerEndsOnceIdle()
     QSignalSpy exits(server.get(), &RenderServer::exitRequested);
     QVERIFY(listen(*server));
     RenderClient busy(socketPath());
-    QTRY_VERIFY(busy.connected());
-    busy.send(RenderClient::request(QStringLiteral("hold.pes"), "busy"));
-    QTRY_COMPARE(m_renderer->started.load(), 1);
+    QVERIFY(holdOneRender(busy));
 
     if (wholeFolder)
         QVERIFY(QDir(QFileInfo(socketPath()).path()).removeRecursively());

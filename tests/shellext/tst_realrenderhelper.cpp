@@ -28,6 +28,12 @@ QByteArray samplePes()
     return {};
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // The process serving a render socket, from the socket's peer credentials.
 pid_t serverOf(const std::string &socketPath)
 {
@@ -60,9 +66,10 @@ private Q_SLOTS:
     void sandboxedThumbnailerLeavesNoHelperBehind();
 
 private:
+    int run(const QString &program, const QStringList &arguments, const QString &runtimeFolder, QByteArray *output);
     int runHost(const QStringList &arguments, QByteArray *output);
     int runThumbnailer(const QString &folder, const QStringList &arguments, const QString &runtimeFolder,
-                       QByteArray *error);
+                       QByteArray *output);
     void install(const QString &folder);
     std::string socketPath() const;
 
@@ -70,41 +77,37 @@ private:
     QString m_runtimeFolder;
 };
 
-int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *output)
+// Runs `program` as a file manager would run it, in the test's folders;
+// its standard output and error come back together.
+int TestRealRenderHelper::run(const QString &program, const QStringList &arguments, const QString &runtimeFolder,
+                              QByteArray *output)
 {
-    QProcess host;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", m_root.path() + "/config");
-    environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder);
-    environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
-    environment.insert("TMPDIR", m_root.path() + "/tmp");
-    environment.remove("VLM_TEST_SETTINGS_INI");
-    host.setProcessEnvironment(environment);
-    host.start(SHELLEXT_HOST, QStringList{m_root.path() + "/app/hemloomShellExt.so"} + arguments);
-    if (!host.waitForFinished(30000))
-        return -1;
-    *output = host.readAllStandardOutput() + host.readAllStandardError();
-    return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -2;
-}
-
-// The thumbnailer command as a file manager runs it, with the same
-// environment as the host.
-int TestRealRenderHelper::runThumbnailer(const QString &folder, const QStringList &arguments,
-                                         const QString &runtimeFolder, QByteArray *error)
-{
-    QProcess command;
+    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", m_root.path() + "/config");
     environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
     environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
     environment.insert("TMPDIR", m_root.path() + "/tmp");
     environment.remove("VLM_TEST_SETTINGS_INI");
-    command.setProcessEnvironment(environment);
-    command.start(m_root.path() + "/" + folder + "/hemloomZidididaz-thumbnailer", arguments);
-    if (!command.waitForFinished(30000))
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
         return -1;
-    *error = command.readAllStandardError();
-    return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -2;
+    *output = process.readAllStandardOutput() + process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *output)
+{
+    return run(SHELLEXT_HOST, QStringList{m_root.path() + "/app/hemloomShellExt.so"} + arguments, m_runtimeFolder,
+               output);
+}
+
+// The thumbnailer command of the installation in `folder`.
+int TestRealRenderHelper::runThumbnailer(const QString &folder, const QStringList &arguments,
+                                         const QString &runtimeFolder, QByteArray *output)
+{
+    return run(m_root.path() + "/" + folder + "/hemloomZidididaz-thumbnailer", arguments, runtimeFolder, output);
 }
 
 // The program, the extension and the thumbnailer command in one folder, as
@@ -170,10 +173,7 @@ void TestRealRenderHelper::helperServesTheThumbnail()
     QFETCH(QByteArray, design);
     QFETCH(bool, drawn);
     QDir root(m_root.path());
-    QFile designFile(root.filePath(fileName));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath(fileName), design));
 
     QByteArray output;
     const QString thumbnailPath = root.filePath(fileName + ".png");
@@ -204,10 +204,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     QDir root(m_root.path());
     const QByteArray design = samplePes();
     QVERIFY(!design.isEmpty());
-    QFile designFile(root.filePath("Rose.PES"));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath("Rose.PES"), design));
 
     QByteArray output;
     QCOMPARE(runHost({"thumbnail", root.filePath("Rose.PES"), root.filePath("thumbnail.png")}, &output), 0);
@@ -276,10 +273,7 @@ void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
     for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(line))
         if (sample.suffix == QLatin1String("dst"))
             design = sample.bytes;
-    QFile designFile(root.filePath("deep.dst"));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath("deep.dst"), design));
 
     QByteArray output;
     QCOMPARE(runHost({"thumbnail", root.filePath("deep.dst"), root.filePath("deep.png")}, &output), 0);
@@ -322,10 +316,7 @@ void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone()
     QFETCH(QString, reason);
     install("app");
     QDir root(m_root.path());
-    QFile designFile(root.filePath(fileName));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath(fileName), design));
 
     QByteArray error;
     QCOMPARE(runThumbnailer("app", {root.filePath(fileName), root.filePath("why.png"), "128"}, m_runtimeFolder, &error),
@@ -364,10 +355,7 @@ void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
             if (sample.suffix == QLatin1String("exp"))
                 design = sample.bytes;
         const QString designPath = root.filePath(QStringLiteral("sandboxed-%1.exp").arg(run));
-        QFile designFile(designPath);
-        QVERIFY(designFile.open(QIODevice::WriteOnly));
-        designFile.write(design);
-        designFile.close();
+        QVERIFY(writeFile(designPath, design));
 
         QByteArray error;
         const QString thumbnail = root.filePath(QStringLiteral("sandboxed-%1.png").arg(run));
