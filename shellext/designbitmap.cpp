@@ -29,8 +29,8 @@ std::uint8_t multiplied(std::uint8_t colour, std::uint8_t alpha)
     return std::uint8_t((unsigned(colour) * alpha + 127) / 255);
 }
 
-// Why the helper gave no preview, as the user is told: the program's own
-// tiles give the same reasons.
+// Why the helper gave no preview, in words for the user: for the design,
+// the reasons the program's own tiles give; else what failed on the way.
 std::string describeFailure(const HelperReply &reply)
 {
     if (!reply.complete) {
