@@ -1,5 +1,6 @@
 #include "interop/renderprotocol.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Interop {
@@ -111,41 +112,64 @@ RenderParse parseRenderReply(std::span<const std::uint8_t> received, RenderReply
     }
     if (received.size() < renderReplyHeaderBytes)
         return RenderParse::NeedMore;
-    const std::uint32_t pngLength = readU32(received, 2);
-    if (pngLength > maxRenderPngBytes)
+    const std::uint32_t payloadLength = readU32(received, 2);
+    if (payloadLength > maxRenderPngBytes)
         return RenderParse::Oversize;
-    if (received.size() - renderReplyHeaderBytes < pngLength)
+    if (received.size() - renderReplyHeaderBytes < payloadLength)
         return RenderParse::NeedMore;
 
     reply.version = received[0];
     reply.status = received[1];
-    reply.pngLength = pngLength;
-    reply.png = received.subspan(renderReplyHeaderBytes, pngLength);
+    reply.payloadLength = payloadLength;
+    reply.payload = received.subspan(renderReplyHeaderBytes, payloadLength);
     return RenderParse::Complete;
 }
 
-bool writeRenderReplyHeader(std::span<std::uint8_t> buffer, std::uint8_t status, std::uint32_t pngLength)
+bool writeRenderReplyHeader(std::span<std::uint8_t> buffer, std::uint8_t status, std::uint32_t payloadLength)
 {
-    if (buffer.size() < renderReplyHeaderBytes || pngLength > maxRenderPngBytes)
+    if (buffer.size() < renderReplyHeaderBytes || payloadLength > maxRenderPngBytes)
         return false;
     buffer[0] = renderProtocolVersion;
     buffer[1] = status;
     for (int i = 0; i < 4; ++i)
-        buffer[2 + i] = std::uint8_t(pngLength >> (8 * i));
+        buffer[2 + i] = std::uint8_t(payloadLength >> (8 * i));
     return true;
 }
 
 std::optional<std::vector<std::uint8_t>> encodeRenderReply(RenderReplyStatus status,
-                                                           std::span<const std::uint8_t> png)
+                                                           std::span<const std::uint8_t> payload)
 {
-    if (status != RenderReplyStatus::Ok)
-        png = {};
-    if (png.size() > maxRenderPngBytes)
+    if (status != RenderReplyStatus::Ok && status != RenderReplyStatus::Failed)
+        payload = {};
+    if (payload.size() > maxRenderPngBytes)
         return std::nullopt;
     std::vector<std::uint8_t> reply(renderReplyHeaderBytes);
-    writeRenderReplyHeader(reply, std::uint8_t(status), std::uint32_t(png.size()));
-    reply.insert(reply.end(), png.begin(), png.end());
+    writeRenderReplyHeader(reply, std::uint8_t(status), std::uint32_t(payload.size()));
+    reply.insert(reply.end(), payload.begin(), payload.end());
     return reply;
+}
+
+std::vector<std::uint8_t> encodeRenderFailure(const RenderFailure &failure)
+{
+    std::vector<std::uint8_t> payload{std::uint8_t(failure.reason)};
+    std::size_t length = std::min(failure.message.size(), maxRenderFailureMessageBytes);
+    // A cut must not leave half a character behind.
+    if (length < failure.message.size()) {
+        while (length > 0 && (std::uint8_t(failure.message[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    payload.insert(payload.end(), failure.message.begin(), failure.message.begin() + std::ptrdiff_t(length));
+    return payload;
+}
+
+std::optional<RenderFailure> parseRenderFailure(std::span<const std::uint8_t> payload)
+{
+    if (payload.empty() || payload.size() - 1 > maxRenderFailureMessageBytes)
+        return std::nullopt;
+    const auto reason = RenderFailureReason(payload[0]);
+    if (reason != RenderFailureReason::Unreadable && reason != RenderFailureReason::NothingToDraw)
+        return std::nullopt;
+    return RenderFailure{reason, std::string(payload.begin() + 1, payload.end())};
 }
 
 } // namespace Interop

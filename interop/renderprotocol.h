@@ -5,8 +5,11 @@
 // Request: u8 version (1), u32 name length in UTF-16 units (at most 260),
 //          the bare file name in UTF-16LE, u32 data length (at most 64 MiB),
 //          the design file's bytes.
-// Reply:   u8 version (1), u8 status, u32 PNG length (at most 16 MiB, 0
-//          unless the status is ok), the PNG bytes.
+// Reply:   u8 version (1), u8 status, u32 payload length (at most 16 MiB),
+//          the payload: the PNG when the status is ok; why, when the status
+//          is failed and the helper knows (RenderFailure); nothing otherwise.
+//          A client that does not know the reasons takes them for a failed
+//          reply's PNG, which it drops as it drops every payload but ok's.
 #pragma once
 
 #include <cstddef>
@@ -80,22 +83,43 @@ struct RenderReply
 {
     std::uint8_t version = 0;
     std::uint8_t status = 0;
-    std::uint32_t pngLength = 0;
-    std::span<const std::uint8_t> png;
+    std::uint32_t payloadLength = 0;
+    std::span<const std::uint8_t> payload;
 };
 
-// On Complete fills the whole record (the PNG points into `received`); on
-// VersionMismatch only version and status. Bytes after a complete reply are
-// not part of it.
+// On Complete fills the whole record (the payload points into `received`);
+// on VersionMismatch only version and status. Bytes after a complete reply
+// are not part of it.
 RenderParse parseRenderReply(std::span<const std::uint8_t> received, RenderReply &reply);
 
 // Writes the six header bytes of a reply; false, writing nothing, when the
-// buffer is shorter than six bytes or pngLength is over its limit.
-bool writeRenderReplyHeader(std::span<std::uint8_t> buffer, std::uint8_t status, std::uint32_t pngLength);
+// buffer is shorter than six bytes or payloadLength is over its limit.
+bool writeRenderReplyHeader(std::span<std::uint8_t> buffer, std::uint8_t status, std::uint32_t payloadLength);
 
-// A whole reply; nothing when the PNG is over its limit. The PNG goes out
-// only with status ok: every other status carries a length of 0.
+// A whole reply; nothing when the payload is over its limit. The payload
+// goes out only with status ok (the PNG) and failed (its RenderFailure):
+// every other status carries a length of 0.
 std::optional<std::vector<std::uint8_t>> encodeRenderReply(RenderReplyStatus status,
-                                                           std::span<const std::uint8_t> png = {});
+                                                           std::span<const std::uint8_t> payload = {});
+
+// Why the helper could not draw a design, as the payload of a failed reply:
+// u8 reason, then the reader's message in UTF-8 (at most 1024 bytes; none
+// for NothingToDraw). A helper that does not know why sends no payload.
+enum class RenderFailureReason : std::uint8_t {
+    Unreadable = 1, // the reader refused the design; the message is its own, and may be empty
+    NothingToDraw = 2, // read, but no stitch leaves its point
+};
+inline constexpr std::size_t maxRenderFailureMessageBytes = 1024;
+
+struct RenderFailure
+{
+    RenderFailureReason reason = RenderFailureReason::Unreadable;
+    std::string message;
+};
+
+// The payload; a longer message is cut to its limit at a character boundary.
+std::vector<std::uint8_t> encodeRenderFailure(const RenderFailure &failure);
+// Nothing for an empty payload, an unknown reason or a message over its limit.
+std::optional<RenderFailure> parseRenderFailure(std::span<const std::uint8_t> payload);
 
 } // namespace Interop

@@ -2,6 +2,7 @@
 
 #include "embroidery/embpattern.h"
 #include "embroidery/embroideryio.h"
+#include "embroidery/ioexception.h"
 #include "previews/previewrenderer.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendersupport.h"
@@ -35,12 +36,17 @@ Result render(const QString &fileName, const QByteArray &bytes)
         result.hasOwnColors = !pattern->threads().isEmpty() && !pattern->missingColors();
         pattern->normaliseThreads();
         result.image = PreviewRenderer().render(pattern, 400.0);
+        if (result.image.isNull() && !PreviewRenderer::hasSomethingToDraw(*pattern))
+            result.failure = {DesignFailure::NothingToDraw, {}};
+    } catch (const Embroidery::IOException &error) {
+        result.failure = {DesignFailure::Unreadable, error.message()};
     } catch (...) {
-        result.image = QImage();
-        result.hasOwnColors = false;
+        result.failure = {DesignFailure::Unreadable, {}};
     }
     if (!result.image.isNull())
         result.status = Ok;
+    else
+        result.hasOwnColors = false;
     return result;
 }
 

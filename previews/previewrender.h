@@ -1,5 +1,7 @@
 #pragma once
 
+#include "previews/designfailure.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -21,6 +23,9 @@ struct Result
     QByteArray contentHash; // raw 16-byte MD5 of the bytes, on every path
     QImage image; // null unless status is Ok
     bool hasOwnColors = false; // the file named its thread colours itself
+    // Why a Failed design has no image, when it is the design's fault: the
+    // reader refused it (with its message) or it has nothing to draw.
+    DesignFailure failure;
 };
 
 // Only the suffix of fileName matters; a path is cut to its last component,

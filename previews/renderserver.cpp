@@ -20,6 +20,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -45,6 +46,23 @@ constexpr qint64 longestRequestHeader = Interop::renderRequestFixedBytes + 2 * I
 constexpr qint64 socketReadBufferBytes = 256 * 1024;
 // The pool's threads: renders running at once.
 constexpr int renderThreads = 2;
+
+// Why a failed design has no preview, for the client to tell its user;
+// nothing when it was not the design's fault.
+QByteArray failurePayload(const DesignFailure &failure)
+{
+    Interop::RenderFailure reason;
+    if (failure.kind == DesignFailure::NothingToDraw) {
+        reason.reason = Interop::RenderFailureReason::NothingToDraw;
+    } else if (failure.kind == DesignFailure::Unreadable) {
+        reason.reason = Interop::RenderFailureReason::Unreadable;
+        reason.message = failure.detail.toStdString();
+    } else {
+        return {};
+    }
+    const std::vector<std::uint8_t> payload = Interop::encodeRenderFailure(reason);
+    return QByteArray(reinterpret_cast<const char *>(payload.data()), qsizetype(payload.size()));
+}
 
 } // namespace
 
@@ -82,6 +100,7 @@ RenderServer::RenderServer(const QString &previewsFolder, const QString &logFile
     connect(&m_watchdogTimer, &QTimer::timeout, this, &RenderServer::checkWatchdog);
     m_watchdogTimer.start();
     connect(&m_stallTimer, &QTimer::timeout, this, &RenderServer::checkStalledRequests);
+    connect(&m_socketCheckTimer, &QTimer::timeout, this, &RenderServer::checkSocket);
 }
 
 RenderServer::~RenderServer()
@@ -89,14 +108,18 @@ RenderServer::~RenderServer()
     delete m_shutdownWatch;
     m_shutdownWatch = nullptr;
     m_pool.waitForDone();
+    finishWriting();
+    delete m_diskWriter;
+}
 
+void RenderServer::finishWriting()
+{
     QElapsedTimer drain;
     drain.start();
     while (m_diskWriter->pendingCount() > 0 && drain.elapsed() < 2000)
         QThread::msleep(10);
     m_diskWriter->stop();
     m_diskWriter->wait();
-    delete m_diskWriter;
 }
 
 QString RenderServer::defaultPipeName()
@@ -134,6 +157,13 @@ bool RenderServer::listen(const QString &pipeName)
         log(QStringLiteral("listen failed: %1").arg(m_server->errorString()));
         m_lockFile.reset();
         return false;
+    }
+
+    struct stat socketFile{};
+    if (::lstat(QFile::encodeName(socketPath).constData(), &socketFile) == 0) {
+        m_socketPath = socketPath;
+        m_socketFile = std::pair(socketFile.st_dev, socketFile.st_ino);
+        m_socketCheckTimer.start(socketCheckMs);
     }
 
     // The signals are caught before the start is logged: whoever waits for
@@ -176,9 +206,55 @@ void RenderServer::stop()
 {
     m_idleTimer.stop();
     m_stallTimer.stop();
+    m_socketCheckTimer.stop();
+    if (socketTakenAway()) {
+        endUnreachable();
+        return;
+    }
     m_server->close();
     m_lockFile.reset();
     emit exitRequested(0);
+}
+
+bool RenderServer::socketTakenAway() const
+{
+    if (!m_socketFile)
+        return false;
+    struct stat status{};
+    return ::lstat(QFile::encodeName(m_socketPath).constData(), &status) != 0
+        || std::pair(status.st_dev, status.st_ino) != *m_socketFile;
+}
+
+// A helper that no client can reach any more (a sandboxed thumbnailer run
+// removes its private folder at the end; or the folder was cleared) would
+// only idle on, holding its memory, and its lock would keep a new helper
+// from serving the name.
+void RenderServer::checkSocket()
+{
+    if (m_unreachable || !socketTakenAway())
+        return;
+    m_unreachable = true;
+    m_socketCheckTimer.stop();
+    log(QStringLiteral("socket gone, exiting once idle"));
+    checkIdle();
+}
+
+// Ends the process once the renders and previews under way are done, but
+// not the way stop() does: closing the server and releasing the lock
+// remove the socket and the lock file by name, and by now those names may
+// belong to a helper started in a folder made anew.
+void RenderServer::endUnreachable()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_idleTimer.stop();
+    m_stallTimer.stop();
+    m_socketCheckTimer.stop();
+    m_watchdogTimer.stop();
+    m_pool.waitForDone();
+    finishWriting();
+    exitHandler(0);
 }
 
 bool RenderServer::hasPending() const
@@ -190,7 +266,9 @@ void RenderServer::checkIdle()
 {
     if (hasPending())
         return;
-    if (m_exitWhenIdle)
+    if (m_unreachable)
+        endUnreachable();
+    else if (m_exitWhenIdle)
         stop();
     else
         m_idleTimer.start(idleLimitMs);
@@ -464,8 +542,10 @@ void RenderServer::finishJob(int jobId, const PreviewRender::Result &result, con
     const bool ok = status == int(Interop::RenderReplyStatus::Ok);
     if (!ok)
         log(QStringLiteral("render %1: %2").arg(statusName(status), describeDesignForLog(job.fileName, job.contentHash)));
-    if (job.connection)
-        writeReply(job.connection, status, ok ? png : QByteArray());
+    if (job.connection) {
+        const bool failed = status == int(Interop::RenderReplyStatus::Failed);
+        writeReply(job.connection, status, ok ? png : failed ? failurePayload(result.failure) : QByteArray());
+    }
     if (ok && result.hasOwnColors)
         storePreview(result, png.size());
     startWaitingJobs();
@@ -486,14 +566,14 @@ void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngS
     m_previewsFolderBytes += pngSize;
 }
 
-void RenderServer::writeReply(ReplyConnection *connection, int status, const QByteArray &png)
+void RenderServer::writeReply(ReplyConnection *connection, int status, const QByteArray &payload)
 {
     QByteArray reply(qsizetype(Interop::renderReplyHeaderBytes), '\0');
     if (!Interop::writeRenderReplyHeader(
             std::span(reinterpret_cast<std::uint8_t *>(reply.data()), std::size_t(reply.size())),
-            std::uint8_t(status), std::uint32_t(png.size())))
+            std::uint8_t(status), std::uint32_t(payload.size())))
         reply.clear();
-    reply += png;
+    reply += payload;
     connection->send(reply);
 }
 

@@ -13,8 +13,12 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <sys/types.h>
+
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class DiskWriter;
 class ReplyConnection;
@@ -27,8 +31,9 @@ class QLockFile;
 // on at most two pool threads, the largest designs one at a time; everything
 // else lives on the thread that built the server. New previews go to the shared previews folder while it
 // stays under its budget. The helper ends itself when idle, on a shutdown
-// request, after a protocol version mismatch, and - through the watchdog -
-// when a render hangs.
+// request, after a protocol version mismatch, once its socket is gone (no
+// client can reach it any more), and - through the watchdog - when a render
+// hangs.
 class RenderServer : public QObject
 {
     Q_OBJECT
@@ -80,6 +85,9 @@ public:
     void onIdleTimeout();
     void checkWatchdog();
     void checkIdle();
+    // Whether the socket file the helper listens on is still the one it
+    // made; once it is gone (the folder removed), the helper ends when idle.
+    void checkSocket();
 
     // Replaceable so that tests can run the server with another renderer,
     // without ending the process, and with short limits. The program keeps
@@ -88,6 +96,7 @@ public:
     ExitHandler exitHandler;
     int renderLimitMs = 15000;
     int idleLimitMs = 60000;
+    int socketCheckMs = 1000;
     qint64 previewsFolderBudget = 262144000;
     // A request that sends nothing for this long, or is not complete after
     // the second limit, is dropped: a stalled client neither holds memory
@@ -130,10 +139,13 @@ private:
     void markJobStarted(int jobId);
     void finishJob(int jobId, const PreviewRender::Result &result, const QByteArray &png);
     void storePreview(const PreviewRender::Result &result, qint64 pngSize);
-    void writeReply(ReplyConnection *connection, int status, const QByteArray &png = QByteArray());
+    void writeReply(ReplyConnection *connection, int status, const QByteArray &payload = QByteArray());
     bool hasPending() const;
     void log(const QString &text);
     bool createShutdownWatch();
+    bool socketTakenAway() const;
+    void endUnreachable();
+    void finishWriting();
 
     QString m_previewsFolder;
     RenderLog m_renderLog;
@@ -143,6 +155,7 @@ private:
     QTimer m_idleTimer;
     QTimer m_watchdogTimer;
     QTimer m_stallTimer;
+    QTimer m_socketCheckTimer;
     QHash<QLocalSocket *, PendingRequest> m_requests;
     // Connections whose request is complete: rendering, or taking the reply.
     QSet<ReplyConnection *> m_replies;
@@ -153,6 +166,11 @@ private:
     int m_lastJobId = 0;
     qint64 m_heldRequestBytes = 0;
     bool m_exitWhenIdle = false;
+    // The socket file as listen() made it: its device and inode.
+    std::optional<std::pair<dev_t, ino_t>> m_socketFile;
+    QString m_socketPath;
+    bool m_unreachable = false;
+    bool m_ended = false;
     qint64 m_previewsFolderBytes = -1;
     std::unique_ptr<QLockFile> m_lockFile;
     Platform::ShutdownSignals *m_shutdownWatch = nullptr;

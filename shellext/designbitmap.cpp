@@ -29,6 +29,34 @@ std::uint8_t multiplied(std::uint8_t colour, std::uint8_t alpha)
     return std::uint8_t((unsigned(colour) * alpha + 127) / 255);
 }
 
+// Why the helper gave no preview, in words for the user: for the design,
+// the reasons the program's own tiles give; else what failed on the way.
+std::string describeFailure(const HelperReply &reply)
+{
+    if (!reply.complete) {
+        std::string text = reply.message;
+        if (reply.errorCode != 0)
+            text += std::string(" (") + std::strerror(int(reply.errorCode)) + ")";
+        return text;
+    }
+    switch (Interop::RenderReplyStatus(reply.status)) {
+    case Interop::RenderReplyStatus::Unsupported:
+        return "the design's format or size is not supported";
+    case Interop::RenderReplyStatus::Quarantined:
+        return "the design stopped the preview maker before and is not read again";
+    case Interop::RenderReplyStatus::Failed:
+        if (!reply.failure)
+            return {};
+        if (reply.failure->reason == Interop::RenderFailureReason::NothingToDraw)
+            return "the design has nothing to draw";
+        if (reply.failure->message.empty())
+            return "the design could not be read";
+        return "the design could not be read: " + reply.failure->message;
+    default:
+        return {};
+    }
+}
+
 } // namespace
 
 Com::HBITMAP createBitmap(int width, int height)
@@ -78,8 +106,10 @@ Com::HBITMAP decodePngToBitmap(std::span<const std::uint8_t> png, bool premultip
     return bitmap;
 }
 
-Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied)
+Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied, std::string *failure)
 {
+    if (failure)
+        failure->clear();
     if (!streamData.initialized)
         return nullptr;
     const ShellExtSettings settings = readShellExtSettings();
@@ -92,6 +122,8 @@ Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied
 
     const std::string helper = helperPath();
     const HelperReply reply = requestRenderFromHelper(helper, Interop::renderSocketName(helper), streamData, {});
+    if (failure)
+        *failure = describeFailure(reply);
     if (!reply.complete) {
         debugLog("render helper: %s (status %u, error %lu)", reply.message, unsigned(reply.status),
                  static_cast<unsigned long>(reply.errorCode));

@@ -4,6 +4,7 @@
 #include "shellext/streamdata.h"
 
 #include <span>
+#include <string>
 
 namespace ShellExt {
 
@@ -21,8 +22,9 @@ Com::HBITMAP decodePngToBitmap(std::span<const std::uint8_t> png, bool premultip
 
 // The design's preview as a bitmap: from the previews folder when it is
 // there, else from the render helper. Null, with one log line saying why,
-// when no image can be had.
-Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied);
+// when no image can be had; `failure` then says why in words for the user
+// when that is known (the reader's message, nothing to draw), else empty.
+Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied, std::string *failure = nullptr);
 
 // A copy of the bitmap with a transparent border of (max(w, h) + 10) / 20
 // pixels on every side; the source stays the caller's.

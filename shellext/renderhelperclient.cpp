@@ -2,6 +2,7 @@
 
 #include "interop/md5.h"
 #include "interop/previewfiles.h"
+#include "interop/regularfile.h"
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
 #include "interop/utf16text.h"
@@ -11,7 +12,6 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -304,14 +304,11 @@ std::optional<std::vector<std::uint8_t>> lookupCachedPreview(const std::string &
     const std::string name = Interop::previewFileName(digest);
     if (name.empty())
         return std::nullopt;
-    // Non-blocking, so that something other than a file in its place (a
-    // pipe) cannot hold the file manager up.
-    const FileDescriptor file(open((previewsFolder + name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status{};
-    if (file.get() < 0 || fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size < 1
-        || status.st_size > off_t(Interop::maxRenderPngBytes))
+    const Interop::OpenedFile opened = Interop::openRegularFile(previewsFolder + name);
+    const FileDescriptor file(opened.fd);
+    if (file.get() < 0 || opened.size < 1 || opened.size > Interop::maxRenderPngBytes)
         return std::nullopt;
-    std::vector<std::uint8_t> bytes(std::size_t(status.st_size));
+    std::vector<std::uint8_t> bytes(std::size_t(opened.size));
     std::size_t have = 0;
     while (have < bytes.size()) {
         const ssize_t got = read(file.get(), bytes.data() + have, bytes.size() - have);
@@ -439,16 +436,19 @@ HelperReply requestRenderFromHelper(const std::string &helperPath, const std::st
             HelperReply complete;
             complete.complete = true;
             complete.status = reply.status;
-            complete.png.assign(reply.png.begin(), reply.png.end());
+            if (reply.status == std::uint8_t(Interop::RenderReplyStatus::Ok))
+                complete.png.assign(reply.payload.begin(), reply.payload.end());
+            else if (reply.status == std::uint8_t(Interop::RenderReplyStatus::Failed))
+                complete.failure = Interop::parseRenderFailure(reply.payload);
             return complete;
         }
         if (received.size() < Interop::renderReplyHeaderBytes) {
             wanted = Interop::renderReplyHeaderBytes - received.size();
         } else {
-            std::uint32_t pngLength = 0;
+            std::uint32_t payloadLength = 0;
             for (int i = 0; i < 4; ++i)
-                pngLength |= std::uint32_t(received[2 + i]) << (8 * i);
-            wanted = std::min(wanted, Interop::renderReplyHeaderBytes + pngLength - received.size());
+                payloadLength |= std::uint32_t(received[2 + i]) << (8 * i);
+            wanted = std::min(wanted, Interop::renderReplyHeaderBytes + payloadLength - received.size());
         }
 
         const std::size_t had = received.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interop/renderprotocol.h"
 #include "shellext/streamdata.h"
 
 #include <cstdint>
@@ -54,12 +55,14 @@ struct RequestLimits
 
 // What came back from the helper. Incomplete replies carry one of the fixed
 // messages, and an errno value after "cannot open the render helper's pipe"
-// and "could not start the render helper".
+// and "could not start the render helper". A complete reply carries the PNG
+// when its status is ok, and why when it is failed and the helper said so.
 struct HelperReply
 {
     bool complete = false;
     std::uint8_t status = 255;
     std::vector<std::uint8_t> png;
+    std::optional<Interop::RenderFailure> failure;
     const char *message = "";
     std::uint32_t errorCode = 0;
 };

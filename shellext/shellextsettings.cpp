@@ -2,9 +2,13 @@
 
 #include "interop/organization.h"
 #include "interop/previewfiles.h"
+#include "interop/regularfile.h"
 #include "interop/utf16text.h"
 
-#include <cstdio>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 
 namespace ShellExt {
@@ -132,14 +136,19 @@ std::string environmentFolder(const char *name, const char *homeFallback)
 std::string readWholeFile(const std::string &path)
 {
     std::string text;
-    std::FILE *file = std::fopen(path.c_str(), "rb");
-    if (!file)
+    const Interop::OpenedFile file = Interop::openRegularFile(path);
+    if (file.fd < 0)
         return text;
     char buffer[65536];
-    std::size_t got;
-    while (text.size() < maxSettingsBytes && (got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, std::min(got, maxSettingsBytes - text.size()));
-    std::fclose(file);
+    while (text.size() < maxSettingsBytes) {
+        const ssize_t got = ::read(file.fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        text.append(buffer, std::min(std::size_t(got), maxSettingsBytes - text.size()));
+    }
+    ::close(file.fd);
     return text;
 }
 

@@ -9,6 +9,7 @@
 // Exits 0 with the PNG written; otherwise prints the reason on standard
 // error, leaves no output behind and exits 1 (no thumbnail for the design)
 // or 2 (a usage, loading or writing error).
+#include "interop/regularfile.h"
 #include "interop/utf16text.h"
 #include "shellext/comtypes.h"
 
@@ -211,11 +212,27 @@ bool writePng(const std::string &output, int width, int height, const std::vecto
     bool created = true;
     int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 && errno == EEXIST) {
+        // Without blocking, so that a FIFO in its place (which would wait
+        // for a reader) fails at once; emptied only once it is known to be
+        // a regular file.
         created = false;
-        fd = ::open(output.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        fd = ::open(output.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        struct stat status{};
+        if (fd >= 0 && ::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode)) {
+            error = "not a regular file";
+            ::close(fd);
+            return false;
+        }
+        if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
+            error = std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
     }
     if (fd < 0) {
-        error = std::strerror(errno);
+        // What exists but cannot be opened so: a FIFO without a reader, a
+        // socket, a device that is not there.
+        error = !created && errno == ENXIO ? "not a regular file" : std::strerror(errno);
         return false;
     }
     std::size_t written = 0;
@@ -250,7 +267,8 @@ bool writePng(const std::string &output, int width, int height, const std::vecto
 // A sandbox (GNOME runs thumbnailers in one) may pass the session's runtime
 // folder on without showing it. The extension and the render helper it
 // starts then meet in a private folder of this run instead, in the
-// sandbox's own /tmp; the folder is removed again at the end.
+// sandbox's own /tmp; the folder is removed again at the end, and the
+// helper, which no later run can reach there, ends once its socket is gone.
 class SandboxRuntimeFolder
 {
 public:
@@ -293,6 +311,23 @@ private:
     std::string m_folder;
 };
 
+// What the provider says about why it gave no thumbnail (the reader's
+// message, nothing to draw); empty when it says nothing.
+std::string reasonForNoThumbnail(Com::IThumbnailProvider *provider)
+{
+    Com::IErrorInfo *errorInfo = nullptr;
+    if (!Com::succeeded(provider->QueryInterface(Com::IID_IErrorInfo, reinterpret_cast<void **>(&errorInfo)))
+        || !errorInfo)
+        return {};
+    char16_t *description = nullptr;
+    std::string reason;
+    if (errorInfo->GetDescription(&description) == Com::S_OK && description)
+        reason = Interop::utf16ToUtf8(description);
+    Com::taskMemFree(description);
+    errorInfo->Release();
+    return reason;
+}
+
 // Asks a new thumbnail provider of the module for the design's bitmap;
 // null with the reason in `error` when there is none.
 Com::HBITMAP thumbnailOf(Com::IClassFactory *factory, Com::IStream *stream, int size, std::string &error)
@@ -319,14 +354,17 @@ Com::HBITMAP thumbnailOf(Com::IClassFactory *factory, Com::IStream *stream, int 
     Com::HBITMAP bitmap = nullptr;
     Com::WTS_ALPHATYPE alpha = Com::WTSAT_UNKNOWN;
     result = provider->GetThumbnail(std::uint32_t(size), &bitmap, &alpha);
-    provider->Release();
     if (!Com::succeeded(result) || !bitmap || bitmap->width < 1 || bitmap->height < 1) {
         if (bitmap)
             Com::deleteBitmap(bitmap);
-        std::snprintf(code, sizeof code, "0x%08x", unsigned(result));
-        error = std::string("the extension gave no thumbnail (") + code + ")";
-        return nullptr;
+        error = reasonForNoThumbnail(provider);
+        if (error.empty()) {
+            std::snprintf(code, sizeof code, "0x%08x", unsigned(result));
+            error = std::string("the extension gave no thumbnail (") + code + ")";
+        }
+        bitmap = nullptr;
     }
+    provider->Release();
     return bitmap;
 }
 
@@ -342,15 +380,10 @@ int main(int argc, char **argv)
     if (size == 0)
         return fail(2, "the size \"%s\" is no number of pixels from 1 to 16384", argv[3]);
 
-    const int fd = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat status{};
-    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        const std::string reason = fd < 0 ? std::strerror(errno) : "not a regular file";
-        if (fd >= 0)
-            ::close(fd);
-        return fail(1, "cannot read %s: %s", input, reason);
-    }
-    auto *stream = new FileStream(fd, Interop::utf8ToUtf16(input), std::uint64_t(status.st_size));
+    const Interop::OpenedFile design = Interop::openRegularFile(input);
+    if (design.fd < 0)
+        return fail(1, "cannot read %s: %s", input, design.error ? std::strerror(design.error) : "not a regular file");
+    auto *stream = new FileStream(design.fd, Interop::utf8ToUtf16(input), design.size);
     const SandboxRuntimeFolder runtimeFolder;
 
     const std::string modulePath = moduleBesideThisProgram();

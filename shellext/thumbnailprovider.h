@@ -4,12 +4,17 @@
 #include "shellext/streamdata.h"
 
 #include <atomic>
+#include <string>
 
 namespace ShellExt {
 
 // The thumbnail object: takes the design stream once, then hands out its
-// preview with a transparent border, at the preview's own size.
-class ThumbnailProvider final : public Com::IInitializeWithStream, public Com::IThumbnailProvider
+// preview with a transparent border, at the preview's own size. When it has
+// none, IErrorInfo says why (the reader's message, nothing to draw), so that
+// the host can tell its user.
+class ThumbnailProvider final : public Com::IInitializeWithStream,
+                                public Com::IThumbnailProvider,
+                                public Com::IErrorInfo
 {
 public:
     ThumbnailProvider();
@@ -21,11 +26,15 @@ public:
     Com::HRESULT Initialize(Com::IStream *stream, Com::DWORD mode) override;
     Com::HRESULT GetThumbnail(std::uint32_t cx, Com::HBITMAP *phbmp, Com::WTS_ALPHATYPE *pdwAlpha) override;
 
+    // Why the last GetThumbnail gave no bitmap, when that is known.
+    Com::HRESULT GetDescription(char16_t **description) override;
+
 private:
     ~ThumbnailProvider();
 
     std::atomic<Com::ULONG> m_references{1};
     StreamData m_streamData;
+    std::string m_failure;
 };
 
 } // namespace ShellExt

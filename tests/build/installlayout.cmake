@@ -3,6 +3,8 @@
 # "bin" folder that holds the program; the file-manager extension and the
 # thumbnailer command beside the program, and the desktop's thumbnailer entry,
 # naming the installed command, and the designs' MIME types under "share".
+# Every file installed is listed in install_manifest.txt, so that an
+# uninstall finds it.
 # cmake -DBUILD_DIR=<build> -DPREFIX=<empty folder> -P installlayout.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
@@ -24,5 +26,26 @@ endforeach()
 file(READ ${PREFIX}/share/thumbnailers/hemloomZidididaz.thumbnailer entry)
 if(NOT entry MATCHES "\nExec=\"${PREFIX}/bin/hemloomZidididaz-thumbnailer\" %i %o %s\n")
   message(FATAL_ERROR "the thumbnailer entry does not name the installed command:\n${entry}")
+endif()
+
+# The compiled MIME database (share/mime but its packages/) is made by
+# update-mime-database over every package of the prefix: refreshed, not
+# installed, and so not listed.
+file(STRINGS ${BUILD_DIR}/install_manifest.txt listed)
+file(GLOB_RECURSE found LIST_DIRECTORIES false ${PREFIX}/*)
+set(installed "")
+foreach(path ${found})
+  file(RELATIVE_PATH relative ${PREFIX} ${path})
+  if(NOT relative MATCHES "^share/mime/" OR relative MATCHES "^share/mime/packages/")
+    list(APPEND installed ${path})
+  endif()
+endforeach()
+set(unlisted ${installed})
+list(REMOVE_ITEM unlisted ${listed})
+set(absent ${listed})
+list(REMOVE_ITEM absent ${installed})
+if(unlisted OR absent)
+  message(FATAL_ERROR "install_manifest.txt does not match what was installed; not listed: ${unlisted}; "
+                      "listed but not installed: ${absent}")
 endif()
 file(REMOVE_RECURSE ${PREFIX})

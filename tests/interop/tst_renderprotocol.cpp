@@ -52,7 +52,10 @@ private Q_SLOTS:
     void encodeRequestRefusesOverLimits();
     void parseReply_data();
     void parseReply();
-    void replyRoundTripsAndKeepsPngOnlyWhenOk();
+    void replyRoundTripsAndKeepsPayloadOnlyWhenOkOrFailed();
+    void failureReasons_data();
+    void failureReasons();
+    void failureMessageIsCutAtACharacter();
     void replyHeaderRefusesOverLimits();
 };
 
@@ -128,7 +131,7 @@ void TestRenderProtocol::parseReply_data()
     QTest::addColumn<std::vector<std::uint8_t>>("received");
     QTest::addColumn<RenderParse>("outcome");
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("pngLength");
+    QTest::addColumn<int>("payloadLength");
     QTest::newRow("one byte of another version waits for the status") << bytes({2}) << RenderParse::NeedMore << 0 << 0;
     QTest::newRow("another version with its status") << bytes({2, 7}) << RenderParse::VersionMismatch << 7 << 0;
     QTest::newRow("header not yet whole") << bytes({1, 0, 3, 0, 0}) << RenderParse::NeedMore << 0 << 0;
@@ -145,28 +148,29 @@ void TestRenderProtocol::parseReply()
     QFETCH(std::vector<std::uint8_t>, received);
     QFETCH(RenderParse, outcome);
     QFETCH(int, status);
-    QFETCH(int, pngLength);
+    QFETCH(int, payloadLength);
     Interop::RenderReply reply;
     QCOMPARE(Interop::parseRenderReply(received, reply), outcome);
     if (outcome == RenderParse::Complete || outcome == RenderParse::VersionMismatch)
         QCOMPARE(int(reply.status), status);
     if (outcome == RenderParse::Complete) {
-        QCOMPARE(int(reply.pngLength), pngLength);
-        QCOMPARE(int(reply.png.size()), pngLength);
-        QCOMPARE(reply.png.data(), received.data() + 6);
+        QCOMPARE(int(reply.payloadLength), payloadLength);
+        QCOMPARE(int(reply.payload.size()), payloadLength);
+        QCOMPARE(reply.payload.data(), received.data() + 6);
     }
 }
 
-void TestRenderProtocol::replyRoundTripsAndKeepsPngOnlyWhenOk()
+void TestRenderProtocol::replyRoundTripsAndKeepsPayloadOnlyWhenOkOrFailed()
 {
     const std::vector<std::uint8_t> png = bytes({0x89, 'P', 'N', 'G'});
     const auto ok = Interop::encodeRenderReply(Interop::RenderReplyStatus::Ok, png);
     QVERIFY(ok);
     QCOMPARE(*ok, bytes({1, 0, 4, 0, 0, 0, 0x89, 'P', 'N', 'G'}));
 
-    const auto failed = Interop::encodeRenderReply(Interop::RenderReplyStatus::Failed, png);
+    const auto failed = Interop::encodeRenderReply(Interop::RenderReplyStatus::Failed, bytes({2}));
     QVERIFY(failed);
-    QCOMPARE(*failed, bytes({1, 2, 0, 0, 0, 0}));
+    QCOMPARE(*failed, bytes({1, 2, 1, 0, 0, 0, 2}));
+    QCOMPARE(*Interop::encodeRenderReply(Interop::RenderReplyStatus::Quarantined, png), bytes({1, 3, 0, 0, 0, 0}));
     QCOMPARE(*Interop::encodeRenderReply(Interop::RenderReplyStatus::VersionMismatch), bytes({1, 4, 0, 0, 0, 0}));
     QCOMPARE(Interop::renderReplyStatusName(3), std::string_view("quarantined"));
     QVERIFY(Interop::renderReplyStatusName(4).empty());
@@ -180,6 +184,51 @@ void TestRenderProtocol::replyHeaderRefusesOverLimits()
     QCOMPARE(buffer, std::vector<std::uint8_t>(6, 0xee));
     QVERIFY(Interop::writeRenderReplyHeader(buffer, 0, Interop::maxRenderPngBytes));
     QCOMPARE(buffer, bytes({1, 0, 0, 0, 0, 1}));
+}
+
+void TestRenderProtocol::failureReasons_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("payload");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("no payload: the helper did not say")
+        << std::vector<std::uint8_t>{} << false << 0 << QByteArray();
+    QTest::newRow("nothing to draw") << bytes({2}) << true << 2 << QByteArray();
+    QTest::newRow("the reader's message") << bytes({1, 'b', 'a', 'd'}) << true << 1 << QByteArray("bad");
+    QTest::newRow("unreadable without a message") << bytes({1}) << true << 1 << QByteArray();
+    QTest::newRow("unknown reason") << bytes({3, 'x'}) << false << 0 << QByteArray();
+    std::vector<std::uint8_t> longest{1};
+    longest.resize(1 + Interop::maxRenderFailureMessageBytes, 'm');
+    QTest::newRow("message at its limit") << longest << true << 1
+                                          << QByteArray(int(Interop::maxRenderFailureMessageBytes), 'm');
+    longest.push_back('m');
+    QTest::newRow("message over its limit") << longest << false << 0 << QByteArray();
+}
+
+void TestRenderProtocol::failureReasons()
+{
+    QFETCH(std::vector<std::uint8_t>, payload);
+    QFETCH(bool, known);
+    QFETCH(int, reason);
+    QFETCH(QByteArray, message);
+    const std::optional<Interop::RenderFailure> failure = Interop::parseRenderFailure(payload);
+    QCOMPARE(failure.has_value(), known);
+    if (known) {
+        QCOMPARE(int(failure->reason), reason);
+        QCOMPARE(QByteArray::fromStdString(failure->message), message);
+        QCOMPARE(Interop::encodeRenderFailure(*failure), payload);
+    }
+}
+
+void TestRenderProtocol::failureMessageIsCutAtACharacter()
+{
+    // 1023 bytes, then a two-byte character that would end past the limit.
+    const std::string message = std::string(Interop::maxRenderFailureMessageBytes - 1, 'm') + "\xC3\xA4";
+    const std::vector<std::uint8_t> payload =
+        Interop::encodeRenderFailure({Interop::RenderFailureReason::Unreadable, message});
+    QCOMPARE(payload.size(), Interop::maxRenderFailureMessageBytes);
+    QCOMPARE(Interop::parseRenderFailure(payload)->message, message.substr(0, message.size() - 2));
 }
 
 QTEST_APPLESS_MAIN(TestRenderProtocol)

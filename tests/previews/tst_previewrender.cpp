@@ -85,14 +85,20 @@ void TestPreviewRender::refusedInputs_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
-    QTest::newRow("not a design suffix") << "notes.txt" << sample("pes") << int(PreviewRender::Unsupported);
-    QTest::newRow("no suffix") << "rose" << sample("pes") << int(PreviewRender::Unsupported);
-    QTest::newRow("bytes the reader rejects") << "rose.pes" << QByteArray("#PES0001 broken") << int(PreviewRender::Failed);
-    QTest::newRow("empty file") << "rose.jef" << QByteArray() << int(PreviewRender::Failed);
-    QTest::newRow("empty pes") << "rose.pes" << QByteArray() << int(PreviewRender::Failed);
+    // Why a failed design has no image, which the helper passes on.
+    QTest::addColumn<int>("failure");
+    const int unsupported = PreviewRender::Unsupported;
+    const int failed = PreviewRender::Failed;
+    QTest::newRow("not a design suffix") << "notes.txt" << sample("pes") << unsupported << int(DesignFailure::None);
+    QTest::newRow("no suffix") << "rose" << sample("pes") << unsupported << int(DesignFailure::None);
+    QTest::newRow("bytes the reader rejects") << "rose.pes" << QByteArray("#PES0001 broken") << failed
+                                              << int(DesignFailure::Unreadable);
+    QTest::newRow("empty file") << "rose.jef" << QByteArray() << failed << int(DesignFailure::Unreadable);
+    QTest::newRow("empty pes") << "rose.pes" << QByteArray() << failed << int(DesignFailure::Unreadable);
     // Too short for a header, let alone a stitch: nothing to draw.
-    QTest::newRow("1-byte dst") << "rose.dst" << QByteArray(1, ' ') << int(PreviewRender::Failed);
-    QTest::newRow("16-byte dst") << "rose.dst" << QByteArray("LA:rose        \r") << int(PreviewRender::Failed);
+    QTest::newRow("1-byte dst") << "rose.dst" << QByteArray(1, ' ') << failed << int(DesignFailure::NothingToDraw);
+    QTest::newRow("16-byte dst") << "rose.dst" << QByteArray("LA:rose        \r") << failed
+                                 << int(DesignFailure::NothingToDraw);
 }
 
 void TestPreviewRender::refusedInputs()
@@ -100,11 +106,16 @@ void TestPreviewRender::refusedInputs()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QFETCH(int, status);
+    QFETCH(int, failure);
     const PreviewRender::Result result = PreviewRender::render(name, bytes);
     QCOMPARE(result.status, status);
     QCOMPARE(result.contentHash, md5(bytes));
     QVERIFY(result.image.isNull());
     QVERIFY(!result.hasOwnColors);
+    QCOMPARE(int(result.failure.kind), failure);
+    // The reader's own message, as the program's tiles give it.
+    if (failure == DesignFailure::Unreadable)
+        QVERIFY(!result.failure.detail.isEmpty());
 }
 
 void TestPreviewRender::jumpsOnlyFailInEveryFormat_data()
@@ -127,6 +138,7 @@ void TestPreviewRender::jumpsOnlyFailInEveryFormat()
     const PreviewRender::Result result = PreviewRender::render(QStringLiteral("jumps.") + suffix, bytes);
     QCOMPARE(result.status, int(PreviewRender::Failed));
     QVERIFY(result.image.isNull());
+    QCOMPARE(result.failure.kind, DesignFailure::NothingToDraw);
 }
 
 void TestPreviewRender::quarantinedDesignIsNotRead()

@@ -97,6 +97,10 @@ struct FakeRenderer
             result.status = PreviewRender::Unsupported;
         else if (name.startsWith(QLatin1String("failed")))
             result.status = PreviewRender::Failed;
+        else if (name.startsWith(QLatin1String("unreadable")))
+            result = failure({DesignFailure::Unreadable, QStringLiteral("bad h\u00e9ader")}, result.contentHash);
+        else if (name.startsWith(QLatin1String("nothing")))
+            result = failure({DesignFailure::NothingToDraw, {}}, result.contentHash);
         else if (name.startsWith(QLatin1String("quarantined")))
             result.status = PreviewRender::Quarantined;
         else if (name.startsWith(QLatin1String("nullimage")))
@@ -105,6 +109,14 @@ struct FakeRenderer
             result.image = largeImage();
         if (result.status != PreviewRender::Ok)
             result.image = QImage();
+        return result;
+    }
+
+    static PreviewRender::Result failure(const DesignFailure &why, const QByteArray &contentHash)
+    {
+        PreviewRender::Result result;
+        result.contentHash = contentHash;
+        result.failure = why;
         return result;
     }
 };
@@ -123,9 +135,9 @@ QByteArray utf16(const QString &name)
     return bytes;
 }
 
-QByteArray refusedReply(int status)
+QByteArray refusedReply(int status, const QByteArray &payload = QByteArray())
 {
-    return QByteArray(1, char(1)) + char(status) + le32(0);
+    return QByteArray(1, char(1)) + char(status) + le32(quint32(payload.size())) + payload;
 }
 
 QByteArray md5(const QByteArray &bytes)
@@ -231,6 +243,8 @@ private slots:
     void watchdogQuarantinesLongestRender();
     void idleExitReleasesTheName();
     void versionMismatchEndsOnceIdle();
+    void unreachableServerEndsOnceIdle_data();
+    void unreachableServerEndsOnceIdle();
     void secondServerOnSameNameIsRefusedSilently();
     void shutdownRequestStopsOnce();
     void shutdownMessages_data();
@@ -242,6 +256,7 @@ private:
     QString socketPath() const;
     QString previewsFolder() const { return m_tree->path("data/previews") + QLatin1Char('/'); }
     QString logText(const QString &logName = QStringLiteral("render-server.log")) const;
+    bool holdOneRender(RenderClient &client);
 
     std::unique_ptr<TemporaryTree> m_tree;
     std::unique_ptr<SettingsSandbox> m_sandbox;
@@ -300,6 +315,16 @@ QString TestRenderServer::logText(const QString &logName) const
 {
     QFile file(m_tree->path(logName));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Sends a request whose render the fake renderer holds until released;
+// true once it runs.
+bool TestRenderServer::holdOneRender(RenderClient &client)
+{
+    if (!QTest::qWaitFor([&client] { return client.connected(); }))
+        return false;
+    client.send(RenderClient::request(QStringLiteral("hold.pes"), "busy"));
+    return QTest::qWaitFor([this] { return m_renderer->started.load() == 1; });
 }
 
 void TestRenderServer::requestInPieces_data()
@@ -402,12 +427,21 @@ void TestRenderServer::renderOutcomes_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("logLine");
+    // What a failed reply carries: why, when the renderer said so.
+    QTest::addColumn<QByteArray>("payload");
     const QString digest = QString::fromLatin1(md5("x").left(4).toHex());
-    QTest::newRow("ok is not logged") << "ok-client-logo.pes" << 0 << "";
-    QTest::newRow("unsupported") << "unsupported-client-logo.pes" << 1 << "render unsupported: .pes " + digest;
-    QTest::newRow("failed") << "failed-client-logo.DST" << 2 << "render failed: .dst " + digest;
-    QTest::newRow("quarantined") << "quarantined-client-logo.jef" << 3 << "render quarantined: .jef " + digest;
-    QTest::newRow("ok without an image is failed") << "nullimage-client-logo.pes" << 2 << "render failed: .pes " + digest;
+    QTest::newRow("ok is not logged") << "ok-client-logo.pes" << 0 << "" << QByteArray();
+    QTest::newRow("unsupported") << "unsupported-client-logo.pes" << 1 << "render unsupported: .pes " + digest
+                                 << QByteArray();
+    QTest::newRow("failed") << "failed-client-logo.DST" << 2 << "render failed: .dst " + digest << QByteArray();
+    QTest::newRow("failed with the reader's message")
+        << "unreadable-client-logo.pes" << 2 << "render failed: .pes " + digest << QByteArray("\x01" "bad h\xc3\xa9" "ader");
+    QTest::newRow("failed with nothing to draw")
+        << "nothing-client-logo.exp" << 2 << "render failed: .exp " + digest << QByteArray("\x02");
+    QTest::newRow("quarantined") << "quarantined-client-logo.jef" << 3 << "render quarantined: .jef " + digest
+                                 << QByteArray();
+    QTest::newRow("ok without an image is failed") << "nullimage-client-logo.pes" << 2 << "render failed: .pes " + digest
+                                                   << QByteArray();
 }
 
 void TestRenderServer::renderOutcomes()
@@ -415,6 +449,7 @@ void TestRenderServer::renderOutcomes()
     QFETCH(QString, name);
     QFETCH(int, status);
     QFETCH(QString, logLine);
+    QFETCH(QByteArray, payload);
     auto server = makeServer();
     QVERIFY(listen(*server));
     RenderClient client(socketPath());
@@ -423,7 +458,7 @@ void TestRenderServer::renderOutcomes()
     QTRY_VERIFY(client.closed());
     QCOMPARE(client.status(), status);
     if (status != 0)
-        QCOMPARE(client.received(), refusedReply(status));
+        QCOMPARE(client.received(), refusedReply(status, payload));
     const QString log = logText();
     QVERIFY2(logLine.isEmpty() ? !log.contains(QLatin1String("render ")) : log.contains(logLine), qPrintable(log));
     QVERIFY(!log.contains(QLatin1String("client-logo")));
@@ -834,9 +869,7 @@ void TestRenderServer::versionMismatchEndsOnceIdle()
     QSignalSpy exits(server.get(), &RenderServer::exitRequested);
     QVERIFY(listen(*server));
     RenderClient busy(socketPath());
-    QTRY_VERIFY(busy.connected());
-    busy.send(RenderClient::request(QStringLiteral("hold.pes"), "busy"));
-    QTRY_COMPARE(m_renderer->started.load(), 1);
+    QVERIFY(holdOneRender(busy));
 
     RenderClient mismatch(socketPath());
     QTRY_VERIFY(mismatch.connected());
@@ -851,6 +884,59 @@ void TestRenderServer::versionMismatchEndsOnceIdle()
     QCOMPARE(busy.status(), 0);
     QTRY_COMPARE(exits.size(), 1);
     QCOMPARE(exits.first().first().toInt(), 0);
+}
+
+void TestRenderServer::unreachableServerEndsOnceIdle_data()
+{
+    QTest::addColumn<bool>("wholeFolder");
+    QTest::addColumn<bool>("madeAnew");
+    QTest::addColumn<bool>("byIdleExit");
+    QTest::newRow("socket file removed") << false << false << false;
+    QTest::newRow("folder removed") << true << false << false;
+    QTest::newRow("folder made anew by the next helper") << true << true << false;
+    // Gone before the check saw it: the idle exit leaves the names alone too.
+    QTest::newRow("idle exit after the folder was made anew") << true << true << true;
+}
+
+void TestRenderServer::unreachableServerEndsOnceIdle()
+{
+    QFETCH(bool, wholeFolder);
+    QFETCH(bool, madeAnew);
+    QFETCH(bool, byIdleExit);
+    auto server = makeServer();
+    server->socketCheckMs = byIdleExit ? 600000 : 50;
+    server->idleLimitMs = byIdleExit ? 100 : 600000;
+    QSignalSpy exits(server.get(), &RenderServer::exitRequested);
+    QVERIFY(listen(*server));
+    RenderClient busy(socketPath());
+    QVERIFY(holdOneRender(busy));
+
+    if (wholeFolder)
+        QVERIFY(QDir(QFileInfo(socketPath()).path()).removeRecursively());
+    else
+        QVERIFY(QFile::remove(socketPath()));
+    std::unique_ptr<RenderServer> next;
+    if (madeAnew) {
+        next = makeServer(QStringLiteral("next.log"));
+        QVERIFY(listen(*next));
+    }
+    QTest::qWait(300);
+    QVERIFY(m_exitCodes.isEmpty()); // the running render still owes its reply
+
+    m_renderer->release.release();
+    QTRY_VERIFY(busy.closed());
+    QCOMPARE(busy.status(), 0);
+    QTRY_COMPARE(m_exitCodes, QList<int>{0});
+    QCOMPARE(exits.size(), 0);
+    if (madeAnew) {
+        // The next helper keeps its socket and its lock.
+        RenderClient client(socketPath());
+        QTRY_VERIFY(client.connected());
+        client.send(RenderClient::request(QStringLiteral("ok.pes"), "x"));
+        QTRY_VERIFY(client.closed());
+        QCOMPARE(client.status(), 0);
+        QVERIFY(!makeServer(QStringLiteral("third.log"))->listen(m_pipeName));
+    }
 }
 
 void TestRenderServer::secondServerOnSameNameIsRefusedSilently()

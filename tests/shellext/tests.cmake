@@ -35,14 +35,17 @@ hlm_shellext_test(designbitmap)
 hlm_shellext_test(classfactory)
 hlm_shellext_test(shellexthost)
 
-# The extension with the program's own render helper: links the renderer to
-# compare what the helper served with a render in the test.
+# The extension, and the thumbnailer command, with the program's own render
+# helper: links the renderer to compare what the helper served with a render
+# in the test.
 hlm_test(shellext realrenderhelper LIBS hlm_previews)
-add_dependencies(tst_shellext_realrenderhelper hemloomZidididaz hemloomShellExt shellexthost)
+add_dependencies(tst_shellext_realrenderhelper hemloomZidididaz hemloomShellExt shellexthost
+  hemloomZidididaz-thumbnailer)
 target_compile_definitions(tst_shellext_realrenderhelper PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   SHELLEXT_MODULE="$<TARGET_FILE:hemloomShellExt>"
-  SHELLEXT_HOST="$<TARGET_FILE:shellexthost>")
+  SHELLEXT_HOST="$<TARGET_FILE:shellexthost>"
+  THUMBNAILER="$<TARGET_FILE:hemloomZidididaz-thumbnailer>")
 
 # Tumbler, the desktop's thumbnail service, through the thumbnailer entry
 # that the program's first start writes; the test runs itself on a session

@@ -28,6 +28,12 @@ QByteArray samplePes()
     return {};
 }
 
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 // The process serving a render socket, from the socket's peer credentials.
 pid_t serverOf(const std::string &socketPath)
 {
@@ -55,39 +61,76 @@ private Q_SLOTS:
     void helperServesTheThumbnail();
     void uncachedDesignIsRenderedThenServedFromThePreviews();
     void helperIsReachableUnderALongRuntimeFolder();
+    void thumbnailerSaysWhyThereIsNone_data();
+    void thumbnailerSaysWhyThereIsNone();
+    void sandboxedThumbnailerLeavesNoHelperBehind();
 
 private:
+    int run(const QString &program, const QStringList &arguments, const QString &runtimeFolder, QByteArray *output);
     int runHost(const QStringList &arguments, QByteArray *output);
+    int runThumbnailer(const QString &folder, const QStringList &arguments, const QString &runtimeFolder,
+                       QByteArray *output);
+    void install(const QString &folder);
     std::string socketPath() const;
 
     QTemporaryDir m_root;
     QString m_runtimeFolder;
 };
 
-int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *output)
+// Runs `program` as a file manager would run it, in the test's folders;
+// its standard output and error come back together.
+int TestRealRenderHelper::run(const QString &program, const QStringList &arguments, const QString &runtimeFolder,
+                              QByteArray *output)
 {
-    QProcess host;
+    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", m_root.path() + "/config");
-    environment.insert("XDG_RUNTIME_DIR", m_runtimeFolder);
+    environment.insert("XDG_RUNTIME_DIR", runtimeFolder);
     environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
     environment.insert("TMPDIR", m_root.path() + "/tmp");
     environment.remove("VLM_TEST_SETTINGS_INI");
-    host.setProcessEnvironment(environment);
-    host.start(SHELLEXT_HOST, QStringList{m_root.path() + "/app/hemloomShellExt.so"} + arguments);
-    if (!host.waitForFinished(30000))
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000))
         return -1;
-    *output = host.readAllStandardOutput() + host.readAllStandardError();
-    return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -2;
+    *output = process.readAllStandardOutput() + process.readAllStandardError();
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+}
+
+int TestRealRenderHelper::runHost(const QStringList &arguments, QByteArray *output)
+{
+    return run(SHELLEXT_HOST, QStringList{m_root.path() + "/app/hemloomShellExt.so"} + arguments, m_runtimeFolder,
+               output);
+}
+
+// The thumbnailer command of the installation in `folder`.
+int TestRealRenderHelper::runThumbnailer(const QString &folder, const QStringList &arguments,
+                                         const QString &runtimeFolder, QByteArray *output)
+{
+    return run(m_root.path() + "/" + folder + "/hemloomZidididaz-thumbnailer", arguments, runtimeFolder, output);
+}
+
+// The program, the extension and the thumbnailer command in one folder, as
+// an installation lays them out; what is there already stays.
+void TestRealRenderHelper::install(const QString &folder)
+{
+    QDir root(m_root.path());
+    QVERIFY(root.mkpath(folder));
+    const QList<QPair<QString, QString>> files = {{SHELLEXT_MODULE, "hemloomShellExt.so"},
+                                                  {HLM_PROGRAM_PATH, "hemloomZidididaz"},
+                                                  {THUMBNAILER, "hemloomZidididaz-thumbnailer"}};
+    for (const auto &[source, name] : files) {
+        const QString target = root.filePath(folder + "/" + name);
+        QVERIFY(QFile::exists(target) || QFile::copy(source, target));
+    }
 }
 
 void TestRealRenderHelper::initTestCase()
 {
     QDir root(m_root.path());
-    for (const char *folder : {"app", "run", "tmp", "xdgdata", "data/previews"})
+    for (const char *folder : {"run", "tmp", "xdgdata", "data/previews"})
         QVERIFY(root.mkpath(folder));
-    QVERIFY(QFile::copy(SHELLEXT_MODULE, root.filePath("app/hemloomShellExt.so")));
-    QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
+    install("app");
     QSettings settings(root.filePath("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
     settings.setValue("applicationDataPath", root.filePath("data"));
     m_runtimeFolder = root.filePath("run");
@@ -130,10 +173,7 @@ void TestRealRenderHelper::helperServesTheThumbnail()
     QFETCH(QByteArray, design);
     QFETCH(bool, drawn);
     QDir root(m_root.path());
-    QFile designFile(root.filePath(fileName));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath(fileName), design));
 
     QByteArray output;
     const QString thumbnailPath = root.filePath(fileName + ".png");
@@ -164,10 +204,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     QDir root(m_root.path());
     const QByteArray design = samplePes();
     QVERIFY(!design.isEmpty());
-    QFile designFile(root.filePath("Rose.PES"));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath("Rose.PES"), design));
 
     QByteArray output;
     QCOMPARE(runHost({"thumbnail", root.filePath("Rose.PES"), root.filePath("thumbnail.png")}, &output), 0);
@@ -219,8 +256,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
 void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
 {
     QDir root(m_root.path());
-    if (!QFile::exists(root.filePath("app/hemloomZidididaz")))
-        QVERIFY(QFile::copy(HLM_PROGRAM_PATH, root.filePath("app/hemloomZidididaz")));
+    install("app");
     const QString base = root.filePath("run-");
     const QString runtime = base + QString(std::max<qsizetype>(150 - base.size(), 1), QLatin1Char('r'));
     QVERIFY(runtime.size() >= 150);
@@ -237,10 +273,7 @@ void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
     for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(line))
         if (sample.suffix == QLatin1String("dst"))
             design = sample.bytes;
-    QFile designFile(root.filePath("deep.dst"));
-    QVERIFY(designFile.open(QIODevice::WriteOnly));
-    designFile.write(design);
-    designFile.close();
+    QVERIFY(writeFile(root.filePath("deep.dst"), design));
 
     QByteArray output;
     QCOMPARE(runHost({"thumbnail", root.filePath("deep.dst"), root.filePath("deep.png")}, &output), 0);
@@ -254,6 +287,84 @@ void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
     QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
     m_runtimeFolder = root.filePath("run");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeFolder));
+}
+
+void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone_data()
+{
+    using DesignSamples::Move;
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QString>("reason");
+    const QByteArray broken("#PES0001 broken");
+    const QString readerMessage = PreviewRender::render("broken.pes", broken).failure.detail;
+    QVERIFY(!readerMessage.isEmpty());
+    QTest::newRow("the reader refuses it") << "broken.pes" << broken
+                                           << "the design could not be read: " + readerMessage;
+    const QList<Move> jumps = {{Move::Jump, 40, 30}, {Move::Jump, -60, 20}};
+    for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(jumps)) {
+        if (sample.suffix == QLatin1String("dst"))
+            QTest::newRow("jumps only") << "jumps-only.dst" << sample.bytes << "the design has nothing to draw";
+    }
+    QTest::newRow("too short for a stitch") << "short.dst" << QByteArray("LA:short       \r")
+                                            << "the design has nothing to draw";
+}
+
+void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, design);
+    QFETCH(QString, reason);
+    install("app");
+    QDir root(m_root.path());
+    QVERIFY(writeFile(root.filePath(fileName), design));
+
+    QByteArray error;
+    QCOMPARE(runThumbnailer("app", {root.filePath(fileName), root.filePath("why.png"), "128"}, m_runtimeFolder, &error),
+             1);
+    const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + root.filePath(fileName) + ": " + reason;
+    QVERIFY2(QString::fromUtf8(error).contains(expected + "\n"), error.constData());
+    QVERIFY(!QFile::exists(root.filePath("why.png")));
+}
+
+// A sandbox that hides the session's runtime folder: every run meets the
+// helper it starts in a private folder of its own, which it removes at its
+// end. No helper outlives its folder, although none reached the idle time.
+void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
+{
+    // An installation of its own, so that its helpers are told apart from
+    // the one that serves the runtime folder of the other tests.
+    install("sandboxed");
+    QDir root(m_root.path());
+    const QString program = root.filePath("sandboxed/hemloomZidididaz");
+    const auto helpersRunning = [&program] {
+        int count = 0;
+        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+            if (pid.toInt() > 0 && QFile::symLinkTarget("/proc/" + pid + "/exe") == program)
+                ++count;
+        }
+        return count;
+    };
+
+    using DesignSamples::Move;
+    for (int run = 0; run < 3; ++run) {
+        // A design of its own each time, so that none comes from the
+        // previews the helpers before stored.
+        const QList<Move> line = {{Move::Jump, 10, 10}, {Move::Stitch, 60 + run, 0}, {Move::Stitch, 40, 30}};
+        QByteArray design;
+        for (const DesignSamples::Sample &sample : DesignSamples::formatsOf(line))
+            if (sample.suffix == QLatin1String("exp"))
+                design = sample.bytes;
+        const QString designPath = root.filePath(QStringLiteral("sandboxed-%1.exp").arg(run));
+        QVERIFY(writeFile(designPath, design));
+
+        QByteArray error;
+        const QString thumbnail = root.filePath(QStringLiteral("sandboxed-%1.png").arg(run));
+        QCOMPARE(runThumbnailer("sandboxed", {designPath, thumbnail, "128"}, root.filePath("hidden-runtime"), &error), 0);
+        QVERIFY2(error.isEmpty(), error.constData());
+        QCOMPARE(QImage(thumbnail).width(), 128);
+    }
+    QVERIFY(!QFile::exists(root.filePath("hidden-runtime")));
+    QTRY_COMPARE_WITH_TIMEOUT(helpersRunning(), 0, 20000);
 }
 
 QTEST_GUILESS_MAIN(TestRealRenderHelper)

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void cachedPreview();
     void replyFromTheHelper_data();
     void replyFromTheHelper();
+    void failedReplySaysWhy_data();
+    void failedReplySaysWhy();
     void nameOverTheLimitIsNotSent();
     void helperThatCannotStart();
     void helperThatExitsWithoutServing();
@@ -166,6 +168,34 @@ void TestRenderHelperClient::replyFromTheHelper()
     QCOMPARE(answer.errorCode, 0u);
     if (pngBytes > 0)
         QCOMPARE(answer.png, std::vector<std::uint8_t>(reply.begin() + 6, reply.begin() + 6 + pngBytes));
+}
+
+void TestRenderHelperClient::failedReplySaysWhy_data()
+{
+    QTest::addColumn<std::vector<std::uint8_t>>("reply");
+    QTest::addColumn<int>("reason"); // 0: none known
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("the reader's message") << replyOf({1, 2, 4, 0, 0, 0}, {1, 'b', 'a', 'd'}) << 1 << QByteArray("bad");
+    QTest::newRow("nothing to draw") << replyOf({1, 2, 1, 0, 0, 0}, {2}) << 2 << QByteArray();
+    QTest::newRow("a helper that says nothing") << replyOf({1, 2, 0, 0, 0, 0}) << 0 << QByteArray();
+    QTest::newRow("a reason not known here") << replyOf({1, 2, 2, 0, 0, 0}, {9, 'x'}) << 0 << QByteArray();
+}
+
+void TestRenderHelperClient::failedReplySaysWhy()
+{
+    QFETCH(std::vector<std::uint8_t>, reply);
+    QFETCH(int, reason);
+    QFETCH(QByteArray, message);
+    FakeRenderServer server(m_name, reply);
+    QVERIFY(server.listening());
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(m_helper, m_name, design(), {});
+    server.wait();
+    QVERIFY(answer.complete);
+    QCOMPARE(int(answer.status), 2);
+    QVERIFY(answer.png.empty());
+    QCOMPARE(answer.failure ? int(answer.failure->reason) : 0, reason);
+    if (answer.failure)
+        QCOMPARE(QByteArray::fromStdString(answer.failure->message), message);
 }
 
 void TestRenderHelperClient::nameOverTheLimitIsNotSent()

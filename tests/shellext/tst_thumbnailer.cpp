@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QColor red(200, 0, 0);
@@ -62,6 +64,7 @@ public:
         QProcess command;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_CONFIG_HOME", path("config"));
+        environment.insert("XDG_DATA_HOME", path("xdgdata"));
         environment.insert("XDG_RUNTIME_DIR", runtimeFolder.isEmpty() ? path("run") : runtimeFolder);
         environment.insert("ASAN_OPTIONS", "exitcode=86");
         command.setProcessEnvironment(environment);
@@ -89,6 +92,8 @@ private Q_SLOTS:
     void thumbnailFitsTheSizeAskedFor();
     void failureLeavesNoOutput_data();
     void failureLeavesNoOutput();
+    void specialFilesHoldNothingUp_data();
+    void specialFilesHoldNothingUp();
     void runtimeFolderHiddenBySandbox();
 };
 
@@ -181,6 +186,50 @@ void TestThumbnailer::failureLeavesNoOutput()
     QCOMPARE(installation.run({installation.path(design), installation.path(output), size}, &error), exitCode);
     QVERIFY2(error.contains("hemloomZidididaz-thumbnailer: ") && error.contains(reason.toUtf8()), error);
     QVERIFY(QDir(installation.path("out")).entryList(QDir::Files).isEmpty());
+}
+
+void TestThumbnailer::specialFilesHoldNothingUp_data()
+{
+    QTest::addColumn<QString>("fifo");
+    QTest::addColumn<QString>("design");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason");
+    // A FIFO without a writer would hold a blocking open for ever.
+    QTest::newRow("design") << "fifo.pes" << "fifo.pes" << 1 << "cannot read";
+    // The defaults then: the helper draws the design.
+    QTest::newRow("settings file") << "config/Hemloom/hemloomZidididaz.conf" << "rose.pes" << 0 << "";
+    QTest::newRow("preview in the previews folder")
+        << "data/previews/" + QString::fromStdString(ShellExt::contentDigest(std::vector<std::uint8_t>{'r'})) + ".png"
+        << "r.pes" << 0 << "";
+    // Nothing reads it: the command must not wait for a reader either.
+    QTest::newRow("output") << "out/thumb.png" << "rose.pes" << 2 << "cannot write";
+}
+
+void TestThumbnailer::specialFilesHoldNothingUp()
+{
+    QFETCH(QString, fifo);
+    QFETCH(QString, design);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+    Installation installation;
+    installation.write("rose.pes", "#PES0001 not cached");
+    installation.write("r.pes", "r");
+    installation.write("app/reply.png", pngOf(400, 300, red));
+    QFile::remove(installation.path(fifo));
+    QCOMPARE(::mkfifo(QFile::encodeName(installation.path(fifo)).constData(), 0600), 0);
+
+    // Bounded by the run's own time limit, so that a command that does
+    // wait cannot hang the test.
+    QByteArray error;
+    QCOMPARE(installation.run({installation.path(design), installation.path("out/thumb.png"), "128"}, &error),
+             exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(error.isEmpty(), error);
+        QCOMPARE(QImage(installation.path("out/thumb.png")).width(), 128);
+    } else {
+        QVERIFY2(error.contains(reason.toUtf8()) && error.contains("not a regular file"), error);
+    }
+    QVERIFY(QFileInfo(installation.path(fifo)).exists());
 }
 
 void TestThumbnailer::runtimeFolderHiddenBySandbox()
