@@ -5,6 +5,7 @@
 #include "framework/gui/gaction.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
+#include "tests/support/textbrowserlinks.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void menusFillFromTheLists();
     void textsFollowLanguageSwitch();
     void aboutBoxOpensUnlessCrashAskedExactly();
+    void aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes_data();
+    void aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes();
     void crashFolderExistsAfterStart();
 
 private:
@@ -389,6 +392,59 @@ void TestApplicationActions::aboutBoxOpensUnlessCrashAskedExactly()
     app.fileMenuActions().first()->trigger();
     qunsetenv("vlm_trigger_crash");
     QCOMPARE(shownTitle, QStringLiteral("About appTest"));
+}
+
+void TestApplicationActions::aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes_data()
+{
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("message"); // empty: the document was opened
+    QTest::newRow("document there") << QStringList{"Acknowledgements.html"} << true << "";
+    QTest::newRow("document missing") << QStringList() << true << "The document could not be found.";
+    QTest::newRow("no program for the document")
+        << QStringList{"Acknowledgements.html"} << false << "No program on this computer is set up to open this:";
+}
+
+// The About box's link went to a web address, and without a browser a click
+// did nothing visible; it opens what Help > Acknowledgements opens, with the
+// same message when that cannot be done.
+void TestApplicationActions::aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes()
+{
+    QFETCH(QStringList, documents);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, message);
+    TestApplication &app = make(true);
+    QTemporaryDir resources;
+    writeDocuments(resources.path(), documents);
+    setResourcesDirectory(resources.path());
+    const QUrl document = app.urlProvider()->acknowledgementsUrl();
+    std::optional<UrlRecorder> recorder;
+    if (desktopOpens)
+        recorder.emplace();
+    RecordingMessageBoxes boxes;
+    bool clicked = false;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *about = qobject_cast<About *>(QApplication::activeModalWidget())) {
+            clicked = clickShownText(about->textBrowser(), QStringLiteral("acknowledgements"));
+            stayed = about->isVisible();
+            about->reject();
+        }
+    });
+    app.fileMenuActions().first()->trigger();
+    setResourcesDirectory(QString());
+
+    QVERIFY(clicked);
+    QVERIFY(stayed);
+    if (recorder)
+        QCOMPARE(recorder->urls, message.isEmpty() ? QList<QUrl>{document} : QList<QUrl>());
+    if (message.isEmpty()) {
+        QCOMPARE(boxes.shown().size(), 0);
+    } else {
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().text, message);
+        QCOMPARE(boxes.shown().first().informativeText.trimmed(), document.toLocalFile());
+    }
 }
 
 void TestApplicationActions::crashFolderExistsAfterStart()
