@@ -60,6 +60,14 @@ bool storedState(const QString &control)
     return Metrics::instance()->isEnabled();
 }
 
+// A row for each language the program offers.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
 // What keeps a text or a button of the page from being read whole: less
 // height than its text needs, or a place outside the page that no scroll
 // bar reaches. Empty when nothing does.
@@ -379,9 +387,7 @@ void TestPreferencesDialog::applicationRunsTheDialogModally()
 
 void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    addLanguageRows();
 }
 
 // The two pages once named different data, and linked different policies.
@@ -422,9 +428,7 @@ void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes()
 
 void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    addLanguageRows();
 }
 
 // At the dialog's first size the consent list was cut after a few lines:

@@ -130,6 +130,9 @@ private Q_SLOTS:
 
 private:
     TestApplication &make(bool singleWindow);
+    // A single-window application whose resources folder is the given one,
+    // holding the named documents.
+    TestApplication &makeWithDocuments(const QTemporaryDir &resources, const QStringList &documents);
 
     QTemporaryDir m_home;
     int m_argc = 1;
@@ -154,6 +157,14 @@ TestApplication &TestApplicationActions::make(bool singleWindow)
 {
     m_app.emplace(m_argc, m_argv, singleWindow);
     return *m_app;
+}
+
+TestApplication &TestApplicationActions::makeWithDocuments(const QTemporaryDir &resources, const QStringList &documents)
+{
+    TestApplication &app = make(true);
+    writeDocuments(resources.path(), documents);
+    setResourcesDirectory(resources.path());
+    return app;
 }
 
 void TestApplicationActions::actionTable_data()
@@ -281,10 +292,8 @@ void TestApplicationActions::helpActionsOpenTheirAddresses_data()
 void TestApplicationActions::helpActionsOpenTheirAddresses()
 {
     QFETCH(int, index);
-    TestApplication &app = make(true);
     QTemporaryDir resources;
-    writeDocuments(resources.path(), {"LicenseAgreement.html", "Acknowledgements.html"});
-    setResourcesDirectory(resources.path());
+    TestApplication &app = makeWithDocuments(resources, {"LicenseAgreement.html", "Acknowledgements.html"});
     const QSharedPointer<GUrlProvider> provider = app.urlProvider();
     QVERIFY(provider);
     QCOMPARE(provider->applicationName(), QStringLiteral("appTest"));
@@ -323,10 +332,8 @@ void TestApplicationActions::helpAddressThatCannotBeOpenedIsReported()
     QFETCH(QStringList, documents);
     QFETCH(bool, desktopOpens);
     QFETCH(QString, message);
-    TestApplication &app = make(true);
     QTemporaryDir resources;
-    writeDocuments(resources.path(), documents);
-    setResourcesDirectory(resources.path());
+    TestApplication &app = makeWithDocuments(resources, documents);
     const QSharedPointer<GUrlProvider> provider = app.urlProvider();
     const QList<QUrl> addresses{provider->documentationUrl(), provider->tutorialsUrl(false, QString()),
                                 provider->licenseAgreementUrl(), provider->acknowledgementsUrl()};
@@ -413,10 +420,8 @@ void TestApplicationActions::aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes()
     QFETCH(QStringList, documents);
     QFETCH(bool, desktopOpens);
     QFETCH(QString, message);
-    TestApplication &app = make(true);
     QTemporaryDir resources;
-    writeDocuments(resources.path(), documents);
-    setResourcesDirectory(resources.path());
+    TestApplication &app = makeWithDocuments(resources, documents);
     const QUrl document = app.urlProvider()->acknowledgementsUrl();
     std::optional<UrlRecorder> recorder;
     if (desktopOpens)
