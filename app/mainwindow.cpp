@@ -31,6 +31,7 @@
 #include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
 #include "ui/browser/centerview.h"
+#include "ui/browser/previewbrowser.h"
 #include "ui/browser/statusbar.h"
 #include "ui/panels/directoriesbox.h"
 #include "ui/panels/dropcontroller.h"
@@ -395,6 +396,8 @@ void MainWindow::createActions()
     on("select-all", m_centerView, [this] { m_centerView->selectAll(); });
     on("zoom-in", m_centerView, [this] { m_centerView->zoomIn(); });
     on("zoom-out", m_centerView, [this] { m_centerView->zoomOut(); });
+    connect(m_centerView->previewBrowserWidget(), &PreviewBrowser::scaleChanged, this, [this] { updateZoomActions(); });
+    updateZoomActions();
     on("transfer-to-machine", this, [this] { exportSelectedFiles(); });
     on("rescan", this, [this] { rescanDirectories(); });
     on("reload-all-files", this, [this] { reloadAllFiles(); });
@@ -465,6 +468,14 @@ void MainWindow::createToolBar()
             m_toolBar->addToolAction(application->feedbackAction());
     }
     m_toolBar->addToMainWindow(this);
+}
+
+void MainWindow::updateZoomActions()
+{
+    // At the largest or smallest step the button would do nothing.
+    const PreviewBrowser *browser = m_centerView->previewBrowserWidget();
+    action(QStringLiteral("zoom-in"))->setEnabled(browser->canZoomIn());
+    action(QStringLiteral("zoom-out"))->setEnabled(browser->canZoomOut());
 }
 
 void MainWindow::updateFolderActions()

@@ -114,6 +114,7 @@ private:
     void connectPreviewWork();
     void updateStatusBarVisibility();
     void updateFolderActions();
+    void updateZoomActions();
     void confirmAndFinishScan();
     void showSaveWarning();
     void clearSaveWarning();

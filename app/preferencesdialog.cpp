@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QUrl>
@@ -163,15 +164,27 @@ void PreferencesDialog::buildForm()
     auto *verticalLayout5 = new QVBoxLayout();
     verticalLayout5->setObjectName(QStringLiteral("verticalLayout_5"));
     verticalLayout5->setSpacing(15);
-    m_trackingDescriptionLabel = new QLabel(privacyTab);
+    // The consent text is longer than the page in most languages: it
+    // scrolls, and the switch below it stays in view.
+    auto *trackingDescriptionArea = new QScrollArea(privacyTab);
+    trackingDescriptionArea->setObjectName(QStringLiteral("trackingDescriptionArea"));
+    trackingDescriptionArea->setFrameShape(QFrame::NoFrame);
+    trackingDescriptionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    trackingDescriptionArea->setWidgetResizable(true);
+    trackingDescriptionArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    m_trackingDescriptionLabel = new QLabel(trackingDescriptionArea);
     m_trackingDescriptionLabel->setObjectName(QStringLiteral("trackingDescriptionLabel"));
     m_trackingDescriptionLabel->setWordWrap(true);
     m_trackingDescriptionLabel->setOpenExternalLinks(true);
-    verticalLayout5->addWidget(m_trackingDescriptionLabel);
+    m_trackingDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    trackingDescriptionArea->setWidget(m_trackingDescriptionLabel);
+    // The tab page's own colour shows through, as it does behind the other controls.
+    trackingDescriptionArea->viewport()->setAutoFillBackground(false);
+    m_trackingDescriptionLabel->setAutoFillBackground(false);
+    verticalLayout5->addWidget(trackingDescriptionArea);
     m_sendStatisticsCheckBox = focusableCheckBox(QStringLiteral("sendStatisticsCheckBox"), privacyTab);
     m_sendStatisticsCheckBox->setText(tr("Enable data collection"));
     verticalLayout5->addWidget(m_sendStatisticsCheckBox);
-    verticalLayout5->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding));
     verticalLayout8->addLayout(verticalLayout5);
     m_tabWidget->addTab(privacyTab, tr("Updates && Privacy"));
 

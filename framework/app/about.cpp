@@ -1,7 +1,9 @@
 #include "framework/app/about.h"
 
+#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
 #include "framework/core/filetools.h"
+#include "framework/gui/stylesheets.h"
 #include "framework/gui/widgethelpers.h"
 
 #include <QCoreApplication>
@@ -21,10 +23,16 @@ About::About(QWidget *parent)
 {
     m_background = loadHiDpiPixmap(QStringLiteral(":/AboutBox.png"), devicePixelRatioF(), boxWidth, boxHeight);
     setupForm();
-    // A white page whatever the theme: the picture around it is light.
+    // A white page whatever the theme: the picture around it is light. Its
+    // links keep a dark blue too, as the dark scheme's light one would not
+    // read on white.
     m_textBrowser->setStyleSheet(QStringLiteral("QTextBrowser { background-color: white; color: black; }"));
+    m_textBrowser->document()->setDefaultStyleSheet(QStringLiteral("a { color: %1; }").arg(lightPageLinkColor()));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    m_textBrowser->setOpenExternalLinks(true);
+    m_links = new GLinkDispatcher(this);
+    m_textBrowser->setOpenLinks(false);
+    connect(m_textBrowser, &QTextBrowser::anchorClicked, m_links,
+            [this](const QUrl &link) { m_links->linkActivated(link.toString()); });
     const QString page = findTranslationFile(translationState(), QStringLiteral(":/about.html"));
     m_textBrowser->setHtml(QString::fromUtf8(FileTools::readFile(page, true)));
     m_versionLabel->setText(QCoreApplication::applicationVersion());

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QPixmap>
 
+class GLinkDispatcher;
 class QLabel;
 class QTextBrowser;
 
@@ -23,6 +24,12 @@ public:
 
     QTextBrowser *textBrowser() const { return m_textBrowser; }
     QLabel *versionLabel() const { return m_versionLabel; }
+    // Every link of the page goes through it. The page names the
+    // acknowledgements with acknowledgementsLink: where that document lies
+    // depends on the installation, so the caller registers the action that
+    // opens it. Any other link opens in the desktop's browser.
+    GLinkDispatcher *links() const { return m_links; }
+    static QString acknowledgementsLink() { return QStringLiteral("#acknowledgements"); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -32,5 +39,6 @@ private:
 
     QTextBrowser *m_textBrowser = nullptr;
     QLabel *m_versionLabel = nullptr;
+    GLinkDispatcher *m_links = nullptr;
     QPixmap m_background;
 };

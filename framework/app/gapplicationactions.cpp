@@ -4,6 +4,7 @@
 #include "framework/app/gapplication.h"
 
 #include "framework/app/about.h"
+#include "framework/app/glinkdispatcher.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/gui/gaction.h"
 #include "framework/gui/gmainwindow.h"
@@ -146,6 +147,8 @@ void GApplication::showAbout()
         *nowhere = 0;
     }
     About about(nullptr);
+    // The page's link opens the local document the way the Help entry does.
+    about.links()->registerLink(About::acknowledgementsLink(), m_acknowledgementsAction);
     about.exec();
 }
 

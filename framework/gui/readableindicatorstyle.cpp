@@ -1,5 +1,6 @@
 #include "framework/gui/readableindicatorstyle.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOption>
@@ -74,16 +75,38 @@ ReadableIndicatorStyle::ReadableIndicatorStyle(QStyle *base)
 {
 }
 
-QColor ReadableIndicatorStyle::outlineColor(const QPalette &palette)
+QColor ReadableIndicatorStyle::outlineColor(const QPalette &palette, const QList<QColor> &surfaces)
 {
     const QColor window = palette.color(QPalette::Window);
     const QColor text = palette.color(QPalette::WindowText);
+    const QList<QColor> behind = surfaces.isEmpty() ? QList<QColor>{window} : surfaces;
     for (int step = 1; step <= 20; ++step) {
         const QColor candidate = mixed(window, text, step / 20.0);
-        if (contrast(candidate, window) >= 3.5)
+        if (std::all_of(behind.begin(), behind.end(),
+                        [&candidate](const QColor &surface) { return contrast(candidate, surface) >= 3.5; }))
             return candidate;
     }
     return text;
+}
+
+QColor ReadableIndicatorStyle::tabPageColor(const QPalette &palette) const
+{
+    if (palette.cacheKey() == m_tabPagePalette && m_tabPageColor.isValid())
+        return m_tabPageColor;
+    // Painted and read back: how a style fills the page is its own affair.
+    QImage page(24, 24, QImage::Format_RGB32);
+    page.fill(palette.color(QPalette::Window));
+    QStyleOptionTabWidgetFrame frame;
+    frame.rect = page.rect();
+    frame.palette = palette;
+    frame.state = State_Enabled;
+    {
+        QPainter painter(&page);
+        baseStyle()->drawPrimitive(PE_FrameTabWidget, &frame, &painter, nullptr);
+    }
+    m_tabPagePalette = palette.cacheKey();
+    m_tabPageColor = page.pixelColor(page.rect().center());
+    return m_tabPageColor;
 }
 
 void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
@@ -100,7 +123,11 @@ void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyl
         return;
     }
     const bool keyboardFocus = (option->state & State_HasFocus) && (option->state & State_KeyboardFocusChange);
-    const QColor outline = keyboardFocus ? option->palette.color(QPalette::Highlight) : outlineColor(option->palette);
+    // One outline for both surfaces, so that a control looks the same on a
+    // tab page and beside it.
+    const QColor outline = keyboardFocus ? option->palette.color(QPalette::Highlight)
+                                         : outlineColor(option->palette, {option->palette.color(QPalette::Window),
+                                                                          tabPageColor(option->palette)});
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (radio)

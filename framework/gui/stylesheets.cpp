@@ -38,7 +38,12 @@ QString helpBoxStyleSheet(int type)
 
 QString linkColor()
 {
-    return ThemeColors::isDark ? QStringLiteral("#c8e0ff") : QStringLiteral("#094fd1");
+    return ThemeColors::isDark ? QStringLiteral("#c8e0ff") : lightPageLinkColor();
+}
+
+QString lightPageLinkColor()
+{
+    return QStringLiteral("#094fd1");
 }
 
 QString lineEditErrorStyleSheet()

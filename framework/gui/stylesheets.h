@@ -12,6 +12,8 @@ QString textEditStyleSheet();
 QString helpBoxStyleSheet(int type);
 QStringList helpBoxColors();
 QString linkColor();
+// The link colour for a light page, which some windows keep in either scheme.
+QString lightPageLinkColor();
 QString lineEditErrorStyleSheet();
 QString splitterStyleSheet();
 QString borderlessScrollAreaStyleSheet();

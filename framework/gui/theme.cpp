@@ -104,8 +104,9 @@ QPalette darkPalette()
     const QColor highlight = palette.color(QPalette::Highlight);
     const double luminance = 0.2126 * highlight.redF() + 0.7152 * highlight.greenF() + 0.0722 * highlight.blueF();
     palette.setColor(QPalette::HighlightedText, float(luminance) > 0.5f ? Qt::black : Qt::white);
-    // Light enough to read at 4.5:1 on the window and on text fields.
-    palette.setColor(QPalette::Link, QColor(100, 170, 240));
+    // Light enough to read at 4.5:1 on the window, on text fields and on a
+    // tab page, which the style paints a shade lighter than the window.
+    palette.setColor(QPalette::Link, QColor(150, 205, 255));
     // Text roles come from the platform, which here supplies no dark palette:
     // dark text from a light platform palette would be unreadable on the dark
     // base, so it turns light. A platform's own light text stays.

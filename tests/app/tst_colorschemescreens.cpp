@@ -20,7 +20,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -74,31 +73,6 @@ QImage grab(const QProcessEnvironment &environment, const QString &id, const QSt
         return QImage();
     }
     return QImage(file).convertToFormat(QImage::Format_RGB32);
-}
-
-// The most frequent colour of a region: its background.
-QColor background(const QImage &image, const QRect &region)
-{
-    std::map<QRgb, int> counts;
-    const QRect inside = region.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    const auto most = std::max_element(counts.begin(), counts.end(),
-                                       [](const auto &a, const auto &b) { return a.second < b.second; });
-    return most == counts.end() ? QColor() : QColor(most->first);
-}
-
-// The strongest contrast of a pixel of the region against the colour: the
-// fully covered middle of a stroke or a glyph stem.
-double strongestContrast(const QImage &image, const QRect &region, const QColor &against)
-{
-    double best = 1.0;
-    const QRect inside = region.intersected(image.rect());
-    for (int y = inside.top(); y <= inside.bottom(); ++y)
-        for (int x = inside.left(); x <= inside.right(); ++x)
-            best = std::max(best, Contrast::ratio(QColor(image.pixel(x, y)), against));
-    return best;
 }
 
 // Whether a row (or column) of the region holds anything that differs
@@ -231,7 +205,7 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 40000);
 
     // The window is dark in the dark scheme and light in the light one.
-    const QColor windowColor = background(window, QRect(0, 0, window.width(), 20));
+    const QColor windowColor = Contrast::surface(window, QRect(0, 0, window.width(), 20));
     QCOMPARE(Contrast::luminance(windowColor) < 0.2, dark);
 
     // The tool bar: below the menu bar's text, a band of icons above their
@@ -256,7 +230,7 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
             continue;
         const QRect icon(icons[index].first, iconRows.first, icons[index].second - icons[index].first + 1,
                          iconRows.second - iconRows.first + 1);
-        const double ratio = strongestContrast(window, icon, windowColor);
+        const double ratio = Contrast::strongest(window, icon, windowColor);
         QVERIFY2(ratio >= 3.0, qPrintable(QStringLiteral("tool-bar icon %1 is %2:1").arg(index).arg(ratio)));
     }
 
@@ -264,14 +238,14 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     // and subtitle come first, the footnote last. The lines between belong
     // to the illustration and its button.
     const QRect grid(window.width() / 4, 120, window.width() / 2, window.height() - 130);
-    const QColor gridColor = background(window, grid);
+    const QColor gridColor = Contrast::surface(window, grid);
     const QList<QPair<int, int>> lines = inkRuns(grid.top(), grid.bottom(), [&](int y) {
         return rowHasInk(window, y, grid.left(), grid.right(), gridColor);
     });
     QVERIFY2(lines.size() >= 5, qPrintable(QString::number(lines.size())));
     for (const QPair<int, int> &line : {lines.at(0), lines.at(1), lines.last()}) {
         const QRect text(grid.left(), line.first, grid.width(), line.second - line.first + 1);
-        const double ratio = strongestContrast(window, text, gridColor);
+        const double ratio = Contrast::strongest(window, text, gridColor);
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("hint line at %1 is %2:1").arg(line.first).arg(ratio)));
     }
 
@@ -279,14 +253,14 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     // the panel title.
     // Below the panel title, which ends some 35 pixels under the tool bar.
     const QRect folders(4, topRows.at(2).second + 45, window.width() / 6, 150);
-    const QColor foldersColor = background(window, folders);
+    const QColor foldersColor = Contrast::surface(window, folders);
     const QList<QPair<int, int>> folderLines = inkRuns(folders.top(), folders.bottom(), [&](int y) {
         return rowHasInk(window, y, folders.left(), folders.right(), foldersColor);
     });
     QVERIFY(!folderLines.isEmpty());
     const QRect emptyText(folders.left(), folderLines.first().first, folders.width(),
                           folderLines.first().second - folderLines.first().first + 1);
-    QVERIFY(strongestContrast(window, emptyText, foldersColor) >= 4.5);
+    QVERIFY(Contrast::strongest(window, emptyText, foldersColor) >= 4.5);
     window.copy(0, topRows.at(2).second, window.width() / 5, window.height() - topRows.at(2).second)
         .save(prefix + QStringLiteral("folders-and-tags.png"));
 
@@ -303,7 +277,7 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     QTest::qWait(1500);
     const QImage dialog = grab(environment, dialogId, prefix + QStringLiteral("feedback.png"));
     QVERIFY(!dialog.isNull());
-    const QColor dialogColor = background(dialog, dialog.rect());
+    const QColor dialogColor = Contrast::surface(dialog, dialog.rect());
     QCOMPARE(Contrast::luminance(dialogColor) < 0.2, dark);
 
     // The e-mail field below the pages: its label is the first line of text
@@ -316,8 +290,8 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     QVERIFY(!labelLines.isEmpty());
     const QRect field(dialog.width() / 5, labelLines.first().first, dialog.width() * 3 / 4,
                       labelLines.first().second - labelLines.first().first + 1);
-    const QColor fieldColor = background(dialog, field);
-    const double placeholder = strongestContrast(dialog, field, fieldColor);
+    const QColor fieldColor = Contrast::surface(dialog, field);
+    const double placeholder = Contrast::strongest(dialog, field, fieldColor);
     QVERIFY2(placeholder >= 4.5, qPrintable(QStringLiteral("e-mail placeholder is %1:1").arg(placeholder)));
 }
 

@@ -159,6 +159,8 @@ private slots:
     void actionsReachTheirOperations();
     void shortcutsReachTheirOperations_data();
     void shortcutsReachTheirOperations();
+    void zoomButtonsStopAtTheLastSteps_data();
+    void zoomButtonsStopAtTheLastSteps();
     void applicationEntriesArePlaced();
     void startupSweepCoversTheNamedDesigns();
     void failedDesignSaysWhyInEveryPlace_data();
@@ -863,6 +865,49 @@ void TestMainWindow::shortcutsReachTheirOperations()
         QTRY_VERIFY(!m_window);
     else
         QVERIFY2(reached.startsWith(reaches), qPrintable(reached));
+}
+
+void TestMainWindow::zoomButtonsStopAtTheLastSteps_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<bool>("zoomInOpen");
+    QTest::addColumn<bool>("zoomOutOpen");
+    QTest::newRow("middle step") << 100 << true << true;
+    QTest::newRow("largest step") << 200 << false << true;
+    QTest::newRow("smallest step") << 33 << true << false;
+}
+
+// Zoom in and Zoom out stayed enabled at the largest and smallest steps,
+// where clicking them did nothing: their tool-bar buttons are greyed there,
+// from the start and after each step.
+void TestMainWindow::zoomButtonsStopAtTheLastSteps()
+{
+    QFETCH(int, stored);
+    QFETCH(bool, zoomInOpen);
+    QFETCH(bool, zoomOutOpen);
+    GlobalSettings().setGridScaleFactor(stored);
+    openWindow();
+    GAction *zoomIn = m_window->action(QStringLiteral("zoom-in"));
+    GAction *zoomOut = m_window->action(QStringLiteral("zoom-out"));
+    QToolBar *toolBar = m_window->windowToolBar()->toolBar();
+    const auto buttonsOpen = [&] {
+        return QPair<bool, bool>(toolBar->widgetForAction(zoomIn)->isEnabled(),
+                                 toolBar->widgetForAction(zoomOut)->isEnabled());
+    };
+    QCOMPARE(buttonsOpen(), qMakePair(zoomInOpen, zoomOutOpen));
+
+    // Six steps in all: a button still open after them would stay open.
+    PreviewBrowser *browser = m_window->centerView()->previewBrowserWidget();
+    for (int step = 0; step < 6 && zoomOut->isEnabled(); ++step)
+        zoomOut->trigger();
+    QCOMPARE(browser->scalePercent(), 33);
+    QCOMPARE(buttonsOpen(), qMakePair(true, false));
+    for (int step = 0; step < 6 && zoomIn->isEnabled(); ++step)
+        zoomIn->trigger();
+    QCOMPARE(browser->scalePercent(), 200);
+    QCOMPARE(buttonsOpen(), qMakePair(false, true));
+    zoomOut->trigger();
+    QCOMPARE(buttonsOpen(), qMakePair(true, true));
 }
 
 void TestMainWindow::applicationEntriesArePlaced()

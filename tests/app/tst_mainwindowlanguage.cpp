@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocumentFragment>
@@ -241,6 +242,25 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
     installTranslations(translationState(), language);
     const QStringList translated = toolBarShownAt(openWindow(), 1024);
     QStringList cut;
+    // The size filter's row, once opened, widened the window (in Japanese to
+    // 1168 pixels) and kept it so: it wraps instead, and its boxes are
+    // checked with the others below.
+    auto *sizeButton = m_window->findChild<QPushButton *>(QStringLiteral("sizeFilterButton"));
+    QVERIFY(sizeButton && sizeButton->isEnabled());
+    const int widthBefore = m_window->width();
+    sizeButton->click();
+    QCoreApplication::processEvents();
+    QWidget *sizePanel = m_window->findChild<QWidget *>(QStringLiteral("sizeFilterPanel"));
+    QVERIFY(sizePanel && sizePanel->isVisible());
+    if (m_window->width() > widthBefore)
+        cut.append(QStringLiteral("the size filter widened the window from %1 to %2 pixels")
+                       .arg(widthBefore)
+                       .arg(m_window->width()));
+    for (QWidget *control : sizePanel->findChildren<QWidget *>()) {
+        const QRect inPanel(control->mapTo(sizePanel, QPoint(0, 0)), control->size());
+        if (control->isVisibleTo(sizePanel) && !sizePanel->rect().contains(inPanel))
+            cut.append(QStringLiteral("%1 lies outside the size filter's row").arg(control->objectName()));
+    }
     for (QComboBox *box : m_window->findChildren<QComboBox *>()) {
         if (box->isVisibleTo(m_window) && box->width() < box->minimumSizeHint().width())
             cut.append(QStringLiteral("%1 (%2 of %3 pixels)")
@@ -274,6 +294,7 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
             cut.append(
                 QStringLiteral("\"%1\" (%2x%3 pixels)").arg(label->text()).arg(label->width()).arg(label->height()));
     }
+    sizeButton->click();
     installTranslations(translationState(), QStringLiteral("de"));
     for (const QString &action : english)
         QVERIFY2(translated.contains(action), qPrintable(action + QStringLiteral(" leaves the tool bar")));

@@ -13,14 +13,19 @@
 #include "tests/ui/panels/recordedactions.h"
 #include "tracking/metrics.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QtTest>
 
@@ -55,6 +60,47 @@ bool storedState(const QString &control)
     return Metrics::instance()->isEnabled();
 }
 
+// A row for each language the program offers.
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// What keeps a text or a button of the page from being read whole: less
+// height than its text needs, or a place outside the page that no scroll
+// bar reaches. Empty when nothing does.
+QString outOfReach(QWidget *widget, QWidget *page)
+{
+    QString text;
+    int needed = widget->sizeHint().height();
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        text = label->text();
+        if (label->wordWrap())
+            needed = label->heightForWidth(label->width());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        text = button->text();
+    }
+    const QString name = QStringLiteral("\"%1\"").arg(QTextDocumentFragment::fromHtml(text).toPlainText().left(40));
+    if (widget->height() < needed)
+        return QStringLiteral("%1 has %2 of the %3 pixels its text needs").arg(name).arg(widget->height()).arg(needed);
+    QScrollArea *area = nullptr;
+    for (QWidget *up = widget->parentWidget(); up && up != page && !area; up = up->parentWidget())
+        area = qobject_cast<QScrollArea *>(up);
+    if (!area) {
+        const QRect shown(widget->mapTo(page, QPoint(0, 0)), widget->size());
+        return page->rect().contains(shown) ? QString() : QStringLiteral("%1 lies outside the page").arg(name);
+    }
+    const QRect inContent(widget->mapTo(area->widget(), QPoint(0, 0)), widget->size());
+    const QScrollBar *bar = area->verticalScrollBar();
+    const int reach = area->viewport()->height() + (bar->isVisibleTo(page) ? bar->maximum() : 0);
+    if (inContent.bottom() >= reach)
+        return QStringLiteral("%1 ends at %2 pixels, the scroll bar reaches %3").arg(name).arg(inContent.bottom()).arg(reach);
+    const QRect areaOnPage(area->mapTo(page, QPoint(0, 0)), area->size());
+    return page->rect().contains(areaOnPage) ? QString() : QStringLiteral("the scroll area around %1 lies outside the page").arg(name);
+}
+
 } // namespace
 
 class TestPreferencesDialog : public QObject
@@ -77,6 +123,8 @@ private slots:
     void applicationRunsTheDialogModally();
     void privacyPageListsWhatTheConsentQuestionDoes_data();
     void privacyPageListsWhatTheConsentQuestionDoes();
+    void privacyPageIsReachableAtTheInitialSize_data();
+    void privacyPageIsReachableAtTheInitialSize();
 
 private:
     void store(const QVariantMap &values);
@@ -339,9 +387,7 @@ void TestPreferencesDialog::applicationRunsTheDialogModally()
 
 void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    addLanguageRows();
 }
 
 // The two pages once named different data, and linked different policies.
@@ -378,6 +424,44 @@ void TestPreferencesDialog::privacyPageListsWhatTheConsentQuestionDoes()
     QCOMPARE(items(page), items(asked));
     QCOMPARE(links(page), QStringList{policy});
     QCOMPARE(links(asked), QStringList{policy});
+}
+
+void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize_data()
+{
+    addLanguageRows();
+}
+
+// At the dialog's first size the consent list was cut after a few lines:
+// its end, the policy link and the user's id were out of sight, and no
+// scroll bar led to them.
+void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize()
+{
+    QFETCH(QString, language);
+    GSettings().setValue(QStringLiteral("statisticsUUID"), UserId);
+    switchTranslations(translationState(), language);
+    PreferencesDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Some languages need a little more width for a check box's text; the
+    // height is the first one's in every language.
+    QCOMPARE(dialog.height(), 584);
+    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+
+    const QString notice = child<QLabel>(dialog, "trackingDescriptionLabel")->text();
+    QVERIFY(notice.contains(UserId) && notice.contains(QStringLiteral("href=")));
+    QStringList unreachable;
+    int checked = 0;
+    for (QWidget *widget : page->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(page) || !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget)))
+            continue;
+        ++checked;
+        if (const QString problem = outOfReach(widget, page); !problem.isEmpty())
+            unreachable.append(problem);
+    }
+    QVERIFY(checked >= 5);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1Char('\n'))));
 }
 
 QTEST_APPLESS_MAIN(TestPreferencesDialog)

@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSet>
 #include <QUrl>
+#include <QWidgetAction>
 
 #include <algorithm>
 #include <memory>
@@ -60,9 +62,7 @@ DesignActionsMenu::DesignActionsMenu(QWidget *parent, const QStringList &filePat
         m_revealPaths = available;
 
     if (count >= 1) {
-        QAction *header = addAction(count == 1 ? QFileInfo(filePaths.first()).fileName()
-                                               : tr("%n designs selected", nullptr, count));
-        header->setEnabled(false);
+        addHeading(count == 1 ? QFileInfo(filePaths.first()).fileName() : tr("%n designs selected", nullptr, count));
         addSeparator();
     }
 
@@ -109,6 +109,25 @@ DesignActionsMenu::DesignActionsMenu(QWidget *parent, const QStringList &filePat
 }
 
 DesignActionsMenu::~DesignActionsMenu() = default;
+
+void DesignActionsMenu::addHeading(const QString &text)
+{
+    // A text to read, not an entry: its action stays disabled, so that the
+    // keyboard and the mouse pass over it, but it is drawn in the text colour
+    // rather than the faint one of a disabled entry.
+    auto *label = new QLabel(text);
+    label->setObjectName(QStringLiteral("designMenuHeading"));
+    label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(17, 4, 15, 4); // where an entry's text starts and ends
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    label->setPalette(palette);
+    auto *heading = new QWidgetAction(this);
+    heading->setDefaultWidget(label);
+    heading->setText(text);
+    heading->setEnabled(false);
+    addAction(heading);
+}
 
 void DesignActionsMenu::openInDefaultApp(const QStringList &paths)
 {

@@ -25,6 +25,8 @@ signals:
     void goToFolderRequested(const QString &folder);
 
 private:
+    // The first line: the design's file name, or how many are selected.
+    void addHeading(const QString &text);
     static void openInDefaultApp(const QStringList &paths);
 
     QStringList m_revealPaths;

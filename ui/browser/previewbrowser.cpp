@@ -228,9 +228,19 @@ void PreviewBrowser::onHintSecondaryAction(int index)
         emit removeFolderRequested();
 }
 
+bool PreviewBrowser::canZoomIn() const
+{
+    return m_scaleIndex < int(scaleSteps.size()) - 1;
+}
+
+bool PreviewBrowser::canZoomOut() const
+{
+    return m_scaleIndex > 0;
+}
+
 void PreviewBrowser::zoomIn()
 {
-    if (m_scaleIndex >= int(scaleSteps.size()) - 1)
+    if (!canZoomIn())
         return;
     ++m_scaleIndex;
     applyScale();
@@ -240,7 +250,7 @@ void PreviewBrowser::zoomIn()
 
 void PreviewBrowser::zoomOut()
 {
-    if (m_scaleIndex <= 0)
+    if (!canZoomOut())
         return;
     --m_scaleIndex;
     applyScale();
@@ -259,6 +269,7 @@ void PreviewBrowser::applyScale()
     m_view->setScaleFactor(scaleSteps[m_scaleIndex] / 100.0);
     if (target.isValid())
         m_view->scrollTo(target, QAbstractItemView::EnsureVisible);
+    emit scaleChanged();
 }
 
 void PreviewBrowser::onGridSelectionChanged()

@@ -49,6 +49,9 @@ public:
 
     int pageState() const { return m_pageState; }
     int scalePercent() const;
+    // Whether a zoom step is left in that direction.
+    bool canZoomIn() const;
+    bool canZoomOut() const;
     GridListView *view() const { return m_view; }
     EmbroideryGridModel *gridModel() const { return m_gridModel; }
 
@@ -60,6 +63,8 @@ signals:
     void addFolderRequested();
     void selectNewLocationRequested(const QString &folder);
     void removeFolderRequested();
+    // After each zoom step.
+    void scaleChanged();
 
 public slots:
     void zoomIn();

@@ -1,5 +1,6 @@
 #include "ui/browser/sizefilterpanel.h"
 
+#include "framework/gui/flowlayout.h"
 #include "library/globalsettings.h"
 
 #include <QCheckBox>
@@ -41,14 +42,31 @@ QComboBox *makeCombo(QWidget *parent)
     return combo;
 }
 
+// "Width (mm): min [ ] max [ ]" as one piece, which stays on one row.
+QWidget *rangeGroup(QLabel *caption, QComboBox *minimum, QComboBox *maximum, QWidget *parent)
+{
+    auto *group = new QWidget(parent);
+    auto *row = new QHBoxLayout(group);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(4);
+    row->addWidget(caption);
+    row->addWidget(new QLabel(SizeFilterPanel::tr("min"), group));
+    row->addWidget(minimum);
+    row->addWidget(new QLabel(SizeFilterPanel::tr("max"), group));
+    row->addWidget(maximum);
+    return group;
+}
+
 } // namespace
 
 SizeFilterPanel::SizeFilterPanel(QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QHBoxLayout(this);
+    // Three groups that wrap onto further rows where the pane is narrow (as in
+    // Japanese at the first-start width), rather than widening the window.
+    auto *layout = new FlowLayout(this, 0, 12, 4);
     layout->setContentsMargins(0, 0, 0, 6);
-    layout->setSpacing(4);
+    layout->setRowAlignment(Qt::AlignRight);
     widthLabel = new QLabel(this);
     heightLabel = new QLabel(this);
     minWidthCombo = makeCombo(this);
@@ -64,19 +82,8 @@ SizeFilterPanel::SizeFilterPanel(QWidget *parent)
     widthLabel->setObjectName(QStringLiteral("widthLabel"));
     heightLabel->setObjectName(QStringLiteral("heightLabel"));
 
-    layout->addStretch(1);
-    layout->addWidget(widthLabel);
-    layout->addWidget(new QLabel(tr("min"), this));
-    layout->addWidget(minWidthCombo);
-    layout->addWidget(new QLabel(tr("max"), this));
-    layout->addWidget(maxWidthCombo);
-    layout->addSpacing(12);
-    layout->addWidget(heightLabel);
-    layout->addWidget(new QLabel(tr("min"), this));
-    layout->addWidget(minHeightCombo);
-    layout->addWidget(new QLabel(tr("max"), this));
-    layout->addWidget(maxHeightCombo);
-    layout->addSpacing(12);
+    layout->addWidget(rangeGroup(widthLabel, minWidthCombo, maxWidthCombo, this));
+    layout->addWidget(rangeGroup(heightLabel, minHeightCombo, maxHeightCombo, this));
     layout->addWidget(allowRotatedCheckBox);
 
     for (QComboBox *combo : {minWidthCombo, maxWidthCombo, minHeightCombo, maxHeightCombo})

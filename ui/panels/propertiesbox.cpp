@@ -1,6 +1,8 @@
 #include "ui/panels/propertiesbox.h"
 
+#include "framework/gui/elidedlabel.h"
 #include "framework/gui/propertystringmultilineedit.h"
+#include "framework/gui/theme.h"
 #include "framework/gui/widgethelpers.h"
 #include "framework/properties/propertydescriptionstring.h"
 #include "framework/properties/propertystringlist.h"
@@ -9,6 +11,7 @@
 #include "library/ifile.h"
 #include "library/project.h"
 #include "tracking/gui/onboardingtracker.h"
+#include "ui/stylesheets/appstylesheets.h"
 #include "ui/panels/tagwidget.h"
 
 #include <QDir>
@@ -50,11 +53,12 @@ PropertiesBox::PropertiesBox(QWidget *parent, const QSharedPointer<Project> &pro
     m_scrollArea->setWidget(m_scrollWidget);
     setContentWidget(m_scrollArea);
 
-    addRow(tr("File"));
-    addRow(tr("Name"));
-    addRow(tr("Size"));
-    addRow(tr("Stitches"));
-    addRow(tr("Colors"));
+    // A long file name keeps its suffix; the others are cut at their end.
+    addRow(tr("File"), Qt::ElideMiddle);
+    addRow(tr("Name"), Qt::ElideRight);
+    addRow(tr("Size"), Qt::ElideRight);
+    addRow(tr("Stitches"), Qt::ElideNone);
+    addRow(tr("Colors"), Qt::ElideNone);
     m_nameCaption = m_captionLabels.at(NameRow);
     for (int row : {FileRow, NameRow, SizeRow})
         m_values.at(row)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -74,6 +78,9 @@ PropertiesBox::PropertiesBox(QWidget *parent, const QSharedPointer<Project> &pro
     m_notesDescription = new PropertyDescriptionString(QStringLiteral("notes"), tr("Notes"), tr("Notes"));
     m_notesEditor = new PropertyStringMultilineEdit(m_scrollWidget, m_notesDescription, m_project.data());
     m_notesEditor->widget()->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The side bar draws its lists without frames; the notes box keeps one,
+    // or it could not be told from the panel, least of all while disabled.
+    setThemedStyleSheet(m_notesEditor->widget(), framedTextEditStyleSheet, true);
     m_column->addWidget(captioned(tr("Notes:"), m_notesEditor->widget()));
 
     m_tagEditor = new TagWidget(m_project, this);
@@ -121,10 +128,10 @@ void PropertiesBox::setSelectedFiles(const QList<QSharedPointer<IFile>> &files)
         observeSingleFile(true);
         observableChanged(nullptr);
     } else {
-        QLabel *file = m_values.at(FileRow);
+        ElidedLabel *file = fileLabel();
         file->setText(m_selectedFiles.isEmpty() ? tr("none selected")
                                                 : tr("%n selected", "", int(m_selectedFiles.size())));
-        file->setToolTip(QString());
+        file->setExplicitToolTip(QString());
         for (int row : {NameRow, SizeRow, StitchesRow, ColorsRow})
             m_values.at(row)->setText(QStringLiteral("-"));
         refreshProblem();
@@ -173,8 +180,8 @@ void PropertiesBox::observableChanged(Observable *observable)
     IFile *file = m_selectedFiles.first().data();
     const auto changed = [observable](Property *property) { return !observable || observable == property; };
     if (changed(file->pathProperty())) {
-        m_values.at(FileRow)->setText(QFileInfo(file->path()).fileName());
-        m_values.at(FileRow)->setToolTip(QDir::toNativeSeparators(file->path()));
+        fileLabel()->setText(QFileInfo(file->path()).fileName());
+        fileLabel()->setExplicitToolTip(QDir::toNativeSeparators(file->path()));
     }
     if (changed(file->nameProperty()))
         m_values.at(NameRow)->setText(file->name());
@@ -204,11 +211,16 @@ void PropertiesBox::scrollToBottom()
     bar->setValue(bar->maximum());
 }
 
-QLabel *PropertiesBox::addRow(const QString &caption)
+ElidedLabel *PropertiesBox::fileLabel() const
+{
+    return static_cast<ElidedLabel *>(m_values.at(FileRow));
+}
+
+QLabel *PropertiesBox::addRow(const QString &caption, Qt::TextElideMode elide)
 {
     const int row = m_grid->rowCount() == 1 && !m_grid->itemAtPosition(0, 0) ? 0 : m_grid->rowCount();
     auto *captionLabel = new QLabel(caption + QStringLiteral(":"), m_scrollWidget);
-    auto *value = new QLabel(m_scrollWidget);
+    auto *value = new ElidedLabel(QString(), m_scrollWidget, elide);
     // Names and paths are the user's text: never taken for markup.
     value->setTextFormat(Qt::PlainText);
     m_grid->addWidget(captionLabel, row, 0, Qt::AlignRight);

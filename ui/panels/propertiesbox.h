@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class ElidedLabel;
 class IFile;
 class Project;
 class PropertyDescriptionString;
@@ -59,7 +60,8 @@ public slots:
     void scrollToBottom();
 
 private:
-    QLabel *addRow(const QString &caption);
+    QLabel *addRow(const QString &caption, Qt::TextElideMode elide);
+    ElidedLabel *fileLabel() const;
     void observeSingleFile(bool observe);
     QWidget *captioned(const QString &caption, QWidget *editor);
 

@@ -1,12 +1,12 @@
 #include "ui/panels/tagwidget.h"
 
+#include "framework/gui/flowlayout.h"
 #include "framework/gui/messagebox.h"
 #include "framework/properties/gundomacro.h"
 #include "framework/properties/gundostack.h"
 #include "library/naturalorder.h"
 #include "library/project.h"
 #include "tracking/gui/onboardingtracker.h"
-#include "ui/panels/flowlayout.h"
 #include "ui/panels/untaggedtagname.h"
 #include "ui/panels/taglabel.h"
 

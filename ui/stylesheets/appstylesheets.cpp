@@ -1,5 +1,6 @@
 #include "ui/stylesheets/appstylesheets.h"
 
+#include "framework/gui/readableindicatorstyle.h"
 #include "framework/gui/theme.h"
 
 #include <QApplication>
@@ -38,6 +39,15 @@ QString hintLabelStyleSheet()
 QString dottedHintBoxStyleSheet()
 {
     return QStringLiteral("background: white; border: 1px dotted gray; padding: 10px; margin: 20px; margin-bottom: 0");
+}
+
+QString framedTextEditStyleSheet()
+{
+    // The outline of the check boxes: 3:1 from the window in either scheme.
+    const QString outline = ReadableIndicatorStyle::outlineColor(QApplication::palette()).name();
+    return QStringLiteral("QTextEdit { border: 1px solid %1; }"
+                          "QTextEdit:focus { border: 1px solid palette(highlight); }")
+        .arg(outline);
 }
 
 QString roundedButtonStyleSheet()

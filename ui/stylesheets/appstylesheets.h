@@ -17,6 +17,10 @@ QString gridHintStyleSheet();
 QString hintTextColor();
 QString hintLabelStyleSheet();
 QString dottedHintBoxStyleSheet();
+// A text box framed 3:1 from the window, enabled or not, inside panels that
+// draw their scroll areas without frames; the frame takes the highlight
+// colour while the box has the focus.
+QString framedTextEditStyleSheet();
 // A filled, bold call-to-action button.
 QString roundedButtonStyleSheet();
 QString checkableButtonStyleSheet();

@@ -1,9 +1,16 @@
 #include "framework/app/about.h"
+#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/theme.h"
 
+#include "tests/support/contrast.h"
 #include "tests/support/openedlinks.h"
+#include "tests/support/textbrowserlinks.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -15,7 +22,9 @@ private Q_SLOTS:
     void initTestCase();
     void showsNameAndVersionOnThePicture();
     void cannotBeResized();
-    void linkOpensInTheBrowserAndDialogStays();
+    void acknowledgementsLinkRunsTheRegisteredActionAndDialogStays();
+    void acknowledgementsLinkReadsOnTheWhitePage_data();
+    void acknowledgementsLinkReadsOnTheWhitePage();
     void versionPlaceOfUnknownProducts();
     void pageIsInTheInterfaceLanguage_data();
     void pageIsInTheInterfaceLanguage();
@@ -55,23 +64,63 @@ void TestAbout::cannotBeResized()
     QCOMPARE(about.size(), QSize(600, 370));
 }
 
-void TestAbout::linkOpensInTheBrowserAndDialogStays()
+// The link went to a web address, while Help opens the local document: the
+// page's link runs the action its opener registered, and nothing goes to
+// the browser.
+void TestAbout::acknowledgementsLinkRunsTheRegisteredActionAndDialogStays()
 {
-    OpenedLinks links;
+    OpenedLinks links({QStringLiteral("https"), QStringLiteral("http"), QStringLiteral("file")});
+    About about(nullptr);
+    QAction acknowledgements;
+    QSignalSpy triggered(&acknowledgements, &QAction::triggered);
+    about.links()->registerLink(About::acknowledgementsLink(), &acknowledgements);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QVERIFY(clickShownText(about.textBrowser(), QStringLiteral("acknowledgements")));
+    QTRY_COMPARE(triggered.size(), 1);
+    QCOMPARE(links.urls, QList<QUrl>());
+    QVERIFY(about.isVisible());
+}
+
+void TestAbout::acknowledgementsLinkReadsOnTheWhitePage_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::newRow("light") << ColorScheme::Light;
+    QTest::newRow("dark") << ColorScheme::Dark;
+}
+
+// The dark scheme's light blue link sat on the page, white in every scheme,
+// at 2.46:1.
+void TestAbout::acknowledgementsLinkReadsOnTheWhitePage()
+{
+    QFETCH(ColorScheme, scheme);
+    installApplicationStyle(qApp, [] { return QString(); });
+    ColorSchemeSource::instance().setOverride(scheme);
     About about(nullptr);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTextBrowser *browser = about.textBrowser();
-    QVERIFY(browser->openExternalLinks());
-    QVERIFY(browser->find(QStringLiteral("acknowledgements")));
-    QTextCursor cursor = browser->textCursor();
-    cursor.setPosition(cursor.selectionStart() + 2);
-    browser->setTextCursor(cursor);
-    const QPoint onLink = browser->cursorRect().center();
-    QTest::mouseClick(browser->viewport(), Qt::LeftButton, Qt::NoModifier, onLink);
-    QTRY_COMPARE(links.urls.size(), 1);
-    QCOMPARE(links.urls.first().path(), QStringLiteral("/acknowledgements"));
-    QVERIFY(about.isVisible());
+    const QRect link = shownTextRect(browser, QStringLiteral("acknowledgements"));
+    QVERIFY(!link.isEmpty());
+    const QImage page = browser->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = page.devicePixelRatio();
+    const QRect inImage(link.topLeft() * scale, link.size() * scale);
+    const QColor white(Qt::white);
+    QCOMPARE(QColor(page.pixel(page.width() - 2, 1)), white);
+    double strongest = 1.0;
+    QColor ink = white;
+    for (int y = inImage.top(); y <= inImage.bottom(); ++y) {
+        for (int x = inImage.left(); x <= inImage.right(); ++x) {
+            const QColor pixel(page.pixel(x, y));
+            if (Contrast::ratio(pixel, white) > strongest) {
+                strongest = Contrast::ratio(pixel, white);
+                ink = pixel;
+            }
+        }
+    }
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QVERIFY2(ink != QColor(Qt::black), "the page's text, not its link, was measured");
+    QVERIFY2(strongest >= 4.5, qPrintable(QStringLiteral("%1 on white is %2:1").arg(ink.name()).arg(strongest, 0, 'f', 2)));
 }
 
 void TestAbout::versionPlaceOfUnknownProducts()
@@ -108,7 +157,7 @@ void TestAbout::pageIsInTheInterfaceLanguage()
     }
     QVERIFY(page.contains(QStringLiteral("hemloomZidididaz")));
     QVERIFY(page.contains(QStringLiteral("support@hemloom.example")));
-    QVERIFY(html.contains(QStringLiteral("https://hemloom.example/acknowledgements")));
+    QVERIFY(html.contains(QStringLiteral("href=\"%1\"").arg(About::acknowledgementsLink())));
 }
 
 QTEST_MAIN(TestAbout)

@@ -5,6 +5,7 @@
 #include "framework/gui/gaction.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
+#include "tests/support/textbrowserlinks.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -123,10 +124,15 @@ private Q_SLOTS:
     void menusFillFromTheLists();
     void textsFollowLanguageSwitch();
     void aboutBoxOpensUnlessCrashAskedExactly();
+    void aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes_data();
+    void aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes();
     void crashFolderExistsAfterStart();
 
 private:
     TestApplication &make(bool singleWindow);
+    // A single-window application whose resources folder is the given one,
+    // holding the named documents.
+    TestApplication &makeWithDocuments(const QTemporaryDir &resources, const QStringList &documents);
 
     QTemporaryDir m_home;
     int m_argc = 1;
@@ -151,6 +157,14 @@ TestApplication &TestApplicationActions::make(bool singleWindow)
 {
     m_app.emplace(m_argc, m_argv, singleWindow);
     return *m_app;
+}
+
+TestApplication &TestApplicationActions::makeWithDocuments(const QTemporaryDir &resources, const QStringList &documents)
+{
+    TestApplication &app = make(true);
+    writeDocuments(resources.path(), documents);
+    setResourcesDirectory(resources.path());
+    return app;
 }
 
 void TestApplicationActions::actionTable_data()
@@ -278,10 +292,8 @@ void TestApplicationActions::helpActionsOpenTheirAddresses_data()
 void TestApplicationActions::helpActionsOpenTheirAddresses()
 {
     QFETCH(int, index);
-    TestApplication &app = make(true);
     QTemporaryDir resources;
-    writeDocuments(resources.path(), {"LicenseAgreement.html", "Acknowledgements.html"});
-    setResourcesDirectory(resources.path());
+    TestApplication &app = makeWithDocuments(resources, {"LicenseAgreement.html", "Acknowledgements.html"});
     const QSharedPointer<GUrlProvider> provider = app.urlProvider();
     QVERIFY(provider);
     QCOMPARE(provider->applicationName(), QStringLiteral("appTest"));
@@ -320,10 +332,8 @@ void TestApplicationActions::helpAddressThatCannotBeOpenedIsReported()
     QFETCH(QStringList, documents);
     QFETCH(bool, desktopOpens);
     QFETCH(QString, message);
-    TestApplication &app = make(true);
     QTemporaryDir resources;
-    writeDocuments(resources.path(), documents);
-    setResourcesDirectory(resources.path());
+    TestApplication &app = makeWithDocuments(resources, documents);
     const QSharedPointer<GUrlProvider> provider = app.urlProvider();
     const QList<QUrl> addresses{provider->documentationUrl(), provider->tutorialsUrl(false, QString()),
                                 provider->licenseAgreementUrl(), provider->acknowledgementsUrl()};
@@ -389,6 +399,57 @@ void TestApplicationActions::aboutBoxOpensUnlessCrashAskedExactly()
     app.fileMenuActions().first()->trigger();
     qunsetenv("vlm_trigger_crash");
     QCOMPARE(shownTitle, QStringLiteral("About appTest"));
+}
+
+void TestApplicationActions::aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes_data()
+{
+    QTest::addColumn<QStringList>("documents");
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::addColumn<QString>("message"); // empty: the document was opened
+    QTest::newRow("document there") << QStringList{"Acknowledgements.html"} << true << "";
+    QTest::newRow("document missing") << QStringList() << true << "The document could not be found.";
+    QTest::newRow("no program for the document")
+        << QStringList{"Acknowledgements.html"} << false << "No program on this computer is set up to open this:";
+}
+
+// The About box's link went to a web address, and without a browser a click
+// did nothing visible; it opens what Help > Acknowledgements opens, with the
+// same message when that cannot be done.
+void TestApplicationActions::aboutBoxLinkOpensTheAcknowledgementsAsHelpDoes()
+{
+    QFETCH(QStringList, documents);
+    QFETCH(bool, desktopOpens);
+    QFETCH(QString, message);
+    QTemporaryDir resources;
+    TestApplication &app = makeWithDocuments(resources, documents);
+    const QUrl document = app.urlProvider()->acknowledgementsUrl();
+    std::optional<UrlRecorder> recorder;
+    if (desktopOpens)
+        recorder.emplace();
+    RecordingMessageBoxes boxes;
+    bool clicked = false;
+    bool stayed = false;
+    QTimer::singleShot(0, [&] {
+        if (auto *about = qobject_cast<About *>(QApplication::activeModalWidget())) {
+            clicked = clickShownText(about->textBrowser(), QStringLiteral("acknowledgements"));
+            stayed = about->isVisible();
+            about->reject();
+        }
+    });
+    app.fileMenuActions().first()->trigger();
+    setResourcesDirectory(QString());
+
+    QVERIFY(clicked);
+    QVERIFY(stayed);
+    if (recorder)
+        QCOMPARE(recorder->urls, message.isEmpty() ? QList<QUrl>{document} : QList<QUrl>());
+    if (message.isEmpty()) {
+        QCOMPARE(boxes.shown().size(), 0);
+    } else {
+        QCOMPARE(boxes.shown().size(), 1);
+        QCOMPARE(boxes.shown().first().text, message);
+        QCOMPARE(boxes.shown().first().informativeText.trimmed(), document.toLocalFile());
+    }
 }
 
 void TestApplicationActions::crashFolderExistsAfterStart()

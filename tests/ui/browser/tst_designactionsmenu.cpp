@@ -1,6 +1,10 @@
 #include "ui/browser/designactionsmenu.h"
 
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
 #include "platform/filemanager.h"
+#include "tests/support/contrast.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/temporarytree.h"
@@ -46,6 +50,7 @@ class TestDesignActionsMenu : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void entriesFollowTheDesigns_data();
     void entriesFollowTheDesigns();
     void folderOfADesign_data();
@@ -55,7 +60,15 @@ private slots:
     void openHandsEveryDesignToTheDesktop();
     void designWithoutAProgramIsNamed();
     void copyAndGoToFolderAreSignalled();
+    void headingReadsInBothSchemes_data();
+    void headingReadsInBothSchemes();
 };
+
+void TestDesignActionsMenu::initTestCase()
+{
+    // The program's palettes and menu style.
+    installApplicationStyle(qApp, toolTipStyleSheet);
+}
 
 void TestDesignActionsMenu::entriesFollowTheDesigns_data()
 {
@@ -213,6 +226,42 @@ void TestDesignActionsMenu::copyAndGoToFolderAreSignalled()
     entry(root, "goToFolderAction")->trigger();
     QCOMPARE(goTo.count(), 1);
     QCOMPARE(goTo.first().at(0).toString(), QStringLiteral("D:/"));
+}
+
+void TestDesignActionsMenu::headingReadsInBothSchemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QStringList>("paths");
+    for (const bool dark : {false, true}) {
+        const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        QTest::newRow(qPrintable(scheme + QStringLiteral(", one design"))) << dark << QStringList{"/lib/rose.pes"};
+        QTest::newRow(qPrintable(scheme + QStringLiteral(", several"))) << dark << designs("/lib", 3);
+    }
+}
+
+// The heading was drawn as a disabled entry, 2.40:1 on the dark menu: it is
+// text to read, at 4.5:1, and still no entry to pick.
+void TestDesignActionsMenu::headingReadsInBothSchemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(QStringList, paths);
+    ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
+    const auto light = qScopeGuard([] { ColorSchemeSource::instance().setOverride(ColorScheme::Light); });
+    DesignActionsMenu menu(nullptr, paths, {}, QString(), nullptr);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QAction *heading = menu.actions().first();
+    QVERIFY(!heading->isEnabled());
+    QTest::keyClick(&menu, Qt::Key_Down);
+    QCOMPARE(menu.activeAction(), entry(menu, "revealAction"));
+
+    const QImage shown = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    const QRect area = menu.actionGeometry(heading);
+    const QRect inImage(QPointF(area.topLeft() * scale).toPoint(), area.size() * scale);
+    const QColor background = Contrast::surface(shown, QRect(QPoint(0, 0), shown.size()));
+    const double ratio = Contrast::strongest(shown, inImage, background);
+    QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("the heading on %1 is %2:1").arg(background.name()).arg(ratio, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestDesignActionsMenu)

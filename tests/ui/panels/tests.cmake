@@ -1,4 +1,3 @@
-hlm_test(panels flowlayout LIBS hlm_ui_panels hlm_testsupport_gui)
 hlm_test(panels tagwidget LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)
 hlm_test(panels taglistwidget LIBS hlm_ui_panels hlm_testsupport_gui)
 hlm_test(panels tagsbox LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)

@@ -1,11 +1,18 @@
+#include "framework/gui/colorschemesource.h"
 #include "framework/gui/propertystringmultilineedit.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
 #include "framework/properties/gundostack.h"
 #include "library/globalsettings.h"
+#include "library/iselectionmodel.h"
 #include "library/project.h"
+#include "library/projectmodels.h"
 #include "library/threadpool.h"
+#include "tests/support/contrast.h"
 #include "tests/support/libraryfixture.h"
 #include "tests/ui/panels/recordedactions.h"
 #include "ui/panels/propertiesbox.h"
+#include "ui/panels/rightsidebar.h"
 #include "ui/panels/taglabel.h"
 #include "ui/panels/tagwidget.h"
 
@@ -22,6 +29,7 @@ class TestPropertiesBox : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -36,6 +44,10 @@ private Q_SLOTS:
     void notesTimerRestartsOnTypingKeysOnly();
     void widthDoesNotDependOnTheSelection();
     void problemOfTheOneDesignIsShown();
+    void longValuesShowAnEllipsis_data();
+    void longValuesShowAnEllipsis();
+    void notesBoxIsFramedInBothSchemes_data();
+    void notesBoxIsFramedInBothSchemes();
 
 private:
     QSharedPointer<IFile> design(const QString &path, const QString &notes = QString());
@@ -45,6 +57,12 @@ private:
     std::unique_ptr<RecordedActions> m_recorded;
     std::unique_ptr<PropertiesBox> m_box;
 };
+
+void TestPropertiesBox::initTestCase()
+{
+    // The program's palettes and style sheets.
+    installApplicationStyle(qApp, toolTipStyleSheet);
+}
 
 void TestPropertiesBox::init()
 {
@@ -267,6 +285,95 @@ void TestPropertiesBox::problemOfTheOneDesignIsShown()
     problems.clear();
     broken->setContentHash(QByteArray(16, '\x07'));
     QVERIFY(!problem->isVisible());
+}
+
+void TestPropertiesBox::longValuesShowAnEllipsis_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::TextElideMode>("mode");
+    // A file name keeps its suffix.
+    QTest::newRow("file name") << 0 << "random1-premier-rose-garden-border-with-leaves.pcs" << Qt::ElideMiddle;
+    QTest::newRow("design name") << 1 << "A rose garden border with leaves and buds" << Qt::ElideRight;
+}
+
+// A long file name was cut at the panel's edge without an ellipsis
+// ("random1-premier.pc"). The label as painted is compared with the
+// shortened text painted by a plain label of the same size.
+void TestPropertiesBox::longValuesShowAnEllipsis()
+{
+    QFETCH(int, row);
+    QFETCH(QString, text);
+    QFETCH(Qt::TextElideMode, mode);
+    QSharedPointer<IFile> file = design(QStringLiteral("/lib/") + (row == 0 ? text : QStringLiteral("rose.pcs")));
+    if (row == 1)
+        file->setName(text);
+    m_box->setSelectedFiles({file});
+    m_box->resize(220, 400);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    QLabel *value = m_box->valueLabels().at(row);
+    QCOMPARE(value->text(), text);
+    const QFontMetrics metrics(value->font());
+    QVERIFY2(metrics.horizontalAdvance(text) > value->contentsRect().width(), "the panel is wide enough for the text");
+
+    QLabel expected(metrics.elidedText(text, mode, value->contentsRect().width()));
+    QVERIFY(expected.text().contains(QChar(0x2026)));
+    expected.setFont(value->font());
+    QPalette palette = value->palette();
+    palette.setColor(QPalette::WindowText, value->palette().color(QPalette::Text));
+    expected.setPalette(palette);
+    expected.setContentsMargins(value->contentsMargins());
+    expected.setFixedSize(value->size());
+    const QImage shown = value->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage reference = expected.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shown != reference) {
+        shown.save(QDir::temp().filePath(QStringLiteral("propertiesbox-shown.png")));
+        reference.save(QDir::temp().filePath(QStringLiteral("propertiesbox-expected.png")));
+    }
+    QVERIFY2(shown == reference, qPrintable(QStringLiteral("\"%1\" is not shown as \"%2\"").arg(text, expected.text())));
+}
+
+void TestPropertiesBox::notesBoxIsFramedInBothSchemes_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("selected");
+    for (const bool dark : {false, true}) {
+        const QString scheme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        QTest::newRow(qPrintable(scheme + QStringLiteral(", nothing selected"))) << dark << false;
+        QTest::newRow(qPrintable(scheme + QStringLiteral(", one design"))) << dark << true;
+    }
+}
+
+// In the side bar, which draws its scroll areas without frames, the notes
+// box had none either: in the light scheme it could not be told from the
+// panel, and not at all while nothing was selected. Its edge must stand out
+// 3:1 from the panel around it.
+void TestPropertiesBox::notesBoxIsFramedInBothSchemes()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, selected);
+    ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
+    const auto light = qScopeGuard([] { ColorSchemeSource::instance().setOverride(ColorScheme::Light); });
+    const std::unique_ptr<ProjectModels> models = createProjectModels(m_library->project);
+    RightSidebar bar(nullptr, m_library->project, models->selectionModel());
+    if (selected)
+        models->selectionModel()->setSelection({design(QStringLiteral("/lib/rose.pes"), QStringLiteral("Gift"))});
+    bar.resize(260, 600);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QWidget *notes = bar.propertiesBox()->notesEditor()->widget();
+    QCOMPARE(notes->isEnabled(), selected);
+
+    const QImage shown = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    const QRect box(QPointF(notes->mapTo(&bar, QPoint(0, 0)) * scale).toPoint(), notes->size() * scale);
+    const QColor panel = Contrast::surface(shown, box.adjusted(-12, -12, 12, 12));
+    double edge = 1.0;
+    for (const QRect &side : {QRect(box.topLeft(), QSize(box.width(), 1)), QRect(box.bottomLeft(), QSize(box.width(), 1)),
+                              QRect(box.topLeft(), QSize(1, box.height())), QRect(box.topRight(), QSize(1, box.height()))})
+        edge = std::max(edge, Contrast::strongest(shown, side, panel));
+    QVERIFY2(edge >= 3.0, qPrintable(QStringLiteral("the notes box's edge on %1 is %2:1").arg(panel.name()).arg(edge, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestPropertiesBox)

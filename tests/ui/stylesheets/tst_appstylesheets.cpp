@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -29,8 +30,8 @@ private slots:
     void registeredWidgetsFollowTheDarkScheme();
     void textsAreReadableInBothSchemes_data();
     void textsAreReadableInBothSchemes();
-    void unsetControlsStandOutInBothSchemes_data();
-    void unsetControlsStandOutInBothSchemes();
+    void controlsAndLinksStandOutWhereTheySit_data();
+    void controlsAndLinksStandOutWhereTheySit();
 };
 
 void TestAppStyleSheets::initTestCase()
@@ -171,30 +172,50 @@ void TestAppStyleSheets::textsAreReadableInBothSchemes()
     }
 }
 
-void TestAppStyleSheets::unsetControlsStandOutInBothSchemes_data()
+void TestAppStyleSheets::controlsAndLinksStandOutWhereTheySit_data()
 {
     QTest::addColumn<bool>("dark");
-    for (const bool dark : {false, true})
-        QTest::newRow(dark ? "dark" : "light") << dark;
+    QTest::addColumn<bool>("onTabPage");
+    for (const bool dark : {false, true}) {
+        QTest::newRow(dark ? "dark, on the window" : "light, on the window") << dark << false;
+        QTest::newRow(dark ? "dark, on a tab page" : "light, on a tab page") << dark << true;
+    }
 }
 
-// An unchecked radio button was a dark disc on the dark window, 1.3:1: the
-// indicator's strongest pixel must stand out 3:1 from the window.
-void TestAppStyleSheets::unsetControlsStandOutInBothSchemes()
+// An unchecked radio button was a dark disc on the dark window, 1.3:1; on a
+// tab page, which the style paints a shade lighter than the window, check
+// boxes stood out 2.5:1 and links 3.3:1. Measured against the colour around
+// them: an indicator's strongest pixel 3:1, a link's 4.5:1.
+void TestAppStyleSheets::controlsAndLinksStandOutWhereTheySit()
 {
     QFETCH(bool, dark);
+    QFETCH(bool, onTabPage);
     ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
     QWidget window;
-    auto *layout = new QVBoxLayout(&window);
-    auto *radio = new QRadioButton(QStringLiteral("All designs"), &window);
-    auto *check = new QCheckBox(QStringLiteral("Include beta updates"), &window);
+    auto *windowLayout = new QVBoxLayout(&window);
+    auto *surface = new QWidget;
+    if (onTabPage) {
+        auto *tabs = new QTabWidget(&window);
+        tabs->addTab(surface, QStringLiteral("Updates && Privacy"));
+        windowLayout->addWidget(tabs);
+    } else {
+        windowLayout->addWidget(surface);
+    }
+    auto *layout = new QVBoxLayout(surface);
+    auto *radio = new QRadioButton(QStringLiteral("All designs"), surface);
+    auto *check = new QCheckBox(QStringLiteral("Include beta updates"), surface);
+    auto *link = new QLabel(QStringLiteral("<a href=\"https://example.org/privacy\">Privacy policy</a>"), surface);
     layout->addWidget(radio);
     layout->addWidget(check);
+    layout->addWidget(link);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double scale = shown.devicePixelRatio();
-    const QColor background = QApplication::palette().color(QPalette::Window);
+    const auto inImage = [&window, scale](const QWidget *widget, const QRect &area) {
+        return QRect(QPointF(widget->mapTo(&window, area.topLeft()) * scale).toPoint(), area.size() * scale);
+    };
+    const QColor background = Contrast::surface(shown, inImage(surface, surface->rect()));
 
     struct Indicator
     {
@@ -207,16 +228,15 @@ void TestAppStyleSheets::unsetControlsStandOutInBothSchemes()
         QStyleOptionButton option;
         option.initFrom(indicator.button);
         const QRect area = indicator.button->style()->subElementRect(indicator.element, &option, indicator.button);
-        const QRect inImage(QPointF(indicator.button->mapTo(&window, area.topLeft()) * scale).toPoint(),
-                            area.size() * scale);
-        double strongest = 1.0;
-        for (int y = inImage.top(); y <= inImage.bottom(); ++y)
-            for (int x = inImage.left(); x <= inImage.right(); ++x)
-                strongest = std::max(strongest, Contrast::ratio(QColor(shown.pixel(x, y)), background));
+        const double strongest = Contrast::strongest(shown, inImage(indicator.button, area), background);
         QVERIFY2(strongest >= 3.0, qPrintable(QStringLiteral("%1 on %2 is %3:1")
                                                   .arg(QLatin1String(indicator.what), background.name())
                                                   .arg(strongest, 0, 'f', 2)));
     }
+    const double linkContrast = Contrast::strongest(shown, inImage(link, link->rect()), background);
+    QVERIFY2(linkContrast >= 4.5, qPrintable(QStringLiteral("link on %1 is %2:1")
+                                                 .arg(background.name())
+                                                 .arg(linkContrast, 0, 'f', 2)));
 }
 
 QTEST_MAIN(TestAppStyleSheets)

@@ -1,4 +1,4 @@
-#include "ui/panels/flowlayout.h"
+#include "framework/gui/flowlayout.h"
 
 #include <QWidget>
 #include <QWidgetItem>
@@ -56,20 +56,26 @@ void TestFlowLayout::itemsWrapAtEveryWidth_data()
     QTest::addColumn<int>("available");
     QTest::addColumn<QList<QRect>>("placed");
     QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("alignRight");
 
     QTest::newRow("three of 50 in 110: third wraps")
-        << QList<int>{50, 50, 50} << 110 << QList<QRect>{{0, 0, 50, 20}, {54, 0, 50, 20}, {0, 24, 50, 20}} << 44;
+        << QList<int>{50, 50, 50} << 110 << QList<QRect>{{0, 0, 50, 20}, {54, 0, 50, 20}, {0, 24, 50, 20}} << 44 << false;
     QTest::newRow("exactly filling the width wraps the last")
-        << QList<int>{50, 50} << 104 << QList<QRect>{{0, 0, 50, 20}, {0, 24, 50, 20}} << 44;
+        << QList<int>{50, 50} << 104 << QList<QRect>{{0, 0, 50, 20}, {0, 24, 50, 20}} << 44 << false;
     QTest::newRow("one pixel more keeps one row")
-        << QList<int>{50, 50} << 105 << QList<QRect>{{0, 0, 50, 20}, {54, 0, 50, 20}} << 20;
+        << QList<int>{50, 50} << 105 << QList<QRect>{{0, 0, 50, 20}, {54, 0, 50, 20}} << 20 << false;
     QTest::newRow("too wide item stays first and is narrowed")
-        << QList<int>{200, 30} << 100 << QList<QRect>{{0, 0, 100, 20}, {0, 24, 30, 20}} << 44;
+        << QList<int>{200, 30} << 100 << QList<QRect>{{0, 0, 100, 20}, {0, 24, 30, 20}} << 44 << false;
     QTest::newRow("wide: all on one row")
-        << QList<int>{30, 40, 50} << 500 << QList<QRect>{{0, 0, 30, 20}, {34, 0, 40, 20}, {78, 0, 50, 20}} << 20;
+        << QList<int>{30, 40, 50} << 500 << QList<QRect>{{0, 0, 30, 20}, {34, 0, 40, 20}, {78, 0, 50, 20}} << 20 << false;
     QTest::newRow("narrow: one per row")
         << QList<int>{30, 40, 50} << 45
-        << QList<QRect>{{0, 0, 30, 20}, {0, 24, 40, 20}, {0, 48, 45, 20}} << 68;
+        << QList<QRect>{{0, 0, 30, 20}, {0, 24, 40, 20}, {0, 48, 45, 20}} << 68 << false;
+    QTest::newRow("right aligned: each row ends at the right edge")
+        << QList<int>{50, 50, 50} << 110 << QList<QRect>{{6, 0, 50, 20}, {60, 0, 50, 20}, {60, 24, 50, 20}} << 44
+        << true;
+    QTest::newRow("right aligned, too wide item stays at the left edge")
+        << QList<int>{200, 30} << 100 << QList<QRect>{{0, 0, 100, 20}, {70, 24, 30, 20}} << 44 << true;
 }
 
 void TestFlowLayout::itemsWrapAtEveryWidth()
@@ -78,8 +84,11 @@ void TestFlowLayout::itemsWrapAtEveryWidth()
     QFETCH(int, available);
     QFETCH(QList<QRect>, placed);
     QFETCH(int, height);
+    QFETCH(bool, alignRight);
     QWidget owner;
     FlowLayout layout(nullptr, 0, 4, 4);
+    if (alignRight)
+        layout.setRowAlignment(Qt::AlignRight);
     QList<QWidget *> widgets;
     for (int width : widths) {
         auto *widget = new QWidget(&owner);

@@ -27,6 +27,10 @@ public:
     bool hasHeightForWidth() const override;
     int heightForWidth(int width) const override;
 
+    // Qt::AlignRight ends each row at the right edge; rows start at the left
+    // one otherwise.
+    void setRowAlignment(Qt::Alignment alignment) { m_rowAlignment = alignment; }
+
     int horizontalItemSpacing() const;
     int verticalItemSpacing() const;
 
@@ -38,4 +42,5 @@ private:
     QList<QLayoutItem *> m_items;
     int m_horizontalSpacing;
     int m_verticalSpacing;
+    Qt::Alignment m_rowAlignment = Qt::AlignLeft;
 };

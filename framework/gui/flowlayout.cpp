@@ -1,6 +1,9 @@
-#include "ui/panels/flowlayout.h"
+#include "framework/gui/flowlayout.h"
 
+#include <QPair>
 #include <QWidget>
+
+#include <algorithm>
 
 FlowLayout::FlowLayout(QWidget *parent, int margin, int horizontalSpacing, int verticalSpacing)
     : QLayout(parent)
@@ -105,6 +108,18 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measureOnly) const
     int bottom = 0;
     getContentsMargins(&left, &top, &right, &bottom);
     const QRect effective = rect.adjusted(left, top, -right, -bottom);
+    const bool alignRight = m_rowAlignment & Qt::AlignRight;
+    // The items of the current row with their places, moved once the row is
+    // complete, so that a right-aligned row can be shifted as a whole.
+    QList<QPair<QLayoutItem *, QRect>> row;
+    const auto placeRow = [&row, &effective, alignRight, measureOnly] {
+        if (!measureOnly && !row.isEmpty()) {
+            const int shift = alignRight ? effective.right() - row.last().second.right() : 0;
+            for (const auto &[item, place] : std::as_const(row))
+                item->setGeometry(place.translated(std::max(shift, 0), 0));
+        }
+        row.clear();
+    };
     int x = effective.x();
     int y = effective.y();
     int rowHeight = 0;
@@ -119,15 +134,16 @@ int FlowLayout::arrangeItems(const QRect &rect, bool measureOnly) const
         const QSize hint = item->sizeHint();
         int nextX = x + hint.width() + gapX;
         if (x + hint.width() > effective.right() && rowHeight > 0) {
+            placeRow();
             x = effective.x();
             y += rowHeight + gapY;
             nextX = x + hint.width() + gapX;
             rowHeight = 0;
         }
-        if (!measureOnly)
-            item->setGeometry(QRect(QPoint(x, y), QSize(qMin(hint.width(), effective.width()), hint.height())));
+        row.append({item, QRect(QPoint(x, y), QSize(qMin(hint.width(), effective.width()), hint.height()))});
         x = nextX;
         rowHeight = qMax(rowHeight, hint.height());
     }
+    placeRow();
     return y + rowHeight - rect.y() + bottom;
 }
