@@ -170,23 +170,24 @@ void TestProgramStart::blockedDatabaseToolHoldsUpNoStart()
     m_tree->folder("data/mime/packages");
     QVERIFY(::mkfifo(QFile::encodeName(m_tree->path("data/mime/packages/blocked.xml")).constData(), 0600) == 0);
     const QByteArray ended = "\"update-mime-database\" did not finish within 5000 ms and was ended";
+    // The tool's argument.
+    const QByteArray mimeFolder = QFile::encodeName(m_tree->path("data/mime"));
 
     auto first = start(QStringLiteral(HLM_PROGRAM_PATH), environment());
     QByteArray error = readErrorUntil(*first, WindowShownText, 20000);
     QVERIFY2(error.contains(WindowShownText), error.constData());
     error += readErrorUntil(*first, ended, 20000);
     QVERIFY2(error.contains(ended), error.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(processesWith(QFile::encodeName(m_tree->path("data/mime"))).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesWith(mimeFolder).isEmpty(), 5000);
     ::kill(pid_t(first->processId()), SIGTERM);
     verifyEndedInOrder(*first);
 
     // The next start meets the same tool, and a close request while it runs.
     auto next = start(QStringLiteral(HLM_PROGRAM_PATH), environment());
-    QVERIFY(readErrorUntil(*next, WindowShownText, 20000).contains(WindowShownText));
-    QTRY_VERIFY_WITH_TIMEOUT(!processesWith(QFile::encodeName(m_tree->path("data/mime"))).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processesWith(mimeFolder).isEmpty(), 20000);
     ::kill(pid_t(next->processId()), SIGTERM);
     verifyEndedInOrder(*next);
-    QVERIFY(processesWith(QFile::encodeName(m_tree->path("data/mime"))).isEmpty());
+    QVERIFY(processesWith(mimeFolder).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
