@@ -219,8 +219,14 @@ void HemloomApplication::launchAsync()
         if (mode != RenderCrashGuard::Normal)
             steps.setPreviewsPaused(true);
         StartupWindow *window = steps.createMainWindow();
+        // A quit asked for while the window was built, or while the scan's
+        // dialog ran, closes the window once these steps have returned.
+        if (isQuitting())
+            return;
         if (mode == RenderCrashGuard::Verify)
             runRenderRecovery(*window);
+        if (isQuitting())
+            return;
         window->show();
         if (mode == RenderCrashGuard::Paused)
             showRenderPausedNotice(UnexplainedReason, keepsCrashingText());
@@ -321,7 +327,10 @@ void HemloomApplication::showRenderPausedNotice(const QString &reason, const QSt
 {
     RenderCrashGuard::pinMarker();
     Metrics::submitEvent(QStringLiteral("hlm render paused"), {{QStringLiteral("reason"), reason}});
-    showMessage(QMessageBox::Warning, tr("Preview generation paused"), text);
+    // The pause holds for the next start all the same; a program on its way
+    // out shows nothing more.
+    if (!isQuitting())
+        showMessage(QMessageBox::Warning, tr("Preview generation paused"), text);
 }
 
 void HemloomApplication::submitCrashFiles(const QStringList &culprits)

@@ -76,11 +76,11 @@ inline constexpr qint64 HeaderLength = 8;
 inline constexpr qint64 HelloLengthLimit = 1024;
 inline constexpr qint64 MessageLengthLimit = 4 * 1024 * 1024;
 // What the running instance grants its clients together, so that no client
-// holds its memory or descriptors for long: the connections open at once,
-// the messages announced and not yet in, and how long a frame (the hello
-// from the connection's start, a message from its first byte) may go
-// without a byte and take in all. A connection waiting between messages is
-// not timed.
+// holds its memory or descriptors for long: the connections open at once
+// (a newcomer past it takes the place of the connection quiet longest), the
+// messages announced and not yet in, and how long a frame (the hello from
+// the connection's start, a message from its first byte) may go without a
+// byte and take in all. A connection waiting between messages is not timed.
 inline constexpr int ConnectionLimit = 64;
 inline constexpr qint64 HeldMessageBytesLimit = 4 * MessageLengthLimit;
 inline constexpr int FrameSilenceLimitMs = 10000;

@@ -162,6 +162,10 @@ int runVerificationChild(int &argc, char **argv)
 
 int runInteractive(int &argc, char **argv)
 {
+    // A close request of the session that comes while the application
+    // object is still being built waits for the event loop, which ends the
+    // start in order.
+    Platform::ShutdownSignals::catchEarly();
     const QStringList files = fileArguments(argc, argv);
     ProgramServices services;
     ApplicationServices *const defaultServices = ApplicationServices::replace(&services);

@@ -122,12 +122,12 @@ void SingleApplicationPrivate::connectionEstablished()
             peer->deleteLater();
             continue;
         }
-        if (m_connections.size() >= ConnectionLimit) {
-            gWarning("SingleApplication") << "refused a connection: more than" << ConnectionLimit << "connections";
-            peer->abort();
-            peer->deleteLater();
-            continue;
-        }
+        // A client that introduced itself may wait between messages as long
+        // as it likes, so idle connections alone could fill the bound and
+        // shut every later start out: the newcomer takes the place of the
+        // connection that has been quiet longest.
+        if (m_connections.size() >= ConnectionLimit)
+            dropLongestIdleConnection();
         // Until the peer has introduced itself, no more than a hello is
         // taken off the connection.
         peer->setReadBufferSize(HeaderLength + HelloLengthLimit);
@@ -154,6 +154,19 @@ void SingleApplicationPrivate::forget(QLocalSocket *peer)
 void SingleApplicationPrivate::refuse(QLocalSocket *peer, const char *why)
 {
     gWarning("SingleApplication") << "closed a connection:" << why;
+    forget(peer);
+    peer->abort();
+}
+
+void SingleApplicationPrivate::dropLongestIdleConnection()
+{
+    auto longestIdle = m_connections.begin();
+    for (auto entry = m_connections.begin(); entry != m_connections.end(); ++entry) {
+        if (entry->lastProgress.elapsed() > longestIdle->lastProgress.elapsed())
+            longestIdle = entry;
+    }
+    QLocalSocket *const peer = longestIdle.key();
+    gWarning("SingleApplication") << "closed a connection: idle longest of" << ConnectionLimit << "connections";
     forget(peer);
     peer->abort();
 }

@@ -82,6 +82,8 @@ private:
     void refuse(QLocalSocket *peer, const char *why);
     void forget(QLocalSocket *peer);
     void dropStalledConnections();
+    // Makes room at the bound for one more connection.
+    void dropLongestIdleConnection();
 
     SingleApplication *m_owner;
     bool m_introduced = false; // the socket's hello was acknowledged

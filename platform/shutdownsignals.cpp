@@ -35,6 +35,20 @@ int makeSignalPipe()
     return error;
 }
 
+// 0 or an errno value.
+int catchSignals()
+{
+    if (const int error = makeSignalPipe(); error != 0)
+        return error;
+    struct sigaction action{};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (sigaction(SIGTERM, &action, nullptr) != 0 || sigaction(SIGHUP, &action, nullptr) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 ShutdownSignals::ShutdownSignals(QObject *parent)
@@ -44,8 +58,17 @@ ShutdownSignals::ShutdownSignals(QObject *parent)
 
 ShutdownSignals::~ShutdownSignals()
 {
-    if (!m_notifier)
-        return;
+    if (m_notifier)
+        release();
+}
+
+void ShutdownSignals::catchEarly()
+{
+    catchSignals();
+}
+
+void ShutdownSignals::release()
+{
     struct sigaction action{};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
@@ -55,18 +78,9 @@ ShutdownSignals::~ShutdownSignals()
 
 bool ShutdownSignals::install()
 {
-    m_errorCode = makeSignalPipe();
+    m_errorCode = catchSignals();
     if (m_errorCode != 0)
         return false;
-
-    struct sigaction action{};
-    action.sa_handler = onSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    if (sigaction(SIGTERM, &action, nullptr) != 0 || sigaction(SIGHUP, &action, nullptr) != 0) {
-        m_errorCode = errno;
-        return false;
-    }
 
     delete m_notifier;
     m_notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this);

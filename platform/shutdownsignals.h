@@ -32,6 +32,13 @@ public:
     bool install();
     int errorCode() const { return m_errorCode; }
 
+    // Catches the signals from now on, before there is an event loop to
+    // deliver them to: what arrives meanwhile waits in the pipe and is
+    // delivered once install() has run. A failure shows in install().
+    static void catchEarly();
+    // Gives the signals back to the system's default action.
+    static void release();
+
 signals:
     void messageReceived(Platform::ShutdownMessage message);
 

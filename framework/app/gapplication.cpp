@@ -18,13 +18,16 @@
 #include "framework/gui/messagebox.h"
 #include "framework/help/gglobalignorelist.h"
 #include "framework/help/issuesfromwebpagereceiver.h"
+#include "platform/shutdownsignals.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QNetworkProxyFactory>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -107,6 +110,9 @@ GApplication::GApplication(int &argc, char **argv, const char *applicationName, 
     // The crash handler starts the program this way after a crash: show the
     // report and end before anything else exists.
     if (arguments().contains(reportCrashOption)) {
+        // Nothing of this role would deliver a close request of the session
+        // caught early: it ends this run as it ends any program.
+        Platform::ShutdownSignals::release();
         ApplicationServices::instance().showPendingCrashReport();
         std::exit(1);
     }
@@ -164,6 +170,11 @@ void GApplication::unregisterWindow(GMainWindow *window)
 bool GApplication::closeAllWindowsAndQuit()
 {
     m_quitting = true;
+    if (m_launching) {
+        m_quitAfterLaunch = true;
+        endModalDialogs();
+        return true;
+    }
     m_openFileList.clear();
     for (const GMainWindow *window : std::as_const(m_windows)) {
         if (!window->currentFileName().isEmpty())
@@ -360,7 +371,39 @@ void GApplication::emitSyncSettings()
 
 void GApplication::delayedLaunchAsync()
 {
-    QTimer::singleShot(0, this, [this] { launchAsync(); });
+    QTimer::singleShot(0, this, &GApplication::runLaunchSteps);
+}
+
+void GApplication::runLaunchSteps()
+{
+    m_launching = true;
+    // Also when a step throws. The windows close from the event loop, once
+    // no step is left on the stack that might still use them.
+    const auto ended = qScopeGuard([this] {
+        m_launching = false;
+        if (std::exchange(m_quitAfterLaunch, false))
+            QTimer::singleShot(0, this, &GApplication::closeAllWindowsAndQuit);
+    });
+    launchAsync();
+}
+
+void GApplication::endModalDialogs()
+{
+    // Gathered first: ending one dialog may delete others.
+    QList<QPointer<QDialog>> open;
+    for (QWidget *widget : topLevelWidgets()) {
+        auto *dialog = qobject_cast<QDialog *>(widget);
+        if (dialog && dialog->isVisible() && dialog->isModal())
+            open.append(dialog);
+    }
+    for (const QPointer<QDialog> &dialog : std::as_const(open)) {
+        // The dialog's own way out first (a running scan is cancelled);
+        // one that stays open to show what it has found ends all the same.
+        if (dialog)
+            dialog->reject();
+        if (dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
+    }
 }
 
 void GApplication::launchAsync()

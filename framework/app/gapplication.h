@@ -120,13 +120,17 @@ Q_SIGNALS:
 public Q_SLOTS:
     void openFile(const QString &path);
     void queueOpenFile(const QString &path);
-    // True when every window closed; a refusal cancels the quit.
+    // True when every window closed; a refusal cancels the quit. While the
+    // launch steps run (they may be building a window, which cannot close
+    // half-built), their dialogs end at once and the windows close as soon
+    // as the steps have returned; true then too.
     bool closeAllWindowsAndQuit();
     virtual void newDocument();
     virtual void openDocument();
     virtual void showFeedbackDialog() = 0;
     void emitSyncSettings();
-    // Runs launchAsync from the first pass of the event loop.
+    // Runs launchAsync from the first pass of the event loop, as the
+    // launch steps (see closeAllWindowsAndQuit).
     void delayedLaunchAsync();
     virtual void launchAsync();
     virtual void launchAsyncNetworkTasks();
@@ -146,6 +150,9 @@ public Q_SLOTS:
 private:
     class WindowList;
 
+    void runLaunchSteps();
+    // Rejects the open modal dialogs, and ends those that stay open.
+    void endModalDialogs();
     void openHeldFiles();
     void holdUntilModalCloses(const QString &path, QWidget *modal);
     QString caughtMessage(const QString &format, const QString &what) const;
@@ -174,6 +181,9 @@ private:
     QStringList m_openFileList;
     bool m_firstStart = true;
     bool m_quitting = false;
+    bool m_launching = false;
+    // A quit was asked for while the launch steps ran.
+    bool m_quitAfterLaunch = false;
     // Files that arrived while a modal dialog ran, opened once it closes.
     QStringList m_heldFiles;
     QList<QPointer<QWidget>> m_watchedModals;

@@ -1,11 +1,11 @@
 #include "framework/core/desktopdatafiles.h"
 
+#include "framework/core/boundedtoolrun.h"
 #include "framework/core/glogstream.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -38,7 +38,7 @@ void refreshDatabase(const QString &tool, const QString &folder)
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (!program.isEmpty())
-        QProcess::execute(program, {folder});
+        BoundedToolRun::start(program, {folder});
 }
 
 QString entryEscaped(const QString &value)

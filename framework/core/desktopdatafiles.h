@@ -19,8 +19,9 @@ enum class WriteOutcome { Unchanged, Written, Failed };
 // under `logCategory`.
 WriteOutcome writeWhenChanged(const QString &path, const QByteArray &content, const char *logCategory);
 
-// Runs a desktop database tool ("update-mime-database", ...) on the folder,
-// where the tool is installed.
+// Starts a desktop database tool ("update-mime-database", ...) on the
+// folder, where the tool is installed, without waiting for it: the run is
+// bounded (see BoundedToolRun).
 void refreshDatabase(const QString &tool, const QString &folder);
 
 // A program path as an Exec line takes it: quoted, with the characters that

@@ -61,3 +61,13 @@ target_compile_definitions(tst_app_colorschemescreens PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_SCREENGRAB_PATH="$<TARGET_FILE:hlm_screengrab>"
   HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")
+
+# The start as real processes: shutdown signals at each of its moments (the
+# host sends them through the program's own start-up steps), and a blocked
+# MIME database tool.
+hlm_test_program(hlm_startupsignal_host startupsignalhost.cpp LIBS hlm_app)
+hlm_test(app programstart)
+add_dependencies(tst_app_programstart hemloomZidididaz hlm_startupsignal_host)
+target_compile_definitions(tst_app_programstart PRIVATE
+  HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
+  HLM_SIGNAL_HOST_PATH="$<TARGET_FILE:hlm_startupsignal_host>")

@@ -2,6 +2,7 @@
 #include "platform/memoryregistrystore.h"
 #include "platform/shellnotifier.h"
 #include "app/shellextensionregistration.h"
+#include "framework/core/boundedtoolrun.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/temporarytree.h"
 
@@ -342,7 +343,9 @@ void TestShellExtensionRegistration::desktopFilesAreWrittenWhereTheyDiffer()
     QVERIFY(result.success);
     QVERIFY(result.changed);
     QCOMPARE(contentOf(data.path(EntryPath)), entryOf(Command));
-    // The database was compiled with the program's types.
+    // The database was compiled with the program's types, by a run nobody
+    // waited for.
+    BoundedToolRun::finishAll();
     QVERIFY(contentOf(data.path("mime/application/x-embroidery-emd.xml")).contains("Elna EMD embroidery design"));
     QVERIFY(QFile::exists(data.path("mime/mime.cache")));
 
@@ -357,6 +360,7 @@ void TestShellExtensionRegistration::desktopFilesAreWrittenWhereTheyDiffer()
     // A lost database is compiled again.
     QVERIFY(QFile::remove(data.path("mime/mime.cache")));
     QVERIFY(!registerDesktopThumbnailer(Command, data.root()).changed);
+    BoundedToolRun::finishAll();
     QVERIFY(QFile::exists(data.path("mime/mime.cache")));
 
     // A moved command rewrites the entry only; other programs' files stay.

@@ -3,6 +3,7 @@
 #include "interop/organization.h"
 #include "platform/systemfacts.h"
 #include "tests/support/otheruserconnection.h"
+#include "tests/support/privateprogramrun.h"
 #include "tests/support/temporarytree.h"
 
 #include <QLocalServer>
@@ -82,7 +83,7 @@ private slots:
     void junkOnTheSocketIsRefused_data();
     void junkOnTheSocketIsRefused();
     void streamAfterAHugeLengthIsCutOff();
-    void connectionsBeyondTheBoundAreRefused();
+    void idleConnectionsAtTheBoundMakeRoomForANewcomer();
     void messagesUnderWayAreBounded();
     void stalledFramesAreDropped();
     void librarySavedAgainKeepsNoDefaultFields();
@@ -103,7 +104,6 @@ private:
     std::unique_ptr<QLocalSocket> connectToInstance() const;
     QByteArray greeting() const;
     void writeBlockNaming(qint64 processId);
-    static QByteArray readErrorUntil(QProcess &process, const QByteArray &text);
     static void endWith(QProcess &process, int signal);
 
     std::unique_ptr<TemporaryTree> m_tree;
@@ -131,14 +131,7 @@ void TestSingleInstance::cleanup()
 
 QProcessEnvironment TestSingleInstance::environment() const
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tree->path("run"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tree->path("config"));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), m_tree->path("data"));
-    environment.insert(QStringLiteral("TMPDIR"), m_tree->path("tmp"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.remove(QStringLiteral("VLM_TEST_SETTINGS_INI"));
-    return environment;
+    return privateProgramEnvironment(*m_tree);
 }
 
 std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments, const QString &workingFolder)
@@ -158,23 +151,6 @@ std::unique_ptr<QProcess> TestSingleInstance::startInstance()
     auto process = start();
     readErrorUntil(*process, WindowShownText);
     return process;
-}
-
-QByteArray TestSingleInstance::readErrorUntil(QProcess &process, const QByteArray &text)
-{
-    QByteArray error;
-    QDeadlineTimer deadline(10000);
-    while (!error.contains(text) && !deadline.hasExpired()) {
-        process.waitForReadyRead(50);
-        error += process.readAllStandardError();
-        if (process.state() == QProcess::NotRunning) {
-            error += process.readAllStandardError();
-            break;
-        }
-    }
-    if (!error.contains(text))
-        qWarning("waited in vain for \"%s\" in:\n%s", text.constData(), error.constData());
-    return error;
 }
 
 void TestSingleInstance::endWith(QProcess &process, int signal)
@@ -507,28 +483,35 @@ void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
     QCOMPARE(instance->state(), QProcess::Running);
 }
 
-// Idle connections once held a descriptor each for as long as their clients
-// liked: past the bound a connection is closed at once, and those admitted
-// are still served.
-void TestSingleInstance::connectionsBeyondTheBoundAreRefused()
+// Clients that introduced themselves and then stay silent may wait between
+// messages as long as they like; once they fill the bound, a newcomer takes
+// the place of the one quiet longest, so a later start still hands its files
+// over, and the others are still served.
+void TestSingleInstance::idleConnectionsAtTheBoundMakeRoomForANewcomer()
 {
     auto instance = startInstance();
-    std::vector<std::unique_ptr<QLocalSocket>> admitted;
+    std::vector<std::unique_ptr<QLocalSocket>> idle;
     for (int i = 0; i < ConnectionLimit; ++i) {
-        admitted.push_back(connectToInstance());
-        QCOMPARE(admitted.back()->state(), QLocalSocket::ConnectedState);
+        idle.push_back(connectToInstance());
+        idle.back()->write(greeting());
+        QTRY_COMPARE_WITH_TIMEOUT(idle.back()->bytesAvailable(), qint64(2), 5000);
     }
-    QLocalSocket beyond;
-    beyond.connectToServer(serverPath());
-    QTRY_COMPARE_WITH_TIMEOUT(beyond.state(), QLocalSocket::UnconnectedState, 5000);
-    const QByteArray refusal = "refused a connection: more than " + QByteArray::number(ConnectionLimit) + " connections";
-    QVERIFY(readErrorUntil(*instance, refusal).contains(refusal));
 
-    QLocalSocket &first = *admitted.front();
-    QCOMPARE(first.state(), QLocalSocket::ConnectedState);
+    auto second = start({QStringLiteral("/designs/rose.pes")});
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitCode(), 0);
+    const QByteArray error = readErrorUntil(*instance, "rose.pes");
+    QVERIFY2(error.contains("opening a file of a second start: \"/designs/rose.pes\""), error.constData());
+    QVERIFY(error.contains("closed a connection: idle longest of " + QByteArray::number(ConnectionLimit)
+                           + " connections"));
+    QTRY_COMPARE_WITH_TIMEOUT(idle.front()->state(), QLocalSocket::UnconnectedState, 5000);
+
+    QLocalSocket &kept = *idle.back();
+    QCOMPARE(kept.state(), QLocalSocket::ConnectedState);
+    kept.readAll();
     const QByteArray file = encodeFileList({QStringLiteral("/designs/tulip.dst")});
-    first.write(greeting() + headerFrame(file.size()) + file);
-    QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), 5000);
+    kept.write(headerFrame(file.size()) + file);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.bytesAvailable(), qint64(2), 5000);
     QVERIFY(readErrorUntil(*instance, "tulip.dst").contains("opening a file of a second start: \"/designs/tulip.dst\""));
 }
 

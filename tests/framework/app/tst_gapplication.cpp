@@ -10,6 +10,7 @@
 #include "framework/properties/gundostack.h"
 #include "framework/properties/propertyint.h"
 #include "platform/memoryregistrystore.h"
+#include "platform/shutdownsignals.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmessageboxes.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <optional>
 #include <stdexcept>
 
@@ -54,12 +56,15 @@ public:
         log.append(QStringLiteral("crash report"));
         if (announceCrashReport)
             fputs("pending crash report shown\n", stderr);
+        if (closeRequestDuringReport)
+            std::raise(SIGTERM);
     }
     void submitStartEvent() override { log.append(QStringLiteral("start event")); }
     void startStatisticsNetwork() override { log.append(QStringLiteral("statistics network")); }
 
     QStringList log;
     bool announceCrashReport = false;
+    bool closeRequestDuringReport = false;
 
 private:
     ApplicationServices *m_previous;
@@ -169,6 +174,7 @@ private Q_SLOTS:
     void constructionSetsNamesAndQuitRules();
     void reportCrashOptionShowsReportAndExits_data();
     void reportCrashOptionShowsReportAndExits();
+    void closeRequestEndsTheCrashReport();
     void destructionStoresOpenFilesWithoutEmptyEntries_data();
     void destructionStoresOpenFilesWithoutEmptyEntries();
     void applicationEventsBecomeSignals_data();
@@ -298,6 +304,27 @@ void TestGApplication::reportCrashOptionShowsReportAndExits()
     QVERIFY(result.exitedNormally);
     QCOMPARE(result.exitCode, exitCode);
     QCOMPARE(result.standardError.contains("pending crash report shown"), exitCode == 1);
+}
+
+// The program catches the session's close requests before its application
+// object exists; the crash report's run, which never delivers them, ends on
+// one as any program does.
+void TestGApplication::closeRequestEndsTheCrashReport()
+{
+    m_app.reset();
+    fflush(stdout);
+    const ChildResult result = runInChild([&] {
+        Platform::ShutdownSignals::catchEarly();
+        RecordingServices services;
+        services.closeRequestDuringReport = true;
+        int argc = 2;
+        char first[] = "apptest";
+        char option[] = "--report-crash";
+        char *argv[] = {first, option, nullptr};
+        TestApplication application(argc, argv);
+    });
+    m_app.emplace(m_argc, m_argv);
+    QCOMPARE(result.signal, SIGTERM);
 }
 
 void TestGApplication::destructionStoresOpenFilesWithoutEmptyEntries_data()

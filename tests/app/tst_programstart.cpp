@@ -1,0 +1,194 @@
+#include "tests/support/privateprogramrun.h"
+#include "tests/support/temporarytree.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <memory>
+
+namespace {
+
+const QByteArray WindowShownText = "main window shown";
+const QString LibraryPath = QStringLiteral("data/Hemloom/hemloomZidididaz/hemloom-zidididaz.hlml");
+
+} // namespace
+
+// The program's start as real processes, in private folders: a shutdown
+// signal at any moment of it ends the program in order, and the desktop's
+// MIME database tool, blocked, holds up neither the window nor the quit.
+class TestProgramStart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void shutdownSignalDuringTheStartEndsInOrder_data();
+    void shutdownSignalDuringTheStartEndsInOrder();
+    void blockedDatabaseToolHoldsUpNoStart();
+
+private:
+    std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment);
+    QProcessEnvironment environment() const;
+    // Exit code 0, no crash dump, no crash reporter started, the library
+    // file as it was.
+    void verifyEndedInOrder(QProcess &process);
+    // Processes started in this test's folders whose command line holds the
+    // argument; all of them without one.
+    QList<pid_t> processesWith(const QByteArray &argument = QByteArray()) const;
+
+    std::unique_ptr<TemporaryTree> m_tree;
+    QByteArray m_library;
+};
+
+void TestProgramStart::init()
+{
+    m_tree = std::make_unique<TemporaryTree>();
+    m_tree->folder("designs");
+    m_library = QStringLiteral("!ptf-1 hemloom_zidididaz schema=1 app=2.4.0\n{\n\tsmart_folders=[\"%1\"]\n"
+                               "\tall_tags=[flowers]\n}\n")
+                    .arg(m_tree->path("designs"))
+                    .toUtf8();
+    m_tree->file(LibraryPath, m_library);
+}
+
+void TestProgramStart::cleanup()
+{
+    // What a failing test left behind (a crash reporter, a blocked tool)
+    // would wait for ever.
+    for (pid_t left : processesWith())
+        ::kill(left, SIGKILL);
+    m_tree.reset();
+}
+
+QProcessEnvironment TestProgramStart::environment() const
+{
+    return privateProgramEnvironment(*m_tree);
+}
+
+std::unique_ptr<QProcess> TestProgramStart::start(const QString &program, const QProcessEnvironment &environment)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(environment);
+    process->start(program, {});
+    if (!process->waitForStarted())
+        qFatal("cannot start %s", qPrintable(program));
+    return process;
+}
+
+QList<pid_t> TestProgramStart::processesWith(const QByteArray &argument) const
+{
+    const QByteArray ourTemp = "TMPDIR=" + QFile::encodeName(m_tree->path("tmp"));
+    QList<pid_t> found;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool number = false;
+        const pid_t pid = pid_t(entry.toInt(&number));
+        QFile commandLine(QStringLiteral("/proc/%1/cmdline").arg(entry));
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(entry));
+        if (!number || !commandLine.open(QIODevice::ReadOnly) || !environment.open(QIODevice::ReadOnly))
+            continue;
+        if ((argument.isEmpty() || commandLine.readAll().split('\0').contains(argument))
+            && environment.readAll().split('\0').contains(ourTemp))
+            found.append(pid);
+    }
+    return found;
+}
+
+void TestProgramStart::verifyEndedInOrder(QProcess &process)
+{
+    QVERIFY2(process.waitForFinished(30000), "the program did not end");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    const QString crashFolder = m_tree->path(QStringLiteral("tmp/hemloom-%1/hemloomzidididaz-crashlogs").arg(::getuid()));
+    const QStringList dumps = QDir(crashFolder).entryList(QDir::Files);
+    QVERIFY2(dumps.isEmpty(), qPrintable(dumps.join(u' ')));
+    QVERIFY(processesWith("--report-crash").isEmpty());
+    QFile library(m_tree->path(LibraryPath));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    QCOMPARE(library.readAll(), m_library);
+}
+
+void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder_data()
+{
+    QTest::addColumn<QByteArray>("moment"); // see startupsignalhost.cpp
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<bool>("afterRenderCrash");
+
+    QTest::newRow("close request while the application object is built")
+        << QByteArray("application") << QByteArray("TERM") << false << false;
+    QTest::newRow("close request while the window is built")
+        << QByteArray("window") << QByteArray("TERM") << false << false;
+    QTest::newRow("end of session while the window is built")
+        << QByteArray("window") << QByteArray("HUP") << false << false;
+    QTest::newRow("close request once the window is built")
+        << QByteArray("built") << QByteArray("TERM") << true << false;
+    QTest::newRow("close request at the scan after a render crash")
+        << QByteArray("verification") << QByteArray("TERM") << false << true;
+    QTest::newRow("end of session at the consent dialog")
+        << QByteArray("consent") << QByteArray("HUP") << true << false;
+}
+
+// The signal reaches the program through its own start-up steps, at the
+// moment the row names; every path it takes must hold for what exists by
+// then, and the quit must happen, not wait for anyone.
+void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder()
+{
+    QFETCH(QByteArray, moment);
+    QFETCH(QByteArray, signal);
+    QFETCH(bool, windowShown);
+    QFETCH(bool, afterRenderCrash);
+    if (afterRenderCrash) {
+        // A design the crashed run had not finished, which the scan verifies.
+        m_tree->file("designs/rose.pes", QByteArray("not a design"));
+        m_library.replace("\tall_tags", "\tfiles=[{file absolute_file_path=\"" + QFile::encodeName(m_tree->path("designs/rose.pes"))
+                                            + "\"}]\n\tall_tags");
+        m_tree->file(LibraryPath, m_library);
+        m_tree->file("config/Hemloom/hemloomZidididaz.conf", QByteArray("[diagnostics]\nrenderInProgress=true\n"));
+    }
+    QProcessEnvironment signalling = environment();
+    signalling.insert(QStringLiteral("HLM_SIGNAL_AT"), QString::fromLatin1(moment));
+    signalling.insert(QStringLiteral("HLM_SIGNAL"), QString::fromLatin1(signal));
+
+    auto program = start(QStringLiteral(HLM_SIGNAL_HOST_PATH), signalling);
+    verifyEndedInOrder(*program);
+    QCOMPARE(program->readAllStandardError().contains(WindowShownText), windowShown);
+}
+
+// A FIFO among the MIME packages blocks the desktop's database tool for
+// ever, and with no database written every later start runs it again: the
+// window comes all the same, and the tool is ended after its limit.
+void TestProgramStart::blockedDatabaseToolHoldsUpNoStart()
+{
+    m_tree->folder("data/mime/packages");
+    QVERIFY(::mkfifo(QFile::encodeName(m_tree->path("data/mime/packages/blocked.xml")).constData(), 0600) == 0);
+    const QByteArray ended = "\"update-mime-database\" did not finish within 5000 ms and was ended";
+    // The tool's argument.
+    const QByteArray mimeFolder = QFile::encodeName(m_tree->path("data/mime"));
+
+    auto first = start(QStringLiteral(HLM_PROGRAM_PATH), environment());
+    QByteArray error = readErrorUntil(*first, WindowShownText, 20000);
+    QVERIFY2(error.contains(WindowShownText), error.constData());
+    error += readErrorUntil(*first, ended, 20000);
+    QVERIFY2(error.contains(ended), error.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(processesWith(mimeFolder).isEmpty(), 5000);
+    ::kill(pid_t(first->processId()), SIGTERM);
+    verifyEndedInOrder(*first);
+
+    // The next start meets the same tool, and a close request while it runs.
+    auto next = start(QStringLiteral(HLM_PROGRAM_PATH), environment());
+    QTRY_VERIFY_WITH_TIMEOUT(!processesWith(mimeFolder).isEmpty(), 20000);
+    ::kill(pid_t(next->processId()), SIGTERM);
+    verifyEndedInOrder(*next);
+    QVERIFY(processesWith(mimeFolder).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "tst_programstart.moc"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+
+class QProcess;
+class TemporaryTree;
+
+// The program run as a real process by the tests, with everything it keeps
+// in folders of a temporary tree, so that nothing of the machine's own state
+// is touched: "run", "config", "data", "cache" and "tmp" (made when missing) for
+// $XDG_RUNTIME_DIR, $XDG_CONFIG_HOME, $XDG_DATA_HOME, $XDG_CACHE_HOME and
+// $TMPDIR. Without a display, and without the helpers' test settings file.
+QProcessEnvironment privateProgramEnvironment(TemporaryTree &tree);
+
+// Reads what the process writes to standard error until the text shows,
+// the process ends or the time is up (a warning then says what was read).
+QByteArray readErrorUntil(QProcess &process, const QByteArray &text, int timeoutMs = 10000);
