@@ -240,14 +240,20 @@ void TestThumbnailer::runtimeFolderHiddenBySandbox()
     Installation installation;
     installation.write("app/reply.png", pngOf(400, 300, red));
     installation.write("rose.pes", "#PES0001 not cached");
-    const QStringList before = QDir("/tmp").entryList({"hemloom-thumbnailer-*"}, QDir::Dirs);
+    const auto runFolders = [] {
+        const QStringList names = QDir("/tmp").entryList({"hemloom-thumbnailer-*"}, QDir::Dirs);
+        return QSet<QString>(names.begin(), names.end());
+    };
+    const QSet<QString> before = runFolders();
     QByteArray error;
     QCOMPARE(installation.run({installation.path("rose.pes"), installation.path("out/thumb.png"), "256"}, &error,
                               installation.path("run/hidden")),
              0);
     QVERIFY2(error.isEmpty(), error);
     QCOMPARE(QImage(installation.path("out/thumb.png")).size(), QSize(256, 198));
-    QCOMPARE(QDir("/tmp").entryList({"hemloom-thumbnailer-*"}, QDir::Dirs), before);
+    // Other tests' runs come and go in /tmp meanwhile; a folder left behind
+    // by this run would stay.
+    QTRY_VERIFY_WITH_TIMEOUT((runFolders() - before).isEmpty(), 20000);
     QVERIFY(!QFile::exists(installation.path("run/hidden")));
 }
 
