@@ -19,9 +19,10 @@ const QString LibraryPath = QStringLiteral("data/Hemloom/hemloomZidididaz/hemloo
 
 } // namespace
 
-// The program's start as real processes, in private folders: a shutdown
-// signal at any moment of it ends the program in order, and the desktop's
-// MIME database tool, blocked, holds up neither the window nor the quit.
+// The program's start and run as real processes, in private folders: a
+// shutdown signal at any moment of the start, or while a modal window is
+// open, ends the program in order, and the desktop's MIME database tool,
+// blocked, holds up neither the window nor the quit.
 class TestProgramStart : public QObject
 {
     Q_OBJECT
@@ -31,14 +32,19 @@ private slots:
     void cleanup();
     void shutdownSignalDuringTheStartEndsInOrder_data();
     void shutdownSignalDuringTheStartEndsInOrder();
+    void shutdownSignalInAModalWindowEndsInOrder_data();
+    void shutdownSignalInAModalWindowEndsInOrder();
     void blockedDatabaseToolHoldsUpNoStart();
 
 private:
-    std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment);
+    std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment,
+                                    const QStringList &arguments = {});
     QProcessEnvironment environment() const;
     // Exit code 0, no crash dump, no crash reporter started, the library
     // file as it was.
     void verifyEndedInOrder(QProcess &process);
+    // The same, with the library file as the end of the run left it.
+    void verifyEndedCleanly(QProcess &process);
     // Processes started in this test's folders whose command line holds the
     // argument; all of them without one.
     QList<pid_t> processesWith(const QByteArray &argument = QByteArray()) const;
@@ -72,11 +78,12 @@ QProcessEnvironment TestProgramStart::environment() const
     return privateProgramEnvironment(*m_tree);
 }
 
-std::unique_ptr<QProcess> TestProgramStart::start(const QString &program, const QProcessEnvironment &environment)
+std::unique_ptr<QProcess> TestProgramStart::start(const QString &program, const QProcessEnvironment &environment,
+                                                  const QStringList &arguments)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->start(program, {});
+    process->start(program, arguments);
     if (!process->waitForStarted())
         qFatal("cannot start %s", qPrintable(program));
     return process;
@@ -103,6 +110,14 @@ QList<pid_t> TestProgramStart::processesWith(const QByteArray &argument) const
 
 void TestProgramStart::verifyEndedInOrder(QProcess &process)
 {
+    verifyEndedCleanly(process);
+    QFile library(m_tree->path(LibraryPath));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    QCOMPARE(library.readAll(), m_library);
+}
+
+void TestProgramStart::verifyEndedCleanly(QProcess &process)
+{
     QVERIFY2(process.waitForFinished(30000), "the program did not end");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
@@ -110,9 +125,6 @@ void TestProgramStart::verifyEndedInOrder(QProcess &process)
     const QStringList dumps = QDir(crashFolder).entryList(QDir::Files);
     QVERIFY2(dumps.isEmpty(), qPrintable(dumps.join(u' ')));
     QVERIFY(processesWith("--report-crash").isEmpty());
-    QFile library(m_tree->path(LibraryPath));
-    QVERIFY(library.open(QIODevice::ReadOnly));
-    QCOMPARE(library.readAll(), m_library);
 }
 
 void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder_data()
@@ -160,6 +172,51 @@ void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder()
     auto program = start(QStringLiteral(HLM_SIGNAL_HOST_PATH), signalling);
     verifyEndedInOrder(*program);
     QCOMPARE(program->readAllStandardError().contains(WindowShownText), windowShown);
+}
+
+void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder_data()
+{
+    QTest::addColumn<QByteArray>("opened"); // see modalsignalhost.cpp
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QByteArray>("window");
+
+    QTest::newRow("close request in Preferences") << QByteArray("preferences") << QByteArray("TERM")
+                                                  << QByteArray("PreferencesDialog");
+    QTest::newRow("end of session in Preferences") << QByteArray("preferences") << QByteArray("HUP")
+                                                   << QByteArray("PreferencesDialog");
+    QTest::newRow("close request in the About box") << QByteArray("about") << QByteArray("TERM") << QByteArray("About");
+    QTest::newRow("close request at a question") << QByteArray("remove-folder") << QByteArray("TERM")
+                                                 << QByteArray("QMessageBox");
+    QTest::newRow("end of session in the file dialog of a backup") << QByteArray("create-backup") << QByteArray("HUP")
+                                                                  << QByteArray("QFileDialog");
+    QTest::newRow("close request in the catalog's options") << QByteArray("save-catalog-pdf") << QByteArray("TERM")
+                                                           << QByteArray("CatalogExportDialog");
+    QTest::newRow("close request in the feedback dialog") << QByteArray("feedback") << QByteArray("TERM")
+                                                         << QByteArray("FeedbackDialog");
+    QTest::newRow("close request in a folder's menu") << QByteArray("folder menu") << QByteArray("TERM")
+                                                     << QByteArray("FolderActionsMenu");
+}
+
+// The signal comes while the modal window's own event loop runs, with an
+// edit of the library not saved yet: the window ends by its own way out (a
+// question is answered no), and the program closes as a quit from the menu
+// would, saving the edit.
+void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder()
+{
+    QFETCH(QByteArray, opened);
+    QFETCH(QByteArray, signal);
+    QFETCH(QByteArray, window);
+    QProcessEnvironment signalling = environment();
+    signalling.insert(QStringLiteral("HLM_OPEN"), QString::fromLatin1(opened));
+    signalling.insert(QStringLiteral("HLM_SIGNAL"), QString::fromLatin1(signal));
+
+    auto program = start(QStringLiteral(HLM_MODAL_SIGNAL_HOST_PATH), signalling, {QStringLiteral("--disable-tracking")});
+    verifyEndedCleanly(*program);
+    QVERIFY(program->readAllStandardError().contains("shutdown signal sent in " + window + '\n'));
+    QFile library(m_tree->path(LibraryPath));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    const QByteArray saved = library.readAll();
+    QVERIFY2(saved.contains("unsaved") && saved.contains(QFile::encodeName(m_tree->path("designs"))), saved.constData());
 }
 
 // A FIFO among the MIME packages blocks the desktop's database tool for
