@@ -261,6 +261,9 @@ MainWindow::~MainWindow()
 
 void MainWindow::failToLoad(const QString &errorText)
 {
+    // The reason is shown to the user, in the interface's language; the log
+    // keeps to English.
+    gWarning("MainWindow") << "the library could not be loaded:" << m_controller->projectFilePath();
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Critical);
     setMessageBoxButtons(*box, QMessageBox::NoButton, QMessageBox::NoButton);
     setMessageBoxTexts(*box, tr("Failed to load configuration:"),

@@ -21,8 +21,9 @@ const QString LibraryPath = QStringLiteral("data/Hemloom/hemloomZidididaz/hemloo
 
 // The program's start and run as real processes, in private folders: a
 // shutdown signal at any moment of the start, or while a modal window is
-// open, ends the program in order, and the desktop's MIME database tool,
-// blocked, holds up neither the window nor the quit.
+// open, ends the program in order; the desktop's MIME database tool,
+// blocked, holds up neither the window nor the quit; and a FIFO in place of
+// a file the start reads is left alone instead of blocking it.
 class TestProgramStart : public QObject
 {
     Q_OBJECT
@@ -35,6 +36,8 @@ private slots:
     void shutdownSignalInAModalWindowEndsInOrder_data();
     void shutdownSignalInAModalWindowEndsInOrder();
     void blockedDatabaseToolHoldsUpNoStart();
+    void fifoInPlaceOfAFileHoldsUpNoStart_data();
+    void fifoInPlaceOfAFileHoldsUpNoStart();
 
 private:
     std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment,
@@ -44,7 +47,7 @@ private:
     // file as it was.
     void verifyEndedInOrder(QProcess &process);
     // The same, with the library file as the end of the run left it.
-    void verifyEndedCleanly(QProcess &process);
+    void verifyEndedCleanly(QProcess &process, int exitCode = 0);
     // Processes started in this test's folders whose command line holds the
     // argument; all of them without one.
     QList<pid_t> processesWith(const QByteArray &argument = QByteArray()) const;
@@ -116,11 +119,11 @@ void TestProgramStart::verifyEndedInOrder(QProcess &process)
     QCOMPARE(library.readAll(), m_library);
 }
 
-void TestProgramStart::verifyEndedCleanly(QProcess &process)
+void TestProgramStart::verifyEndedCleanly(QProcess &process, int exitCode)
 {
     QVERIFY2(process.waitForFinished(30000), "the program did not end");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.exitCode(), exitCode);
     const QString crashFolder = m_tree->path(QStringLiteral("tmp/hemloom-%1/hemloomzidididaz-crashlogs").arg(::getuid()));
     const QStringList dumps = QDir(crashFolder).entryList(QDir::Files);
     QVERIFY2(dumps.isEmpty(), qPrintable(dumps.join(u' ')));
@@ -245,6 +248,53 @@ void TestProgramStart::blockedDatabaseToolHoldsUpNoStart()
     ::kill(pid_t(next->processId()), SIGTERM);
     verifyEndedInOrder(*next);
     QVERIFY(processesWith(mimeFolder).isEmpty());
+}
+
+void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart_data()
+{
+    QTest::addColumn<QString>("path"); // in the tree
+    QTest::addColumn<QByteArray>("awaited"); // on standard error
+    QTest::addColumn<bool>("warned"); // a warning names the FIFO
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("thumbnailer entry") << QStringLiteral("data/thumbnailers/hemloomZidididaz.thumbnailer")
+                                       << WindowShownText << true << 0;
+    QTest::newRow("MIME package") << QStringLiteral("data/mime/packages/hemloomZidididaz-designs.xml")
+                                  << WindowShownText << true << 0;
+    QTest::newRow("MIME database cache") << QStringLiteral("data/mime/mime.cache") << WindowShownText << true << 0;
+    QTest::newRow("registry") << QStringLiteral("config/hemloom/user-registry.ini") << WindowShownText << false << 0;
+    QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf") << WindowShownText << true << 0;
+    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << WindowShownText << true << 0;
+    // The library cannot be done without: the user is told, and the
+    // program ends once the message is closed.
+    QTest::newRow("library") << LibraryPath << QByteArray("the library could not be loaded") << false << 1;
+}
+
+// Each of these reads would wait for ever for a writer to the FIFO, and no
+// shutdown signal would end the wait: the start goes on (or ends with its
+// message), the FIFO stays as it is, and a close request ends the program.
+void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, awaited);
+    QFETCH(bool, warned);
+    QFETCH(int, exitCode);
+    const QByteArray fifo = QFile::encodeName(m_tree->path(path));
+    QFile::remove(m_tree->path(path));
+    QDir().mkpath(QFileInfo(m_tree->path(path)).path());
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+
+    auto program = start(QStringLiteral(HLM_PROGRAM_PATH), environment(), {QStringLiteral("--disable-tracking")});
+    const QByteArray error = readErrorUntil(*program, awaited, 20000);
+    QVERIFY2(error.contains(awaited), error.constData());
+    if (warned)
+        QVERIFY2(error.contains('"' + fifo + "\" is no regular file and is left as it is")
+                     || error.contains('"' + fifo + "\" is left as it is"),
+                 error.constData());
+    ::kill(pid_t(program->processId()), SIGTERM);
+    verifyEndedCleanly(*program, exitCode);
+    struct stat status{};
+    QVERIFY(::lstat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
