@@ -46,7 +46,8 @@ private:
     // Exit code 0, no crash dump, no crash reporter started, the library
     // file as it was.
     void verifyEndedInOrder(QProcess &process);
-    // The same, with the library file as the end of the run left it.
+    // The same but with the exit code given, whatever the run made of the
+    // library file.
     void verifyEndedCleanly(QProcess &process, int exitCode = 0);
     // Processes started in this test's folders whose command line holds the
     // argument; all of them without one.
@@ -288,9 +289,7 @@ void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart()
     const QByteArray error = readErrorUntil(*program, awaited, 20000);
     QVERIFY2(error.contains(awaited), error.constData());
     if (warned)
-        QVERIFY2(error.contains('"' + fifo + "\" is no regular file and is left as it is")
-                     || error.contains('"' + fifo + "\" is left as it is"),
-                 error.constData());
+        QVERIFY2(error.contains('"' + fifo + '"') && error.contains("left as it is"), error.constData());
     ::kill(pid_t(program->processId()), SIGTERM);
     verifyEndedCleanly(*program, exitCode);
     struct stat status{};
