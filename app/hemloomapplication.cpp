@@ -100,7 +100,7 @@ void HemloomApplication::showMessage(int icon, const QString &title, const QStri
     execMessageBox(box);
 }
 
-bool HemloomApplication::notify(QObject *receiver, QEvent *event)
+bool HemloomApplication::deliverEvent(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);

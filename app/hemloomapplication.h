@@ -25,8 +25,6 @@ public:
     // The running application object when it is this program's, else null.
     static HemloomApplication *instance();
 
-    bool notify(QObject *receiver, QEvent *event) override;
-
     // Installs the application-wide palette and style sheet; the theme then
     // re-applies them on every colour-scheme switch.
     void applyApplicationStyle();
@@ -75,6 +73,10 @@ public Q_SLOTS:
     void updateCheck() override;
     void launchAsync() override;
     void launchAsyncNetworkTasks() override;
+
+protected:
+    // An error escaping a handler is shown with its own text.
+    bool deliverEvent(QObject *receiver, QEvent *event) override;
 
 private:
     static void showMessage(int icon, const QString &title, const QString &text);

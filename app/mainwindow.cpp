@@ -6,6 +6,7 @@
 #include "framework/app/gapplication.h"
 #include "framework/core/desktopinteraction.h"
 #include "framework/core/error.h"
+#include "framework/core/eventpass.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/documentfilters.h"
@@ -159,7 +160,7 @@ MainWindow::MainWindow()
         splash = std::make_unique<QSplashScreen>(image);
         splash->show();
         splash->showMessage(tr("Loading ..."), Qt::AlignHCenter | Qt::AlignBottom, Qt::black);
-        QCoreApplication::processEvents();
+        EventPass::run();
     }
 
     m_services = std::make_unique<PreviewProjectServices>(PreviewCache::instance());
@@ -260,6 +261,9 @@ MainWindow::~MainWindow()
 
 void MainWindow::failToLoad(const QString &errorText)
 {
+    // The reason is shown to the user, in the interface's language; the log
+    // keeps to English.
+    gWarning("MainWindow") << "the library could not be loaded:" << m_controller->projectFilePath();
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Critical);
     setMessageBoxButtons(*box, QMessageBox::NoButton, QMessageBox::NoButton);
     setMessageBoxTexts(*box, tr("Failed to load configuration:"),

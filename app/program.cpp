@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/hemloomapplication.h"
 #include "app/instanceprotocol.h"
 #include "app/orderlyquit.h"
 #include "app/programmode.h"
@@ -85,6 +86,10 @@ int runProgram(int argc, char **argv, const RenderServerSetup &setup)
     preInitializeApplication();
     GLogServer::instance();
     GLogServer::setLevelMask(0x7fffffff);
+    // Before any role reads its settings.
+    GSettingsBase::keepApartFromIrregularFiles(
+        QString::fromLatin1(Interop::organizationName),
+        {QString::fromLatin1(ApplicationName), HemloomApplication::legacyApplicationName()});
 
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

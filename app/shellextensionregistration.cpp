@@ -272,7 +272,15 @@ ShellExtensionRegistrationResult registerDesktopThumbnailer(const QString &comma
 {
     ShellExtensionRegistrationResult result;
     const QDir folder(dataFolder);
-    bool refreshMime = !QFileInfo::exists(folder.filePath(QStringLiteral("mime/mime.cache")));
+    const QFileInfo cache(folder.filePath(QStringLiteral("mime/mime.cache")));
+    // The desktop's MIME database, which tells the types the desktop knows,
+    // opens its cache plainly: a FIFO there would block the look-up for ever.
+    if (cache.exists() && !cache.isFile()) {
+        gWarning("HemloomApplication") << cache.filePath()
+                                       << "is no regular file and is left as it is; the thumbnailer is not registered";
+        return {false, false};
+    }
+    bool refreshMime = !cache.exists();
     for (const DesktopDataFile &file : desktopThumbnailerFiles(commandPath)) {
         const DesktopDataFiles::WriteOutcome outcome
             = DesktopDataFiles::writeWhenChanged(folder.filePath(file.relativePath), file.content, "HemloomApplication");
@@ -284,7 +292,7 @@ ShellExtensionRegistrationResult registerDesktopThumbnailer(const QString &comma
         else if (file.relativePath == MimePackagePath)
             refreshMime = true;
     }
-    if (refreshMime && QFileInfo::exists(folder.filePath(MimePackagePath)))
+    if (refreshMime && QFileInfo(folder.filePath(MimePackagePath)).isFile())
         DesktopDataFiles::refreshDatabase(QStringLiteral("update-mime-database"), folder.filePath(QStringLiteral("mime")));
     return result;
 }

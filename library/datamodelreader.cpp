@@ -12,6 +12,7 @@
 #include "library/librarykeys.h"
 #include "library/project.h"
 #include "library/threadpool.h"
+#include "platform/regularfileopen.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -81,8 +82,9 @@ DataModelReader::~DataModelReader() = default;
 
 void DataModelReader::load(Project *project, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO in the library's place would hold the start for ever.
+    QFile file;
+    if (!Platform::openRegularFile(file, path))
         throw ErrorDoesNotExist(QObject::tr("Failed to open file '%1'").arg(path));
     load(project, file, path);
 }

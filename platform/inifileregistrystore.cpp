@@ -1,5 +1,7 @@
 #include "platform/inifileregistrystore.h"
 
+#include "platform/regularfileopen.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -142,7 +144,9 @@ std::optional<MemoryRegistryStore> IniFileRegistryStore::load() const
     QFile file(m_filePath);
     if (!file.exists())
         return store;
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO, a device or a folder in its place is not read, and so not
+    // replaced either.
+    if (!openRegularFile(file, m_filePath))
         return std::nullopt;
     const QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError)

@@ -1,5 +1,7 @@
 #include "platform/mimefileassociations.h"
 
+#include "platform/regularfileopen.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -26,8 +28,8 @@ QStringList mimeAppsLists()
 // The value of a key in a group of a desktop-entry style file.
 QString keyInGroup(const QString &path, const QString &group, const QString &key)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    QFile file;
+    if (!openRegularFile(file, path))
         return QString();
     QTextStream in(&file);
     bool inGroup = false;

@@ -10,6 +10,7 @@
 #include "framework/app/translations.h"
 #include "framework/app/vlmwindows11style.h"
 #include "framework/core/error.h"
+#include "framework/core/eventpass.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/documenttype.h"
@@ -29,6 +30,7 @@
 #include <QNetworkProxyFactory>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdlib>
@@ -37,6 +39,13 @@
 namespace {
 
 const QString reportCrashOption = QStringLiteral("--report-crash");
+// How often a quit under way looks whether the stack has unwound.
+constexpr int UnwindCheckIntervalMs = 20;
+
+// Events being delivered on this thread at this moment: 1 while a handler
+// runs straight from the outermost event loop. Each thread counts its own,
+// as every thread's events pass through notify.
+thread_local int deliveryDepth = 0;
 
 void logCaught(const QString &text)
 {
@@ -170,11 +179,21 @@ void GApplication::unregisterWindow(GMainWindow *window)
 bool GApplication::closeAllWindowsAndQuit()
 {
     m_quitting = true;
-    if (m_launching) {
-        m_quitAfterLaunch = true;
-        endModalDialogs();
+    if (loopRunsBeneath()) {
+        endModalWindows();
+        closeWindowsOnceUnwound();
         return true;
     }
+    return closeWindows();
+}
+
+bool GApplication::loopRunsBeneath() const
+{
+    return m_launching || QThread::currentThread()->loopLevel() > 1 || EventPass::isRunning();
+}
+
+bool GApplication::closeWindows()
+{
     m_openFileList.clear();
     for (const GMainWindow *window : std::as_const(m_windows)) {
         if (!window->currentFileName().isEmpty())
@@ -191,6 +210,24 @@ bool GApplication::closeAllWindowsAndQuit()
     if (m_windows.isEmpty())
         QCoreApplication::quit();
     return true;
+}
+
+void GApplication::closeWindowsOnceUnwound()
+{
+    if (std::exchange(m_closeScheduled, true))
+        return;
+    // Not at once: the loop beneath is to return first, not to spin on this.
+    QTimer::singleShot(UnwindCheckIntervalMs, this, [this] {
+        m_closeScheduled = false;
+        // What the code beneath opened after its dialog ended goes too.
+        endModalWindows();
+        if (deliveryDepth > 1) {
+            closeWindowsOnceUnwound();
+            return;
+        }
+        if (m_quitting)
+            closeWindows();
+    });
 }
 
 void GApplication::deleteKeptWidgets()
@@ -377,18 +414,19 @@ void GApplication::delayedLaunchAsync()
 void GApplication::runLaunchSteps()
 {
     m_launching = true;
-    // Also when a step throws. The windows close from the event loop, once
-    // no step is left on the stack that might still use them.
-    const auto ended = qScopeGuard([this] {
-        m_launching = false;
-        if (std::exchange(m_quitAfterLaunch, false))
-            QTimer::singleShot(0, this, &GApplication::closeAllWindowsAndQuit);
-    });
+    // Also when a step throws.
+    const auto ended = qScopeGuard([this] { m_launching = false; });
     launchAsync();
 }
 
-void GApplication::endModalDialogs()
+void GApplication::endModalWindows()
 {
+    // Menus first: one may be open above a dialog.
+    while (QWidget *popup = activePopupWidget()) {
+        popup->close();
+        if (activePopupWidget() == popup)
+            break;
+    }
     // Gathered first: ending one dialog may delete others.
     QList<QPointer<QDialog>> open;
     for (QWidget *widget : topLevelWidgets()) {
@@ -397,10 +435,12 @@ void GApplication::endModalDialogs()
             open.append(dialog);
     }
     for (const QPointer<QDialog> &dialog : std::as_const(open)) {
-        // The dialog's own way out first (a running scan is cancelled);
-        // one that stays open to show what it has found ends all the same.
+        // The dialog's own way out first, as its close button takes it (a
+        // question is answered as Escape answers it, a running scan is
+        // cancelled); one that stays open to show what it has found, or a
+        // message box without a way out, ends all the same.
         if (dialog)
-            dialog->reject();
+            dialog->close();
         if (dialog && dialog->isVisible())
             dialog->done(QDialog::Rejected);
     }
@@ -462,6 +502,13 @@ QString GApplication::caughtMessage(const QString &format, const QString &what) 
 }
 
 bool GApplication::notify(QObject *receiver, QEvent *event)
+{
+    ++deliveryDepth;
+    const auto delivered = qScopeGuard([] { --deliveryDepth; });
+    return deliverEvent(receiver, event);
+}
+
+bool GApplication::deliverEvent(QObject *receiver, QEvent *event)
 {
     // Undo macros left by the exception have rolled back their commands by
     // the time it arrives here, so no half-done edit stays recorded as done.

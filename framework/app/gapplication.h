@@ -55,6 +55,14 @@ private:
 // runs or a modal dialog is open), runs the launch steps from the event loop,
 // and turns exceptions that escape event handlers into a message instead of
 // the end of the process.
+//
+// A quit may be asked for at any moment, also from inside the event loop of
+// a modal dialog or menu (a shutdown signal arrives whenever it likes).
+// Closing the windows there would delete what the code beneath still uses
+// (the dialog on its caller's stack, the menu that triggered it): such a
+// quit ends the modal windows by their own way out and closes the windows
+// only once the stack has unwound to the outermost event loop; notify, which
+// every event passes, counts how deeply deliveries nest to tell when.
 class GApplication : public QApplication, public GApplicationAddons
 {
     Q_OBJECT
@@ -107,7 +115,9 @@ public:
     void onTrackingAccepted();
 
     bool event(QEvent *event) override;
-    bool notify(QObject *receiver, QEvent *event) override;
+    // Counts how deeply event deliveries nest, then hands the event to
+    // deliverEvent.
+    bool notify(QObject *receiver, QEvent *event) final;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
@@ -120,10 +130,11 @@ Q_SIGNALS:
 public Q_SLOTS:
     void openFile(const QString &path);
     void queueOpenFile(const QString &path);
-    // True when every window closed; a refusal cancels the quit. While the
-    // launch steps run (they may be building a window, which cannot close
-    // half-built), their dialogs end at once and the windows close as soon
-    // as the steps have returned; true then too.
+    // True when every window closed; a refusal cancels the quit. While a
+    // nested event loop runs (a modal dialog, a menu, a progress window's
+    // steps) or the launch steps do (they may be building a window, which
+    // cannot close half-built), the modal windows end at once and the
+    // windows close as soon as the stack has unwound; true then too.
     bool closeAllWindowsAndQuit();
     virtual void newDocument();
     virtual void openDocument();
@@ -147,12 +158,25 @@ public Q_SLOTS:
     // A modal critical box without parent.
     static void displayCriticalError(const QString &message);
 
+protected:
+    // Delivers one event; an exception that escapes its handler becomes a
+    // message instead of the end of the process.
+    virtual bool deliverEvent(QObject *receiver, QEvent *event);
+
 private:
     class WindowList;
 
     void runLaunchSteps();
-    // Rejects the open modal dialogs, and ends those that stay open.
-    void endModalDialogs();
+    // Something beneath this call runs an event loop of its own, or the
+    // launch steps run.
+    bool loopRunsBeneath() const;
+    bool closeWindows();
+    // Checks from the event loop until nothing is left beneath, then closes
+    // the windows.
+    void closeWindowsOnceUnwound();
+    // Closes the open menus and modal dialogs, and ends the dialogs that
+    // stay open.
+    void endModalWindows();
     void openHeldFiles();
     void holdUntilModalCloses(const QString &path, QWidget *modal);
     QString caughtMessage(const QString &format, const QString &what) const;
@@ -182,8 +206,7 @@ private:
     bool m_firstStart = true;
     bool m_quitting = false;
     bool m_launching = false;
-    // A quit was asked for while the launch steps ran.
-    bool m_quitAfterLaunch = false;
+    bool m_closeScheduled = false;
     // Files that arrived while a modal dialog ran, opened once it closes.
     QStringList m_heldFiles;
     QList<QPointer<QWidget>> m_watchedModals;

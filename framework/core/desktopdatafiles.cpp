@@ -2,9 +2,9 @@
 
 #include "framework/core/boundedtoolrun.h"
 #include "framework/core/glogstream.h"
+#include "framework/core/regularfile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -18,10 +18,17 @@ QString dataFolder()
 
 WriteOutcome writeWhenChanged(const QString &path, const QByteArray &content, const char *logCategory)
 {
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
+    // One byte more than the content tells a longer file apart.
+    QString reason;
+    const std::optional<RegularFile> existing = RegularFile::read(path, content.size() + 1, &reason);
+    if (existing && existing->bytes == content)
         return WriteOutcome::Unchanged;
-    existing.close();
+    // A FIFO, a device or a folder in its place is not the program's to
+    // replace (nor one it could not read).
+    if (!existing && QFileInfo::exists(path)) {
+        gWarning(logCategory) << path << "is left as it is:" << reason;
+        return WriteOutcome::Failed;
+    }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         gWarning(logCategory) << "cannot create the folder of" << path;
         return WriteOutcome::Failed;

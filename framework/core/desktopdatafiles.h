@@ -15,8 +15,9 @@ QString dataFolder();
 
 enum class WriteOutcome { Unchanged, Written, Failed };
 
-// Writes the file unless it holds these bytes already. A failure is logged
-// under `logCategory`.
+// Writes the file unless it holds these bytes already. What is there and
+// is no regular file (a FIFO, a device, a folder) is left alone, as a
+// failure; a failure is logged under `logCategory`.
 WriteOutcome writeWhenChanged(const QString &path, const QByteArray &content, const char *logCategory);
 
 // Starts a desktop database tool ("update-mime-database", ...) on the

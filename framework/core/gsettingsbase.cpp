@@ -1,8 +1,13 @@
 #include "framework/core/gsettingsbase.h"
 
+#include "framework/core/glogstream.h"
+
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 QString GSettingsBase::iniFilePath;
 
@@ -16,6 +21,28 @@ QRecursiveMutex &settingsMutex()
 }
 
 } // namespace
+
+void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, const QStringList &applications)
+{
+    // Where Qt keeps the user's native settings on this system.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QStringList files{folder + QLatin1Char('/') + organization + QStringLiteral(".conf")};
+    for (const QString &application : applications)
+        files.append(folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QStringLiteral(".conf"));
+    for (const QString &file : std::as_const(files)) {
+        const QFileInfo info(file);
+        if (!info.exists() || info.isFile())
+            continue;
+        // Removed when the process ends. Without it, a folder below which
+        // nothing can be made: the settings then start empty and stay so.
+        static QTemporaryDir apart;
+        const QString kept = apart.isValid() ? apart.path() : QStringLiteral("/dev/null");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept);
+        gWarning("GSettings") << file << "is no regular file and is left as it is; the settings of this run are kept"
+                              << "in" << kept;
+        return;
+    }
+}
 
 GSettingsBase::GSettingsBase()
     : m_settings(iniFilePath.isEmpty() ? new QSettings() : new QSettings(iniFilePath, QSettings::IniFormat))

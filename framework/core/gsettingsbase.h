@@ -39,6 +39,14 @@ public:
     // before other threads create settings objects.
     static void setIniFile(const QString &path);
 
+    // Qt opens the user's settings files plainly, so a FIFO or a device in
+    // place of one would block the process for ever. When the file of one of
+    // the organization's applications, or the organization's own, is there
+    // but no regular file, it is left alone: this run keeps its settings in
+    // a private temporary folder instead, and a warning says so. To be
+    // called before any settings object is made.
+    static void keepApartFromIrregularFiles(const QString &organization, const QStringList &applications);
+
 private:
     static QString iniFilePath;
 

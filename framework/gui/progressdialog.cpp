@@ -1,6 +1,7 @@
 #include "framework/gui/progressdialog.h"
 
-#include <QCoreApplication>
+#include "framework/core/eventpass.h"
+
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
@@ -59,7 +60,7 @@ void ProgressDialog::step(const QString &message)
     const qint64 now = m_clock();
     if (now - m_lastEventProcessing > EventProcessingIntervalMs) {
         m_lastEventProcessing = now;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        EventPass::run();
     }
 }
 

@@ -63,11 +63,14 @@ target_compile_definitions(tst_app_colorschemescreens PRIVATE
   HLM_ARTEFACTS_DIR="${CMAKE_BINARY_DIR}/tests/artefacts")
 
 # The start as real processes: shutdown signals at each of its moments (the
-# host sends them through the program's own start-up steps), and a blocked
-# MIME database tool.
+# host sends them through the program's own start-up steps) and in each kind
+# of modal window (the other host opens them through their menu entries), and
+# a blocked MIME database tool.
 hlm_test_program(hlm_startupsignal_host startupsignalhost.cpp LIBS hlm_app)
+hlm_test_program(hlm_modalsignal_host modalsignalhost.cpp LIBS hlm_app Qt6::Test)
 hlm_test(app programstart)
-add_dependencies(tst_app_programstart hemloomZidididaz hlm_startupsignal_host)
+add_dependencies(tst_app_programstart hemloomZidididaz hlm_startupsignal_host hlm_modalsignal_host)
 target_compile_definitions(tst_app_programstart PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
-  HLM_SIGNAL_HOST_PATH="$<TARGET_FILE:hlm_startupsignal_host>")
+  HLM_SIGNAL_HOST_PATH="$<TARGET_FILE:hlm_startupsignal_host>"
+  HLM_MODAL_SIGNAL_HOST_PATH="$<TARGET_FILE:hlm_modalsignal_host>")

@@ -19,9 +19,11 @@ const QString LibraryPath = QStringLiteral("data/Hemloom/hemloomZidididaz/hemloo
 
 } // namespace
 
-// The program's start as real processes, in private folders: a shutdown
-// signal at any moment of it ends the program in order, and the desktop's
-// MIME database tool, blocked, holds up neither the window nor the quit.
+// The program's start and run as real processes, in private folders: a
+// shutdown signal at any moment of the start, or while a modal window is
+// open, ends the program in order; the desktop's MIME database tool,
+// blocked, holds up neither the window nor the quit; and a FIFO in place of
+// a file the start reads is left alone instead of blocking it.
 class TestProgramStart : public QObject
 {
     Q_OBJECT
@@ -31,14 +33,22 @@ private slots:
     void cleanup();
     void shutdownSignalDuringTheStartEndsInOrder_data();
     void shutdownSignalDuringTheStartEndsInOrder();
+    void shutdownSignalInAModalWindowEndsInOrder_data();
+    void shutdownSignalInAModalWindowEndsInOrder();
     void blockedDatabaseToolHoldsUpNoStart();
+    void fifoInPlaceOfAFileHoldsUpNoStart_data();
+    void fifoInPlaceOfAFileHoldsUpNoStart();
 
 private:
-    std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment);
+    std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment,
+                                    const QStringList &arguments = {});
     QProcessEnvironment environment() const;
     // Exit code 0, no crash dump, no crash reporter started, the library
     // file as it was.
     void verifyEndedInOrder(QProcess &process);
+    // The same but with the exit code given, whatever the run made of the
+    // library file.
+    void verifyEndedCleanly(QProcess &process, int exitCode = 0);
     // Processes started in this test's folders whose command line holds the
     // argument; all of them without one.
     QList<pid_t> processesWith(const QByteArray &argument = QByteArray()) const;
@@ -72,11 +82,12 @@ QProcessEnvironment TestProgramStart::environment() const
     return privateProgramEnvironment(*m_tree);
 }
 
-std::unique_ptr<QProcess> TestProgramStart::start(const QString &program, const QProcessEnvironment &environment)
+std::unique_ptr<QProcess> TestProgramStart::start(const QString &program, const QProcessEnvironment &environment,
+                                                  const QStringList &arguments)
 {
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
-    process->start(program, {});
+    process->start(program, arguments);
     if (!process->waitForStarted())
         qFatal("cannot start %s", qPrintable(program));
     return process;
@@ -103,16 +114,21 @@ QList<pid_t> TestProgramStart::processesWith(const QByteArray &argument) const
 
 void TestProgramStart::verifyEndedInOrder(QProcess &process)
 {
+    verifyEndedCleanly(process);
+    QFile library(m_tree->path(LibraryPath));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    QCOMPARE(library.readAll(), m_library);
+}
+
+void TestProgramStart::verifyEndedCleanly(QProcess &process, int exitCode)
+{
     QVERIFY2(process.waitForFinished(30000), "the program did not end");
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.exitCode(), exitCode);
     const QString crashFolder = m_tree->path(QStringLiteral("tmp/hemloom-%1/hemloomzidididaz-crashlogs").arg(::getuid()));
     const QStringList dumps = QDir(crashFolder).entryList(QDir::Files);
     QVERIFY2(dumps.isEmpty(), qPrintable(dumps.join(u' ')));
     QVERIFY(processesWith("--report-crash").isEmpty());
-    QFile library(m_tree->path(LibraryPath));
-    QVERIFY(library.open(QIODevice::ReadOnly));
-    QCOMPARE(library.readAll(), m_library);
 }
 
 void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder_data()
@@ -162,6 +178,51 @@ void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder()
     QCOMPARE(program->readAllStandardError().contains(WindowShownText), windowShown);
 }
 
+void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder_data()
+{
+    QTest::addColumn<QByteArray>("opened"); // see modalsignalhost.cpp
+    QTest::addColumn<QByteArray>("signal");
+    QTest::addColumn<QByteArray>("window");
+
+    QTest::newRow("close request in Preferences") << QByteArray("preferences") << QByteArray("TERM")
+                                                  << QByteArray("PreferencesDialog");
+    QTest::newRow("end of session in Preferences") << QByteArray("preferences") << QByteArray("HUP")
+                                                   << QByteArray("PreferencesDialog");
+    QTest::newRow("close request in the About box") << QByteArray("about") << QByteArray("TERM") << QByteArray("About");
+    QTest::newRow("close request at a question") << QByteArray("remove-folder") << QByteArray("TERM")
+                                                 << QByteArray("QMessageBox");
+    QTest::newRow("end of session in the file dialog of a backup") << QByteArray("create-backup") << QByteArray("HUP")
+                                                                  << QByteArray("QFileDialog");
+    QTest::newRow("close request in the catalog's options") << QByteArray("save-catalog-pdf") << QByteArray("TERM")
+                                                           << QByteArray("CatalogExportDialog");
+    QTest::newRow("close request in the feedback dialog") << QByteArray("feedback") << QByteArray("TERM")
+                                                         << QByteArray("FeedbackDialog");
+    QTest::newRow("close request in a folder's menu") << QByteArray("folder menu") << QByteArray("TERM")
+                                                     << QByteArray("FolderActionsMenu");
+}
+
+// The signal comes while the modal window's own event loop runs, with an
+// edit of the library not saved yet: the window ends by its own way out (a
+// question is answered no), and the program closes as a quit from the menu
+// would, saving the edit.
+void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder()
+{
+    QFETCH(QByteArray, opened);
+    QFETCH(QByteArray, signal);
+    QFETCH(QByteArray, window);
+    QProcessEnvironment signalling = environment();
+    signalling.insert(QStringLiteral("HLM_OPEN"), QString::fromLatin1(opened));
+    signalling.insert(QStringLiteral("HLM_SIGNAL"), QString::fromLatin1(signal));
+
+    auto program = start(QStringLiteral(HLM_MODAL_SIGNAL_HOST_PATH), signalling, {QStringLiteral("--disable-tracking")});
+    verifyEndedCleanly(*program);
+    QVERIFY(program->readAllStandardError().contains("shutdown signal sent in " + window + '\n'));
+    QFile library(m_tree->path(LibraryPath));
+    QVERIFY(library.open(QIODevice::ReadOnly));
+    const QByteArray saved = library.readAll();
+    QVERIFY2(saved.contains("unsaved") && saved.contains(QFile::encodeName(m_tree->path("designs"))), saved.constData());
+}
+
 // A FIFO among the MIME packages blocks the desktop's database tool for
 // ever, and with no database written every later start runs it again: the
 // window comes all the same, and the tool is ended after its limit.
@@ -188,6 +249,51 @@ void TestProgramStart::blockedDatabaseToolHoldsUpNoStart()
     ::kill(pid_t(next->processId()), SIGTERM);
     verifyEndedInOrder(*next);
     QVERIFY(processesWith(mimeFolder).isEmpty());
+}
+
+void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart_data()
+{
+    QTest::addColumn<QString>("path"); // in the tree
+    QTest::addColumn<QByteArray>("awaited"); // on standard error
+    QTest::addColumn<bool>("warned"); // a warning names the FIFO
+    QTest::addColumn<int>("exitCode");
+
+    QTest::newRow("thumbnailer entry") << QStringLiteral("data/thumbnailers/hemloomZidididaz.thumbnailer")
+                                       << WindowShownText << true << 0;
+    QTest::newRow("MIME package") << QStringLiteral("data/mime/packages/hemloomZidididaz-designs.xml")
+                                  << WindowShownText << true << 0;
+    QTest::newRow("MIME database cache") << QStringLiteral("data/mime/mime.cache") << WindowShownText << true << 0;
+    QTest::newRow("registry") << QStringLiteral("config/hemloom/user-registry.ini") << WindowShownText << false << 0;
+    QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf") << WindowShownText << true << 0;
+    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << WindowShownText << true << 0;
+    // The library cannot be done without: the user is told, and the
+    // program ends once the message is closed.
+    QTest::newRow("library") << LibraryPath << QByteArray("the library could not be loaded") << false << 1;
+}
+
+// Each of these reads would wait for ever for a writer to the FIFO, and no
+// shutdown signal would end the wait: the start goes on (or ends with its
+// message), the FIFO stays as it is, and a close request ends the program.
+void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, awaited);
+    QFETCH(bool, warned);
+    QFETCH(int, exitCode);
+    const QByteArray fifo = QFile::encodeName(m_tree->path(path));
+    QFile::remove(m_tree->path(path));
+    QDir().mkpath(QFileInfo(m_tree->path(path)).path());
+    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+
+    auto program = start(QStringLiteral(HLM_PROGRAM_PATH), environment(), {QStringLiteral("--disable-tracking")});
+    const QByteArray error = readErrorUntil(*program, awaited, 20000);
+    QVERIFY2(error.contains(awaited), error.constData());
+    if (warned)
+        QVERIFY2(error.contains('"' + fifo + '"') && error.contains("left as it is"), error.constData());
+    ::kill(pid_t(program->processId()), SIGTERM);
+    verifyEndedCleanly(*program, exitCode);
+    struct stat status{};
+    QVERIFY(::lstat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

@@ -5,6 +5,7 @@
 #include "framework/core/gsettings.h"
 #include "framework/gui/documenttype.h"
 #include "framework/gui/gmainwindow.h"
+#include "framework/gui/progressdialog.h"
 #include "framework/properties/gproject.h"
 #include "framework/properties/gundomacro.h"
 #include "framework/properties/gundostack.h"
@@ -19,6 +20,8 @@
 #include <QDialog>
 #include <QFileOpenEvent>
 #include <QLocalSocket>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -189,6 +192,8 @@ private Q_SLOTS:
     void lastWindowClosingQuits_data();
     void lastWindowClosingQuits();
     void closeAllWindowsStopsAtRefusal();
+    void quitInsideANestedLoopClosesOnceItsCallerReturned_data();
+    void quitInsideANestedLoopClosesOnceItsCallerReturned();
     void secondStartBringsWindowsForward();
     void exceptionFromEventHandlerIsCaught_data();
     void exceptionFromEventHandlerIsCaught();
@@ -516,6 +521,70 @@ void TestGApplication::closeAllWindowsStopsAtRefusal()
     TestWindow::refusing.clear();
     QVERIFY(quitsDuring(app(), [&] { QVERIFY(app().closeAllWindowsAndQuit()); }));
     QVERIFY(app().isQuitting());
+    QCOMPARE(app().windowCount(), 0);
+}
+
+void TestGApplication::quitInsideANestedLoopClosesOnceItsCallerReturned_data()
+{
+    // Runs a modal window of the window on the caller's stack; its answer.
+    QTest::addColumn<std::function<int(QWidget *)>>("run");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("dialog is rejected") << std::function<int(QWidget *)>([](QWidget *parent) {
+        QDialog dialog(parent);
+        return dialog.exec();
+    }) << int(QDialog::Rejected);
+    QTest::newRow("question is answered as Escape answers it")
+        << std::function<int(QWidget *)>([](QWidget *parent) {
+               QMessageBox box(QMessageBox::Question, QStringLiteral("Remove?"), QStringLiteral("Remove the folder?"),
+                               QMessageBox::Yes | QMessageBox::No, parent);
+               return box.exec();
+           })
+        << int(QMessageBox::No);
+    QTest::newRow("menu closes without a choice") << std::function<int(QWidget *)>([](QWidget *parent) {
+        QMenu menu(parent);
+        menu.addAction(QStringLiteral("Remove"));
+        return menu.exec(parent->mapToGlobal(QPoint(10, 10))) ? 1 : 0;
+    }) << 0;
+    QTest::newRow("operation under a progress window is cancelled")
+        << std::function<int(QWidget *)>([](QWidget *parent) {
+               ProgressDialog progress(parent);
+               progress.showProgress();
+               const QDeadlineTimer limit(10000);
+               while (progress.abortState() == 0 && !limit.hasExpired())
+                   progress.step(QString());
+               progress.hideProgress();
+               return progress.abortState();
+           })
+        << 2;
+}
+
+// The quit comes inside the modal window's own event loop, as a shutdown
+// signal may: the window ends by its own way out, and the document windows
+// close only once its caller has returned, for that still holds the modal
+// window and may still use the document window.
+void TestGApplication::quitInsideANestedLoopClosesOnceItsCallerReturned()
+{
+    QFETCH(std::function<int(QWidget *)>, run);
+    QFETCH(int, answer);
+    auto *window = new TestWindow;
+    window->show();
+    const QPointer<TestWindow> kept(window);
+    bool keptUntilReturn = false;
+    int given = -1;
+    QTimer::singleShot(0, &app(), [&] {
+        QTimer::singleShot(0, &app(), [&] { QVERIFY(app().closeAllWindowsAndQuit()); });
+        given = run(window);
+        keptUntilReturn = kept && kept->isVisible();
+    });
+    // Ended by the quit, else by the guard.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &app(), [] { QCoreApplication::exit(42); });
+    guard.start(10000);
+    QCOMPARE(app().exec(), 0);
+    QVERIFY(keptUntilReturn);
+    QCOMPARE(given, answer);
+    QVERIFY(kept.isNull());
     QCOMPARE(app().windowCount(), 0);
 }
 
