@@ -8,10 +8,10 @@
 
 namespace Interop {
 
-OpenedFile openRegularFile(const std::string &path)
+OpenedFile openRegularFile(const std::string &path, bool refuseLink)
 {
     OpenedFile file;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (refuseLink ? O_NOFOLLOW : 0));
     if (fd < 0) {
         file.error = errno;
         return file;

@@ -18,7 +18,8 @@ struct OpenedFile
 
 // Opens `path` read-only with O_NONBLOCK (which changes nothing for a
 // regular file) and close-on-exec; a FIFO, a device or a folder is closed
-// again at once.
-OpenedFile openRegularFile(const std::string &path);
+// again at once. With `refuseLink`, a name that is itself a symbolic link
+// is refused instead of followed.
+OpenedFile openRegularFile(const std::string &path, bool refuseLink = false);
 
 } // namespace Interop

@@ -1,10 +1,10 @@
 #include "framework/core/regularfile.h"
 
+#include "interop/regularfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,28 +29,24 @@ enum class Oversize { ReadPart, Refuse };
 std::optional<RegularFile> readRegularFile(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink,
                                            Oversize oversize)
 {
-    // Non-blocking, so that opening a FIFO with no writer returns at once.
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (refuseLink ? O_NOFOLLOW : 0));
-    if (fd < 0)
-        return refuse(reason, systemReason(errno));
+    const Interop::OpenedFile opened = Interop::openRegularFile(QFile::encodeName(path).toStdString(), refuseLink);
+    if (opened.fd < 0) {
+        if (opened.error != 0)
+            return refuse(reason, systemReason(opened.error));
+        return refuse(reason, QCoreApplication::translate("RegularFile", "not a regular file"));
+    }
     struct Closer
     {
         int fd;
         ~Closer() { ::close(fd); }
-    } closer{fd};
+    } closer{opened.fd};
+    const int fd = opened.fd;
 
-    struct stat status{};
-    if (::fstat(fd, &status) != 0)
-        return refuse(reason, systemReason(errno));
-    if (!S_ISREG(status.st_mode))
-        return refuse(reason, QCoreApplication::translate("RegularFile", "not a regular file"));
-
-    if (oversize == Oversize::Refuse && maxBytes >= 0 && qint64(status.st_size) > maxBytes)
+    if (oversize == Oversize::Refuse && maxBytes >= 0 && qint64(opened.size) > maxBytes)
         return refuse(reason, QCoreApplication::translate("RegularFile", "file too large"));
 
     RegularFile file;
-    file.size = qint64(status.st_size);
+    file.size = qint64(opened.size);
     const qint64 wanted = maxBytes < 0 ? file.size : qMin(file.size, maxBytes);
     file.bytes.resize(qsizetype(wanted));
     qint64 done = 0;
