@@ -128,7 +128,7 @@ void PropertiesBox::setSelectedFiles(const QList<QSharedPointer<IFile>> &files)
         observeSingleFile(true);
         observableChanged(nullptr);
     } else {
-        ElidedLabel *file = fileLabel();
+        ElidedLabel *file = m_values.at(FileRow);
         file->setText(m_selectedFiles.isEmpty() ? tr("none selected")
                                                 : tr("%n selected", "", int(m_selectedFiles.size())));
         file->setExplicitToolTip(QString());
@@ -180,8 +180,8 @@ void PropertiesBox::observableChanged(Observable *observable)
     IFile *file = m_selectedFiles.first().data();
     const auto changed = [observable](Property *property) { return !observable || observable == property; };
     if (changed(file->pathProperty())) {
-        fileLabel()->setText(QFileInfo(file->path()).fileName());
-        fileLabel()->setExplicitToolTip(QDir::toNativeSeparators(file->path()));
+        m_values.at(FileRow)->setText(QFileInfo(file->path()).fileName());
+        m_values.at(FileRow)->setExplicitToolTip(QDir::toNativeSeparators(file->path()));
     }
     if (changed(file->nameProperty()))
         m_values.at(NameRow)->setText(file->name());
@@ -211,12 +211,7 @@ void PropertiesBox::scrollToBottom()
     bar->setValue(bar->maximum());
 }
 
-ElidedLabel *PropertiesBox::fileLabel() const
-{
-    return static_cast<ElidedLabel *>(m_values.at(FileRow));
-}
-
-QLabel *PropertiesBox::addRow(const QString &caption, Qt::TextElideMode elide)
+ElidedLabel *PropertiesBox::addRow(const QString &caption, Qt::TextElideMode elide)
 {
     const int row = m_grid->rowCount() == 1 && !m_grid->itemAtPosition(0, 0) ? 0 : m_grid->rowCount();
     auto *captionLabel = new QLabel(caption + QStringLiteral(":"), m_scrollWidget);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/elidedlabel.h"
 #include "framework/gui/gsidebarbox.h"
 #include "framework/properties/observer.h"
 
@@ -8,7 +9,6 @@
 
 #include <functional>
 
-class ElidedLabel;
 class IFile;
 class Project;
 class PropertyDescriptionString;
@@ -42,7 +42,7 @@ public:
     int minimumContentWidth() const;
 
     // The value labels: File, Name, Size, Stitches, Colors.
-    QList<QLabel *> valueLabels() const { return m_values; }
+    QList<ElidedLabel *> valueLabels() const { return m_values; }
     QLabel *nameCaption() const { return m_nameCaption; }
     // Hidden unless the one selected design has a problem.
     QLabel *problemLabel() const { return m_problem; }
@@ -60,8 +60,7 @@ public slots:
     void scrollToBottom();
 
 private:
-    QLabel *addRow(const QString &caption, Qt::TextElideMode elide);
-    ElidedLabel *fileLabel() const;
+    ElidedLabel *addRow(const QString &caption, Qt::TextElideMode elide);
     void observeSingleFile(bool observe);
     QWidget *captioned(const QString &caption, QWidget *editor);
 
@@ -72,7 +71,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     QGridLayout *m_grid = nullptr;
     QList<QLabel *> m_captionLabels;
-    QList<QLabel *> m_values;
+    QList<ElidedLabel *> m_values;
     QLabel *m_nameCaption = nullptr;
     QLabel *m_problem = nullptr;
     ProblemSource m_problemSource;
