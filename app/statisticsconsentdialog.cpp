@@ -8,6 +8,7 @@
 #include "tracking/metrics.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,7 +43,7 @@ StatisticsConsentDialog::StatisticsConsentDialog(QWidget *parent)
     m_declineButton = buttons->addButton(tr("Decline"), QDialogButtonBox::RejectRole);
     m_acceptButton->setObjectName(QStringLiteral("acceptButton"));
     m_declineButton->setObjectName(QStringLiteral("declineButton"));
-    // Neither answer is taken by pressing Enter without reading.
+    // A focused auto-default button would take Return itself.
     m_acceptButton->setAutoDefault(false);
     m_declineButton->setAutoDefault(false);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -57,8 +58,24 @@ StatisticsConsentDialog::StatisticsConsentDialog(QWidget *parent)
 void StatisticsConsentDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    // The button box has just made Accept the default button, as it does
+    // for its first accept button whenever it is shown; undone, so that
+    // Accept is not drawn as the answer Enter would give.
+    m_acceptButton->setDefault(false);
+    m_declineButton->setDefault(false);
     if (m_hasText)
         Metrics::markTrackingAgreementPresented();
+}
+
+void StatisticsConsentDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Taken here, whichever button has the focus: pressing Enter without
+    // reading is no answer.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool askStatisticsConsent(QWidget *parent)

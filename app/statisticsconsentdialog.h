@@ -9,6 +9,8 @@ class QPushButton;
 // Asks the user once, at the first start, whether usage statistics may be
 // sent: the consent text in the interface language, with Accept and
 // Decline. Showing the dialog is recorded as the text's presentation.
+// Consent is given only by choosing Accept: the dialog has no default
+// button, so Return or Enter takes neither answer; Escape declines.
 class StatisticsConsentDialog : public QDialog
 {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QLabel *m_textLabel;

@@ -193,6 +193,8 @@ private slots:
     void consentAtFirstStartDecidesWhatIsSent_data();
     void consentAtFirstStartDecidesWhatIsSent();
     void consentDialogShowsTheTextInTheInterfaceLanguage();
+    void consentDialogIsAnsweredOnlyByItsButtons_data();
+    void consentDialogIsAnsweredOnlyByItsButtons();
     void helpActionsDropDocumentation();
     void dataFolderIsChosenAndRemembered();
     void revealDiagnosticLogBeforeAnyScan();
@@ -591,6 +593,68 @@ void TestHemloomApplication::consentDialogShowsTheTextInTheInterfaceLanguage()
     QCOMPARE(german.textLabel()->text(), statisticsConsentPage(QStringLiteral("de")));
     QVERIFY(german.textLabel()->text() != statisticsConsentPage(QStringLiteral("en")));
     switchTranslations(translationState(), QStringLiteral("en"));
+}
+
+void TestHemloomApplication::consentDialogIsAnsweredOnlyByItsButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    // Where the key goes: "dialog", the widget that has the focus after
+    // the dialog was shown, or the named button once Tab moved the focus there.
+    QTest::addColumn<QString>("target");
+    // The dialog's result, or -1 while it stays open.
+    QTest::addColumn<int>("result");
+    const int open = -1;
+    QTest::newRow("Return on the dialog") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "dialog" << open;
+    QTest::newRow("Return on the focus") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "focus" << open;
+    QTest::newRow("Return on Accept after Tab")
+        << int(Qt::Key_Return) << Qt::KeyboardModifiers() << "acceptButton" << open;
+    QTest::newRow("keypad Enter on the dialog")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "dialog" << open;
+    QTest::newRow("keypad Enter on the focus")
+        << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << "focus" << open;
+    QTest::newRow("Escape on the dialog declines")
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << "dialog" << int(QDialog::Rejected);
+    QTest::newRow("Escape on the focus declines")
+        << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << "focus" << int(QDialog::Rejected);
+    QTest::newRow("Space on Accept after Tab accepts")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers() << "acceptButton" << int(QDialog::Accepted);
+    QTest::newRow("Space on Decline after Tab declines")
+        << int(Qt::Key_Space) << Qt::KeyboardModifiers() << "declineButton" << int(QDialog::Rejected);
+}
+
+// Enter pressed without reading gave consent: the button box makes its
+// first accept button the default whenever it is shown.
+void TestHemloomApplication::consentDialogIsAnsweredOnlyByItsButtons()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, target);
+    QFETCH(int, result);
+    makeApplication();
+    StatisticsConsentDialog dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QVERIFY(!dialog.acceptButton()->isDefault());
+    QVERIFY(!dialog.declineButton()->isDefault());
+    QVERIFY(QApplication::focusWidget() != dialog.acceptButton());
+
+    QWidget *receiver = &dialog;
+    if (target == QLatin1String("focus")) {
+        receiver = QApplication::focusWidget();
+    } else if (target != QLatin1String("dialog")) {
+        receiver = dialog.findChild<QPushButton *>(target);
+        for (int tabs = 0; tabs < 5 && QApplication::focusWidget() != receiver; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), receiver);
+    }
+    QVERIFY(receiver);
+    QTest::keyClick(receiver, Qt::Key(key), modifiers);
+    QCOMPARE(dialog.isVisible(), result == -1);
+    QCOMPARE(finished.size(), result == -1 ? 0 : 1);
+    if (result != -1)
+        QCOMPARE(finished.first().first().toInt(), result);
 }
 
 void TestHemloomApplication::helpActionsDropDocumentation()
