@@ -182,9 +182,11 @@ bool GApplication::closeAllWindowsAndQuit()
     if (loopRunsBeneath()) {
         endModalWindows();
         closeWindowsOnceUnwound();
-        return true;
+        return false;
     }
-    return closeWindows();
+    const bool closed = closeWindows();
+    emit closeAllWindowsFinished(closed);
+    return closed;
 }
 
 bool GApplication::loopRunsBeneath() const
@@ -225,8 +227,8 @@ void GApplication::closeWindowsOnceUnwound()
             closeWindowsOnceUnwound();
             return;
         }
-        if (m_quitting)
-            closeWindows();
+        // Not quitting any more: a close meanwhile was refused.
+        emit closeAllWindowsFinished(m_quitting && closeWindows());
     });
 }
 

@@ -126,15 +126,20 @@ Q_SIGNALS:
     void syncSettings();
     void paletteChanged();
     void criticalError(const QString &message);
+    // The outcome of closeAllWindowsAndQuit: whether every window closed.
+    void closeAllWindowsFinished(bool everyWindowClosed);
 
 public Q_SLOTS:
     void openFile(const QString &path);
     void queueOpenFile(const QString &path);
-    // True when every window closed; a refusal cancels the quit. While a
-    // nested event loop runs (a modal dialog, a menu, a progress window's
-    // steps) or the launch steps do (they may be building a window, which
-    // cannot close half-built), the modal windows end at once and the
-    // windows close as soon as the stack has unwound; true then too.
+    // Closes every window and quits; true only when every window has closed
+    // by the time it returns. A refusal cancels the quit. While a nested
+    // event loop runs (a modal dialog, a menu, a progress window's steps) or
+    // the launch steps do (they may be building a window, which cannot close
+    // half-built), the modal windows end at once and the windows close only
+    // once the stack has unwound: false then, as none has closed yet.
+    // closeAllWindowsFinished follows every call with the outcome, at once
+    // or after that wait (once for the calls that joined one close).
     bool closeAllWindowsAndQuit();
     virtual void newDocument();
     virtual void openDocument();

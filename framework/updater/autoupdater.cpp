@@ -10,13 +10,20 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 
 AutoUpdater::AutoUpdater(const QString &updatePublicKey, QSharedPointer<GUrlProvider> urlProvider)
     : m_feed(std::move(urlProvider))
     , m_updatePublicKey(updatePublicKey.isEmpty() ? GSettings().updatePublicKey() : updatePublicKey)
-    , m_closeAllWindows([] {
+    , m_closeAllWindows([](const ClosedCallback &closed) {
         GApplication *application = GApplication::instance();
-        return !application || application->closeAllWindowsAndQuit();
+        if (!application) {
+            closed(true);
+            return;
+        }
+        QObject::connect(application, &GApplication::closeAllWindowsFinished, application, closed,
+                         Qt::SingleShotConnection);
+        application->closeAllWindowsAndQuit();
     })
 {
     connect(&m_feed, &UpdateFeed::updateAvailable, this, [this] { showUpdaterDialog(); });
@@ -68,8 +75,20 @@ void AutoUpdater::installUpdate(const QString &installerFile)
         return;
     }
 
-    if (m_closeAllWindows && !m_closeAllWindows())
+    if (!m_closeAllWindows) {
+        startInstaller(program, installerFile);
         return;
+    }
+    // The installer replaces the program's files: never while a window is
+    // still open.
+    m_closeAllWindows([updater = QPointer<AutoUpdater>(this), program, installerFile](bool everyWindowClosed) {
+        if (updater && everyWindowClosed)
+            updater->startInstaller(program, installerFile);
+    });
+}
+
+void AutoUpdater::startInstaller(const QString &program, const QString &installerFile)
+{
     const QStringList arguments = installerArguments(installerFile, QDir::separator());
     if (!Platform::installerStarter().startDetached(program, arguments))
         messageBoxCritical(tr("Failed to start update"), tr("Failed to start:\n%1 /i %2").arg(program, installerFile));

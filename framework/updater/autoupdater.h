@@ -32,17 +32,23 @@ public:
     void showUpdaterDialog();
     void showDownloadDialog(const QString &downloadUrl, const QString &downloadSignature);
     // Checks that the installer can be started, then closes every window
-    // and starts it; a refused close cancels it silently.
+    // and starts it once they have all closed; a refused close cancels it
+    // silently.
     void installUpdate(const QString &installerFile);
 
     UpdateFeed &feed() { return m_feed; }
 
-    // Closes every window and quits; false when a window refused. The
+    // Closes every window and quits, then calls back with whether every
+    // window closed: at once, or once the closing could take place (it may
+    // have to wait until a modal dialog's loop has returned). The
     // application object's by default.
-    using WindowCloser = std::function<bool()>;
+    using ClosedCallback = std::function<void(bool everyWindowClosed)>;
+    using WindowCloser = std::function<void(const ClosedCallback &closed)>;
     void setWindowCloser(WindowCloser closer) { m_closeAllWindows = std::move(closer); }
 
 private:
+    void startInstaller(const QString &program, const QString &installerFile);
+
     UpdateFeed m_feed;
     QString m_updatePublicKey;
     WindowCloser m_closeAllWindows;

@@ -194,6 +194,8 @@ private Q_SLOTS:
     void closeAllWindowsStopsAtRefusal();
     void quitInsideANestedLoopClosesOnceItsCallerReturned_data();
     void quitInsideANestedLoopClosesOnceItsCallerReturned();
+    void quitInsideANestedLoopReportsWhetherEveryWindowClosed_data();
+    void quitInsideANestedLoopReportsWhetherEveryWindowClosed();
     void secondStartBringsWindowsForward();
     void exceptionFromEventHandlerIsCaught_data();
     void exceptionFromEventHandlerIsCaught();
@@ -508,6 +510,7 @@ void TestGApplication::closeAllWindowsStopsAtRefusal()
         window->show();
     }
     TestWindow::refusing = {QStringLiteral("/b.tdoc")};
+    QSignalSpy finished(&app(), &GApplication::closeAllWindowsFinished);
     QEvent close(QEvent::Close);
     QVERIFY(!quitsDuring(app(), [&] {
         QVERIFY(QCoreApplication::sendEvent(&app(), &close));
@@ -522,6 +525,9 @@ void TestGApplication::closeAllWindowsStopsAtRefusal()
     QVERIFY(quitsDuring(app(), [&] { QVERIFY(app().closeAllWindowsAndQuit()); }));
     QVERIFY(app().isQuitting());
     QCOMPARE(app().windowCount(), 0);
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(0).first().toBool(), false);
+    QCOMPARE(finished.at(1).first().toBool(), true);
 }
 
 void TestGApplication::quitInsideANestedLoopClosesOnceItsCallerReturned_data()
@@ -572,7 +578,8 @@ void TestGApplication::quitInsideANestedLoopClosesOnceItsCallerReturned()
     bool keptUntilReturn = false;
     int given = -1;
     QTimer::singleShot(0, &app(), [&] {
-        QTimer::singleShot(0, &app(), [&] { QVERIFY(app().closeAllWindowsAndQuit()); });
+        // Nothing has closed when it returns.
+        QTimer::singleShot(0, &app(), [&] { QVERIFY(!app().closeAllWindowsAndQuit()); });
         given = run(window);
         keptUntilReturn = kept && kept->isVisible();
     });
@@ -586,6 +593,60 @@ void TestGApplication::quitInsideANestedLoopClosesOnceItsCallerReturned()
     QCOMPARE(given, answer);
     QVERIFY(kept.isNull());
     QCOMPARE(app().windowCount(), 0);
+}
+
+void TestGApplication::quitInsideANestedLoopReportsWhetherEveryWindowClosed_data()
+{
+    QTest::addColumn<QStringList>("refusing");
+    QTest::addColumn<int>("left");
+    QTest::newRow("every window closes") << QStringList() << 0;
+    QTest::newRow("a window refuses") << QStringList{QStringLiteral("/b.tdoc")} << 1;
+}
+
+// Inside a modal dialog's loop the quit used to report success at once,
+// also when a window would refuse later: the updater then started the
+// installer with the program still open.
+void TestGApplication::quitInsideANestedLoopReportsWhetherEveryWindowClosed()
+{
+    QFETCH(QStringList, refusing);
+    QFETCH(int, left);
+    for (const QString &file : {QStringLiteral("/a.tdoc"), QStringLiteral("/b.tdoc")}) {
+        auto *window = new TestWindow;
+        window->setCurrentFile(file);
+        window->show();
+    }
+    TestWindow::refusing = refusing;
+    std::optional<bool> returned;
+    std::optional<bool> reported;
+    int openWhenReported = -1;
+    connect(&app(), &GApplication::closeAllWindowsFinished, &app(), [&](bool everyWindowClosed) {
+        reported = everyWindowClosed;
+        const QList<GMainWindow *> windows = app().windows();
+        openWhenReported = int(std::count_if(windows.cbegin(), windows.cend(),
+                                             [](const GMainWindow *window) { return window->isVisible(); }));
+        if (!everyWindowClosed)
+            QCoreApplication::exit(42);
+    });
+    QTimer::singleShot(0, &app(), [&] {
+        QDialog dialog(app().windows().first());
+        QTimer::singleShot(0, &app(), [&] {
+            returned = app().closeAllWindowsAndQuit();
+            QVERIFY(!reported);
+        });
+        dialog.exec();
+        QVERIFY(!reported);
+    });
+    // Ended by the quit or by the refusal, else by the guard.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &app(), [] { QCoreApplication::exit(43); });
+    guard.start(10000);
+    QCOMPARE(app().exec(), left == 0 ? 0 : 42);
+    QCOMPARE(returned, std::optional<bool>(false));
+    QCOMPARE(reported, std::optional<bool>(left == 0));
+    QCOMPARE(openWhenReported, left);
+    QCOMPARE(app().windowCount(), left);
+    QCOMPARE(app().isQuitting(), left == 0);
 }
 
 void TestGApplication::secondStartBringsWindowsForward()

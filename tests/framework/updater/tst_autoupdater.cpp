@@ -75,7 +75,8 @@ private slots:
     void verifiedUpdateIsInstalledAfterTheWindowsClosed();
     void updateWithAForeignSignatureIsNeverInstalled();
     void backgroundCheckLeavesSkippedVersionsOut();
-    void refusedWindowCloseCancelsTheInstallation();
+    void installerWaitsForEveryWindowToClose_data();
+    void installerWaitsForEveryWindowToClose();
     void installerThatCannotStartKeepsTheWindowsOpen_data();
     void installerThatCannotStartKeepsTheWindowsOpen();
     void failedStartIsReported();
@@ -186,9 +187,9 @@ void TestAutoUpdater::formsTheInstallerArguments()
 
 void TestAutoUpdater::acceptOffer(AutoUpdater &updater)
 {
-    updater.setWindowCloser([this] {
+    updater.setWindowCloser([this](const AutoUpdater::ClosedCallback &closed) {
         m_events.append(QStringLiteral("close windows"));
-        return true;
+        closed(true);
     });
     updater.checkForUpdates();
     QTRY_COMPARE(openDialogs<UpdaterDialog>().size(), 1);
@@ -247,13 +248,45 @@ void TestAutoUpdater::backgroundCheckLeavesSkippedVersionsOut()
     QVERIFY(boxes.shown().isEmpty());
 }
 
-void TestAutoUpdater::refusedWindowCloseCancelsTheInstallation()
+void TestAutoUpdater::installerWaitsForEveryWindowToClose_data()
 {
+    QTest::addColumn<bool>("deferred");
+    QTest::addColumn<bool>("everyWindowClosed");
+    QTest::addColumn<QStringList>("events");
+    QTest::newRow("closed at once") << false << true << QStringList{"close windows", "start"};
+    QTest::newRow("refused at once") << false << false << QStringList{"close windows"};
+    QTest::newRow("closed once the modal loop returned")
+        << true << true << QStringList{"close windows", "windows closed", "start"};
+    QTest::newRow("refused once the modal loop returned")
+        << true << false << QStringList{"close windows", "windows closed"};
+}
+
+// Asked inside a modal dialog's loop, the windows close only once that loop
+// has returned, or stay open when one refuses: the installer waits for the
+// outcome and is never started beside an open window.
+void TestAutoUpdater::installerWaitsForEveryWindowToClose()
+{
+    QFETCH(bool, deferred);
+    QFETCH(bool, everyWindowClosed);
+    QFETCH(QStringList, events);
     RecordingMessageBoxes boxes;
     AutoUpdater updater(m_publicKey);
-    updater.setWindowCloser([] { return false; });
+    AutoUpdater::ClosedCallback finishClosing;
+    updater.setWindowCloser([&](const AutoUpdater::ClosedCallback &closed) {
+        m_events.append(QStringLiteral("close windows"));
+        if (deferred)
+            finishClosing = closed;
+        else
+            closed(everyWindowClosed);
+    });
     updater.installUpdate(downloadedInstaller());
-    QVERIFY(m_starter.started.isEmpty());
+    if (deferred) {
+        QCOMPARE(m_events, QStringList{"close windows"});
+        m_events.append(QStringLiteral("windows closed"));
+        finishClosing(everyWindowClosed);
+    }
+    QCOMPARE(m_events, events);
+    QCOMPARE(m_starter.started.size(), everyWindowClosed ? 1 : 0);
     QVERIFY(boxes.shown().isEmpty());
 }
 
@@ -292,7 +325,7 @@ void TestAutoUpdater::installerThatCannotStartKeepsTheWindowsOpen()
     RecordingMessageBoxes boxes;
     AutoUpdater updater(m_publicKey);
     bool closed = false;
-    updater.setWindowCloser([&closed] { return closed = true; });
+    updater.setWindowCloser([&closed](const AutoUpdater::ClosedCallback &finish) { finish(closed = true); });
     const QString path = downloaded ? downloadedInstaller() : m_temp.filePath(QStringLiteral("gone.msi"));
 
     updater.installUpdate(path);
@@ -309,7 +342,7 @@ void TestAutoUpdater::failedStartIsReported()
     RecordingMessageBoxes boxes;
     m_starter.succeed = false;
     AutoUpdater updater(m_publicKey);
-    updater.setWindowCloser([] { return true; });
+    updater.setWindowCloser([](const AutoUpdater::ClosedCallback &closed) { closed(true); });
     const QString path = downloadedInstaller();
     updater.installUpdate(path);
     QCOMPARE(boxes.shown().size(), 1);
