@@ -8,6 +8,7 @@
 #include "framework/core/desktopinteraction.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
+#include "framework/core/gsettingsbase.h"
 #include "framework/core/systeminquiry.h"
 #include "framework/feedback/feedbackdialog.h"
 #include "framework/gui/gsvgiconengine.h"
@@ -228,6 +229,7 @@ void HemloomApplication::launchAsync()
         if (isQuitting())
             return;
         window->show();
+        showSettingsKeptApartNotice();
         if (mode == RenderCrashGuard::Paused)
             showRenderPausedNotice(UnexplainedReason, keepsCrashingText());
         // Before the network tasks: the onboarding records decide at their
@@ -240,6 +242,19 @@ void HemloomApplication::launchAsync()
         showMessage(QMessageBox::Critical, tr("Error"), error.text());
         closeAllWindowsAndQuit();
     }
+}
+
+void HemloomApplication::showSettingsKeptApartNotice()
+{
+    const QString file = GSettingsBase::irregularFileKeptApartFrom();
+    if (file.isEmpty() || isQuitting())
+        return;
+    showPlainTextMessageBox(MessageBoxKind::Warning, tr("Your settings cannot be read or kept this time."),
+                            tr("The settings file is not a regular file:\n%1\n\n"
+                               "The program leaves it as it is and runs with the default settings and the "
+                               "default data folder; changes to the settings are lost when it ends. Move that "
+                               "file away to have your settings read and kept again.")
+                                .arg(QDir::toNativeSeparators(file)));
 }
 
 void HemloomApplication::askStatisticsConsentOnFirstStart()

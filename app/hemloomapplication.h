@@ -80,6 +80,9 @@ protected:
 
 private:
     static void showMessage(int icon, const QString &title, const QString &text);
+    // Once the window shows: a settings file that is no regular file keeps
+    // this run from the user's settings, which the user is to know.
+    void showSettingsKeptApartNotice();
 
     QAction *m_revealLogAction = nullptr;
 };

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 QString GSettingsBase::iniFilePath;
+QString GSettingsBase::keptApartFrom;
 
 namespace {
 
@@ -40,6 +41,7 @@ void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, con
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept);
         gWarning("GSettings") << file << "is no regular file and is left as it is; the settings of this run are kept"
                               << "in" << kept;
+        keptApartFrom = file;
         return;
     }
 }

@@ -46,9 +46,13 @@ public:
     // a private temporary folder instead, and a warning says so. To be
     // called before any settings object is made.
     static void keepApartFromIrregularFiles(const QString &organization, const QStringList &applications);
+    // The file that keepApartFromIrregularFiles found to be no regular file,
+    // so that the user can be told; empty when the settings are kept as usual.
+    static QString irregularFileKeptApartFrom() { return keptApartFrom; }
 
 private:
     static QString iniFilePath;
+    static QString keptApartFrom;
 
     QSettings *m_settings;
     QStringList m_groups;

@@ -7,13 +7,17 @@
 //   built         once the window is built, before it is shown
 //   verification  as the scan after a render crash opens its dialog
 //   consent       as the first start's consent dialog opens
+//   message box   as the first message box opens; its texts are written to
+//                 standard error after "message box shown:"
 // The program's own start-up steps do all the work.
 #include "app/program.h"
 #include "app/programstartupsteps.h"
 
 #include <QCoreApplication>
+#include <QMessageBox>
 
 #include <csignal>
+#include <cstdio>
 
 namespace {
 
@@ -25,9 +29,31 @@ void signalAt(const char *moment)
         std::raise(qgetenv("HLM_SIGNAL") == "HUP" ? SIGHUP : SIGTERM);
 }
 
+class MessageBoxWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = qobject_cast<QMessageBox *>(watched);
+        if (box && event->type() == QEvent::Show && !std::exchange(m_seen, true)) {
+            std::fprintf(stderr, "message box shown: %s\n%s\n", qPrintable(box->text()),
+                         qPrintable(box->informativeText()));
+            signalAt("message box");
+        }
+        return false;
+    }
+
+private:
+    bool m_seen = false;
+};
+
 void signalWhileTheApplicationIsBuilt()
 {
     signalAt("application");
+    if (Moment == "message box")
+        QCoreApplication::instance()->installEventFilter(new MessageBoxWatcher(QCoreApplication::instance()));
 }
 
 class SignallingSteps : public StartupSteps

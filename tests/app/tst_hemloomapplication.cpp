@@ -4,6 +4,7 @@
 #include "app/statisticsconsentdialog.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
+#include "framework/core/gsettingsbase.h"
 #include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "platform/filemanager.h"
@@ -27,6 +28,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <stdexcept>
@@ -182,6 +185,8 @@ private slots:
     void startupFlow_data();
     void startupFlow();
     void failingMainWindowQuitsBeforeNetworkTasks();
+    void irregularSettingsFileIsToldOnceTheWindowShows_data();
+    void irregularSettingsFileIsToldOnceTheWindowShows();
     void extensionRegistration_data();
     void extensionRegistration();
     void renderRecovery_data();
@@ -326,6 +331,49 @@ void TestHemloomApplication::failingMainWindowQuitsBeforeNetworkTasks()
     QVERIFY(m_boxes->shown().first().text.contains(QStringLiteral("library file unreadable")));
     QCOMPARE(m_boxes->shown().first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(!m_steps->log.contains(QStringLiteral("network")));
+}
+
+void TestHemloomApplication::irregularSettingsFileIsToldOnceTheWindowShows_data()
+{
+    QTest::addColumn<QString>("fifo"); // in the settings folder; empty: none
+    QTest::addColumn<bool>("told");
+    QTest::newRow("the program's settings file") << QStringLiteral("Hemloom/hemloomZidididaz.conf") << true;
+    QTest::newRow("the organisation's settings file") << QStringLiteral("Hemloom.conf") << true;
+    QTest::newRow("regular settings") << QString() << false;
+}
+
+// The run keeps its settings apart from a FIFO in place of the settings
+// file, so the stored data folder and every change of the run are lost: this
+// was told only in the log. In a child process: keeping the settings apart
+// holds for the rest of the process.
+void TestHemloomApplication::irregularSettingsFileIsToldOnceTheWindowShows()
+{
+    QFETCH(QString, fifo);
+    QFETCH(bool, told);
+    const QString path = m_sandbox->folder() + QLatin1Char('/') + fifo;
+    const ChildResult child = runInChild([&] {
+        if (!fifo.isEmpty()) {
+            QDir().mkpath(QFileInfo(path).path());
+            if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+                std::_Exit(3);
+        }
+        GSettingsBase::keepApartFromIrregularFiles(QString::fromLatin1(Interop::organizationName), {AppName, OldName});
+        // Into the steps' log, so that their order shows.
+        setMessageBoxPresenter([this, path](QMessageBox &box) {
+            const bool namesTheFile = box.informativeText().contains(path + QLatin1Char('\n'));
+            m_steps->log.append(QStringLiteral("box ") + box.text() + (namesTheFile ? " naming it" : ""));
+            return int(QMessageBox::Ok);
+        });
+        makeApplication();
+        QTRY_VERIFY(m_steps->log.contains(QStringLiteral("network")));
+        fprintf(stderr, "steps=%s\n", qPrintable(m_steps->log.join(u';')));
+        std::_Exit(0);
+    });
+    QVERIFY2(child.exitedNormally && child.exitCode == 0, child.standardError.constData());
+    QStringList steps{"create window", "show window", "consent", "network"};
+    if (told)
+        steps.insert(2, QStringLiteral("box Your settings cannot be read or kept this time. naming it"));
+    QVERIFY2(child.standardError.contains("steps=" + steps.join(u';').toUtf8() + "\n"), child.standardError.constData());
 }
 
 void TestHemloomApplication::extensionRegistration_data()

@@ -38,6 +38,8 @@ private slots:
     void blockedDatabaseToolHoldsUpNoStart();
     void fifoInPlaceOfAFileHoldsUpNoStart_data();
     void fifoInPlaceOfAFileHoldsUpNoStart();
+    void fifoInPlaceOfTheSettingsIsToldInTheWindow_data();
+    void fifoInPlaceOfTheSettingsIsToldInTheWindow();
 
 private:
     std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment,
@@ -52,6 +54,8 @@ private:
     // Processes started in this test's folders whose command line holds the
     // argument; all of them without one.
     QList<pid_t> processesWith(const QByteArray &argument = QByteArray()) const;
+    // A FIFO at the path in the tree, in place of what was there.
+    QByteArray makeFifo(const QString &path);
 
     std::unique_ptr<TemporaryTree> m_tree;
     QByteArray m_library;
@@ -280,10 +284,8 @@ void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart()
     QFETCH(QByteArray, awaited);
     QFETCH(bool, warned);
     QFETCH(int, exitCode);
-    const QByteArray fifo = QFile::encodeName(m_tree->path(path));
-    QFile::remove(m_tree->path(path));
-    QDir().mkpath(QFileInfo(m_tree->path(path)).path());
-    QVERIFY(::mkfifo(fifo.constData(), 0600) == 0);
+    const QByteArray fifo = makeFifo(path);
+    QVERIFY(!fifo.isEmpty());
 
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), environment(), {QStringLiteral("--disable-tracking")});
     const QByteArray error = readErrorUntil(*program, awaited, 20000);
@@ -292,6 +294,45 @@ void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart()
         QVERIFY2(error.contains('"' + fifo + '"') && error.contains("left as it is"), error.constData());
     ::kill(pid_t(program->processId()), SIGTERM);
     verifyEndedCleanly(*program, exitCode);
+    struct stat status{};
+    QVERIFY(::lstat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+}
+
+QByteArray TestProgramStart::makeFifo(const QString &path)
+{
+    const QByteArray fifo = QFile::encodeName(m_tree->path(path));
+    QFile::remove(m_tree->path(path));
+    QDir().mkpath(QFileInfo(m_tree->path(path)).path());
+    return ::mkfifo(fifo.constData(), 0600) == 0 ? fifo : QByteArray();
+}
+
+void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow_data()
+{
+    QTest::addColumn<QString>("path"); // in the tree
+    QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf");
+    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf");
+}
+
+// The run keeps its settings apart from the FIFO, so the stored data folder
+// and the run's changes are lost: a message box says so and names the file,
+// and a close request while it is open ends the program in order.
+void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow()
+{
+    QFETCH(QString, path);
+    const QByteArray fifo = makeFifo(path);
+    QVERIFY(!fifo.isEmpty());
+    QProcessEnvironment signalling = environment();
+    signalling.insert(QStringLiteral("HLM_SIGNAL_AT"), QStringLiteral("message box"));
+    signalling.insert(QStringLiteral("HLM_SIGNAL"), QStringLiteral("TERM"));
+
+    auto program = start(QStringLiteral(HLM_SIGNAL_HOST_PATH), signalling, {QStringLiteral("--disable-tracking")});
+    verifyEndedCleanly(*program);
+    const QByteArray error = program->readAllStandardError();
+    const QByteArray told = "message box shown: Your settings cannot be read or kept this time.\n"
+                            "The settings file is not a regular file:\n" + fifo + '\n';
+    QVERIFY2(error.contains(told), error.constData());
+    const qsizetype windowShown = error.indexOf(WindowShownText);
+    QVERIFY(windowShown >= 0 && windowShown < error.indexOf("message box shown"));
     struct stat status{};
     QVERIFY(::lstat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
 }

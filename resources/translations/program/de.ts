@@ -543,6 +543,20 @@ Please contact %1.</source>
         <translation>Die Vorschauerstellung stürzt wiederholt ab und wurde angehalten.
 Bitte wenden Sie sich an %1.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be read or kept this time.</source>
+        <translation>Ihre Einstellungen können diesmal weder gelesen noch gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>Die Einstellungsdatei ist keine reguläre Datei:
+%1
+
+Das Programm lässt sie unverändert und arbeitet mit den Standardeinstellungen und dem Standard-Datenordner; Änderungen an den Einstellungen gehen beim Beenden verloren. Verschieben Sie diese Datei an einen anderen Ort, damit Ihre Einstellungen wieder gelesen und gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

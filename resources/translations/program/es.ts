@@ -543,6 +543,20 @@ Please contact %1.</source>
         <translation>La generación de vistas previas falla repetidamente y se ha puesto en pausa.
 Póngase en contacto con %1.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be read or kept this time.</source>
+        <translation>Esta vez no se puede leer ni guardar su configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>El archivo de configuración no es un archivo normal:
+%1
+
+El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Mueva ese archivo a otro lugar para que su configuración se vuelva a leer y guardar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -543,6 +543,20 @@ Please contact %1.</source>
         <translation>La génération des aperçus plante de façon répétée et a été suspendue.
 Veuillez contacter %1.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be read or kept this time.</source>
+        <translation>Vos paramètres ne peuvent être ni lus ni conservés cette fois-ci.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>Le fichier de paramètres n&apos;est pas un fichier ordinaire :
+%1
+
+Le programme le laisse tel quel et fonctionne avec les paramètres par défaut et le dossier de données par défaut ; les modifications des paramètres sont perdues à sa fermeture. Déplacez ce fichier ailleurs pour que vos paramètres soient de nouveau lus et conservés.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -543,6 +543,20 @@ Please contact %1.</source>
         <translation>La generazione delle anteprime continua a bloccarsi ed è stata sospesa.
 Contatta %1.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be read or kept this time.</source>
+        <translation>Questa volta le impostazioni non possono essere lette né conservate.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>Il file delle impostazioni non è un file normale:
+%1
+
+Il programma lo lascia com&apos;è e funziona con le impostazioni predefinite e la cartella dati predefinita; le modifiche alle impostazioni vanno perse alla chiusura. Sposta quel file altrove perché le impostazioni vengano di nuovo lette e conservate.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -528,6 +528,20 @@ Please contact %1.</source>
         <translation>プレビューの生成中にクラッシュが繰り返し発生したため、一時停止しました。
 %1 までお問い合わせください。</translation>
     </message>
+    <message>
+        <source>Your settings cannot be read or kept this time.</source>
+        <translation>今回は設定を読み込むことも保存することもできません。</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>設定ファイルが通常のファイルではありません:
+%1
+
+プログラムはこのファイルに手を加えず、既定の設定と既定のデータフォルダーで動作します。設定の変更は終了時に失われます。設定が再び読み込まれ保存されるようにするには、このファイルを別の場所へ移動してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -543,6 +543,20 @@ Please contact %1.</source>
         <translation>Het genereren van voorbeelden loopt steeds vast en is gepauzeerd.
 Neem contact op met %1.</translation>
     </message>
+    <message>
+        <source>Your settings cannot be read or kept this time.</source>
+        <translation>Uw instellingen kunnen deze keer niet worden gelezen of bewaard.</translation>
+    </message>
+    <message>
+        <source>The settings file is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>Het instellingenbestand is geen gewoon bestand:
+%1
+
+Het programma laat het zoals het is en werkt met de standaardinstellingen en de standaardgegevensmap; wijzigingen in de instellingen gaan verloren wanneer het wordt afgesloten. Verplaats dat bestand naar een andere plek om uw instellingen weer te laten lezen en bewaren.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
