@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,7 +264,10 @@ void PreferencesDialog::on_useImperialUnits_clicked(bool checked)
 
 void PreferencesDialog::on_openAppDataDirectory_clicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_appDataDirectory->text()));
+    // Without a program for folders the button would seem to do nothing.
+    const QString folder = m_appDataDirectory->text();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        reportNotOpened({QDir::toNativeSeparators(folder)});
 }
 
 void PreferencesDialog::on_autoUpdatesCheckBox_clicked(bool checked)

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -349,21 +350,36 @@ void TestPreferencesDialog::languageChoice()
 void TestPreferencesDialog::opensDataFolder_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "data";
-    QTest::newRow("blanks") << "my design data";
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("plain") << "data" << true;
+    QTest::newRow("blanks") << "my design data" << true;
     // Characters that a URL written as text would read as its own syntax.
-    QTest::newRow("hash and percent") << "designs #2 100%25";
+    QTest::newRow("hash and percent") << "designs #2 100%25" << true;
+    // The button used to do nothing visible then.
+    QTest::newRow("no program for folders") << "my design data" << false;
 }
 
 void TestPreferencesDialog::opensDataFolder()
 {
     QFETCH(QString, folder);
+    QFETCH(bool, desktopOpens);
     const QString path = m_tree->path(folder);
     store({{"applicationDataPath", path}});
-    OpenedUrls opened;
+    std::optional<OpenedUrls> opened;
+    if (desktopOpens)
+        opened.emplace();
     PreferencesDialog dialog;
     child<QPushButton>(dialog, "openAppDataDirectory")->click();
-    QCOMPARE(opened.paths, QStringList{path});
+    if (opened) {
+        QCOMPARE(opened->paths, QStringList{path});
+        QCOMPARE(m_boxes->shown().size(), 0);
+        return;
+    }
+    // The message the Help entries show for an address that nothing opens.
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(m_boxes->shown().first().informativeText.trimmed(), QDir::toNativeSeparators(path));
+    QVERIFY(m_boxes->shown().first().plainText);
 }
 
 void TestPreferencesDialog::applicationRunsTheDialogModally()
