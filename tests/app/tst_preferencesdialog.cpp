@@ -126,6 +126,8 @@ private slots:
     void privacyPageListsWhatTheConsentQuestionDoes();
     void privacyPageIsReachableAtTheInitialSize_data();
     void privacyPageIsReachableAtTheInitialSize();
+    void statisticsSwitchStaysUnderItsTextInATallDialog_data();
+    void statisticsSwitchStaysUnderItsTextInATallDialog();
 
 private:
     void store(const QVariantMap &values);
@@ -478,6 +480,42 @@ void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize()
     }
     QVERIFY(checked >= 5);
     QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1Char('\n'))));
+}
+
+void TestPreferencesDialog::statisticsSwitchStaysUnderItsTextInATallDialog_data()
+{
+    addLanguageRows();
+}
+
+// Once the consent text scrolled, a tall dialog put "Enable data collection"
+// at the foot of the page, far below the text it answers.
+void TestPreferencesDialog::statisticsSwitchStaysUnderItsTextInATallDialog()
+{
+    QFETCH(QString, language);
+    switchTranslations(translationState(), language);
+    PreferencesDialog dialog;
+    dialog.resize(dialog.width(), 1600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.height(), 1600);
+    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+
+    const auto *area = child<QScrollArea>(dialog, "trackingDescriptionArea");
+    const auto *text = child<QLabel>(dialog, "trackingDescriptionLabel");
+    const auto *statistics = child<QCheckBox>(dialog, "sendStatisticsCheckBox");
+    const int textBottom = area->mapTo(page, QPoint(0, 0)).y() + text->heightForWidth(text->width());
+    const int areaBottom = area->mapTo(page, QPoint(0, area->height())).y();
+    const int switchTop = statistics->mapTo(page, QPoint(0, 0)).y();
+    const int switchBottom = switchTop + statistics->height();
+    const QString where = QStringLiteral("text ends at %1, its area at %2, the switch spans %3 to %4 of %5")
+                              .arg(textBottom).arg(areaBottom).arg(switchTop).arg(switchBottom).arg(page->height());
+    // All of the text in view, the switch right under it (the page's
+    // spacing of 15 pixels apart) and the free space below the switch.
+    QVERIFY2(!area->verticalScrollBar()->isVisibleTo(page), qPrintable(where));
+    QVERIFY2(areaBottom <= textBottom && switchTop - textBottom <= 15, qPrintable(where));
+    QVERIFY2(page->height() - switchBottom > 400, qPrintable(where));
 }
 
 QTEST_APPLESS_MAIN(TestPreferencesDialog)
