@@ -3,8 +3,10 @@
 #include "app/statisticsconsentdialog.h"
 #include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/colorschemesource.h"
 #include "library/globalsettings.h"
 #include "tests/app/quietstartup.h"
+#include "tests/support/contrast.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
@@ -23,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -67,6 +70,38 @@ void addLanguageRows()
     QTest::addColumn<QString>("language");
     for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
         QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Shows the dialog at its size and turns to the privacy page, which it
+// returns; none when the dialog was not shown.
+QWidget *showPrivacyPage(PreferencesDialog &dialog)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return nullptr;
+    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    return page;
+}
+
+// The style option the scroll bar paints itself with.
+QStyleOptionSlider scrollBarOption(const QScrollBar &bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
 }
 
 // What keeps a text or a button of the page from being read whole: less
@@ -128,6 +163,8 @@ private slots:
     void privacyPageIsReachableAtTheInitialSize();
     void statisticsSwitchStaysUnderItsTextInATallDialog_data();
     void statisticsSwitchStaysUnderItsTextInATallDialog();
+    void privacyTextScrollBarStandsOutFromItsGroove_data();
+    void privacyTextScrollBarStandsOutFromItsGroove();
 
 private:
     void store(const QVariantMap &values);
@@ -175,6 +212,7 @@ void TestPreferencesDialog::init()
 
 void TestPreferencesDialog::cleanup()
 {
+    ColorSchemeSource::instance().setOverride(std::nullopt);
     Metrics::destroyInstance();
     m_boxes.reset();
     switchTranslations(translationState(), QStringLiteral("en"));
@@ -458,14 +496,11 @@ void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize()
     GSettings().setValue(QStringLiteral("statisticsUUID"), UserId);
     switchTranslations(translationState(), language);
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *page = showPrivacyPage(dialog);
+    QVERIFY(page);
     // Some languages need a little more width for a check box's text; the
     // height is the first one's in every language.
     QCOMPARE(dialog.height(), 584);
-    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
-    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
-    QCoreApplication::processEvents();
 
     const QString notice = child<QLabel>(dialog, "trackingDescriptionLabel")->text();
     QVERIFY(notice.contains(UserId) && notice.contains(QStringLiteral("href=")));
@@ -495,12 +530,9 @@ void TestPreferencesDialog::statisticsSwitchStaysUnderItsTextInATallDialog()
     switchTranslations(translationState(), language);
     PreferencesDialog dialog;
     dialog.resize(dialog.width(), 1600);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *page = showPrivacyPage(dialog);
+    QVERIFY(page);
     QCOMPARE(dialog.height(), 1600);
-    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
-    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
-    QCoreApplication::processEvents();
 
     const auto *area = child<QScrollArea>(dialog, "trackingDescriptionArea");
     const auto *text = child<QLabel>(dialog, "trackingDescriptionLabel");
@@ -516,6 +548,41 @@ void TestPreferencesDialog::statisticsSwitchStaysUnderItsTextInATallDialog()
     QVERIFY2(!area->verticalScrollBar()->isVisibleTo(page), qPrintable(where));
     QVERIFY2(areaBottom <= textBottom && switchTop - textBottom <= 15, qPrintable(where));
     QVERIFY2(page->height() - switchBottom > 400, qPrintable(where));
+}
+
+void TestPreferencesDialog::privacyTextScrollBarStandsOutFromItsGroove_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::newRow("light") << ColorScheme::Light;
+    QTest::newRow("dark") << ColorScheme::Dark;
+}
+
+// The handle was a shade of its groove, 1.17:1 in the light scheme and
+// 1.41:1 in the dark one: nothing told that the text went on.
+void TestPreferencesDialog::privacyTextScrollBarStandsOutFromItsGroove()
+{
+    QFETCH(ColorScheme, scheme);
+    ColorSchemeSource::instance().setOverride(scheme);
+    PreferencesDialog dialog;
+    QVERIFY(showPrivacyPage(dialog));
+    QScrollBar *bar = child<QScrollArea>(dialog, "trackingDescriptionArea")->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+
+    const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    const auto inImage = [scale](const QRect &area) { return QRect(area.topLeft() * scale, area.size() * scale); };
+    const QStyleOptionSlider option = scrollBarOption(*bar);
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    // At the top of the text the handle starts the groove; the rest of the
+    // groove lies below it.
+    const QRect rest(groove.left(), handle.bottom() + 1, groove.width(), groove.bottom() - handle.bottom());
+    QVERIFY2(rest.height() > 4, qPrintable(QStringLiteral("%1 pixels of groove below the handle").arg(rest.height())));
+    const QColor grooveColor = Contrast::surface(shown, inImage(rest));
+    const double contrast = Contrast::strongest(shown, inImage(handle), grooveColor);
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("the handle on its groove %1 is %2:1")
+                                             .arg(grooveColor.name())
+                                             .arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_APPLESS_MAIN(TestPreferencesDialog)
