@@ -13,15 +13,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QSpacerItem>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +71,42 @@ void setStatisticsEnabled(bool enabled)
     else
         GSettings().setSendStatisticsEnabled(enabled);
 }
+
+// A scroll area for a text that may be longer than the room it gets: it
+// asks for no more height than the text needs at its width, so that what
+// follows it stays right under the text in a tall window, and it scrolls
+// when the layout gives it less.
+class TextScrollArea : public QScrollArea
+{
+public:
+    explicit TextScrollArea(QWidget *parent)
+        : QScrollArea(parent)
+    {
+        setWidgetResizable(true);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize size = QScrollArea::sizeHint();
+        if (const QWidget *text = widget()) {
+            const int frame = 2 * frameWidth();
+            const int width = std::max(0, this->width() - frame);
+            const int height = text->hasHeightForWidth() ? text->heightForWidth(width) : text->sizeHint().height();
+            size.setHeight(height + frame);
+        }
+        return size;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QScrollArea::resizeEvent(event);
+        // The text's height follows the width.
+        if (event->size().width() != event->oldSize().width())
+            updateGeometry();
+    }
+};
 
 } // namespace
 
@@ -166,12 +206,10 @@ void PreferencesDialog::buildForm()
     verticalLayout5->setSpacing(15);
     // The consent text is longer than the page in most languages: it
     // scrolls, and the switch below it stays in view.
-    auto *trackingDescriptionArea = new QScrollArea(privacyTab);
+    auto *trackingDescriptionArea = new TextScrollArea(privacyTab);
     trackingDescriptionArea->setObjectName(QStringLiteral("trackingDescriptionArea"));
     trackingDescriptionArea->setFrameShape(QFrame::NoFrame);
     trackingDescriptionArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    trackingDescriptionArea->setWidgetResizable(true);
-    trackingDescriptionArea->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     m_trackingDescriptionLabel = new QLabel(trackingDescriptionArea);
     m_trackingDescriptionLabel->setObjectName(QStringLiteral("trackingDescriptionLabel"));
     m_trackingDescriptionLabel->setWordWrap(true);
@@ -185,6 +223,8 @@ void PreferencesDialog::buildForm()
     m_sendStatisticsCheckBox = focusableCheckBox(QStringLiteral("sendStatisticsCheckBox"), privacyTab);
     m_sendStatisticsCheckBox->setText(tr("Enable data collection"));
     verticalLayout5->addWidget(m_sendStatisticsCheckBox);
+    // A tall window's free space goes below the switch, not between it and its text.
+    verticalLayout5->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
     verticalLayout8->addLayout(verticalLayout5);
     m_tabWidget->addTab(privacyTab, tr("Updates && Privacy"));
 
@@ -263,7 +303,10 @@ void PreferencesDialog::on_useImperialUnits_clicked(bool checked)
 
 void PreferencesDialog::on_openAppDataDirectory_clicked()
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_appDataDirectory->text()));
+    // Without a program for folders the button would seem to do nothing.
+    const QString folder = m_appDataDirectory->text();
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        reportNotOpened({QDir::toNativeSeparators(folder)});
 }
 
 void PreferencesDialog::on_autoUpdatesCheckBox_clicked(bool checked)

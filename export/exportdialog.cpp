@@ -2,9 +2,11 @@
 
 #include "export/copyprogress.h"
 #include "framework/gui/messagebox.h"
+#include "framework/gui/theme.h"
 #include "library/ifile.h"
 #include "tracking/metrics.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -130,6 +132,13 @@ void ExportDialog::buildForm()
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHorizontalStretch(0);
     m_disksComboBox->setSizePolicy(policy);
+    // Without a stick the box is disabled and holds only the message that
+    // says so: a text to read, in the colour of text rather than the faint
+    // one of a disabled box.
+    setThemedStyleSheet(m_disksComboBox, [] {
+        return QStringLiteral("QComboBox:disabled { color: %1; }")
+            .arg(QApplication::palette().color(QPalette::Active, QPalette::Text).name());
+    });
     horizontalLayout->addWidget(m_disksComboBox);
     verticalLayout->addLayout(horizontalLayout);
 

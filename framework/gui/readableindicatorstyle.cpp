@@ -136,3 +136,55 @@ void ReadableIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyl
         drawCheck(*option, outline, painter);
     painter->restore();
 }
+
+QColor ReadableIndicatorStyle::grooveColor(const QStyleOptionSlider &bar, const QWidget *widget) const
+{
+    // Painted and read back, as the tab page is; a short piece of the groove
+    // at the bar's own thickness is enough.
+    QStyleOptionSlider groove(bar);
+    groove.subControls = SC_ScrollBarGroove;
+    groove.activeSubControls = SC_None;
+    const int thickness = bar.orientation == Qt::Horizontal ? bar.rect.height() : bar.rect.width();
+    groove.rect = bar.orientation == Qt::Horizontal ? QRect(0, 0, 4 * thickness, thickness)
+                                                    : QRect(0, 0, thickness, 4 * thickness);
+    QImage image(groove.rect.size(), QImage::Format_RGB32);
+    image.fill(bar.palette.color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        baseStyle()->drawComplexControl(CC_ScrollBar, &groove, &painter, widget);
+    }
+    return image.pixelColor(image.rect().center());
+}
+
+void ReadableIndicatorStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                                                QPainter *painter, const QWidget *widget) const
+{
+    const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
+    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarSlider)
+        || !(bar->state & State_Enabled)) {
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+        return;
+    }
+    // The wrapped style draws the groove and the arrows, the handle goes on top.
+    QStyleOptionSlider withoutHandle(*bar);
+    withoutHandle.subControls &= ~SC_ScrollBarSlider;
+    QProxyStyle::drawComplexControl(control, &withoutHandle, painter, widget);
+    const QRect handle = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+    if (handle.isEmpty())
+        return;
+
+    QColor color = outlineColor(bar->palette, {grooveColor(*bar, widget)});
+    // Pointed at or dragged: a step further from the groove.
+    if ((bar->activeSubControls & SC_ScrollBarSlider) && (bar->state & (State_MouseOver | State_Sunken)))
+        color = mixed(color, bar->palette.color(QPalette::WindowText), 0.3);
+    const bool horizontal = bar->orientation == Qt::Horizontal;
+    const QRectF body = QRectF(handle).adjusted(horizontal ? 1 : 3, horizontal ? 3 : 1, horizontal ? -1 : -3,
+                                                horizontal ? -3 : -1);
+    const double radius = std::min(body.width(), body.height()) / 2;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    painter->drawRoundedRect(body, radius, radius);
+    painter->restore();
+}

@@ -90,7 +90,6 @@ QPalette darkPalette()
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(50, 50, 50));
     palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setBrush(QPalette::Disabled, QPalette::WindowText, QBrush(QColor(127, 127, 127)));
     palette.setColor(QPalette::Base, QColor(20, 20, 20));
     palette.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
     palette.setColor(QPalette::ToolTipBase, palette.color(QPalette::Base));
@@ -111,12 +110,17 @@ QPalette darkPalette()
     // dark text from a light platform palette would be unreadable on the dark
     // base, so it turns light. A platform's own light text stays.
     if (palette.color(QPalette::Text).lightness() < 128) {
-        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::BrightText}) {
+        for (const QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
             palette.setColor(role, Qt::white);
-            palette.setBrush(QPalette::Disabled, role, QBrush(QColor(127, 127, 127)));
-        }
         palette.setColor(QPalette::PlaceholderText, QColor(127, 127, 127));
     }
+    // Disabled text reads at 3:1 on every face of this palette, the lightest
+    // being a button's, which the style draws lighter than the button colour.
+    // A platform's own disabled colours were meant for its own faces: on
+    // these they all but vanish.
+    for (const QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText})
+        palette.setBrush(QPalette::Disabled, role, QBrush(QColor(176, 176, 176)));
     makePlaceholderReadable(palette);
     return palette;
 }

@@ -3,8 +3,10 @@
 #include "app/statisticsconsentdialog.h"
 #include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/colorschemesource.h"
 #include "library/globalsettings.h"
 #include "tests/app/quietstartup.h"
+#include "tests/support/contrast.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
@@ -23,6 +25,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStyleOptionSlider>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -30,6 +33,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -66,6 +70,38 @@ void addLanguageRows()
     QTest::addColumn<QString>("language");
     for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
         QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Shows the dialog at its size and turns to the privacy page, which it
+// returns; none when the dialog was not shown.
+QWidget *showPrivacyPage(PreferencesDialog &dialog)
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return nullptr;
+    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
+    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
+    QCoreApplication::processEvents();
+    return page;
+}
+
+// The style option the scroll bar paints itself with.
+QStyleOptionSlider scrollBarOption(const QScrollBar &bar)
+{
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return option;
 }
 
 // What keeps a text or a button of the page from being read whole: less
@@ -125,6 +161,10 @@ private slots:
     void privacyPageListsWhatTheConsentQuestionDoes();
     void privacyPageIsReachableAtTheInitialSize_data();
     void privacyPageIsReachableAtTheInitialSize();
+    void statisticsSwitchStaysUnderItsTextInATallDialog_data();
+    void statisticsSwitchStaysUnderItsTextInATallDialog();
+    void privacyTextScrollBarStandsOutFromItsGroove_data();
+    void privacyTextScrollBarStandsOutFromItsGroove();
 
 private:
     void store(const QVariantMap &values);
@@ -172,6 +212,7 @@ void TestPreferencesDialog::init()
 
 void TestPreferencesDialog::cleanup()
 {
+    ColorSchemeSource::instance().setOverride(std::nullopt);
     Metrics::destroyInstance();
     m_boxes.reset();
     switchTranslations(translationState(), QStringLiteral("en"));
@@ -349,21 +390,36 @@ void TestPreferencesDialog::languageChoice()
 void TestPreferencesDialog::opensDataFolder_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::newRow("plain") << "data";
-    QTest::newRow("blanks") << "my design data";
+    QTest::addColumn<bool>("desktopOpens");
+    QTest::newRow("plain") << "data" << true;
+    QTest::newRow("blanks") << "my design data" << true;
     // Characters that a URL written as text would read as its own syntax.
-    QTest::newRow("hash and percent") << "designs #2 100%25";
+    QTest::newRow("hash and percent") << "designs #2 100%25" << true;
+    // The button used to do nothing visible then.
+    QTest::newRow("no program for folders") << "my design data" << false;
 }
 
 void TestPreferencesDialog::opensDataFolder()
 {
     QFETCH(QString, folder);
+    QFETCH(bool, desktopOpens);
     const QString path = m_tree->path(folder);
     store({{"applicationDataPath", path}});
-    OpenedUrls opened;
+    std::optional<OpenedUrls> opened;
+    if (desktopOpens)
+        opened.emplace();
     PreferencesDialog dialog;
     child<QPushButton>(dialog, "openAppDataDirectory")->click();
-    QCOMPARE(opened.paths, QStringList{path});
+    if (opened) {
+        QCOMPARE(opened->paths, QStringList{path});
+        QCOMPARE(m_boxes->shown().size(), 0);
+        return;
+    }
+    // The message the Help entries show for an address that nothing opens.
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(m_boxes->shown().first().informativeText.trimmed(), QDir::toNativeSeparators(path));
+    QVERIFY(m_boxes->shown().first().plainText);
 }
 
 void TestPreferencesDialog::applicationRunsTheDialogModally()
@@ -440,14 +496,11 @@ void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize()
     GSettings().setValue(QStringLiteral("statisticsUUID"), UserId);
     switchTranslations(translationState(), language);
     PreferencesDialog dialog;
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget *page = showPrivacyPage(dialog);
+    QVERIFY(page);
     // Some languages need a little more width for a check box's text; the
     // height is the first one's in every language.
     QCOMPARE(dialog.height(), 584);
-    QWidget *page = child<QWidget>(dialog, "updatesAndPrivacyTab");
-    child<QTabWidget>(dialog, "tabWidget")->setCurrentWidget(page);
-    QCoreApplication::processEvents();
 
     const QString notice = child<QLabel>(dialog, "trackingDescriptionLabel")->text();
     QVERIFY(notice.contains(UserId) && notice.contains(QStringLiteral("href=")));
@@ -462,6 +515,74 @@ void TestPreferencesDialog::privacyPageIsReachableAtTheInitialSize()
     }
     QVERIFY(checked >= 5);
     QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1Char('\n'))));
+}
+
+void TestPreferencesDialog::statisticsSwitchStaysUnderItsTextInATallDialog_data()
+{
+    addLanguageRows();
+}
+
+// Once the consent text scrolled, a tall dialog put "Enable data collection"
+// at the foot of the page, far below the text it answers.
+void TestPreferencesDialog::statisticsSwitchStaysUnderItsTextInATallDialog()
+{
+    QFETCH(QString, language);
+    switchTranslations(translationState(), language);
+    PreferencesDialog dialog;
+    dialog.resize(dialog.width(), 1600);
+    QWidget *page = showPrivacyPage(dialog);
+    QVERIFY(page);
+    QCOMPARE(dialog.height(), 1600);
+
+    const auto *area = child<QScrollArea>(dialog, "trackingDescriptionArea");
+    const auto *text = child<QLabel>(dialog, "trackingDescriptionLabel");
+    const auto *statistics = child<QCheckBox>(dialog, "sendStatisticsCheckBox");
+    const int textBottom = area->mapTo(page, QPoint(0, 0)).y() + text->heightForWidth(text->width());
+    const int areaBottom = area->mapTo(page, QPoint(0, area->height())).y();
+    const int switchTop = statistics->mapTo(page, QPoint(0, 0)).y();
+    const int switchBottom = switchTop + statistics->height();
+    const QString where = QStringLiteral("text ends at %1, its area at %2, the switch spans %3 to %4 of %5")
+                              .arg(textBottom).arg(areaBottom).arg(switchTop).arg(switchBottom).arg(page->height());
+    // All of the text in view, the switch right under it (the page's
+    // spacing of 15 pixels apart) and the free space below the switch.
+    QVERIFY2(!area->verticalScrollBar()->isVisibleTo(page), qPrintable(where));
+    QVERIFY2(areaBottom <= textBottom && switchTop - textBottom <= 15, qPrintable(where));
+    QVERIFY2(page->height() - switchBottom > 400, qPrintable(where));
+}
+
+void TestPreferencesDialog::privacyTextScrollBarStandsOutFromItsGroove_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::newRow("light") << ColorScheme::Light;
+    QTest::newRow("dark") << ColorScheme::Dark;
+}
+
+// The handle was a shade of its groove, 1.17:1 in the light scheme and
+// 1.41:1 in the dark one: nothing told that the text went on.
+void TestPreferencesDialog::privacyTextScrollBarStandsOutFromItsGroove()
+{
+    QFETCH(ColorScheme, scheme);
+    ColorSchemeSource::instance().setOverride(scheme);
+    PreferencesDialog dialog;
+    QVERIFY(showPrivacyPage(dialog));
+    QScrollBar *bar = child<QScrollArea>(dialog, "trackingDescriptionArea")->verticalScrollBar();
+    QVERIFY(bar->isVisible());
+
+    const QImage shown = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    const auto inImage = [scale](const QRect &area) { return QRect(area.topLeft() * scale, area.size() * scale); };
+    const QStyleOptionSlider option = scrollBarOption(*bar);
+    const QRect handle = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+    const QRect groove = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarGroove, bar);
+    // At the top of the text the handle starts the groove; the rest of the
+    // groove lies below it.
+    const QRect rest(groove.left(), handle.bottom() + 1, groove.width(), groove.bottom() - handle.bottom());
+    QVERIFY2(rest.height() > 4, qPrintable(QStringLiteral("%1 pixels of groove below the handle").arg(rest.height())));
+    const QColor grooveColor = Contrast::surface(shown, inImage(rest));
+    const double contrast = Contrast::strongest(shown, inImage(handle), grooveColor);
+    QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("the handle on its groove %1 is %2:1")
+                                             .arg(grooveColor.name())
+                                             .arg(contrast, 0, 'f', 2)));
 }
 
 QTEST_APPLESS_MAIN(TestPreferencesDialog)

@@ -2,7 +2,11 @@
 #include "export/copyprogressdialog.h"
 #include "framework/gui/progressdialog.h"
 #include "export/exportdialog.h"
+#include "framework/gui/colorschemesource.h"
+#include "framework/gui/stylesheets.h"
+#include "framework/gui/theme.h"
 #include "library/ifile.h"
+#include "tests/support/contrast.h"
 #include "tests/support/fakevolumes.h"
 #include "tests/support/libraryfixture.h"
 #include "tests/support/recordingmessageboxes.h"
@@ -14,6 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <functional>
@@ -103,6 +108,8 @@ private slots:
     void driveListFollowsVolumes();
     void driveListRebuildResetsChoiceOnlyOnChange();
     void timerPicksUpNewStick();
+    void noStickMessageReadsInBothSchemes_data();
+    void noStickMessageReadsInBothSchemes();
 
     void someDesignsMissingAsksFirst();
     void allDesignsMissing();
@@ -286,6 +293,46 @@ void ExportDialogTest::timerPicksUpNewStick()
     QVERIFY(!copy->isEnabled());
     m_volumes->addStick("/media/stick", "STICK");
     QTRY_VERIFY_WITH_TIMEOUT(copy->isEnabled(), 3000);
+}
+
+void ExportDialogTest::noStickMessageReadsInBothSchemes_data()
+{
+    QTest::addColumn<ColorScheme>("opened");
+    QTest::addColumn<ColorScheme>("shown");
+    QTest::newRow("light") << ColorScheme::Light << ColorScheme::Light;
+    QTest::newRow("dark") << ColorScheme::Dark << ColorScheme::Dark;
+    QTest::newRow("scheme switched while open") << ColorScheme::Light << ColorScheme::Dark;
+}
+
+// Without a stick the box said so in the faint colour of a disabled box,
+// 1.6:1 on its face in either scheme: nothing told why Copy was greyed.
+void ExportDialogTest::noStickMessageReadsInBothSchemes()
+{
+    QFETCH(ColorScheme, opened);
+    QFETCH(ColorScheme, shown);
+    installApplicationStyle(qApp, emptyStyleSheet);
+    ColorSchemeSource::instance().setOverride(opened);
+    ExportDialog dialog(nullptr, Files{design("/designs/a.pes")});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ColorSchemeSource::instance().setOverride(shown);
+    QCoreApplication::processEvents();
+
+    auto *combo = dialog.findChild<QComboBox *>("disksComboBox");
+    QVERIFY(!combo->isEnabled());
+    const QImage image = combo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Light);
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const double scale = image.devicePixelRatio();
+    const QRect inImage(field.topLeft() * scale, field.size() * scale);
+    const QColor face = Contrast::surface(image, inImage);
+    const double contrast = Contrast::strongest(image, inImage, face);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("\"%1\" on %2 is %3:1")
+                                             .arg(combo->currentText(), face.name())
+                                             .arg(contrast, 0, 'f', 2)));
 }
 
 void ExportDialogTest::someDesignsMissingAsksFirst()

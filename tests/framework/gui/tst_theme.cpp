@@ -4,6 +4,15 @@
 #include "tests/support/contrast.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QtTest>
 
 // The theme is installed once per process: this test installs it in the
@@ -32,6 +41,8 @@ private slots:
     void placeholderTextIsReadableInBothSchemes();
     void linksAreReadableInBothSchemes_data();
     void linksAreReadableInBothSchemes();
+    void disabledTextReadsInTheDarkScheme_data();
+    void disabledTextReadsInTheDarkScheme();
 
 private:
     int m_applicationSheetBuilds = 0;
@@ -204,7 +215,6 @@ void tst_Theme::darkPaletteRoles()
     const QPalette dark = darkPalette();
     QCOMPARE(dark.color(QPalette::Window), QColor(50, 50, 50));
     QCOMPARE(dark.color(QPalette::WindowText), QColor(Qt::white));
-    QCOMPARE(dark.color(QPalette::Disabled, QPalette::WindowText), QColor(127, 127, 127));
     QCOMPARE(dark.color(QPalette::Base), QColor(20, 20, 20));
     QCOMPARE(dark.color(QPalette::ToolTipBase), QColor(20, 20, 20));
     QCOMPARE(dark.color(QPalette::Light), QColor(34, 34, 34));
@@ -301,6 +311,76 @@ void tst_Theme::linksAreReadableInBothSchemes()
             QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
         }
     }
+}
+
+void tst_Theme::disabledTextReadsInTheDarkScheme_data()
+{
+    QTest::addColumn<bool>("onTabPage");
+    QTest::newRow("on the window") << false;
+    QTest::newRow("on a tab page") << true;
+}
+
+// The dark palette kept the platform's disabled colours, or a grey meant
+// for the window alone: a disabled button's text read at 1.5:1 on its face,
+// a disabled label on a tab page at 2:1. Each is measured against the face
+// it is drawn on, where the style puts its text.
+void tst_Theme::disabledTextReadsInTheDarkScheme()
+{
+    QFETCH(bool, onTabPage);
+    ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
+    QWidget window;
+    auto *windowLayout = new QVBoxLayout(&window);
+    auto *surface = new QWidget;
+    if (onTabPage) {
+        auto *tabs = new QTabWidget(&window);
+        tabs->addTab(surface, QStringLiteral("Updates && Privacy"));
+        windowLayout->addWidget(tabs);
+    } else {
+        windowLayout->addWidget(surface);
+    }
+    auto *layout = new QVBoxLayout(surface);
+    auto *label = new QLabel(QStringLiteral("Select target:"));
+    auto *check = new QCheckBox(QStringLiteral("Include beta updates"));
+    auto *button = new QPushButton(QStringLiteral("Copy"));
+    auto *edit = new QLineEdit(QStringLiteral("/media/stick"));
+    auto *combo = new QComboBox;
+    combo->addItem(QStringLiteral("STICK (980 MB)"));
+    for (QWidget *widget : QList<QWidget *>{label, check, button, edit, combo}) {
+        widget->setEnabled(false);
+        layout->addWidget(widget);
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double scale = shown.devicePixelRatio();
+    const auto inImage = [&window, scale](const QWidget *widget, const QRect &area) {
+        return QRect(QPointF(widget->mapTo(&window, area.topLeft()) * scale).toPoint(), area.size() * scale);
+    };
+
+    QStyleOptionButton checkOption;
+    checkOption.initFrom(check);
+    QStyleOptionComboBox comboOption;
+    comboOption.initFrom(combo);
+    const QStyle *style = window.style();
+    // Where each draws its text: frames and indicators stay outside.
+    const QList<QPair<QWidget *, QRect>> texts = {
+        {label, label->rect()},
+        {check, style->subElementRect(QStyle::SE_CheckBoxContents, &checkOption, check)},
+        {button, button->rect().adjusted(4, 4, -4, -4)},
+        {edit, edit->rect().adjusted(3, 3, -3, -3)},
+        {combo, style->subControlRect(QStyle::CC_ComboBox, &comboOption, QStyle::SC_ComboBoxEditField, combo)},
+    };
+    QStringList faint;
+    for (const auto &[widget, area] : texts) {
+        const QRect region = inImage(widget, area);
+        const QColor face = Contrast::surface(shown, region);
+        const double contrast = Contrast::strongest(shown, region, face);
+        if (contrast < 3.0)
+            faint.append(QStringLiteral("%1 on %2: %3:1")
+                             .arg(QLatin1String(widget->metaObject()->className()), face.name())
+                             .arg(contrast, 0, 'f', 2));
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(tst_Theme)
