@@ -315,16 +315,17 @@ private:
 // message, nothing to draw); empty when it says nothing.
 std::string reasonForNoThumbnail(Com::IThumbnailProvider *provider)
 {
-    Com::IErrorInfo *errorInfo = nullptr;
-    if (!Com::succeeded(provider->QueryInterface(Com::IID_IErrorInfo, reinterpret_cast<void **>(&errorInfo)))
-        || !errorInfo)
+    Com::IHemloomFailureDescription *failure = nullptr;
+    if (!Com::succeeded(provider->QueryInterface(Com::IID_IHemloomFailureDescription,
+                                                 reinterpret_cast<void **>(&failure)))
+        || !failure)
         return {};
     char16_t *description = nullptr;
     std::string reason;
-    if (errorInfo->GetDescription(&description) == Com::S_OK && description)
+    if (failure->GetDescription(&description) == Com::S_OK && description)
         reason = Interop::utf16ToUtf8(description);
     Com::taskMemFree(description);
-    errorInfo->Release();
+    failure->Release();
     return reason;
 }
 
