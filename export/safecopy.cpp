@@ -1,5 +1,7 @@
 #include "export/safecopy.h"
 
+#include "framework/core/regularfile.h"
+#include "platform/regularfileopen.h"
 #include "platform/volumes.h"
 
 #include <QDir>
@@ -130,13 +132,16 @@ bool VolumeCopyBatch::stage(int tag, const QString &source, const QString &targe
     // at commit needs it.
     const QString temporaryName = temporary->fileName();
 
-    QFile input(source);
+    QFile input;
     if (injectedFailure(SafeCopyStep::OpenSource)) {
         setText(errorText, injectedFailureText());
         return false;
     }
-    if (!input.open(QIODevice::ReadOnly)) {
-        setText(errorText, input.errorString());
+    // A FIFO in a design's place would hold the window until something
+    // wrote to it, and a device may never end: only a regular file is read.
+    int openError = 0;
+    if (!Platform::openRegularFile(input, source, &openError)) {
+        setText(errorText, RegularFile::openFailureText(openError));
         return false;
     }
 

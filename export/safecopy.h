@@ -71,8 +71,9 @@ public:
     VolumeCopyBatch &operator=(const VolumeCopyBatch &) = delete;
 
     // Writes the source under a temporary name in the folder, for the target
-    // name given. False with the error text when that failed; nothing of the
-    // file is left then.
+    // name given. Only a regular file is read (a FIFO or a device is refused
+    // without waiting). False with the error text when that failed; nothing
+    // of the file is left then.
     bool stage(int tag, const QString &source, const QString &targetName, QString *errorText = nullptr);
     int stagedCount() const { return int(m_staged.size()); }
     qint64 stagedBytes() const { return m_stagedBytes; }

@@ -1,6 +1,9 @@
 #include "previews/renderlog.h"
 
+#include "framework/core/glogstream.h"
 #include "framework/core/logtext.h"
+#include "framework/core/regularfile.h"
+#include "platform/regularfileopen.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,10 +45,18 @@ void RenderLog::append(const QString &text)
         QFile::rename(m_path, old);
     }
 
-    QFile file(m_path);
-    if (!file.open(QIODevice::Append | QIODevice::Text)) {
-        if (!createLogFolder(m_path) || !file.open(QIODevice::Append | QIODevice::Text))
-            return;
+    // Something else in the log's place (a FIFO would hold the helper for
+    // ever) is skipped: the helper goes on without its log.
+    QFile file;
+    const QIODevice::OpenMode mode = QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text;
+    int error = 0;
+    if (!Platform::openRegularFileForWriting(file, m_path, mode, &error)
+        && (!createLogFolder(m_path) || !Platform::openRegularFileForWriting(file, m_path, mode, &error))) {
+        if (!m_openFailureTold)
+            gWarning("RenderLog") << "render log" << m_path << "not written, going on without it:"
+                                  << RegularFile::openFailureText(error);
+        m_openFailureTold = true;
+        return;
     }
     const QString line = QDateTime::currentDateTime().toString(Qt::ISODateWithMs) + QLatin1Char(' ')
                        + escapeLogControls(text, LogLineFeeds::Escape)

@@ -7,7 +7,9 @@
 // milliseconds; a file above 1 MiB is moved aside to "<path>.old" before the
 // next line, so at most one older generation exists. Lines from several
 // threads never interleave. A missing folder of the file is created (mode
-// 0700); other failures lose lines silently.
+// 0700). Anything but a regular file in the log's place is not written (a
+// FIFO would wait for a reader): the first line that cannot be written says
+// so in a warning, other failures lose lines silently.
 class RenderLog
 {
 public:
@@ -26,4 +28,5 @@ public:
 private:
     QString m_path;
     QMutex m_mutex;
+    bool m_openFailureTold = false;
 };

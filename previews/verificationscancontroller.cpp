@@ -1,7 +1,9 @@
 #include "previews/verificationscancontroller.h"
 
 #include "framework/core/glogstream.h"
+#include "framework/core/regularfile.h"
 #include "library/globalsettings.h"
+#include "platform/regularfileopen.h"
 #include "previews/quarantinelist.h"
 #include "previews/verificationoutcome.h"
 #include "tracking/metrics.h"
@@ -64,9 +66,14 @@ VerificationScanController::~VerificationScanController()
 
 void VerificationScanController::start()
 {
-    m_scanLog.setFileName(GlobalSettings().applicationDataPath() + QStringLiteral("/render-diagnostic.log"));
-    if (!m_scanLog.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        gWarning(Category) << "cannot open scan log — continuing without it";
+    // A FIFO in the log's place would hold the window until something read
+    // it: anything but a regular file is skipped.
+    const QString logPath = GlobalSettings().applicationDataPath() + QStringLiteral("/render-diagnostic.log");
+    int error = 0;
+    if (!Platform::openRegularFileForWriting(m_scanLog, logPath, QIODevice::WriteOnly | QIODevice::Truncate
+                                                                     | QIODevice::Text, &error))
+        gWarning(Category) << "scan log" << logPath << "not written, going on without it:"
+                           << RegularFile::openFailureText(error);
     m_scanTimer.start(m_scanTimeoutMs);
     launchChild(m_state.remainingFiles());
 }

@@ -45,7 +45,13 @@ inline constexpr GUID IID_IPreviewHandler = {0x8895B1C6, 0xB41F, 0x4C1C, {0xA5, 
 inline constexpr GUID IID_IPreviewHandlerFrame = {0xFEC87AAF, 0x35F9, 0x447A, {0xAD, 0xB7, 0x20, 0x23, 0x44, 0x91, 0xCE, 0x8A}};
 inline constexpr GUID IID_IOleWindow = {0x00000114, 0x0000, 0x0000, {0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 inline constexpr GUID IID_IObjectWithSite = {0xFC4801A3, 0x2BA9, 0x11CF, {0xA2, 0x29, 0x00, 0xAA, 0x00, 0x3D, 0x73, 0x52}};
+// The system's error-object interface (GetGUID first, texts as BSTR). No
+// object of this extension has that layout, so none answers this id.
 inline constexpr GUID IID_IErrorInfo = {0x1CF2B120, 0x547D, 0x101B, {0x8E, 0x65, 0x08, 0x00, 0x2B, 0x2B, 0xD1, 0x19}};
+// Made for this extension, not one of the shell's: IHemloomFailureDescription
+// below.
+inline constexpr GUID IID_IHemloomFailureDescription = {
+    0x60E9DE66, 0xD60F, 0x4852, {0xA3, 0xA9, 0x1A, 0xB0, 0x60, 0xA9, 0x86, 0xED}};
 
 class IUnknown
 {
@@ -129,8 +135,10 @@ protected:
 // Why a call failed, in words for the host to show. This model has no
 // thread error object that a failing call would leave behind (no
 // SetErrorInfo and GetErrorInfo), so an object that can say why its last
-// call failed answers IErrorInfo itself.
-class IErrorInfo : public IUnknown
+// call failed answers this interface of our own itself. It is not the
+// system's IErrorInfo, whose first method is GetGUID and whose texts are
+// BSTRs: a host that asks for that id gets E_NOINTERFACE.
+class IHemloomFailureDescription : public IUnknown
 {
 public:
     // S_OK with the zero-terminated text from taskMemAlloc, freed by the
@@ -138,7 +146,7 @@ public:
     virtual HRESULT GetDescription(char16_t **description) = 0;
 
 protected:
-    ~IErrorInfo() = default;
+    ~IHemloomFailureDescription() = default;
 };
 
 struct RECT

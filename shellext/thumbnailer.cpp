@@ -17,7 +17,6 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -209,32 +208,14 @@ bool writePng(const std::string &output, int width, int height, const std::vecto
         return false;
     }
 
-    bool created = true;
-    int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST) {
-        // Without blocking, so that a FIFO in its place (which would wait
-        // for a reader) fails at once; emptied only once it is known to be
-        // a regular file.
-        created = false;
-        fd = ::open(output.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        struct stat status{};
-        if (fd >= 0 && ::fstat(fd, &status) == 0 && !S_ISREG(status.st_mode)) {
-            error = "not a regular file";
-            ::close(fd);
-            return false;
-        }
-        if (fd >= 0 && ::ftruncate(fd, 0) != 0) {
-            error = std::strerror(errno);
-            ::close(fd);
-            return false;
-        }
-    }
-    if (fd < 0) {
-        // What exists but cannot be opened so: a FIFO without a reader, a
-        // socket, a device that is not there.
-        error = !created && errno == ENXIO ? "not a regular file" : std::strerror(errno);
+    // A FIFO in its place (which would wait for a reader) fails at once.
+    const Interop::OpenedFile opened = Interop::openRegularFileForWriting(output, Interop::WriteStart::Empty, 0600);
+    if (opened.fd < 0) {
+        error = opened.error ? std::strerror(opened.error) : "not a regular file";
         return false;
     }
+    const bool created = opened.created;
+    const int fd = opened.fd;
     std::size_t written = 0;
     while (written < size) {
         const ssize_t count = ::write(fd, png.data() + written, size - written);
@@ -315,16 +296,17 @@ private:
 // message, nothing to draw); empty when it says nothing.
 std::string reasonForNoThumbnail(Com::IThumbnailProvider *provider)
 {
-    Com::IErrorInfo *errorInfo = nullptr;
-    if (!Com::succeeded(provider->QueryInterface(Com::IID_IErrorInfo, reinterpret_cast<void **>(&errorInfo)))
-        || !errorInfo)
+    Com::IHemloomFailureDescription *failure = nullptr;
+    if (!Com::succeeded(provider->QueryInterface(Com::IID_IHemloomFailureDescription,
+                                                 reinterpret_cast<void **>(&failure)))
+        || !failure)
         return {};
     char16_t *description = nullptr;
     std::string reason;
-    if (errorInfo->GetDescription(&description) == Com::S_OK && description)
+    if (failure->GetDescription(&description) == Com::S_OK && description)
         reason = Interop::utf16ToUtf8(description);
     Com::taskMemFree(description);
-    errorInfo->Release();
+    failure->Release();
     return reason;
 }
 

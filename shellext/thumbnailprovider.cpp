@@ -25,7 +25,8 @@ Com::HRESULT ThumbnailProvider::QueryInterface(Com::REFIID riid, void **ppv)
          [](ThumbnailProvider *o) -> void * { return static_cast<Com::IInitializeWithStream *>(o); }},
         {&Com::IID_IThumbnailProvider,
          [](ThumbnailProvider *o) -> void * { return static_cast<Com::IThumbnailProvider *>(o); }},
-        {&Com::IID_IErrorInfo, [](ThumbnailProvider *o) -> void * { return static_cast<Com::IErrorInfo *>(o); }},
+        {&Com::IID_IHemloomFailureDescription,
+         [](ThumbnailProvider *o) -> void * { return static_cast<Com::IHemloomFailureDescription *>(o); }},
     };
     return searchInterfaces(this, table, riid, ppv);
 }

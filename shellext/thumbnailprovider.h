@@ -10,11 +10,11 @@ namespace ShellExt {
 
 // The thumbnail object: takes the design stream once, then hands out its
 // preview with a transparent border, at the preview's own size. When it has
-// none, IErrorInfo says why (the reader's message, nothing to draw), so that
-// the host can tell its user.
+// none, IHemloomFailureDescription says why (the reader's message, nothing
+// to draw), so that the host can tell its user.
 class ThumbnailProvider final : public Com::IInitializeWithStream,
                                 public Com::IThumbnailProvider,
-                                public Com::IErrorInfo
+                                public Com::IHemloomFailureDescription
 {
 public:
     ThumbnailProvider();

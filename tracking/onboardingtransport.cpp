@@ -1,6 +1,8 @@
 #include "tracking/onboardingtransport.h"
 
 #include "framework/core/glogstream.h"
+#include "framework/core/regularfile.h"
+#include "platform/regularfileopen.h"
 #include "tracking/metrics.h"
 #include "tracking/onboardingpayload.h"
 
@@ -142,16 +144,29 @@ void FileOnboardingTransport::postPayload(const QByteArray &payload, std::functi
 {
     if (m_resolvedPath.isEmpty())
         m_resolvedPath = nextFreeFilePath(m_configuredPath, [](const QString &path) { return QFileInfo::exists(path); });
-    QFile file(m_resolvedPath);
-    bool ok = false;
-    if (!m_resolvedPath.isEmpty() && file.open(QIODevice::Append | QIODevice::Text)) {
-        const QByteArray text = prettyJson(payload);
-        ok = file.write(text) == text.size();
-        if (ok)
-            ok = file.write("\n\n", 2) == 2;
-        ok = file.flush() && ok;
-        file.close();
+    if (m_resolvedPath.isEmpty()) {
+        done(false);
+        return;
     }
+    // A FIFO put in the file's place would hold the window until something
+    // read it: anything but a regular file is not written.
+    QFile file;
+    int error = 0;
+    if (!Platform::openRegularFileForWriting(file, m_resolvedPath, QIODevice::WriteOnly | QIODevice::Append
+                                                                        | QIODevice::Text, &error)) {
+        if (!m_openFailureTold)
+            gWarning("onboarding") << "onboarding log" << m_resolvedPath << "not written, going on without it:"
+                                   << RegularFile::openFailureText(error);
+        m_openFailureTold = true;
+        done(false);
+        return;
+    }
+    const QByteArray text = prettyJson(payload);
+    bool ok = file.write(text) == text.size();
+    if (ok)
+        ok = file.write("\n\n", 2) == 2;
+    ok = file.flush() && ok;
+    file.close();
     done(ok);
 }
 

@@ -62,7 +62,8 @@ public:
 };
 
 // Appends each payload indented to one file per run: the configured path,
-// or its first free numbered variant.
+// or its first free numbered variant. Only a regular file is written; the
+// first payload that finds anything else there says so in a warning.
 class FileOnboardingTransport : public OnboardingTransport
 {
 public:
@@ -73,6 +74,7 @@ public:
 private:
     QString m_configuredPath;
     QString m_resolvedPath;
+    bool m_openFailureTold = false;
 };
 
 // A new transport for the kind, none for Off.

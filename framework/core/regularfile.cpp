@@ -30,11 +30,8 @@ std::optional<RegularFile> readRegularFile(const QString &path, qint64 maxBytes,
                                            Oversize oversize)
 {
     const Interop::OpenedFile opened = Interop::openRegularFile(QFile::encodeName(path).toStdString(), refuseLink);
-    if (opened.fd < 0) {
-        if (opened.error != 0)
-            return refuse(reason, systemReason(opened.error));
-        return refuse(reason, QCoreApplication::translate("RegularFile", "not a regular file"));
-    }
+    if (opened.fd < 0)
+        return refuse(reason, RegularFile::openFailureText(opened.error));
     struct Closer
     {
         int fd;
@@ -77,4 +74,9 @@ std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxByte
 std::optional<RegularFile> RegularFile::readWhole(const QString &path, qint64 maxBytes, QString *reason)
 {
     return readRegularFile(path, maxBytes, reason, false, Oversize::Refuse);
+}
+
+QString RegularFile::openFailureText(int error)
+{
+    return error != 0 ? systemReason(error) : QCoreApplication::translate("RegularFile", "not a regular file");
 }

@@ -30,4 +30,9 @@ struct RegularFile
     // is judged before a byte is read, so a huge (or sparse) file costs no
     // memory and no time.
     static std::optional<RegularFile> readWhole(const QString &path, qint64 maxBytes, QString *reason = nullptr);
+
+    // Why a file was not opened as a regular file (the error number of
+    // Platform::openRegularFile and its kin), in the user's language: the
+    // system's text, or "not a regular file" for 0.
+    static QString openFailureText(int error);
 };

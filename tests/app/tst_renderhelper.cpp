@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -97,6 +98,8 @@ private slots:
     void manyLargeSlowRequestsStayWithinTheBound();
     void halfClosedClientGetsItsAnswer();
     void startsWithoutItsDataFolder();
+    void servesWithALogThatIsNoRegularFile_data();
+    void servesWithALogThatIsNoRegularFile();
     void flushSettingsEmptiesStore();
     void interactiveStartShowsItsWindow_data();
     void interactiveStartShowsItsWindow();
@@ -433,6 +436,41 @@ void TestRenderHelper::startsWithoutItsDataFolder()
     QCOMPARE(QFileInfo(m_tree->path("fresh/share/hemloom")).permissions()
                  & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
              QFileDevice::Permissions());
+}
+
+void TestRenderHelper::servesWithALogThatIsNoRegularFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    // Nothing reads it: an open that waits for a reader holds the helper.
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestRenderHelper::servesWithALogThatIsNoRegularFile()
+{
+    QFETCH(bool, fifo);
+    const QString log = m_tree->path("appdata/render-server.log");
+    if (fifo)
+        QCOMPARE(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    else
+        m_tree->folder("appdata/render-server.log");
+    auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 10000);
+
+    // Bounded by the exchange's own time limit.
+    const QByteArray design = DesignSamples::sampleOf(QStringLiteral("dst"));
+    QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), design))),
+             0);
+    endWith(*helper, SIGTERM);
+    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper->exitCode(), 0);
+    const QByteArray standardError = helper->readAllStandardError();
+    // Once, not for every line.
+    QCOMPARE(standardError.count("render log"), 1);
+    QVERIFY2(standardError.contains("render log \"" + QFile::encodeName(log)
+                                    + "\" not written, going on without it: \"not a regular file\""),
+             standardError.constData());
+    QCOMPARE(QFileInfo(log).isDir(), !fifo);
 }
 
 void TestRenderHelper::flushSettingsEmptiesStore()

@@ -8,6 +8,7 @@
 #include "library/ifile.h"
 #include "tests/support/contrast.h"
 #include "tests/support/fakevolumes.h"
+#include "tests/support/fifotrap.h"
 #include "tests/support/libraryfixture.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
@@ -127,6 +128,7 @@ private slots:
     void stickPulledDuringCopy();
     void failureInsideABatchCostsOnlyItsDesign();
     void designDeletedAfterCheck();
+    void fifoInADesignsPlaceIsListedAsFailed();
     void twelveFailuresListTenLines();
     void cancelDuringRun();
     void standardProgressWindowCancels();
@@ -701,6 +703,30 @@ void ExportDialogTest::designDeletedAfterCheck()
              QStringLiteral("9 file(s) were copied successfully.\n\nd05.pes \u2014 The file is no longer on your "
                             "drive.\n\nUse Rescan to update your library.\n"));
     QCOMPARE(m_metrics->propertiesOf("copy to usb failed").first()["reason"].toString(), "source missing");
+}
+
+// Nothing writes to it: an open that waits for a writer would freeze the
+// window for good.
+void ExportDialogTest::fifoInADesignsPlaceIsListedAsFailed()
+{
+    TemporaryTree tree;
+    tree.file("designs/a.pes", "aaa").file("designs/b.pes", "bb").folder("stick");
+    FifoTrap trap(tree.path("designs/x.dst"));
+    QVERIFY(trap.made());
+    // Room for the two designs alone: the FIFO counts for nothing.
+    m_volumes->addStick(tree.path("stick"), "STICK", 5);
+    ExportDialog dialog(nullptr, designs(tree, {"designs/a.pes", "designs/x.dst", "designs/b.pes"}));
+    RecordingMessageBoxes boxes;
+    dialog.accept();
+    QVERIFY2(!trap.disarm(), "the copy waited for a writer of the FIFO");
+    QCOMPARE(m_progress.steps.size(), 3);
+    QCOMPARE(visibleEntries(tree.path("stick")), (QStringList{"a.pes", "b.pes"}));
+    QCOMPARE(contentOf(tree.path("stick/b.pes")), QByteArray("bb"));
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, "1 file(s) could not be copied.");
+    QCOMPARE(boxes.shown().first().informativeText,
+             QStringLiteral("2 file(s) were copied successfully.\n\nx.dst \u2014 not a regular file\n"));
+    QCOMPARE(m_metrics->propertiesOf("copy to usb failed").first()["reason"].toString(), "unknown");
 }
 
 void ExportDialogTest::twelveFailuresListTenLines()

@@ -3,6 +3,7 @@
 #include "previews/quarantinelist.h"
 #include "previews/verificationscancontroller.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/fifotrap.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/temporarytree.h"
@@ -37,6 +38,8 @@ private slots:
     void quarantineThatDoesNotPersistAbortsTheScan();
     void pathsWithLineBreaksAreLeftOut();
     void programThatNeverStartsAbortsTheScan();
+    void scanLogThatIsNoRegularFileIsSkipped_data();
+    void scanLogThatIsNoRegularFileIsSkipped();
 
 private:
     std::unique_ptr<VerificationScanController> controller(const QStringList &paths,
@@ -233,6 +236,39 @@ void TestVerificationScanController::programThatNeverStartsAbortsTheScan()
     QCOMPARE(snapshot.status, VerificationScanState::Aborted);
     QCOMPARE(snapshot.reason, QStringLiteral("no-progress"));
     QCOMPARE(logLines(), QStringList{"summary aborted culprits=0 done=0/1 unguarded=0"});
+}
+
+void TestVerificationScanController::scanLogThatIsNoRegularFileIsSkipped_data()
+{
+    QTest::addColumn<bool>("fifo");
+    // Nothing reads it: an open that waits for a reader holds the window.
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("folder") << false;
+}
+
+void TestVerificationScanController::scanLogThatIsNoRegularFileIsSkipped()
+{
+    QFETCH(bool, fifo);
+    const QString logPath = m_tree->path("appdata/render-diagnostic.log");
+    std::unique_ptr<FifoTrap> trap;
+    if (fifo) {
+        trap = std::make_unique<FifoTrap>(logPath);
+        QVERIFY(trap->made());
+    } else {
+        m_tree->folder("appdata/render-diagnostic.log");
+    }
+    RecordingLogSink log;
+    auto scan = controller({m_tree->path("d/a.pes")});
+    QSignalSpy finished(scan.get(), &VerificationScanController::finished);
+    scan->start();
+    if (trap)
+        QVERIFY2(!trap->disarm(), "the scan waited for a reader of its log");
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QCOMPARE(scan->scanState().snapshot().status, VerificationScanState::Completed);
+    QCOMPARE(scan->scanState().completedCount(), 1);
+    QCOMPARE(log.messages("VerificationScanController"),
+             QStringList{"scan log \"" + logPath + "\" not written, going on without it: \"not a regular file\""});
+    QCOMPARE(QFileInfo(logPath).isDir(), !fifo);
 }
 
 QTEST_GUILESS_MAIN(TestVerificationScanController)

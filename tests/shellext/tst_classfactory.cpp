@@ -1,3 +1,4 @@
+#include "fakerenderserver.h"
 #include "shellext/hostwindow.h"
 #include "shellext/memorystream.h"
 #include "shellext/module.h"
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void unlockWithoutLockChangesNothing();
     void interfacesOfOneObjectAnswerAlike();
     void thumbnailIsTheCachedPreviewWithBorder();
+    void failureIsToldOnlyThroughItsOwnInterface_data();
+    void failureIsToldOnlyThroughItsOwnInterface();
     void previewRendersOncePerStream();
     void releasingAShowingPreviewFreesEverything();
     void siteAndAccelerators();
@@ -242,6 +245,48 @@ void TestClassFactory::thumbnailIsTheCachedPreviewWithBorder()
         Com::deleteBitmap(bitmap);
     }
     provider->Release();
+}
+
+void TestClassFactory::failureIsToldOnlyThroughItsOwnInterface_data()
+{
+    QTest::addColumn<bool>("systemInterface");
+    QTest::addColumn<int>("result");
+    // Its first slot is GetGUID and its texts are BSTRs: a host that called
+    // it on the thumbnail object would call the wrong method.
+    QTest::newRow("the system's IErrorInfo") << true << int(Com::E_NOINTERFACE);
+    QTest::newRow("the failure description of our own") << false << int(Com::S_OK);
+}
+
+void TestClassFactory::failureIsToldOnlyThroughItsOwnInterface()
+{
+    QFETCH(bool, systemInterface);
+    QFETCH(int, result);
+    auto *provider = create<Com::IThumbnailProvider>(Interop::thumbnailProviderClassId, Com::IID_IThumbnailProvider);
+    QCOMPARE(initialize(provider, {'n', 'o', 't', 'h', 'i', 'n', 'g'}), Com::S_OK);
+    {
+        // The helper of the module's folder answers "nothing to draw".
+        FakeRenderServer helper(Interop::renderSocketName(ShellExt::helperPath()), {1, 2, 1, 0, 0, 0, 2});
+        QVERIFY(helper.listening());
+        Com::HBITMAP bitmap = nullptr;
+        Com::WTS_ALPHATYPE alpha = Com::WTSAT_UNKNOWN;
+        QCOMPARE(provider->GetThumbnail(64, &bitmap, &alpha), Com::E_FAIL);
+        QCOMPARE(bitmap, nullptr);
+    }
+
+    const Com::GUID &iid = systemInterface ? Com::IID_IErrorInfo : Com::IID_IHemloomFailureDescription;
+    void *answered = reinterpret_cast<void *>(1);
+    QCOMPARE(provider->QueryInterface(iid, &answered), Com::HRESULT(result));
+    if (result != Com::S_OK) {
+        QCOMPARE(answered, nullptr);
+    } else {
+        auto *failure = static_cast<Com::IHemloomFailureDescription *>(answered);
+        char16_t *description = nullptr;
+        QCOMPARE(failure->GetDescription(&description), Com::S_OK);
+        QCOMPARE(QString::fromStdU16String(description), QStringLiteral("the design has nothing to draw"));
+        Com::taskMemFree(description);
+        failure->Release();
+    }
+    QCOMPARE(provider->Release(), Com::ULONG(0));
 }
 
 void TestClassFactory::previewRendersOncePerStream()

@@ -20,6 +20,7 @@ target_link_libraries(hlm_husreference PUBLIC Qt6::Core hlm_embroidery)
 add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/childprocess.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fakevolumes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fifotrap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileaccessrestriction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localerun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loopbackhttpserver.cpp

@@ -1,6 +1,8 @@
 #include "framework/core/gsettings.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/fifotrap.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/recordinglogsink.h"
 #include "tests/support/settingssandbox.h"
 #include "tracking/metrics.h"
 #include "tracking/onboardingrecorder.h"
@@ -69,6 +71,8 @@ private Q_SLOTS:
     void offRecordsNothing();
     void fileTransportWritesNewActionsOncePerFlush();
     void fileTransportThatCannotOpenFails();
+    void fileTransportSkipsWhatIsNoRegularFile_data();
+    void fileTransportSkipsWhatIsNoRegularFile();
     void stdoutTransportPrintsIndentedPayloads();
     void httpSendsOnlyAfterTheServiceSaysYes();
     void serviceSayingNoKeepsEverythingHome();
@@ -211,6 +215,50 @@ void TestOnboardingRecorder::fileTransportThatCannotOpenFails()
         QCOMPARE(calls, 1);
         QVERIFY(!delivered);
     }
+}
+
+void TestOnboardingRecorder::fileTransportSkipsWhatIsNoRegularFile_data()
+{
+    QTest::addColumn<bool>("fifo");
+    // Nothing reads it: an open that waits for a reader holds the window.
+    QTest::newRow("FIFO") << true;
+    QTest::newRow("folder") << false;
+}
+
+// The run's file, once chosen, is replaced by something else.
+void TestOnboardingRecorder::fileTransportSkipsWhatIsNoRegularFile()
+{
+    QFETCH(bool, fifo);
+    const QString path = m_folder->filePath(QStringLiteral("onboarding.json"));
+    FileOnboardingTransport transport(path);
+    bool delivered = false;
+    transport.postPayload("{}", [&delivered](bool ok) { delivered = ok; });
+    QVERIFY(delivered);
+    QVERIFY(QFile::remove(path));
+    std::unique_ptr<FifoTrap> trap;
+    if (fifo) {
+        trap = std::make_unique<FifoTrap>(path);
+        QVERIFY(trap->made());
+    } else {
+        QVERIFY(QDir().mkdir(path));
+    }
+
+    RecordingLogSink log;
+    for (int payload = 0; payload < 2; ++payload) {
+        int calls = 0;
+        transport.postPayload("{}", [&](bool ok) {
+            ++calls;
+            delivered = ok;
+        });
+        if (trap)
+            QVERIFY2(!trap->disarm(), "the transport waited for a reader of its file");
+        QCOMPARE(calls, 1);
+        QVERIFY(!delivered);
+    }
+    // Told once, not at every flush.
+    QCOMPARE(log.messages("onboarding"),
+             QStringList{"onboarding log \"" + path + "\" not written, going on without it: \"not a regular file\""});
+    QCOMPARE(transport.resolvedPath(), path);
 }
 
 void TestOnboardingRecorder::stdoutTransportPrintsIndentedPayloads()
