@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 VerificationDialog::VerificationDialog(VerificationScanController *controller, int designCount, QWidget *parent)
     : QDialog(parent)
     , m_controller(controller)
@@ -92,6 +94,10 @@ void VerificationDialog::showCulprits(const QStringList &paths)
     m_continueButton->show();
     m_submitButton->show();
     m_submitButton->setDefault(true);
+
+    // The window still has the checking view's size, which leaves the
+    // wrapped consent text a line or two: it grows to show the result whole.
+    resize(width(), std::max(height(), heightForWidth(width())));
 }
 
 void VerificationDialog::reject()

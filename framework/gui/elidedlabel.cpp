@@ -42,6 +42,16 @@ QSize ElidedLabel::minimumSizeHint() const
     return hintForAdvance(100);
 }
 
+QString ElidedLabel::shownText() const
+{
+    if (m_mode == Qt::ElideNone)
+        return text();
+    const QString simplified = text().simplified();
+    const int width = contentsRect().width();
+    return width < fontMetrics().horizontalAdvance(simplified) ? fontMetrics().elidedText(simplified, m_mode, width)
+                                                               : simplified;
+}
+
 void ElidedLabel::paintEvent(QPaintEvent *event)
 {
     if (m_mode == Qt::ElideNone) {
@@ -50,17 +60,11 @@ void ElidedLabel::paintEvent(QPaintEvent *event)
     }
     QFrame::paintEvent(event);
     QPainter painter(this);
-    const QFontMetrics metrics = painter.fontMetrics();
     const QString simplified = text().simplified();
-    QString shown = simplified;
-    const QRect area = contentsRect();
-    bool elided = false;
-    if (area.width() < metrics.horizontalAdvance(simplified)) {
-        shown = metrics.elidedText(simplified, m_mode, area.width());
-        elided = true;
-    }
+    const QString shown = shownText();
+    const bool elided = shown != simplified;
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(area, Qt::AlignVCenter, shown);
+    painter.drawText(contentsRect(), Qt::AlignVCenter, shown);
 
     // Refreshed on a new text only, not when a resize starts or ends the cut.
     if (simplified != m_lastText) {

@@ -17,6 +17,9 @@ public:
     // the label.
     void setExplicitToolTip(const QString &toolTip);
 
+    // The text as drawn: shortened to the label's width where it is longer.
+    QString shownText() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

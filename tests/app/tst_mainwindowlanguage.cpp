@@ -234,14 +234,30 @@ void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters_data()
 // At the window's first-start width every tool-bar button is in view in
 // English; a translation must not push any behind the overflow arrow, nor
 // cut the entries of the filter bar's boxes or the side panels' hints.
+// Nor may it widen the window: in Spanish the colour list's headers once
+// made both side bars 280 pixels wide, the window opened 1077 pixels wide
+// and the narrow centre lost its first-start picture.
 void TestMainWindowLanguage::firstStartWidthKeepsToolBarAndFilters()
 {
     QFETCH(QString, language);
     installTranslations(translationState(), QString());
     const QStringList english = toolBarShownAt(openWindow(), 1024);
     installTranslations(translationState(), language);
-    const QStringList translated = toolBarShownAt(openWindow(), 1024);
     QStringList cut;
+    const QSize firstStart = openWindow()->size();
+    if (firstStart != QSize(1024, 700))
+        cut.append(QStringLiteral("the window opens at %1x%2 pixels").arg(firstStart.width()).arg(firstStart.height()));
+    const QStringList translated = toolBarShownAt(m_window, 1024);
+    auto *filterBar = m_window->findChild<QWidget *>(QStringLiteral("FilterBarUI"));
+    QVERIFY(filterBar);
+    if (filterBar->width() < filterBar->minimumSizeHint().width())
+        cut.append(QStringLiteral("the filter bar has %1 of the %2 pixels it needs")
+                       .arg(filterBar->width())
+                       .arg(filterBar->minimumSizeHint().width()));
+    auto *illustration = m_window->findChild<QLabel *>(QStringLiteral("hintIllustration"));
+    QVERIFY(illustration);
+    if (!illustration->isVisibleTo(m_window))
+        cut.append(QStringLiteral("the first-start page shows no picture"));
     // The size filter's row, once opened, widened the window (in Japanese to
     // 1168 pixels) and kept it so: it wraps instead, and its boxes are
     // checked with the others below.

@@ -1,4 +1,5 @@
 #include "app/verificationdialog.h"
+#include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/gsettingsbase.h"
 #include "previews/verificationscancontroller.h"
@@ -20,6 +21,14 @@ QPushButton *button(QDialog &dialog, const QString &text)
     qFatal("no button %s", qPrintable(text));
 }
 
+QLabel *consentLabel(QDialog &dialog)
+{
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->text().contains(QStringLiteral("href=")))
+            return label;
+    qFatal("no consent label");
+}
+
 } // namespace
 
 class TestVerificationDialog : public QObject
@@ -35,6 +44,8 @@ private slots:
     void submitAndEscapeOnTheResult_data();
     void submitAndEscapeOnTheResult();
     void privacyLinkIsTheConfiguredOne();
+    void consentReadsWholeInTheResult_data();
+    void consentReadsWholeInTheResult();
 
 private:
     // A scan that keeps running: its child program does not exist and the
@@ -55,6 +66,7 @@ void TestVerificationDialog::init()
 
 void TestVerificationDialog::cleanup()
 {
+    installTranslations(translationState(), QString());
     GSettingsBase::setIniFile(QString());
     m_tree.reset();
 }
@@ -173,6 +185,45 @@ void TestVerificationDialog::privacyLinkIsTheConfiguredOne()
     QCOMPARE(consent.size(), 1);
     QVERIFY2(consent.first().contains(QStringLiteral("<a href=\"https://privacy.example.org/p?a=1&amp;b=2\">")),
              qPrintable(consent.first()));
+}
+
+void TestVerificationDialog::consentReadsWholeInTheResult_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"en", "de", "es", "fr", "it", "ja", "nl", "pt_BR"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The result view used to keep the checking view's size: the consent text
+// stopped after two lines, and its privacy-policy link was out of sight at
+// the moment the user is asked to send his files.
+void TestVerificationDialog::consentReadsWholeInTheResult()
+{
+    QFETCH(QString, language);
+    installTranslations(translationState(), language);
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.showCulprits({"/d/one/rose.pes"});
+    QCoreApplication::processEvents(); // the layout's pending request
+
+    QLabel *consent = consentLabel(dialog);
+    QVERIFY(consent->isVisible());
+    const int needed = consent->heightForWidth(consent->width());
+    QVERIFY2(needed <= consent->height(), qPrintable(QStringLiteral("%1 of the %2 pixels the text needs at %3 wide")
+                                                         .arg(consent->height())
+                                                         .arg(needed)
+                                                         .arg(consent->width())));
+    const QRect shown(consent->mapTo(&dialog, QPoint(0, 0)), consent->size());
+    QVERIFY2(dialog.rect().contains(shown), qPrintable(QStringLiteral("the text lies at %1,%2 %3x%4 in a %5x%6 dialog")
+                                                           .arg(shown.x())
+                                                           .arg(shown.y())
+                                                           .arg(shown.width())
+                                                           .arg(shown.height())
+                                                           .arg(dialog.width())
+                                                           .arg(dialog.height())));
+    QVERIFY(button(dialog, QCoreApplication::translate("VerificationDialog", "Submit files"))->isDefault());
 }
 
 QTEST_MAIN(TestVerificationDialog)

@@ -1,6 +1,7 @@
 #include "ui/browser/designactionsmenu.h"
 
 #include "framework/core/desktopinteraction.h"
+#include "framework/gui/elidedlabel.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/messagebox.h"
 #include "library/pathhelpers.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QFileInfo>
-#include <QLabel>
 #include <QSet>
 #include <QUrl>
 #include <QWidgetAction>
@@ -22,6 +22,8 @@ namespace {
 
 constexpr int maxDesignsToOpen = 10;
 constexpr int maxFoldersToReveal = 10;
+// The heading's width in average characters: most design names read whole.
+constexpr int headingCharacters = 40;
 
 const QString usageContext = QStringLiteral("CenterView");
 
@@ -114,13 +116,19 @@ void DesignActionsMenu::addHeading(const QString &text)
 {
     // A text to read, not an entry: its action stays disabled, so that the
     // keyboard and the mouse pass over it, but it is drawn in the text colour
-    // rather than the faint one of a disabled entry.
-    auto *label = new QLabel(text);
+    // rather than the faint one of a disabled entry. A long file name is cut
+    // in its middle, as in the Properties panel, so that its suffix stays and
+    // the menu does not reach past the window.
+    auto *label = new ElidedLabel(text, nullptr, Qt::ElideMiddle);
     label->setObjectName(QStringLiteral("designMenuHeading"));
     label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(17, 4, 15, 4); // where an entry's text starts and ends
+    const QMargins margins(17, 4, 15, 4); // where an entry's text starts and ends
+    label->setContentsMargins(margins);
+    label->setMaximumWidth(fontMetrics().averageCharWidth() * headingCharacters + margins.left() + margins.right());
     QPalette palette = label->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+    const QColor textColor = palette.color(QPalette::Active, QPalette::WindowText);
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, textColor);
+    palette.setColor(QPalette::Disabled, QPalette::Text, textColor); // the eliding label draws in this role
     label->setPalette(palette);
     auto *heading = new QWidgetAction(this);
     heading->setDefaultWidget(label);

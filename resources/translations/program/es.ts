@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Chart</source>
-        <translation>Carta de colores</translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>undefined</source>

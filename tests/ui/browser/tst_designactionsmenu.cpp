@@ -1,6 +1,7 @@
 #include "ui/browser/designactionsmenu.h"
 
 #include "framework/gui/colorschemesource.h"
+#include "framework/gui/elidedlabel.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "platform/filemanager.h"
@@ -62,6 +63,8 @@ private slots:
     void copyAndGoToFolderAreSignalled();
     void headingReadsInBothSchemes_data();
     void headingReadsInBothSchemes();
+    void longNameIsCutInTheHeading_data();
+    void longNameIsCutInTheHeading();
 };
 
 void TestDesignActionsMenu::initTestCase()
@@ -262,6 +265,41 @@ void TestDesignActionsMenu::headingReadsInBothSchemes()
     const QColor background = Contrast::surface(shown, QRect(QPoint(0, 0), shown.size()));
     const double ratio = Contrast::strongest(shown, inImage, background);
     QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("the heading on %1 is %2:1").arg(background.name()).arg(ratio, 0, 'f', 2)));
+}
+
+void TestDesignActionsMenu::longNameIsCutInTheHeading_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("short name") << "rose.pes" << true;
+    const QString stem = QStringLiteral("spring-roses-and-tulips-").repeated(5).left(116);
+    QTest::newRow("120 characters") << stem + QStringLiteral(".pes") << false;
+}
+
+// A design with a 120-character name made the menu 836 pixels wide, past
+// the window's right edge. The heading is cut in its middle, as the
+// Properties panel cuts a file name, and keeps the suffix. The menu opens
+// at a design's tile in the centre, which is about 550 pixels wide at the
+// first start: 400 pixels leave it room there.
+void TestDesignActionsMenu::longNameIsCutInTheHeading()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    DesignActionsMenu menu(nullptr, {QStringLiteral("/lib/") + name}, {}, QString(), nullptr);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto *heading = menu.findChild<QLabel *>(QStringLiteral("designMenuHeading"));
+    QVERIFY(heading && heading->isVisible());
+    QVERIFY2(menu.width() <= 400, qPrintable(QStringLiteral("the menu is %1 pixels wide").arg(menu.width())));
+
+    auto *elided = qobject_cast<ElidedLabel *>(heading);
+    QVERIFY2(elided, "the heading does not shorten its text");
+    const QString shown = elided->shownText();
+    QVERIFY2(shown.endsWith(QStringLiteral(".pes")), qPrintable(shown));
+    QCOMPARE(shown == name, whole);
+    QCOMPARE(shown.contains(QChar(0x2026)), !whole);
+    QVERIFY2(shown.startsWith(name.left(8)), qPrintable(shown));
+    QCOMPARE(menu.actions().first()->text(), name);
 }
 
 QTEST_MAIN(TestDesignActionsMenu)
