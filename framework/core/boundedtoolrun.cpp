@@ -57,6 +57,10 @@ public:
     {
         if (runs().value(m_key) == this)
             runs().remove(m_key);
+        // An application object that goes without a quit takes its runs
+        // along: the process's own end kills the tool, and its last signals
+        // must not reach this run, whose timer is gone by then.
+        m_process.disconnect(this);
     }
 
     void followAgain() { m_again = true; }

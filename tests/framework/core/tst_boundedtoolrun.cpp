@@ -3,6 +3,7 @@
 #include "tests/support/temporarytree.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <csignal>
@@ -25,6 +26,7 @@ private slots:
     void runPastItsLimitIsEndedAndLogged();
     void runAskedForAgainFollowsTheOneUnderWay();
     void quitWaitsForShortRunsAndEndsOverdueOnes();
+    void runUnderWayWhenTheApplicationEndsIsEnded();
 
 private:
     // A script in the tree that runs the body with $0's folder as its
@@ -113,6 +115,45 @@ void TestBoundedToolRun::quitWaitsForShortRunsAndEndsOverdueOnes()
     QVERIFY(QFile::exists(tree.path("short")));
     QCOMPARE(log.messages(QStringLiteral("BoundedToolRun")),
              QStringList{QStringLiteral("\"hanging-tool\" did not finish within 1000 ms and was ended")});
+}
+
+// An application object can end without a quit (a test's does): its runs go
+// with it. In a child process, which starts the tool and ends at once; it
+// must end without a crash and take the tool along.
+void TestBoundedToolRun::runUnderWayWhenTheApplicationEndsIsEnded()
+{
+    const QByteArray childFolder = qgetenv("HLM_TEST_RUN_AT_END");
+    if (!childFolder.isEmpty()) {
+        const QString folder = QString::fromLocal8Bit(childFolder);
+        const QString hanging = folder + QStringLiteral("/hanging-tool");
+        BoundedToolRun::start(hanging, {}, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/pid")), 10000);
+        return;
+    }
+
+    TemporaryTree tree;
+    script(tree, "hanging-tool", "echo $$ > pid.new\nmv pid.new pid\n" + SleepsLong);
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HLM_TEST_RUN_AT_END"), tree.root());
+    // Freed memory is overwritten, so that a use of what the end destroyed
+    // fails rather than reads what is still there: always in the sanitized
+    // build, now and then in the plain one.
+    environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':'))
+                           + QStringLiteral("max_free_fill_size=4096:free_fill_byte=165"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("runUnderWayWhenTheApplicationEndsIsEnded")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+
+    QFile pid(tree.path("pid"));
+    QVERIFY(pid.open(QIODevice::ReadOnly));
+    const QByteArray toolPid = pid.readAll();
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(toolPid), 10000);
 }
 
 QTEST_GUILESS_MAIN(TestBoundedToolRun)
