@@ -18,6 +18,7 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -50,8 +51,17 @@ int childProcessCount()
     while (const dirent *entry = readdir(processes)) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
-        std::ifstream stat(std::string("/proc/") + entry->d_name + "/stat");
-        const std::string line{std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>()};
+        // A process may end while it is read, which fails the read (ESRCH):
+        // read plainly and pass over what could not be read.
+        const int fd = ::open((std::string("/proc/") + entry->d_name + "/stat").c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        char buffer[1024];
+        const ssize_t length = ::read(fd, buffer, sizeof buffer - 1);
+        ::close(fd);
+        if (length <= 0)
+            continue;
+        const std::string line(buffer, std::size_t(length));
         // "pid (name) state ppid ...": the name may hold anything, even ")".
         const std::size_t nameEnd = line.rfind(')');
         if (nameEnd == std::string::npos)
