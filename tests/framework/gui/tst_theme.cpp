@@ -2,6 +2,7 @@
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "tests/support/contrast.h"
+#include "tests/support/tabpagesurface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +12,6 @@
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -329,15 +329,7 @@ void tst_Theme::disabledTextReadsInTheDarkScheme()
     QFETCH(bool, onTabPage);
     ColorSchemeSource::instance().setOverride(ColorScheme::Dark);
     QWidget window;
-    auto *windowLayout = new QVBoxLayout(&window);
-    auto *surface = new QWidget;
-    if (onTabPage) {
-        auto *tabs = new QTabWidget(&window);
-        tabs->addTab(surface, QStringLiteral("Updates && Privacy"));
-        windowLayout->addWidget(tabs);
-    } else {
-        windowLayout->addWidget(surface);
-    }
+    QWidget *surface = surfaceOnWindowOrTabPage(window, onTabPage);
     auto *layout = new QVBoxLayout(surface);
     auto *label = new QLabel(QStringLiteral("Select target:"));
     auto *check = new QCheckBox(QStringLiteral("Include beta updates"));

@@ -4,6 +4,7 @@
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "tests/support/contrast.h"
+#include "tests/support/tabpagesurface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
-#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -192,15 +192,7 @@ void TestAppStyleSheets::controlsAndLinksStandOutWhereTheySit()
     QFETCH(bool, onTabPage);
     ColorSchemeSource::instance().setOverride(dark ? ColorScheme::Dark : ColorScheme::Light);
     QWidget window;
-    auto *windowLayout = new QVBoxLayout(&window);
-    auto *surface = new QWidget;
-    if (onTabPage) {
-        auto *tabs = new QTabWidget(&window);
-        tabs->addTab(surface, QStringLiteral("Updates && Privacy"));
-        windowLayout->addWidget(tabs);
-    } else {
-        windowLayout->addWidget(surface);
-    }
+    QWidget *surface = surfaceOnWindowOrTabPage(window, onTabPage);
     auto *layout = new QVBoxLayout(surface);
     auto *radio = new QRadioButton(QStringLiteral("All designs"), surface);
     auto *check = new QCheckBox(QStringLiteral("Include beta updates"), surface);
