@@ -2,7 +2,7 @@
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "tests/support/contrast.h"
-#include "tests/support/tabpagesurface.h"
+#include "tests/support/contrastsurface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -343,11 +343,8 @@ void tst_Theme::disabledTextReadsInTheDarkScheme()
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const double scale = shown.devicePixelRatio();
-    const auto inImage = [&window, scale](const QWidget *widget, const QRect &area) {
-        return QRect(QPointF(widget->mapTo(&window, area.topLeft()) * scale).toPoint(), area.size() * scale);
-    };
+    const WindowGrab grab(window);
+    const QImage &shown = grab.image;
 
     QStyleOptionButton checkOption;
     checkOption.initFrom(check);
@@ -364,7 +361,7 @@ void tst_Theme::disabledTextReadsInTheDarkScheme()
     };
     QStringList faint;
     for (const auto &[widget, area] : texts) {
-        const QRect region = inImage(widget, area);
+        const QRect region = grab.area(widget, area);
         const QColor face = Contrast::surface(shown, region);
         const double contrast = Contrast::strongest(shown, region, face);
         if (contrast < 3.0)

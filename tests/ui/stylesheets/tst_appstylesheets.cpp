@@ -4,7 +4,7 @@
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "tests/support/contrast.h"
-#include "tests/support/tabpagesurface.h"
+#include "tests/support/contrastsurface.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -202,12 +202,9 @@ void TestAppStyleSheets::controlsAndLinksStandOutWhereTheySit()
     layout->addWidget(link);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const double scale = shown.devicePixelRatio();
-    const auto inImage = [&window, scale](const QWidget *widget, const QRect &area) {
-        return QRect(QPointF(widget->mapTo(&window, area.topLeft()) * scale).toPoint(), area.size() * scale);
-    };
-    const QColor background = Contrast::surface(shown, inImage(surface, surface->rect()));
+    const WindowGrab grab(window);
+    const QImage &shown = grab.image;
+    const QColor background = Contrast::surface(shown, grab.area(surface, surface->rect()));
 
     struct Indicator
     {
@@ -220,12 +217,12 @@ void TestAppStyleSheets::controlsAndLinksStandOutWhereTheySit()
         QStyleOptionButton option;
         option.initFrom(indicator.button);
         const QRect area = indicator.button->style()->subElementRect(indicator.element, &option, indicator.button);
-        const double strongest = Contrast::strongest(shown, inImage(indicator.button, area), background);
+        const double strongest = Contrast::strongest(shown, grab.area(indicator.button, area), background);
         QVERIFY2(strongest >= 3.0, qPrintable(QStringLiteral("%1 on %2 is %3:1")
                                                   .arg(QLatin1String(indicator.what), background.name())
                                                   .arg(strongest, 0, 'f', 2)));
     }
-    const double linkContrast = Contrast::strongest(shown, inImage(link, link->rect()), background);
+    const double linkContrast = Contrast::strongest(shown, grab.area(link, link->rect()), background);
     QVERIFY2(linkContrast >= 4.5, qPrintable(QStringLiteral("link on %1 is %2:1")
                                                  .arg(background.name())
                                                  .arg(linkContrast, 0, 'f', 2)));
