@@ -2,6 +2,7 @@
 
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "platform/abandonedlock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,7 @@ const QString SizeKey = QStringLiteral("size");
 const QString MtimeKey = QStringLiteral("mtime");
 
 // A write by another process lasts milliseconds; a holder that died leaves a
-// lock that is taken over at once.
+// lock that is taken over at once (an empty one is removed first).
 constexpr int StoreLockTimeoutMs = 10000;
 
 QString keyOfDigest(const QByteArray &digest)
@@ -39,6 +40,7 @@ public:
         // The store's folder appears only with its first write.
         QDir().mkpath(QFileInfo(settingsFile).absolutePath());
         m_lock.setStaleLockTime(30000);
+        Platform::removeAbandonedLock(m_lock.fileName());
         if (!m_lock.tryLock(StoreLockTimeoutMs)) {
             // Without the lock the change still goes ahead: a store that
             // cannot be written reports itself through the read-back.

@@ -3,6 +3,7 @@
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
 #include "interop/previewfiles.h"
+#include "platform/abandonedlock.h"
 #include "previews/diskwriter.h"
 #include "previews/previewfoldersize.h"
 #include "previews/quarantinelist.h"
@@ -142,6 +143,9 @@ bool RenderServer::listen(const QString &pipeName)
         return false;
     }
 
+    // A lock with a live owner is never taken over (stale time 0), so one
+    // that a helper killed while making it left empty is removed first.
+    Platform::removeAbandonedLock(lockPath);
     m_lockFile = std::make_unique<QLockFile>(lockPath);
     m_lockFile->setStaleLockTime(0);
     if (!m_lockFile->tryLock(0)) {

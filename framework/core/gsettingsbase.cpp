@@ -1,6 +1,7 @@
 #include "framework/core/gsettingsbase.h"
 
 #include "framework/core/glogstream.h"
+#include "platform/abandonedlock.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -56,7 +57,15 @@ GSettingsBase::GSettingsBase()
 
 GSettingsBase::~GSettingsBase()
 {
+    releaseAbandonedStoreLock();
     delete m_settings;
+}
+
+void GSettingsBase::releaseAbandonedStoreLock() const
+{
+    // Every write takes Qt's lock beside the file; one that a killed process
+    // left empty would hold this write up for half a minute.
+    Platform::removeAbandonedLock(m_settings->fileName() + QStringLiteral(".lock"));
 }
 
 bool GSettingsBase::contains(const QString &key) const
@@ -96,6 +105,7 @@ void GSettingsBase::endGroup()
 
 void GSettingsBase::sync()
 {
+    releaseAbandonedStoreLock();
     m_settings->sync();
 }
 

@@ -51,6 +51,8 @@ public:
     static QString irregularFileKeptApartFrom() { return keptApartFrom; }
 
 private:
+    void releaseAbandonedStoreLock() const;
+
     static QString iniFilePath;
     static QString keptApartFrom;
 

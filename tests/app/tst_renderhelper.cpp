@@ -94,6 +94,7 @@ private slots:
     void refusedPipeNames_data();
     void refusedPipeNames();
     void hangingRenderIsQuarantinedAndNextHelperTakesOver();
+    void emptyLockOfAKilledHelperHoldsUpNoNextOne();
     void clientOfAnotherUserIsRefused();
     void manyLargeSlowRequestsStayWithinTheBound();
     void halfClosedClientGetsItsAnswer();
@@ -334,6 +335,25 @@ void TestRenderHelper::hangingRenderIsQuarantinedAndNextHelperTakesOver()
     QCOMPARE(replyStatus(reply), 3);
     endWith(*next, SIGTERM);
     QCOMPARE(next->exitCode(), 0);
+}
+
+// A helper killed between making its lock file and writing its line into
+// it leaves the file empty; a lock with a live owner is never taken over,
+// but this one must not keep every later helper from serving the name.
+void TestRenderHelper::emptyLockOfAKilledHelperHoldsUpNoNextOne()
+{
+    const QString lock = QString::fromStdString(Interop::renderLockFilePath(m_pipeName.toStdString()));
+    QVERIFY(QDir().mkpath(QFileInfo(lock).path()));
+    QFile left(lock);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.close();
+
+    auto helper = startHelper();
+    QCOMPARE(helper->state(), QProcess::Running);
+    const QByteArray reply =
+        RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")));
+    QCOMPARE(replyStatus(reply), 0);
+    endWith(*helper, SIGTERM);
 }
 
 void TestRenderHelper::clientOfAnotherUserIsRefused()

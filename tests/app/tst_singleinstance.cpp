@@ -73,6 +73,7 @@ private slots:
     void secondStartHandsOverItsFiles();
     void startsAtTheSameMomentMakeOneInstance();
     void killedInstanceDoesNotBlockTheNextStart();
+    void emptyLockOfAKilledSettingsWriteHoldsUpNoStart();
     void recordedInstanceThatDoesNotServe_data();
     void recordedInstanceThatDoesNotServe();
     void blockOfAnotherUserIsIgnored();
@@ -267,6 +268,25 @@ void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
     QVERIFY(third->waitForFinished(10000));
     QCOMPARE(third->exitCode(), 0);
     QVERIFY(readErrorUntil(*second, "rose.pes").contains("/designs/rose.pes"));
+}
+
+// A start killed in the first milliseconds of a settings write leaves Qt's
+// lock beside the settings empty, which Qt waits 30 s for. The next start
+// takes the instance's place at once: its window must come as usual, and a
+// design handed to it meanwhile must not be lost.
+void TestSingleInstance::emptyLockOfAKilledSettingsWriteHoldsUpNoStart()
+{
+    m_tree->file(QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock"), QByteArray());
+    auto program = start();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(serverPath()), 10000);
+    auto handing = start({QStringLiteral("/designs/rose.pes")});
+    QVERIFY(handing->waitForFinished(10000));
+    QCOMPARE(handing->exitCode(), 0);
+    QByteArray error = readErrorUntil(*program, WindowShownText);
+    if (!error.contains("/designs/rose.pes"))
+        error += readErrorUntil(*program, "/designs/rose.pes");
+    QVERIFY2(error.contains(WindowShownText) && error.contains("/designs/rose.pes"), error.constData());
+    endWith(*program, SIGTERM);
 }
 
 void TestSingleInstance::recordedInstanceThatDoesNotServe_data()

@@ -1,3 +1,4 @@
+hlm_test(platform abandonedlock LIBS hlm_platform)
 hlm_test(platform linuxsystemfacts LIBS hlm_platform)
 hlm_test(platform privatefolder LIBS hlm_platform)
 hlm_test(platform freedesktopfilemanager LIBS hlm_platform)

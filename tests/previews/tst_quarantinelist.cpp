@@ -4,6 +4,7 @@
 #include "tests/previews/renderchildprocess.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,8 @@ private Q_SLOTS:
     void refusedWriteIsReportedButRemembered();
     void entriesOfAnotherProcessAppearOnReload();
     void concurrentProcessesLoseNoEntry();
+    void emptyLockOfAKilledWriterHoldsUpNoAdd_data();
+    void emptyLockOfAKilledWriterHoldsUpNoAdd();
 
 private:
     QVariantList stored() const;
@@ -236,6 +239,31 @@ void TestQuarantineList::concurrentProcessesLoseNoEntry()
         QVERIFY(list.containsHash(QByteArray::fromHex("aa" + suffix)));
         QVERIFY(list.containsHash(QByteArray::fromHex("bb" + suffix)));
     }
+}
+
+void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd_data()
+{
+    QTest::addColumn<QString>("lock"); // appended to the store's file name
+    QTest::newRow("the store's own lock") << ".lock";
+    QTest::newRow("the quarantine list's lock") << ".quarantine.lock";
+}
+
+// A process killed right after making the lock leaves it empty. Qt would
+// wait until it is 30 s old (the quarantine's lock gives up after 10 s and
+// writes unlocked): the add is done at once instead.
+void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd()
+{
+    QFETCH(QString, lock);
+    QFile left(m_ini + lock);
+    QVERIFY(left.open(QIODevice::WriteOnly));
+    left.close();
+
+    QuarantineList list;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes"))));
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("the add took %1 ms").arg(clock.elapsed())));
+    QCOMPARE(stored().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestQuarantineList)
