@@ -1,5 +1,6 @@
 #include "platform/shutdownsignals.h"
 
+#include <QList>
 #include <QSocketNotifier>
 
 #include <fcntl.h>
@@ -35,6 +36,28 @@ int makeSignalPipe()
     return error;
 }
 
+// A shell that starts a program in the background from a script has it
+// ignore SIGINT, so that Ctrl+C reaches only the job in the foreground:
+// such an inherited choice is kept. Decided once, before any handler of
+// ours is installed.
+bool interruptWasIgnored()
+{
+    static const bool ignored = [] {
+        struct sigaction inherited{};
+        return sigaction(SIGINT, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN;
+    }();
+    return ignored;
+}
+
+// SIGTERM and SIGINT (Ctrl+C in the terminal that started the program) ask
+// for a close, SIGHUP tells the end of the session.
+QList<int> caughtSignals()
+{
+    if (interruptWasIgnored())
+        return {SIGTERM, SIGHUP};
+    return {SIGTERM, SIGHUP, SIGINT};
+}
+
 // 0 or an errno value.
 int catchSignals()
 {
@@ -44,8 +67,10 @@ int catchSignals()
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    if (sigaction(SIGTERM, &action, nullptr) != 0 || sigaction(SIGHUP, &action, nullptr) != 0)
-        return errno;
+    for (int number : caughtSignals()) {
+        if (sigaction(number, &action, nullptr) != 0)
+            return errno;
+    }
     return 0;
 }
 
@@ -72,8 +97,8 @@ void ShutdownSignals::release()
     struct sigaction action{};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (int number : caughtSignals())
+        sigaction(number, &action, nullptr);
 }
 
 bool ShutdownSignals::install()

@@ -15,9 +15,10 @@ enum class ShutdownMessage {
     EndSessionCancelled,
 };
 
-// Delivers SIGTERM (as Close) and SIGHUP (as EndSession) to the event loop
-// of the thread that installed it, through a self-pipe: the signal handler
-// only writes a byte, everything else runs as an ordinary slot.
+// Delivers SIGTERM and SIGINT (as Close) and SIGHUP (as EndSession) to the
+// event loop of the thread that installed it, through a self-pipe: the
+// signal handler only writes a byte, everything else runs as an ordinary
+// slot. A SIGINT that the process was started ignoring stays ignored.
 class ShutdownSignals : public QObject
 {
     Q_OBJECT

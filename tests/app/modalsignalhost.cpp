@@ -3,8 +3,8 @@
 // real process. Once the main window is shown and active, the host gives the
 // library a change that is not saved yet (the tag "unsaved"), then opens the
 // window HLM_OPEN names the way the user would, through its entry in the
-// menu bar's menus, and sends HLM_SIGNAL ("TERM" or "HUP") as soon as a modal
-// window or menu shows:
+// menu bar's menus, and sends HLM_SIGNAL ("TERM", "INT" or "HUP") as soon as
+// a modal window or menu shows:
 //   preferences      File > Preferences
 //   about            Help > About
 //   feedback         Help > Send feedback
@@ -108,7 +108,7 @@ public:
                    && widget != m_menuBarMenu && (widget->isModal() || widget->windowType() == Qt::Popup)) {
             m_sent = true;
             std::fprintf(stderr, "shutdown signal sent in %s\n", widget->metaObject()->className());
-            std::raise(qgetenv("HLM_SIGNAL") == "HUP" ? SIGHUP : SIGTERM);
+            std::raise(qgetenv("HLM_SIGNAL") == "HUP" ? SIGHUP : qgetenv("HLM_SIGNAL") == "INT" ? SIGINT : SIGTERM);
         }
         return false;
     }

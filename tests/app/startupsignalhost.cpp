@@ -1,6 +1,7 @@
 // The program, whose start sends the process itself a shutdown signal at
 // one moment, so that the tests can reach each moment of the start in a real
-// process: HLM_SIGNAL_AT names it, HLM_SIGNAL the signal ("TERM" or "HUP").
+// process: HLM_SIGNAL_AT names it, HLM_SIGNAL the signal ("TERM", "INT"
+// or "HUP").
 // The moments:
 //   application   while the application object is being built
 //   window        as the window is built, before its splash screen runs events
@@ -26,7 +27,7 @@ const QByteArray Moment = qgetenv("HLM_SIGNAL_AT");
 void signalAt(const char *moment)
 {
     if (Moment == moment)
-        std::raise(qgetenv("HLM_SIGNAL") == "HUP" ? SIGHUP : SIGTERM);
+        std::raise(qgetenv("HLM_SIGNAL") == "HUP" ? SIGHUP : qgetenv("HLM_SIGNAL") == "INT" ? SIGINT : SIGTERM);
 }
 
 class MessageBoxWatcher : public QObject

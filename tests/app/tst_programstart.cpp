@@ -1,8 +1,10 @@
+#include "tests/support/designsamples.h"
 #include "tests/support/privateprogramrun.h"
 #include "tests/support/temporarytree.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSettings>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -35,6 +37,8 @@ private slots:
     void shutdownSignalDuringTheStartEndsInOrder();
     void shutdownSignalInAModalWindowEndsInOrder_data();
     void shutdownSignalInAModalWindowEndsInOrder();
+    void interruptWhilePreviewsAreDrawnEndsInOrder();
+    void interruptIgnoredByTheStartingShellStaysIgnored();
     void blockedDatabaseToolHoldsUpNoStart();
     void fifoInPlaceOfAFileHoldsUpNoStart_data();
     void fifoInPlaceOfAFileHoldsUpNoStart();
@@ -154,6 +158,10 @@ void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder_data()
         << QByteArray("verification") << QByteArray("TERM") << false << true;
     QTest::newRow("end of session at the consent dialog")
         << QByteArray("consent") << QByteArray("HUP") << true << false;
+    // Ctrl+C in the terminal that started the program.
+    QTest::newRow("interrupt once the window is built") << QByteArray("built") << QByteArray("INT") << true << false;
+    QTest::newRow("interrupt at the scan after a render crash")
+        << QByteArray("verification") << QByteArray("INT") << false << true;
 }
 
 // The signal reaches the program through its own start-up steps, at the
@@ -203,6 +211,8 @@ void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder_data()
                                                          << QByteArray("FeedbackDialog");
     QTest::newRow("close request in a folder's menu") << QByteArray("folder menu") << QByteArray("TERM")
                                                      << QByteArray("FolderActionsMenu");
+    QTest::newRow("interrupt in Preferences") << QByteArray("preferences") << QByteArray("INT")
+                                              << QByteArray("PreferencesDialog");
 }
 
 // The signal comes while the modal window's own event loop runs, with an
@@ -225,6 +235,47 @@ void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder()
     QVERIFY(library.open(QIODevice::ReadOnly));
     const QByteArray saved = library.readAll();
     QVERIFY2(saved.contains("unsaved") && saved.contains(QFile::encodeName(m_tree->path("designs"))), saved.constData());
+}
+
+// Ctrl+C in the terminal that started the program, while the previews of a
+// library are being drawn: the program ends as a close request ends it, so
+// the render-in-progress marker is cleared and the next start does not take
+// the end for a crash.
+void TestProgramStart::interruptWhilePreviewsAreDrawnEndsInOrder()
+{
+    QByteArray files;
+    for (int i = 0; i < 40; ++i) {
+        const QString design = QStringLiteral("designs/design%1.dst").arg(i);
+        m_tree->file(design, DesignSamples::sampleOf(QStringLiteral("dst")) + QByteArray(i, 'x'));
+        files += "{file absolute_file_path=\"" + QFile::encodeName(m_tree->path(design)) + "\"}";
+    }
+    m_library.replace("\tall_tags", "\tfiles=[" + files + "]\n\tall_tags");
+    m_tree->file(LibraryPath, m_library);
+
+    auto program = start(QStringLiteral(HLM_PROGRAM_PATH), environment(), {QStringLiteral("--disable-tracking")});
+    const QByteArray error = readErrorUntil(*program, WindowShownText, 20000);
+    QVERIFY2(error.contains(WindowShownText), error.constData());
+    ::kill(pid_t(program->processId()), SIGINT);
+    verifyEndedCleanly(*program);
+    QSettings store(m_tree->path(QStringLiteral("config/Hemloom/hemloomZidididaz.conf")), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("diagnostics/renderInProgress"), false).toBool(), false);
+}
+
+// A script that starts the program in the background has it ignore Ctrl+C,
+// which belongs to the job in the foreground: the program keeps running.
+void TestProgramStart::interruptIgnoredByTheStartingShellStaysIgnored()
+{
+    QProcess program;
+    program.setProcessEnvironment(environment());
+    program.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
+    program.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--disable-tracking")});
+    QVERIFY(program.waitForStarted());
+    const QByteArray error = readErrorUntil(program, WindowShownText, 20000);
+    QVERIFY2(error.contains(WindowShownText), error.constData());
+    ::kill(pid_t(program.processId()), SIGINT);
+    QVERIFY(!program.waitForFinished(1000));
+    ::kill(pid_t(program.processId()), SIGTERM);
+    verifyEndedInOrder(program);
 }
 
 // A FIFO among the MIME packages blocks the desktop's database tool for
