@@ -1,6 +1,7 @@
 #include "app/preferencesdialog.h"
 
 #include "app/hemloomapplication.h"
+#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
@@ -12,8 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -213,7 +212,7 @@ void PreferencesDialog::buildForm()
     m_trackingDescriptionLabel = new QLabel(trackingDescriptionArea);
     m_trackingDescriptionLabel->setObjectName(QStringLiteral("trackingDescriptionLabel"));
     m_trackingDescriptionLabel->setWordWrap(true);
-    m_trackingDescriptionLabel->setOpenExternalLinks(true);
+    GLinkDispatcher::takeLinksOf(m_trackingDescriptionLabel);
     m_trackingDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     trackingDescriptionArea->setWidget(m_trackingDescriptionLabel);
     // The tab page's own colour shows through, as it does behind the other controls.
@@ -304,9 +303,7 @@ void PreferencesDialog::on_useImperialUnits_clicked(bool checked)
 void PreferencesDialog::on_openAppDataDirectory_clicked()
 {
     // Without a program for folders the button would seem to do nothing.
-    const QString folder = m_appDataDirectory->text();
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        reportNotOpened({QDir::toNativeSeparators(folder)});
+    GLinkDispatcher::openWithDesktop(QUrl::fromLocalFile(m_appDataDirectory->text()));
 }
 
 void PreferencesDialog::on_autoUpdatesCheckBox_clicked(bool checked)

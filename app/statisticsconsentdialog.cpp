@@ -16,7 +16,6 @@
 StatisticsConsentDialog::StatisticsConsentDialog(QWidget *parent)
     : QDialog(parent)
     , m_textLabel(new QLabel(this))
-    , m_links(new GLinkDispatcher(this))
 {
     setWindowTitle(tr("Usage statistics"));
     setModal(true);
@@ -34,9 +33,8 @@ StatisticsConsentDialog::StatisticsConsentDialog(QWidget *parent)
     m_textLabel->setText(text);
     // Links go through the dispatcher, which hands the desktop only the
     // schemes it allows.
-    m_textLabel->setOpenExternalLinks(false);
+    GLinkDispatcher::takeLinksOf(m_textLabel);
     m_textLabel->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    connect(m_textLabel, &QLabel::linkActivated, m_links, &GLinkDispatcher::linkActivated);
 
     auto *buttons = new QDialogButtonBox(this);
     m_acceptButton = buttons->addButton(tr("Accept"), QDialogButtonBox::AcceptRole);

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 
-class GLinkDispatcher;
 class QLabel;
 class QPushButton;
 
@@ -33,7 +32,6 @@ private:
     QLabel *m_textLabel;
     QPushButton *m_acceptButton;
     QPushButton *m_declineButton;
-    GLinkDispatcher *m_links;
     bool m_hasText = false;
 };
 

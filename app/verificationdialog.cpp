@@ -1,5 +1,6 @@
 #include "app/verificationdialog.h"
 
+#include "framework/app/glinkdispatcher.h"
 #include "framework/core/gsettings.h"
 #include "previews/verificationscancontroller.h"
 
@@ -33,7 +34,7 @@ VerificationDialog::VerificationDialog(VerificationScanController *controller, i
     m_currentFileLabel->setTextFormat(Qt::PlainText);
     m_currentFileLabel->setObjectName(QStringLiteral("currentFileLabel"));
     m_consentLabel->setWordWrap(true);
-    m_consentLabel->setOpenExternalLinks(true);
+    GLinkDispatcher::takeLinksOf(m_consentLabel);
     m_consentLabel->setTextFormat(Qt::RichText);
     m_consentLabel->setText(
         tr("Submitting sends these design files to Velmora GmbH solely for debugging and fixing hemloomZidididaz. "

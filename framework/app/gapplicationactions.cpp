@@ -11,7 +11,6 @@
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/messagebox.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -24,14 +23,12 @@ namespace {
 // rather than ignored: the menu entry would otherwise seem to do nothing.
 void openWithDesktop(const QUrl &url)
 {
-    const bool localFile = url.isLocalFile();
-    const QString shown = localFile ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
-    if (localFile && !QFileInfo(url.toLocalFile()).isFile()) {
-        showPlainTextMessageBox(MessageBoxKind::Warning, GApplication::tr("The document could not be found."), shown);
+    if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
+        showPlainTextMessageBox(MessageBoxKind::Warning, GApplication::tr("The document could not be found."),
+                                QDir::toNativeSeparators(url.toLocalFile()));
         return;
     }
-    if (!QDesktopServices::openUrl(url))
-        reportNotOpened({shown});
+    GLinkDispatcher::openWithDesktop(url);
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "framework/app/glinkdispatcher.h"
 
 #include "framework/core/glogstream.h"
+#include "framework/gui/messagebox.h"
 
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
 #include <QUrl>
 
 GLinkDispatcher::GLinkDispatcher(QObject *parent)
@@ -34,5 +37,19 @@ void GLinkDispatcher::linkActivated(const QString &link)
         gWarning("GLinkDispatcher") << "link not opened, scheme not allowed:" << link;
         return;
     }
-    QDesktopServices::openUrl(url);
+    openWithDesktop(url);
+}
+
+GLinkDispatcher *GLinkDispatcher::takeLinksOf(QLabel *label)
+{
+    auto *dispatcher = new GLinkDispatcher(label);
+    label->setOpenExternalLinks(false);
+    connect(label, &QLabel::linkActivated, dispatcher, &GLinkDispatcher::linkActivated);
+    return dispatcher;
+}
+
+void GLinkDispatcher::openWithDesktop(const QUrl &url)
+{
+    if (!QDesktopServices::openUrl(url))
+        reportNotOpened({url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString()});
 }

@@ -3,6 +3,7 @@
 #include "framework/app/crashlogdirectory.h"
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/gapplication.h"
+#include "framework/app/glinkdispatcher.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/core/gcrashlogcollector.h"
 #include "framework/core/glogstream.h"
@@ -126,7 +127,7 @@ FeedbackDialog::FeedbackDialog(QWidget *parent, const QVariantMap &additionalVal
            "any time for the future.")
             .arg(furtherNames.toHtmlEscaped(), privacy.toHtmlEscaped()),
         this);
-    consent->setOpenExternalLinks(true);
+    GLinkDispatcher::takeLinksOf(consent);
     mainLayout->addWidget(consent);
 
     auto *buttons = new QDialogButtonBox(this);
@@ -177,7 +178,7 @@ void FeedbackDialog::buildFeedbackPages()
     auto *knowledgeBase = wrappedLabel(tr("Have you checked our <a href='%1'>knowledge base</a>?")
                                            .arg(urlProvider()->supportUrl().toString().toHtmlEscaped()),
                                        support);
-    knowledgeBase->setOpenExternalLinks(true);
+    GLinkDispatcher::takeLinksOf(knowledgeBase);
     support->contentLayout()->addWidget(knowledgeBase);
     m_tabs->addTab(support, tr("Support Question"));
 

@@ -11,6 +11,7 @@
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/labellinks.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordinglogsink.h"
@@ -200,6 +201,8 @@ private slots:
     void consentDialogShowsTheTextInTheInterfaceLanguage();
     void consentDialogIsAnsweredOnlyByItsButtons_data();
     void consentDialogIsAnsweredOnlyByItsButtons();
+    void consentPrivacyLinkThatNothingOpensIsTold_data();
+    void consentPrivacyLinkThatNothingOpensIsTold();
     void helpActionsDropDocumentation();
     void dataFolderIsChosenAndRemembered();
     void revealDiagnosticLogBeforeAnyScan();
@@ -703,6 +706,41 @@ void TestHemloomApplication::consentDialogIsAnsweredOnlyByItsButtons()
     QCOMPARE(finished.size(), result == -1 ? 0 : 1);
     if (result != -1)
         QCOMPARE(finished.first().first().toInt(), result);
+}
+
+void TestHemloomApplication::consentPrivacyLinkThatNothingOpensIsTold_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("click") << false;
+    QTest::newRow("Tab once and Return") << true;
+}
+
+// Without a browser the link only left a line in the log; the dialog stays
+// open for the answer once the message is closed.
+void TestHemloomApplication::consentPrivacyLinkThatNothingOpensIsTold()
+{
+    QFETCH(bool, byKeyboard);
+    makeApplication();
+    RecordingMessageBoxes boxes;
+    StatisticsConsentDialog dialog;
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    // The width it opens with on a usual screen, where the whole text shows
+    // (the offscreen screen is narrower than any the program runs on).
+    dialog.resize(580, dialog.heightForWidth(580));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    if (byKeyboard) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.textLabel());
+        QTest::keyClick(dialog.textLabel(), Qt::Key_Return);
+    } else {
+        QVERIFY(clickShownLink(dialog.textLabel()));
+    }
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QVERIFY(boxes.shown().first().informativeText.startsWith(QStringLiteral("http")));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(finished.size(), 0);
 }
 
 void TestHemloomApplication::helpActionsDropDocumentation()

@@ -7,6 +7,7 @@
 #include "library/globalsettings.h"
 #include "tests/app/quietstartup.h"
 #include "tests/support/contrast.h"
+#include "tests/support/labellinks.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
@@ -156,6 +157,7 @@ private slots:
     void languageChoice();
     void opensDataFolder_data();
     void opensDataFolder();
+    void privacyLinkThatNothingOpensIsTold();
     void applicationRunsTheDialogModally();
     void privacyPageListsWhatTheConsentQuestionDoes_data();
     void privacyPageListsWhatTheConsentQuestionDoes();
@@ -420,6 +422,21 @@ void TestPreferencesDialog::opensDataFolder()
     QCOMPARE(m_boxes->shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
     QCOMPARE(m_boxes->shown().first().informativeText.trimmed(), QDir::toNativeSeparators(path));
     QVERIFY(m_boxes->shown().first().plainText);
+}
+
+// QLabel's own opening of a link only logs that no browser was found: the
+// click seemed to do nothing.
+void TestPreferencesDialog::privacyLinkThatNothingOpensIsTold()
+{
+    const QString policy = QStringLiteral("https://privacy.example.org/policy");
+    GSettings().setValue(QStringLiteral("services/privacy"), policy);
+    PreferencesDialog dialog;
+    QVERIFY(showPrivacyPage(dialog));
+    QVERIFY(clickShownLink(child<QLabel>(dialog, "trackingDescriptionLabel")));
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(m_boxes->shown().first().informativeText.trimmed(), policy);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestPreferencesDialog::applicationRunsTheDialogModally()

@@ -3,6 +3,8 @@
 #include "framework/core/gsettings.h"
 #include "framework/core/gsettingsbase.h"
 #include "previews/verificationscancontroller.h"
+#include "tests/support/labellinks.h"
+#include "tests/support/recordingmessageboxes.h"
 #include "tests/support/temporarytree.h"
 
 #include <QLabel>
@@ -44,6 +46,7 @@ private slots:
     void submitAndEscapeOnTheResult_data();
     void submitAndEscapeOnTheResult();
     void privacyLinkIsTheConfiguredOne();
+    void privacyLinkThatNothingOpensIsTold();
     void consentReadsWholeInTheResult_data();
     void consentReadsWholeInTheResult();
 
@@ -185,6 +188,25 @@ void TestVerificationDialog::privacyLinkIsTheConfiguredOne()
     QCOMPARE(consent.size(), 1);
     QVERIFY2(consent.first().contains(QStringLiteral("<a href=\"https://privacy.example.org/p?a=1&amp;b=2\">")),
              qPrintable(consent.first()));
+}
+
+// QLabel's own opening of a link only logs that no browser was found: the
+// click seemed to do nothing, at the moment the user is asked for his files.
+void TestVerificationDialog::privacyLinkThatNothingOpensIsTold()
+{
+    const QString policy = QStringLiteral("https://privacy.example.org/policy");
+    GSettings().setValue(QStringLiteral("services/privacy"), policy);
+    RecordingMessageBoxes boxes;
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 2);
+    dialog.showCulprits({QStringLiteral("/d/a.pes")});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(clickShownLink(consentLabel(dialog)));
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(boxes.shown().first().informativeText.trimmed(), policy);
+    QVERIFY(dialog.isVisible());
 }
 
 void TestVerificationDialog::consentReadsWholeInTheResult_data()

@@ -5,6 +5,7 @@
 #include "framework/core/systeminquiry.h"
 #include "framework/feedback/feedbackdialog.h"
 #include "framework/gui/gfiledialog.h"
+#include "tests/support/labellinks.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmessageboxes.h"
@@ -100,6 +101,8 @@ private slots:
     void certificateErrorsStopTheMessage();
     void followsARedirectOnTheSameServer();
     void crashReportCarriesTheDumpOfACrashedProcess();
+    void linkThatNothingOpensIsTold_data();
+    void linkThatNothingOpensIsTold();
 
 private:
     QStringList crashChildDumps(const QString &mode);
@@ -320,6 +323,37 @@ void TestFeedbackDialog::carriesTheAdditionalValues()
     QVERIFY2(body.contains("\t<additional>\n\t\t<key>grid</key>\n\t\t<value>\n\t\t\t<tiles>true</tiles>\n\t\t</value>\n"
                            "\t\t<key>zoom</key>\n\t\t<value>3</value>\n\t</additional>\n"),
              body.constData());
+}
+
+void TestFeedbackDialog::linkThatNothingOpensIsTold_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("linkText");
+    QTest::newRow("privacy policy of the consent") << 0 << "privacy policy";
+    QTest::newRow("knowledge base of a support question") << 1 << "knowledge base";
+}
+
+// QLabel's own opening of a link only logs that no browser was found: the
+// click seemed to do nothing.
+void TestFeedbackDialog::linkThatNothingOpensIsTold()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, linkText);
+    RecordingMessageBoxes boxes;
+    FeedbackDialog dialog(nullptr, {}, {});
+    dialog.findChild<QTabWidget *>()->setCurrentIndex(tab);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QLabel *label = nullptr;
+    for (QLabel *candidate : dialog.findChildren<QLabel *>()) {
+        if (candidate->isVisible() && candidate->text().contains(QStringLiteral(">") + linkText + QStringLiteral("</a>")))
+            label = candidate;
+    }
+    QVERIFY(label);
+    QVERIFY(clickShownLink(label));
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QVERIFY(dialog.isVisible());
 }
 
 void TestFeedbackDialog::reportsFailuresAndKeepsTheDialogOpen_data()
