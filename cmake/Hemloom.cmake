@@ -18,10 +18,17 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
 
-# A faster linker and a compiler cache when the machine has them.
-find_program(HLM_MOLD mold)
-if(HLM_MOLD)
-  add_link_options(-fuse-ld=mold)
+# lld and a compiler cache when the machine has them. lld links this tree
+# three times as fast as the default linker. Not mold: mold 1.10 can lay a
+# small thread-local section out so that a page of the part made read-only
+# after relocation lies in no segment, and the binary does not start; it
+# happens or not with the sizes of the other sections, and so with the path
+# the tree is built in (build.binaries_load checks every binary for it).
+find_program(HLM_LLD NAMES ld.lld ld.lld-14)
+if(HLM_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_link_options(--ld-path=${HLM_LLD})
+elseif(HLM_LLD MATCHES "/ld\\.lld$")
+  add_link_options(-fuse-ld=lld)
 endif()
 find_program(HLM_CCACHE ccache)
 if(HLM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  cmake ninja-build g++ clang-14 pkg-config mold
+  cmake ninja-build g++ clang-14 lld-14 pkg-config
   libclang-rt-14-dev
   qt6-base-dev qt6-base-private-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgl-dev libsodium-dev libpng-dev zlib1g-dev dbus-daemon openssl
@@ -17,7 +17,8 @@ packages=(
   shared-mime-info tumbler
 )
 
-# libclang-rt-14-dev: the sanitizer and libFuzzer runtimes of
+# lld-14: the linker of clang-14's toolchain (cmake/Hemloom.cmake says why
+# not another). libclang-rt-14-dev: the sanitizer and libFuzzer runtimes of
 # scripts/test-sanitized.sh, which clang-14 only recommends.
 # Fonts: DejaVu for the Latin scripts, and Droid Sans Fallback for the
 # Japanese interface (without a font that covers it every Japanese text shows

@@ -117,3 +117,12 @@ add_test(NAME build.include_walls_probe
 # Every registered test sees the fonts of scripts/setup.sh and no others, and
 # keeps its settings in a folder of its own.
 hlm_test(build testenvironment LIBS Qt6::Gui)
+
+# Every program, test, benchmark and the extension can be started: the
+# loader can make the read-only part after relocation read-only, whatever
+# path the tree was built in (relrocheck.cpp).
+add_executable(hlm_relrocheck ${CMAKE_CURRENT_LIST_DIR}/relrocheck.cpp)
+set_target_properties(hlm_relrocheck PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+add_test(NAME build.binaries_load
+  COMMAND hlm_relrocheck ${CMAKE_BINARY_DIR}/bin ${CMAKE_BINARY_DIR}/tests/bin ${CMAKE_BINARY_DIR}/bench
+          ${CMAKE_BINARY_DIR}/fuzz)
