@@ -1,5 +1,6 @@
 #include "app/hemloomapplication.h"
 #include "app/mainwindow.h"
+#include "app/preferencesdialog.h"
 #include "app/programstartupsteps.h"
 #include "export/catalogexportcontroller.h"
 #include "framework/help/issuesfromwebpagereceiver.h"
@@ -30,6 +31,7 @@
 #include "ui/panels/rightsidebar.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -167,6 +169,7 @@ private slots:
     void failedDesignSaysWhyInEveryPlace();
     void closingReportsTheTagCount_data();
     void closingReportsTheTagCount();
+    void unitSwitchReachesTheOpenWindowAtOnce();
     void defaultBackupName();
     void nearestExistingFolder();
 
@@ -1029,6 +1032,33 @@ void TestMainWindow::failedDesignSaysWhyInEveryPlace()
         delete m_window.data();
         PreviewCache::instance().clear();
     }
+}
+
+// Switched in Preferences, the units change at once in the grid and the
+// Properties panel alike; the panel used to keep millimetres until the next
+// start.
+void TestMainWindow::unitSwitchReachesTheOpenWindowAtOnce()
+{
+    GlobalSettings().setImperialUnits(false);
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    const QSharedPointer<IFile> design = m_window->project()->files().value(0);
+    QVERIFY(design);
+    QTRY_VERIFY(design->designSize().isValid());
+    filter()->setDirectory(QFileInfo(design->path()).path());
+    selection()->setSelection({design});
+    ElidedLabel *size = m_window->rightSidebar()->propertiesBox()->valueLabels().at(2);
+    EmbroideryGridModel *grid = m_window->centerView()->previewBrowserWidget()->gridModel();
+    QTRY_VERIFY(!grid->rowsForFiles({design}).isEmpty());
+    const QModelIndex tile = grid->index(grid->rowsForFiles({design}).first());
+    QVERIFY(size->text().endsWith(QStringLiteral("mm")));
+    QVERIFY(tile.data(EmbroideryGridModel::SizeTextRole).toString().endsWith(QStringLiteral("mm")));
+
+    PreferencesDialog preferences(m_window);
+    preferences.findChild<QCheckBox *>(QStringLiteral("useImperialUnits"))->click();
+    QTRY_VERIFY(tile.data(EmbroideryGridModel::SizeTextRole).toString().endsWith(QLatin1Char('"')));
+    QVERIFY2(size->text().endsWith(QLatin1Char('"')), qPrintable(size->text()));
+    GlobalSettings().setImperialUnits(false);
 }
 
 void TestMainWindow::closingReportsTheTagCount_data()

@@ -14,6 +14,7 @@
 #include "ui/stylesheets/appstylesheets.h"
 #include "ui/panels/tagwidget.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -95,6 +96,12 @@ PropertiesBox::PropertiesBox(QWidget *parent, const QSharedPointer<Project> &pro
     connect(m_notesTimer, &QTimer::timeout, this,
             [] { OnboardingTracker::record(QStringLiteral("Properties"), QStringLiteral("notes edited")); });
     m_notesEditor->widget()->installEventFilter(this);
+
+    // The application object announces a changed unit preference; this
+    // library sits below it, so the signal is looked up by name.
+    QCoreApplication *application = QCoreApplication::instance();
+    if (application && application->metaObject()->indexOfSignal("syncGlobalSettings()") >= 0)
+        connect(application, SIGNAL(syncGlobalSettings()), this, SLOT(updateUnits()), Qt::QueuedConnection);
 }
 
 PropertiesBox::~PropertiesBox()
@@ -103,6 +110,12 @@ PropertiesBox::~PropertiesBox()
     // The editor observes the designs' notes: gone before the selection is released.
     delete m_notesEditor;
     delete m_notesDescription;
+}
+
+void PropertiesBox::updateUnits()
+{
+    if (m_selectedFiles.size() == 1)
+        observableChanged(m_selectedFiles.first()->designSizeProperty());
 }
 
 void PropertiesBox::setProblemSource(ProblemSource source)

@@ -58,6 +58,8 @@ public slots:
     void refreshProblem();
     void scrollToBottomDelayed();
     void scrollToBottom();
+    // Shows the size in the unit system the settings now hold.
+    void updateUnits();
 
 private:
     ElidedLabel *addRow(const QString &caption, Qt::TextElideMode elide);
