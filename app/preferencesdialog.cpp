@@ -288,9 +288,18 @@ void PreferencesDialog::onLanguageChanged(int index)
 {
     const QString code = m_languageComboBox->itemData(index).toString();
     GSettings().setUiLanguage(code);
-    switchTranslations(translationState(), code);
-    // Translated only now, so the message speaks the chosen language.
-    messageBoxInformation(tr("Language changed"), tr("Please restart the application to apply the new language."));
+    // Only this message speaks the chosen language. Installing its
+    // translators now would retranslate some texts on screen and give every
+    // text shown later (a menu, a dialog) the new language among the old.
+    const LanguageTexts chosen(translationState(), code);
+    const char *const changed = QT_TRANSLATE_NOOP("PreferencesDialog", "Language changed");
+    const char *const restart =
+        QT_TRANSLATE_NOOP("PreferencesDialog", "Please restart the application to apply the new language.");
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Information);
+    setMessageBoxTexts(*box, chosen.text("PreferencesDialog", changed), chosen.text("PreferencesDialog", restart));
+    // The button's text is Qt's own.
+    box->button(QMessageBox::Ok)->setText(chosen.text("QPlatformTheme", "OK"));
+    execMessageBox(*box);
 }
 
 void PreferencesDialog::on_useImperialUnits_clicked(bool checked)

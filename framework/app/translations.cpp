@@ -7,27 +7,39 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace {
 
 const QString languageOption = QStringLiteral("--language=");
 
-void loadTranslator(TranslationState &state, QTranslator &translator, const QString &pattern)
+const QString QtTexts = QStringLiteral(":/vlm_translations/qt_%1.qm");
+const QString FrameworkTexts = QStringLiteral(":/vlm_translations/%1.qm");
+const QString ApplicationTexts = QStringLiteral(":/translations/%1.qm");
+
+// "pt-BR" as the files name it, "pt_BR".
+QString fileLanguage(QString language)
 {
-    state.currentLanguage.replace(QLatin1Char('-'), QLatin1Char('_'));
-    // No language (an empty "--language="): the texts stay in English.
-    if (state.currentLanguage.isEmpty())
-        return;
-    // Qt's lookup also tries shorter names: "de_CH" falls back to "de".
-    if (translator.load(pattern.arg(state.currentLanguage)))
-        QCoreApplication::installTranslator(&translator);
+    return language.replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+// Qt's lookup also tries shorter names: "de_CH" falls back to "de". No
+// language (an empty "--language=") loads nothing: the texts stay English.
+bool loadTranslator(QTranslator &translator, const QString &pattern, const QString &language)
+{
+    return !language.isEmpty() && translator.load(pattern.arg(language));
 }
 
 void loadTranslators(TranslationState &state)
 {
+    state.currentLanguage = fileLanguage(state.currentLanguage);
     // The last installed is asked first: the program's texts win.
-    loadTranslator(state, state.qtTranslator, QStringLiteral(":/vlm_translations/qt_%1.qm"));
-    loadTranslator(state, state.frameworkTranslator, QStringLiteral(":/vlm_translations/%1.qm"));
-    loadTranslator(state, state.applicationTranslator, QStringLiteral(":/translations/%1.qm"));
+    for (auto [translator, pattern] : {std::pair{&state.qtTranslator, QtTexts},
+                                       std::pair{&state.frameworkTranslator, FrameworkTexts},
+                                       std::pair{&state.applicationTranslator, ApplicationTexts}}) {
+        if (loadTranslator(*translator, pattern, state.currentLanguage))
+            QCoreApplication::installTranslator(translator);
+    }
 }
 
 } // namespace
@@ -73,6 +85,24 @@ void loadTranslations(TranslationState &state, QCoreApplication *application)
 void switchTranslations(TranslationState &state, const QString &language)
 {
     installTranslations(state, language.isEmpty() ? systemLanguage(state) : language);
+}
+
+LanguageTexts::LanguageTexts(const TranslationState &state, const QString &language)
+{
+    const QString chosen = fileLanguage(language.isEmpty() ? systemLanguage(state) : language);
+    loadTranslator(m_qtTranslator, QtTexts, chosen);
+    loadTranslator(m_frameworkTranslator, FrameworkTexts, chosen);
+    loadTranslator(m_applicationTranslator, ApplicationTexts, chosen);
+}
+
+QString LanguageTexts::text(const char *context, const char *sourceText) const
+{
+    for (const QTranslator *translator : {&m_applicationTranslator, &m_frameworkTranslator, &m_qtTranslator}) {
+        const QString translated = translator->translate(context, sourceText);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(sourceText);
 }
 
 QString currentLanguage(const TranslationState &state)

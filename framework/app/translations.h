@@ -48,3 +48,23 @@ QString chooseLanguage(const TranslationState &state, const QStringList &argumen
 // Removes the installed translators, makes the language current and
 // installs its translators; with an empty language none is installed.
 void installTranslations(TranslationState &state, const QString &language);
+
+// The three layers of one language, loaded beside the installed ones and
+// never installed: for a text in a language the user has just chosen,
+// while every text on screen, and every one shown later, stays in the
+// running language until the restart.
+class LanguageTexts
+{
+public:
+    // An empty language means the system's.
+    LanguageTexts(const TranslationState &state, const QString &language);
+
+    // The program's translation, else the framework's, else Qt's, else the
+    // source text itself.
+    QString text(const char *context, const char *sourceText) const;
+
+private:
+    QTranslator m_qtTranslator;
+    QTranslator m_frameworkTranslator;
+    QTranslator m_applicationTranslator;
+};

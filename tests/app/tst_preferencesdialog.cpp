@@ -4,6 +4,7 @@
 #include "framework/app/translations.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/colorschemesource.h"
+#include "framework/gui/gaction.h"
 #include "library/globalsettings.h"
 #include "tests/app/quietstartup.h"
 #include "tests/support/contrast.h"
@@ -155,6 +156,7 @@ private slots:
     void checkBoxStoresAtOnceAndKeepsAcrossRestart();
     void languageChoice_data();
     void languageChoice();
+    void languageChoiceKeepsTheRunningLanguageUntilTheRestart();
     void opensDataFolder_data();
     void opensDataFolder();
     void privacyLinkThatNothingOpensIsTold();
@@ -387,6 +389,30 @@ void TestPreferencesDialog::languageChoice()
     // The next start picks the stored language.
     const QString expected = code.isEmpty() ? systemLanguage(translationState()) : code;
     QCOMPARE(chooseLanguage(translationState(), {}, true), expected);
+}
+
+// Only the message speaks the chosen language. Running in Italian, choosing
+// Deutsch turned the tool bar's "Tutorial" into "Anleitungen" while every
+// other text stayed Italian, and texts shown later came in German.
+void TestPreferencesDialog::languageChoiceKeepsTheRunningLanguageUntilTheRestart()
+{
+    store({{"uiLanguage", "it"}});
+    switchTranslations(translationState(), QStringLiteral("it"));
+    QCoreApplication::processEvents();
+    const QString tutorials = m_application->tutorialsAction()->text();
+    QCOMPARE(tutorials, QStringLiteral("Tutorial..."));
+
+    PreferencesDialog dialog;
+    QComboBox *languages = child<QComboBox>(dialog, "languageComboBox");
+    languages->setCurrentIndex(languages->findText(QStringLiteral("Deutsch")));
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().text, QString::fromUtf8("Sprache geändert"));
+    // Qt delivers a change of the translators as posted events.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_application->tutorialsAction()->text(), tutorials);
+    QCOMPARE(QCoreApplication::translate("PreferencesDialog", "Language changed"), QStringLiteral("Lingua cambiata"));
+    QCOMPARE(currentLanguage(translationState()), QStringLiteral("it"));
+    QCOMPARE(GSettings().uiLanguage(), QStringLiteral("de"));
 }
 
 void TestPreferencesDialog::opensDataFolder_data()
