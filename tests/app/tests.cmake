@@ -53,6 +53,9 @@ hlm_test(app mainwindowlanguage LIBS hlm_app hlm_testsupport_gui hlm_testsupport
 # Scans the product sources (HLM_TEST_SOURCE_DIR) for the resource paths they name.
 hlm_test(app programresources LIBS hlm_app)
 
+# The private X server of the window tests.
+hlm_test(app virtualdisplay LIBS Qt6::Core)
+
 # The program under a virtual X server in a light and a dark desktop colour
 # scheme; its screenshots are kept in tests/artefacts.
 hlm_test(app colorschemescreens LIBS Qt6::Gui)

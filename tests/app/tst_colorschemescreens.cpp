@@ -6,6 +6,7 @@
 // (main window, its Folders and Tags panels, the feedback dialog) stay in the
 // build folder.
 #include "tests/support/contrast.h"
+#include "tests/support/programwait.h"
 #include "tests/support/virtualdisplay.h"
 
 #include <QDebug>
@@ -202,7 +203,8 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
         window = grab(environment, mainId, prefix + QStringLiteral("mainwindow.png"));
         return window.width() >= 800 && window.height() >= 500;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(mainWindowShown(), 40000);
+    const QString noWindow = waitWhileRunning(program, 40000, mainWindowShown);
+    QVERIFY2(noWindow.isEmpty(), qPrintable(QStringLiteral("no main window: ") + noWindow));
 
     // The window is dark in the dark scheme and light in the light one.
     const QColor windowColor = Contrast::surface(window, QRect(0, 0, window.width(), 20));
@@ -273,7 +275,10 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
                                             QString::number(feedbackY), "click", "1"});
     QVERIFY(click.waitForFinished(10000));
     QString dialogId;
-    QTRY_VERIFY_WITH_TIMEOUT(!(dialogId = windowId(environment, QRegularExpression(".*"), mainId)).isEmpty(), 20000);
+    const QString noDialog = waitWhileRunning(program, 20000, [&] {
+        return !(dialogId = windowId(environment, QRegularExpression(".*"), mainId)).isEmpty();
+    });
+    QVERIFY2(noDialog.isEmpty(), qPrintable(QStringLiteral("no feedback dialog: ") + noDialog));
     QTest::qWait(1500);
     const QImage dialog = grab(environment, dialogId, prefix + QStringLiteral("feedback.png"));
     QVERIFY(!dialog.isNull());

@@ -6,7 +6,10 @@
 
 // A private X server for tests that start the whole program in a window:
 // started with -displayfd, which writes the display number once the server
-// accepts clients, and ended with the object.
+// accepts clients, and ended with the object. Without -noreset the server
+// resets whenever its last client leaves, and drops a client that connects
+// meanwhile: the program, starting while a test's xwininfo ends, then could
+// not connect to the display at all.
 class VirtualDisplay
 {
 public:
@@ -28,7 +31,7 @@ public:
     {
         m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                 QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
-                                QStringLiteral("tcp")});
+                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
         if (!m_server.waitForStarted(5000))
             return false;
         QElapsedTimer clock;
