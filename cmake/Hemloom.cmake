@@ -39,16 +39,19 @@ if(HLM_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
 endif()
 
 # Fuzzing build (clang only, in a build folder of its own): every target gets
-# coverage instrumentation and the address and undefined-behaviour checks,
-# and fuzz/ adds the libFuzzer targets.
+# the address and undefined-behaviour checks, all but the test code the
+# fuzzers' coverage instrumentation, and fuzz/ adds the libFuzzer targets.
+# (The tests run no fuzzer: in their code, compiled without optimisation,
+# the coverage counters only made each file a fifth slower to build.)
 option(HLM_FUZZ "Build the libFuzzer targets in fuzz/ (needs clang)" OFF)
 if(HLM_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "HLM_FUZZ needs clang: configure with CC=clang-14 CXX=clang++-14")
   endif()
   # vptr checks would misfire on the types of the (uninstrumented) Qt build.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize=vptr
-                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize=vptr
+                      -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+                      $<$<NOT:$<BOOL:$<TARGET_PROPERTY:HLM_TEST_CODE>>>:-fsanitize=fuzzer-no-link>)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -312,9 +315,11 @@ endfunction()
 # Test code is compiled without optimisation: it runs for seconds, while
 # optimising it took a large share of the build. The code under test keeps
 # the build's optimisation. (The precompiled header must match: the
-# optimisation level changes predefined macros.)
+# optimisation level changes predefined macros.) HLM_TEST_CODE keeps the
+# fuzzers' coverage instrumentation off it.
 function(hlm_test_optimization target kind)
   if(kind STREQUAL "test")
     target_compile_options(${target} PRIVATE -O0)
+    set_target_properties(${target} PROPERTIES HLM_TEST_CODE ON)
   endif()
 endfunction()

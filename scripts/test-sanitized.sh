@@ -4,7 +4,7 @@
 # fuzz target for a short while over its seeds. Any memory error or undefined
 # behaviour fails the run. Needs the packages of scripts/setup.sh.
 # CMAKE_BUILD_PARALLEL_LEVEL limits the build jobs, HLM_FUZZ_SECONDS the time
-# of each fuzz target (60 s).
+# of one core each fuzz target gets (60 s).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -29,16 +29,38 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppr
 (cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
   -E '^(app\.crashreporting|feedback\.feedbackdialog)$')
 
-seconds="${HLM_FUZZ_SECONDS:-60}"
 work=build-asan/fuzz-run
 rm -rf "$work"
 mkdir -p "$work/readers" "$work/library" "$work/backup"
 build-asan/fuzz/hlm_fuzz_seeds "$work/readers-seeds"
 build-asan/fuzz/hlm_fuzz_library_seeds "$work/library-seeds"
 build-asan/fuzz/hlm_fuzz_backup_seeds "$work/backup-seeds"
-build-asan/fuzz/hlm_fuzz_readers -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/" "$work/readers" "$work/readers-seeds"
-build-asan/fuzz/hlm_fuzz_library -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/" "$work/library" "$work/library-seeds"
-build-asan/fuzz/hlm_fuzz_backup -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/" "$work/backup" "$work/backup-seeds"
+
+# The three targets run at once, each for as long as it takes to get
+# HLM_FUZZ_SECONDS of one core's time when they share the machine's cores:
+# the same fuzzing as one after the other, with no core left idle.
+targets=(readers library backup)
+per_target="${HLM_FUZZ_SECONDS:-60}"
+seconds=$(( per_target * ${#targets[@]} / $(nproc) ))
+if (( seconds < per_target )); then seconds=$per_target; fi
+pids=()
+for target in "${targets[@]}"; do
+  build-asan/fuzz/hlm_fuzz_$target -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/$target-" "$work/$target" "$work/$target-seeds" > "$work/$target.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for i in "${!targets[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "fuzz target ${targets[$i]} failed:"
+    failed=1
+  fi
+  tail -n 3 "$work/${targets[$i]}.log"
+done
+if (( failed )); then
+  for target in "${targets[@]}"; do
+    echo "---- $work/$target.log"
+    grep -v -E '^#[0-9]+\s+(NEW|REDUCE|pulse)' "$work/$target.log" | tail -n 60
+  done
+  exit 1
+fi
