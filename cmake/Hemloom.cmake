@@ -58,6 +58,18 @@ endif()
 # The sanitizer build of the tests has no use for the benchmarks.
 option(HLM_BENCHMARKS "Build the benchmarks in bench/" ON)
 
+# Libraries compiled a batch of their files at a time, as one unit that
+# parses the headers they share once: the sanitized build uses it
+# (scripts/test-sanitized.sh), where the instrumented libraries took the
+# largest share of CI's time. The normal build keeps one unit per file, so
+# that a file that leaves out an include it needs fails there.
+option(HLM_UNITY_LIBRARIES "Compile each library in batches of its files" OFF)
+function(hlm_unity_batches target)
+  if(HLM_UNITY_LIBRARIES)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 add_library(hlm_base INTERFACE)
 target_compile_options(hlm_base INTERFACE -Wall -Wextra -Wno-unused-parameter -Werror=invalid-pch)
 target_include_directories(hlm_base INTERFACE ${PROJECT_SOURCE_DIR})
@@ -75,6 +87,7 @@ endfunction()
 function(hlm_library target)
   add_library(${target} STATIC ${ARGN})
   target_link_libraries(${target} PUBLIC hlm_base)
+  hlm_unity_batches(${target})
   hlm_finish_later(${target} library)
 endfunction()
 
@@ -85,6 +98,7 @@ function(hlm_plain_library target)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  hlm_unity_batches(${target})
 endfunction()
 
 # The fonts every test sees: exactly the font files of the packages that

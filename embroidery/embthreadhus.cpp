@@ -6,7 +6,7 @@ namespace Embroidery {
 
 namespace {
 
-const BrandChartRow chartRows[] = {
+const BrandChartRow husChartRows[] = {
     {0, 0, 0, "Black", ""},
     {0, 0, 255, "Blue", ""},
     {0, 255, 0, "Light Green", ""},
@@ -47,7 +47,7 @@ EmbThreadHus::EmbThreadHus(int red, int green, int blue, const QString &descript
 
 QList<QSharedPointer<EmbThread>> EmbThreadHus::palette()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadHus>(chartRows);
+    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadHus>(husChartRows);
     return chart;
 }
 

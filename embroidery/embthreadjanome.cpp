@@ -6,7 +6,7 @@ namespace Embroidery {
 
 namespace {
 
-const BrandChartRow chartRows[] = {
+const BrandChartRow janomeChartRows[] = {
     {0, 0, 0, "Unknown", "0"},
     {0, 0, 0, "Black", "002"},
     {255, 255, 255, "White", "001"},
@@ -97,7 +97,7 @@ EmbThreadJanome::EmbThreadJanome(int red, int green, int blue, const QString &de
 
 QList<QSharedPointer<EmbThread>> EmbThreadJanome::palette()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadJanome>(chartRows);
+    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadJanome>(janomeChartRows);
     return chart;
 }
 

@@ -6,7 +6,7 @@ namespace Embroidery {
 
 namespace {
 
-const BrandChartRow chartRows[] = {
+const BrandChartRow pecChartRows[] = {
     {0, 0, 0, "Unknown", "0"},
     {14, 31, 124, "Prussian Blue", "1"},
     {10, 85, 163, "Blue", "2"},
@@ -83,7 +83,7 @@ EmbThreadPec::EmbThreadPec(int red, int green, int blue, const QString &descript
 
 QList<QSharedPointer<EmbThread>> EmbThreadPec::palette()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadPec>(chartRows);
+    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadPec>(pecChartRows);
     return chart;
 }
 

@@ -6,7 +6,7 @@ namespace Embroidery {
 
 namespace {
 
-const BrandChartRow chartRows[] = {
+const BrandChartRow shvChartRows[] = {
     {0, 0, 0, "Black", "0"},
     {0, 0, 255, "Blue", "1"},
     {51, 204, 102, "Green", "2"},
@@ -61,7 +61,7 @@ EmbThreadShv::EmbThreadShv(int red, int green, int blue, const QString &descript
 
 QList<QSharedPointer<EmbThread>> EmbThreadShv::palette()
 {
-    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadShv>(chartRows);
+    static const QList<QSharedPointer<EmbThread>> chart = buildBrandChart<EmbThreadShv>(shvChartRows);
     return chart;
 }
 

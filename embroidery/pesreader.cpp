@@ -57,7 +57,7 @@ const PesVersion &findVersion(const QString &magic)
 }
 
 constexpr int maxVersion11Threads = 256;
-constexpr int chartSize = 65;
+constexpr int brotherChartSize = 65;
 const QByteArray objectMarker = QByteArrayLiteral("\xFF\xFF\x00\x00\x07\x00" "CEmbOne");
 
 QRgb opaque(int red, int green, int blue)
@@ -265,7 +265,7 @@ QSharedPointer<EmbThread> PesReader::readVersion11Thread()
     // A description that is a Brother chart index stands for that entry's name.
     bool isNumber = false;
     const int index = description.toInt(&isNumber, 10);
-    if (isNumber && index >= 0 && index < chartSize)
+    if (isNumber && index >= 0 && index < brotherChartSize)
         description = EmbThreadPec::palette().at(index)->description();
     return QSharedPointer<EmbThread>::create(opaque(red, green, blue), description, catalogNumber, brand, chart);
 }

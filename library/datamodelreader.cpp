@@ -25,9 +25,7 @@ const QVersionNumber projectFormatVersion(1, 1);
 
 namespace {
 
-constexpr int TextSchema = 1;
 const QVersionNumber UpgradedVersion(1, 0);
-const QString BaseDirectory = QStringLiteral("/");
 
 QString notValidMessage(const QString &path)
 {
@@ -108,9 +106,9 @@ void DataModelReader::load(Project *project, QIODevice &file, const QString &pat
         const QString root = QString::fromUtf8(rootName);
         if (root != LibraryKeys::RootName)
             throw Error(QObject::tr("'%1' is a '%2' file, not a hemloomZidididaz project").arg(path, root));
-        if (schema > TextSchema)
+        if (schema > LibraryKeys::TextSchema)
             throw Error(QObject::tr("'%1' uses text schema %2; this build reads up to schema %3.")
-                            .arg(path, QString::number(schema), QString::number(TextSchema)));
+                            .arg(path, QString::number(schema), QString::number(LibraryKeys::TextSchema)));
         readText(project, source);
         return;
     }
@@ -141,14 +139,14 @@ void DataModelReader::readText(Project *project, PropertyTextSourceBuffer &sourc
         // drop it at the next save.
         PropertyTextReadVisitor reader(project, this);
         reader.setRefusesUnknownContent(true);
-        reader.read(&source, project, BaseDirectory);
+        reader.read(&source, project, LibraryKeys::BaseDirectory);
     });
 }
 
 void DataModelReader::readXmlStream(Project *project, PropertyFileSourceXmlStream &source)
 {
     readBody(project, [&] {
-        PropertyFileReadVisitor(project, this).read(&source, project, BaseDirectory);
+        PropertyFileReadVisitor(project, this).read(&source, project, LibraryKeys::BaseDirectory);
         if (source.hasError())
             throw Error(QObject::tr("XML parser error: %1").arg(source.errorString()));
     });
@@ -173,7 +171,7 @@ void DataModelReader::readXmlDocument(Project *project, QIODevice &file, const Q
     const bool upgraded = checkDocumentVersion(document);
     readBody(project, [&] {
         PropertyFileSourceXmlDom source(document.documentElement());
-        PropertyFileReadVisitor(project, this).read(&source, project, BaseDirectory);
+        PropertyFileReadVisitor(project, this).read(&source, project, LibraryKeys::BaseDirectory);
     });
     // An upgraded library counts as modified, so the next save writes it in
     // the current form.

@@ -13,10 +13,8 @@
 namespace {
 
 constexpr int TextFormat = 1;
-constexpr int TextSchema = 1;
 // Line breaks only: the XML form is not meant for reading by people.
 constexpr int XmlIndentation = 2;
-const QString BaseDirectory = QStringLiteral("/");
 
 } // namespace
 
@@ -42,9 +40,9 @@ void write(PropertySerializer &serializer, Project *project, const QString &path
     FileTools::writeFile(
         path,
         [&](const FileTools::PieceWriter &writePiece) {
-            PropertyTextWriteVisitor writer(BaseDirectory, &serializer, false);
-            writer.write(project, LibraryKeys::RootName, TextSchema, QCoreApplication::applicationVersion(),
-                         writePiece);
+            PropertyTextWriteVisitor writer(LibraryKeys::BaseDirectory, &serializer, false);
+            writer.write(project, LibraryKeys::RootName, LibraryKeys::TextSchema,
+                         QCoreApplication::applicationVersion(), writePiece);
         },
         Private);
 }
@@ -58,7 +56,7 @@ QByteArray serializeXml(PropertySerializer &serializer, Project *project)
 {
     QXmlStreamAttributes attributes;
     attributes.append(QStringLiteral("version"), projectFormatVersion.toString());
-    PropertyXMLStreamWriter writer(BaseDirectory, &serializer);
+    PropertyXMLStreamWriter writer(LibraryKeys::BaseDirectory, &serializer);
     return writer.writeToByteArray(static_cast<GProject *>(project), LibraryKeys::RootName, attributes,
                                    XmlIndentation);
 }
@@ -67,6 +65,7 @@ QByteArray serializeXml(PropertySerializer &serializer, Project *project)
 
 QByteArray serializeProjectText(PropertySerializer &serializer, Project *project)
 {
-    PropertyTextWriteVisitor writer(BaseDirectory, &serializer, false);
-    return writer.write(project, LibraryKeys::RootName, TextSchema, QCoreApplication::applicationVersion());
+    PropertyTextWriteVisitor writer(LibraryKeys::BaseDirectory, &serializer, false);
+    return writer.write(project, LibraryKeys::RootName, LibraryKeys::TextSchema,
+                        QCoreApplication::applicationVersion());
 }

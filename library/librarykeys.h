@@ -3,10 +3,15 @@
 #include <QString>
 
 // Element names of the library file, one constant per name, shared by the
-// records, the project and the reader's upgrade of older files.
+// records, the project and the reader's upgrade of older files; and what
+// the reader and the writer of the text form must agree on.
 namespace LibraryKeys {
 
 inline const QString RootName = QStringLiteral("hemloom_zidididaz");
+// The text form's schema: the one written, the newest read.
+constexpr int TextSchema = 1;
+// Paths are stored absolute: relative to the root.
+inline const QString BaseDirectory = QStringLiteral("/");
 
 inline const QString SmartFolders = QStringLiteral("smart_folders");
 inline const QString Files = QStringLiteral("files");

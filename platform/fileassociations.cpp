@@ -6,17 +6,17 @@
 namespace Platform {
 
 namespace {
-Replaceable<FileAssociations, MimeFileAssociations> installed;
+Replaceable<FileAssociations, MimeFileAssociations> installedFileAssociations;
 }
 
 FileAssociations &fileAssociations()
 {
-    return installed.get();
+    return installedFileAssociations.get();
 }
 
 void setFileAssociations(FileAssociations *replacement)
 {
-    installed.replace(replacement);
+    installedFileAssociations.replace(replacement);
 }
 
 } // namespace Platform

@@ -6,17 +6,17 @@
 namespace Platform {
 
 namespace {
-Replaceable<FileManager, FreedesktopFileManager> installed;
+Replaceable<FileManager, FreedesktopFileManager> installedFileManager;
 }
 
 FileManager &fileManager()
 {
-    return installed.get();
+    return installedFileManager.get();
 }
 
 void setFileManager(FileManager *replacement)
 {
-    installed.replace(replacement);
+    installedFileManager.replace(replacement);
 }
 
 } // namespace Platform

@@ -11,7 +11,7 @@ namespace Platform {
 
 namespace {
 
-Replaceable<GraphicsAdapters, SysfsGraphicsAdapters> installed;
+Replaceable<GraphicsAdapters, SysfsGraphicsAdapters> installedGraphicsAdapters;
 
 QByteArray readSmallFile(const QString &path)
 {
@@ -70,12 +70,12 @@ std::optional<QList<GraphicsAdapters::Adapter>> SysfsGraphicsAdapters::adapters(
 
 GraphicsAdapters &graphicsAdapters()
 {
-    return installed.get();
+    return installedGraphicsAdapters.get();
 }
 
 void setGraphicsAdapters(GraphicsAdapters *replacement)
 {
-    installed.replace(replacement);
+    installedGraphicsAdapters.replace(replacement);
 }
 
 } // namespace Platform

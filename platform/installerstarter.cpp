@@ -27,18 +27,18 @@ public:
     }
 };
 
-Replaceable<InstallerStarter, DetachedInstallerStarter> installed;
+Replaceable<InstallerStarter, DetachedInstallerStarter> installedInstallerStarter;
 
 } // namespace
 
 InstallerStarter &installerStarter()
 {
-    return installed.get();
+    return installedInstallerStarter.get();
 }
 
 void setInstallerStarter(InstallerStarter *replacement)
 {
-    installed.replace(replacement);
+    installedInstallerStarter.replace(replacement);
 }
 
 QString installerProgram()

@@ -50,18 +50,18 @@ public:
     }
 };
 
-Replaceable<Printers, SystemPrinters> installed;
+Replaceable<Printers, SystemPrinters> installedPrinters;
 
 } // namespace
 
 Printers &printers()
 {
-    return installed.get();
+    return installedPrinters.get();
 }
 
 void setPrinters(Printers *replacement)
 {
-    installed.replace(replacement);
+    installedPrinters.replace(replacement);
 }
 
 } // namespace Platform

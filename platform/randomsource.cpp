@@ -29,18 +29,18 @@ public:
     }
 };
 
-Replaceable<RandomSource, KernelRandomSource> installed;
+Replaceable<RandomSource, KernelRandomSource> installedRandomSource;
 
 } // namespace
 
 RandomSource &randomSource()
 {
-    return installed.get();
+    return installedRandomSource.get();
 }
 
 void setRandomSource(RandomSource *replacement)
 {
-    installed.replace(replacement);
+    installedRandomSource.replace(replacement);
 }
 
 } // namespace Platform

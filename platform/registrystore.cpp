@@ -6,17 +6,17 @@
 namespace Platform {
 
 namespace {
-Replaceable<RegistryStore, IniFileRegistryStore> installed;
+Replaceable<RegistryStore, IniFileRegistryStore> installedRegistryStore;
 }
 
 RegistryStore &registryStore()
 {
-    return installed.get();
+    return installedRegistryStore.get();
 }
 
 void setRegistryStore(RegistryStore *replacement)
 {
-    installed.replace(replacement);
+    installedRegistryStore.replace(replacement);
 }
 
 } // namespace Platform

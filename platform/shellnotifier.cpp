@@ -14,18 +14,18 @@ public:
     void associationsChanged() override {}
 };
 
-Replaceable<ShellNotifier, DesktopShellNotifier> installed;
+Replaceable<ShellNotifier, DesktopShellNotifier> installedShellNotifier;
 
 } // namespace
 
 ShellNotifier &shellNotifier()
 {
-    return installed.get();
+    return installedShellNotifier.get();
 }
 
 void setShellNotifier(ShellNotifier *replacement)
 {
-    installed.replace(replacement);
+    installedShellNotifier.replace(replacement);
 }
 
 } // namespace Platform

@@ -6,17 +6,17 @@
 namespace Platform {
 
 namespace {
-Replaceable<SystemFacts, LinuxSystemFacts> installed;
+Replaceable<SystemFacts, LinuxSystemFacts> installedSystemFacts;
 }
 
 SystemFacts &systemFacts()
 {
-    return installed.get();
+    return installedSystemFacts.get();
 }
 
 void setSystemFacts(SystemFacts *replacement)
 {
-    installed.replace(replacement);
+    installedSystemFacts.replace(replacement);
 }
 
 } // namespace Platform

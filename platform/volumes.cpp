@@ -6,17 +6,17 @@
 namespace Platform {
 
 namespace {
-Replaceable<Volumes, StorageInfoVolumes> installed;
+Replaceable<Volumes, StorageInfoVolumes> installedVolumes;
 }
 
 Volumes &volumes()
 {
-    return installed.get();
+    return installedVolumes.get();
 }
 
 void setVolumes(Volumes *replacement)
 {
-    installed.replace(replacement);
+    installedVolumes.replace(replacement);
 }
 
 } // namespace Platform

@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
   -DCMAKE_C_FLAGS=-gline-tables-only -DCMAKE_CXX_FLAGS=-gline-tables-only \
-  -DHLM_FUZZ=ON -DHLM_BENCHMARKS=OFF
+  -DHLM_FUZZ=ON -DHLM_BENCHMARKS=OFF -DHLM_UNITY_LIBRARIES=ON
 cmake --build build-asan --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # Fatal signals of the program under test belong to its own crash handler,

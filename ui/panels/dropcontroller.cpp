@@ -16,11 +16,12 @@
 
 namespace {
 
-const QString FoldersContext = QStringLiteral("Folders");
+// The drops are recorded as the Folders panel's.
+const QString OnboardingContext = QStringLiteral("Folders");
 
 void record(const QString &action, const QMap<QString, QString> &details = {})
 {
-    OnboardingTracker::record(FoldersContext, action, details);
+    OnboardingTracker::record(OnboardingContext, action, details);
 }
 
 } // namespace
