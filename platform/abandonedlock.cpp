@@ -11,8 +11,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <string>
+#include <thread>
 
 namespace Platform {
 
@@ -87,11 +91,30 @@ bool openedElsewhere(const FileIdentity &file, int ownFd)
     return found;
 }
 
-} // namespace
+// How long after its making an empty lock may be taken as abandoned. Its
+// maker has it open from a moment after making it and flocks it at once,
+// but in that moment, while its open returns, the file is there without the
+// maker's descriptor: a file that young is looked at again once settled.
+constexpr std::chrono::milliseconds SettledAge{1000};
 
-bool removeAbandonedLock(const QString &path)
+std::chrono::milliseconds ageOf(const struct stat &status)
 {
-    const QByteArray name = QFile::encodeName(path);
+    struct timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return std::chrono::seconds(now.tv_sec - status.st_mtim.tv_sec)
+           + std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::nanoseconds(now.tv_nsec - status.st_mtim.tv_nsec));
+}
+
+// One look at the lock: removes it when it is empty, no process holds its
+// flock, none has it open, and it is settled (or `evenUnsettled`). An
+// unsettled file that would otherwise go is left, and `unsettled` says how
+// long until it settles. The flock is held from the check to the unlink,
+// which keeps every other remover (Qt's stale-lock removal flocks first
+// too) off the name, so the file unlinked is the one checked.
+bool removeWhenAbandoned(const QByteArray &name, bool evenUnsettled, std::chrono::milliseconds *unsettled)
+{
+    *unsettled = std::chrono::milliseconds(0);
     struct stat named{};
     // Most calls end here: no lock, or one with its owner's line.
     if (::lstat(name.constData(), &named) != 0 || !isEmptyRegularFile(named))
@@ -100,15 +123,32 @@ bool removeAbandonedLock(const QString &path)
     const Interop::OpenedFile opened = Interop::openRegularFile(name.toStdString(), true);
     if (opened.fd < 0)
         return false;
+    bool removed = false;
     struct stat held{};
-    // A live owner holds the flock, and the try fails. Holding it keeps
-    // every other remover (Qt's stale-lock removal flocks first too) off the
-    // name until the unlink, so the file unlinked is the one checked.
-    const bool removed = ::fstat(opened.fd, &held) == 0 && isEmptyRegularFile(held)
-                         && identityOf(held) == identityOf(named) && ::flock(opened.fd, LOCK_EX | LOCK_NB) == 0
-                         && !openedElsewhere(identityOf(held), opened.fd) && ::unlink(name.constData()) == 0;
+    if (::fstat(opened.fd, &held) == 0 && isEmptyRegularFile(held) && identityOf(held) == identityOf(named)
+        && ::flock(opened.fd, LOCK_EX | LOCK_NB) == 0 && !openedElsewhere(identityOf(held), opened.fd)) {
+        const std::chrono::milliseconds age = ageOf(held);
+        if (evenUnsettled || age >= SettledAge)
+            removed = ::unlink(name.constData()) == 0;
+        else
+            *unsettled = std::min(SettledAge, SettledAge - age);
+    }
     ::close(opened.fd);
     return removed;
+}
+
+} // namespace
+
+bool removeAbandonedLock(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::chrono::milliseconds unsettled{0};
+    if (removeWhenAbandoned(name, false, &unsettled))
+        return true;
+    if (unsettled.count() == 0)
+        return false;
+    std::this_thread::sleep_for(unsettled);
+    return removeWhenAbandoned(name, true, &unsettled);
 }
 
 } // namespace Platform

@@ -11,7 +11,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <optional>
+#include <thread>
 
 // Qt's lock files as a killed process leaves them, and as live owners hold
 // them: only an empty one that nobody has open goes.
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void onlyAnEmptyLockNobodyHasOpenIsRemoved_data();
     void onlyAnEmptyLockNobodyHasOpenIsRemoved();
     void qtTakesTheLockAtOnceOnceItIsRemoved();
+    void lockInTheMakingIsLeftToItsMaker();
 };
 
 void TestAbandonedLock::onlyAnEmptyLockNobodyHasOpenIsRemoved_data()
@@ -93,6 +96,32 @@ void TestAbandonedLock::qtTakesTheLockAtOnceOnceItIsRemoved()
     // Its owner holds it now, and it is no longer empty.
     QVERIFY(!Platform::removeAbandonedLock(lock));
     QVERIFY(QFileInfo::exists(lock));
+}
+
+// While its maker's open returns, a new lock is there without the maker's
+// descriptor; a disk that is slow to make files can keep it so for a while.
+// Taken then, two processes held the quarantine list's lock at once and an
+// entry was lost: a lock that young is looked at again once it has settled,
+// and by then its maker holds it.
+void TestAbandonedLock::lockInTheMakingIsLeftToItsMaker()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("store.conf.lock"), QByteArray());
+    const QString lock = tree.path(QStringLiteral("store.conf.lock"));
+    const QByteArray name = QFile::encodeName(lock);
+    std::atomic<bool> removed{true};
+    std::thread remover([&] { removed = Platform::removeAbandonedLock(lock); });
+
+    QThread::msleep(100);
+    // The maker's open returns: it locks the file and writes its line.
+    const int maker = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    const bool made = maker >= 0 && ::flock(maker, LOCK_EX | LOCK_NB) == 0 && ::write(maker, "4242\n", 5) == 5;
+    remover.join();
+    if (maker >= 0)
+        ::close(maker);
+    QVERIFY2(made, "the lock was taken from its maker");
+    QVERIFY(!removed);
+    QCOMPARE(QFileInfo(lock).size(), 5);
 }
 
 QTEST_GUILESS_MAIN(TestAbandonedLock)

@@ -233,7 +233,9 @@ void TestQuarantineList::concurrentProcessesLoseNoEntry()
     QCOMPARE(second.exitCode, 0);
 
     QuarantineList list;
-    QCOMPARE(list.entries().size(), 2 * perProcess);
+    QVERIFY2(list.entries().size() == 2 * perProcess,
+             qPrintable(QStringLiteral("%1 entries; the children said:\n").arg(list.entries().size())
+                        + QString::fromLocal8Bit(first.standardError + second.standardError)));
     for (int i = 0; i < perProcess; ++i) {
         const QByteArray suffix = QByteArray::number(i).rightJustified(30, '0');
         QVERIFY(list.containsHash(QByteArray::fromHex("aa" + suffix)));
