@@ -26,7 +26,8 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppr
 # which reports a crashed child) crash their children on purpose with a write
 # through a null pointer, which UBSan stops before the crash handler sees the
 # signal.
-(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 600 \
+# Twice as many tests as cores, as in scripts/test.sh.
+(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( 2 * $(nproc) ))" --timeout 600 \
   -E '^(app\.crashreporting|feedback\.feedbackdialog)$')
 
 work=build-asan/fuzz-run
