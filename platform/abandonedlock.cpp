@@ -95,7 +95,9 @@ bool openedElsewhere(const FileIdentity &file, int ownFd)
 // maker has it open from a moment after making it and flocks it at once,
 // but in that moment, while its open returns, the file is there without the
 // maker's descriptor: a file that young is looked at again once settled.
-constexpr std::chrono::milliseconds SettledAge{1000};
+// That moment lasts well under a millisecond, a few on cores busy with other
+// work; the wait is short enough not to hold up a start that meets it.
+constexpr std::chrono::milliseconds SettledAge{250};
 
 std::chrono::milliseconds ageOf(const struct stat &status)
 {

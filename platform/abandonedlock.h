@@ -10,8 +10,9 @@ namespace Platform {
 // that Qt takes as stale only once it is 30 s old, or never with a stale
 // time of 0: every later lock waits that long. Removes such a file when it
 // is empty, no process holds its flock and no process has it open (its
-// maker, not yet at its flock, has); one made less than a second ago is
-// waited for until then, as its maker may still be inside its open.
+// maker, not yet at its flock, has); one made less than a quarter of a
+// second ago is waited for until then, as its maker may still be inside
+// its open.
 // Anything else is left as it is: a missing file, one with an owner line
 // (Qt itself asks whether that owner lives), a FIFO or a folder. True when
 // the file was removed.

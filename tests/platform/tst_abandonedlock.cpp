@@ -112,7 +112,7 @@ void TestAbandonedLock::lockInTheMakingIsLeftToItsMaker()
     std::atomic<bool> removed{true};
     std::thread remover([&] { removed = Platform::removeAbandonedLock(lock); });
 
-    QThread::msleep(100);
+    QThread::msleep(50);
     // The maker's open returns: it locks the file and writes its line.
     const int maker = ::open(name.constData(), O_RDWR | O_CLOEXEC);
     const bool made = maker >= 0 && ::flock(maker, LOCK_EX | LOCK_NB) == 0 && ::write(maker, "4242\n", 5) == 5;
