@@ -8,6 +8,8 @@
 #include "previews/previewrender.h"
 #include "app/shellextensionregistration.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/programwait.h"
+#include "tests/support/unlowerablepriority.h"
 
 #include <QCryptographicHash>
 #include <QDBusConnection>
@@ -180,11 +182,21 @@ void TestDesktopThumbnails::initTestCase()
     QVERIFY2(QFileInfo(tumbler).isExecutable(), qPrintable("tumbler is not installed: " + tumbler));
     m_tumbler.setProcessEnvironment(environment());
     m_tumbler.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Tumbler lowers itself to the lowest priority; beside other tests that
+    // keep the cores busy it would take a minute to come up.
+    m_tumbler.setChildProcessModifier([] {
+        if (!makePriorityUnlowerable()) {
+            static const char warning[] = "tumbler runs at the lowest priority: it may be slow on busy cores\n";
+            [[maybe_unused]] const auto written = ::write(STDERR_FILENO, warning, sizeof warning - 1);
+        }
+    });
     m_tumbler.start(tumbler, {});
     QVERIFY(m_tumbler.waitForStarted());
     QDBusConnection bus = QDBusConnection::sessionBus();
     QVERIFY2(bus.isConnected(), qPrintable(bus.lastError().message()));
-    QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(ThumbnailerService).value(), 15000);
+    const QString notRegistered = waitWhileRunning(
+        m_tumbler, 15000, [&bus] { return bus.interface()->isServiceRegistered(ThumbnailerService).value(); });
+    QVERIFY2(notRegistered.isEmpty(), qPrintable("tumbler did not take its name: " + notRegistered));
     QCOMPARE(bus.interface()->servicePid(ThumbnailerService).value(), uint(m_tumbler.processId()));
 
     const QString interface = ThumbnailerService;
@@ -257,7 +269,8 @@ void TestDesktopThumbnails::thumbnail(const QStringList &files)
     const QDBusReply<uint> handle
         = thumbnailer.call("Queue", uris, types, QStringLiteral("normal"), QStringLiteral("default"), 0u);
     QVERIFY2(handle.isValid(), qPrintable(handle.error().message()));
-    QTRY_VERIFY_WITH_TIMEOUT(m_finished.contains(handle.value()), 60000);
+    const QString notFinished = waitWhileRunning(m_tumbler, 60000, [&] { return m_finished.contains(handle.value()); });
+    QVERIFY2(notFinished.isEmpty(), qPrintable("tumbler did not finish the files: " + notFinished));
 }
 
 void TestDesktopThumbnails::tumblerMakesThumbnailsOfEveryFormat()

@@ -35,6 +35,7 @@ add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/recordingprogresslistener.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settingssandbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/temporarytree.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/unlowerablepriority.cpp
 )
 target_link_libraries(hlm_testsupport PUBLIC hlm_base hlm_designsamples hlm_framework_core hlm_tracking Qt6::Test Qt6::Concurrent Qt6::Network)
 hlm_finish_later(hlm_testsupport test)
