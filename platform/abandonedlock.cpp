@@ -143,13 +143,19 @@ bool removeWhenAbandoned(const QByteArray &name, bool evenUnsettled, std::chrono
 
 bool removeAbandonedLock(const QString &path)
 {
+    return removeAbandonedLock(path, [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); });
+}
+
+bool removeAbandonedLock(const QString &path,
+                         const std::function<void(std::chrono::milliseconds)> &waitUntilSettled)
+{
     const QByteArray name = QFile::encodeName(path);
     std::chrono::milliseconds unsettled{0};
     if (removeWhenAbandoned(name, false, &unsettled))
         return true;
     if (unsettled.count() == 0)
         return false;
-    std::this_thread::sleep_for(unsettled);
+    waitUntilSettled(unsettled);
     return removeWhenAbandoned(name, true, &unsettled);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
+
 class QString;
 
 namespace Platform {
@@ -17,5 +20,10 @@ namespace Platform {
 // (Qt itself asks whether that owner lives), a FIFO or a folder. True when
 // the file was removed.
 bool removeAbandonedLock(const QString &path);
+
+// The same, with `waitUntilSettled` standing for the pause until a young
+// lock has settled (tests make their maker's move there).
+bool removeAbandonedLock(const QString &path,
+                         const std::function<void(std::chrono::milliseconds)> &waitUntilSettled);
 
 } // namespace Platform

@@ -11,9 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <optional>
-#include <thread>
 
 // Qt's lock files as a killed process leaves them, and as live owners hold
 // them: only an empty one that nobody has open goes.
@@ -99,28 +97,33 @@ void TestAbandonedLock::qtTakesTheLockAtOnceOnceItIsRemoved()
 }
 
 // While its maker's open returns, a new lock is there without the maker's
-// descriptor; a disk that is slow to make files can keep it so for a while.
-// Taken then, two processes held the quarantine list's lock at once and an
-// entry was lost: a lock that young is looked at again once it has settled,
-// and by then its maker holds it.
+// descriptor; cores busy with other work can keep it so for a while. Taken
+// then, two processes held the quarantine list's lock at once and an entry
+// was lost: a lock that young is looked at again once it has settled, and
+// by then its maker holds it.
 void TestAbandonedLock::lockInTheMakingIsLeftToItsMaker()
 {
     TemporaryTree tree;
     tree.file(QStringLiteral("store.conf.lock"), QByteArray());
     const QString lock = tree.path(QStringLiteral("store.conf.lock"));
     const QByteArray name = QFile::encodeName(lock);
-    std::atomic<bool> removed{true};
-    std::thread remover([&] { removed = Platform::removeAbandonedLock(lock); });
+    int maker = -1;
+    bool made = false;
+    const auto closeMaker = qScopeGuard([&maker] {
+        if (maker >= 0)
+            ::close(maker);
+    });
+    std::chrono::milliseconds waited{0};
 
-    QThread::msleep(50);
-    // The maker's open returns: it locks the file and writes its line.
-    const int maker = ::open(name.constData(), O_RDWR | O_CLOEXEC);
-    const bool made = maker >= 0 && ::flock(maker, LOCK_EX | LOCK_NB) == 0 && ::write(maker, "4242\n", 5) == 5;
-    remover.join();
-    if (maker >= 0)
-        ::close(maker);
+    const bool removed = Platform::removeAbandonedLock(lock, [&](std::chrono::milliseconds pause) {
+        waited = pause;
+        // The maker's open returns: it locks the file and writes its line.
+        maker = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        made = maker >= 0 && ::flock(maker, LOCK_EX | LOCK_NB) == 0 && ::write(maker, "4242\n", 5) == 5;
+    });
     QVERIFY2(made, "the lock was taken from its maker");
     QVERIFY(!removed);
+    QVERIFY(waited > std::chrono::milliseconds(0) && waited <= std::chrono::milliseconds(250));
     QCOMPARE(QFileInfo(lock).size(), 5);
 }
 

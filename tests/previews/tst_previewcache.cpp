@@ -223,7 +223,9 @@ void TestPreviewCache::sweepReportsProgressAndFinishesOnce()
     cache.startSweep(files);
     cache.startSweep(files);
     QVERIFY(cache.isFillActive());
-    QTRY_COMPARE(finished.size(), 1);
+    // 120 reads, which cores busy with other tests can stretch well past
+    // the usual 5 s.
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
     QVERIFY(!cache.isFillActive());
     QCOMPARE(started.size(), 2);
     QCOMPARE(totals.size(), 1);
