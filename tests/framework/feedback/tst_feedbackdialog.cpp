@@ -28,6 +28,11 @@
 
 namespace {
 
+// Only the row about a silent service shortens the wait for an answer: on a
+// busy machine a healthy post can be still for longer than that short wait.
+constexpr int usualStallTimeout = 30000;
+constexpr int shortStallTimeout = 300;
+
 class LoopbackUrls : public GUrlProvider
 {
 public:
@@ -118,11 +123,11 @@ void TestFeedbackDialog::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
     QCoreApplication::setApplicationVersion(QStringLiteral("2.4.0"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Hemloom"));
-    FeedbackDialog::setStallTimeout(300);
 }
 
 void TestFeedbackDialog::init()
 {
+    FeedbackDialog::setStallTimeout(usualStallTimeout);
     m_sandbox = std::make_unique<SettingsSandbox>();
     m_server = std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Tls);
     m_server->trustInThisProcess();
@@ -382,6 +387,7 @@ void TestFeedbackDialog::reportsFailuresAndKeepsTheDialogOpen()
         reply.headers = {{"Location", elsewhere.url(QStringLiteral("/collect")).toEncoded()}};
     } else if (fault == QLatin1String("stall")) {
         reply.stall = true;
+        FeedbackDialog::setStallTimeout(shortStallTimeout);
     } else {
         reply.body = fault.toUtf8();
     }
@@ -410,9 +416,7 @@ void TestFeedbackDialog::sendsOnceWhileAPostRuns()
     LoopbackHttpServer::Reply slow;
     slow.stall = true;
     m_server->setReplies({slow});
-    FeedbackDialog::setStallTimeout(2000);
     FeedbackDialog dialog;
-    FeedbackDialog::setStallTimeout(300);
     dialog.show();
     editsOf(dialog, 0).first()->setPlainText(QStringLiteral("Nice"));
     sendButton(dialog)->click();

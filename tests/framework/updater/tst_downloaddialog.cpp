@@ -29,6 +29,11 @@ KeyPair makeKeys()
 
 const QByteArray installer = QByteArray("MSI package ").repeated(4000);
 
+// Only the rows about a silent server shorten the wait for data: on a busy
+// machine a healthy transfer can be still for longer than that short wait.
+constexpr int usualStallTimeout = 30000;
+constexpr int shortStallTimeout = 300;
+
 LoopbackHttpServer::Reply answer(const QByteArray &body)
 {
     LoopbackHttpServer::Reply reply;
@@ -71,11 +76,11 @@ void TestDownloadDialog::initTestCase()
     m_keys = makeKeys();
     m_previousTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(m_temp.path()));
-    DownloadDialog::setStallTimeout(300);
 }
 
 void TestDownloadDialog::init()
 {
+    DownloadDialog::setStallTimeout(usualStallTimeout);
     QFile::remove(DownloadDialog::installerPath());
 }
 
@@ -236,6 +241,8 @@ void TestDownloadDialog::refusesDownloads()
         reply.status = 404;
     }
     server.setReplies({reply});
+    if (fault.startsWith(QLatin1String("stall")))
+        DownloadDialog::setStallTimeout(shortStallTimeout);
 
     DownloadDialog dialog(server.url(QStringLiteral("/installer.msi")).toString(), m_keys.publicKey, signature);
     QSignalSpy finished(&dialog, &DownloadDialog::downloadFinished);
@@ -261,10 +268,8 @@ void TestDownloadDialog::abortIsReportedAndSavesNothing()
     LoopbackHttpServer::Reply reply = answer(installer);
     reply.stallAfter = 100;
     server.setReplies({reply});
-    DownloadDialog::setStallTimeout(30000);
     DownloadDialog dialog(server.url(QStringLiteral("/installer.msi")).toString(), m_keys.publicKey,
                           Ed25519Keys::sign(installer, m_keys.publicKey, m_keys.privateKey));
-    DownloadDialog::setStallTimeout(300);
     QSignalSpy closed(&dialog, &QDialog::finished);
     QTRY_COMPARE(server.requests().size(), 1);
     dialog.findChild<QPushButton *>(QStringLiteral("abortButton"))->click();
