@@ -199,7 +199,12 @@ void TestRenderCrashUploader::stalledServerFailsAfterTransferTimeout()
     RecordingLogSink log;
 
     auto *uploader = new RenderCrashUploader({tree.path("a.pes"), tree.path("b.pes")}, "1", "os");
-    uploader->setTransferTimeout(300);
+    // Only the upload the server leaves unanswered gets the short wait: on a
+    // busy machine the answered one can be still for longer than that.
+    uploader->setTransferTimeout(1000);
+    connect(&server, &LoopbackHttpServer::requestReceived, uploader, [uploader] {
+        uploader->setTransferTimeout(30000);
+    });
     QVERIFY(runToEnd(uploader));
     QCOMPARE(server.requests().size(), 2);
     QCOMPARE(log.messages("RenderCrashUploader").size(), 1);

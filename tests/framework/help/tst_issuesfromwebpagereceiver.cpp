@@ -9,6 +9,7 @@
 #include "tests/support/settingssandbox.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -19,6 +20,13 @@
 Q_DECLARE_METATYPE(QList<GHelpItem>)
 
 namespace {
+
+// The wait for a server that never answers. Only requests meant to run out of
+// time get it: on a busy machine a healthy one can be still for longer.
+constexpr int shortTransferTimeout = 300;
+// A request replaced by a newer one must still be running when the newer one
+// starts, however long the test is held up in between.
+constexpr int replacedRequestTimeout = 3000;
 
 // "id:type:ignoreAction" per item.
 QStringList describe(const QList<GHelpItem> &items)
@@ -221,7 +229,8 @@ void TestIssuesFromWebpageReceiver::failedFeedKeepsWhatWasShown()
     } else {
         m_server->setReplies({{200, "42", false}});
     }
-    receiver->setTransferTimeout(300);
+    if (failure == QLatin1String("slow"))
+        receiver->setTransferTimeout(shortTransferTimeout);
     receiver->fetch(QString(), 2);
     QTRY_VERIFY(!m_log->messages(QStringLiteral("IssuesFromWebpageReceiver")).isEmpty());
     QVERIFY(m_log->messages(QStringLiteral("IssuesFromWebpageReceiver")).join('\n').contains(logged));
@@ -235,7 +244,9 @@ void TestIssuesFromWebpageReceiver::onlyTheLatestFetchCounts()
     m_server->setReplies({{200, {}, true}, {200, R"({"second": {"message": "2"}})", false}});
     QSignalSpy announced(m_receiver.get(), &GHelpItemProvider::updateHelpItems);
     QSignalSpy received(m_server.get(), &LoopbackHttpServer::requestReceived);
-    m_receiver->setTransferTimeout(300);
+    m_receiver->setTransferTimeout(replacedRequestTimeout);
+    QElapsedTimer sinceFirstFetch;
+    sinceFirstFetch.start();
     m_receiver->fetch(QString(), 2);
     QTRY_COMPARE(received.size(), 1);
     m_receiver->setTransferTimeout(5000);
@@ -244,7 +255,7 @@ void TestIssuesFromWebpageReceiver::onlyTheLatestFetchCounts()
     QCOMPARE(describe(itemsOf(announced, 0)), QStringList{"second:0:1"});
 
     // The replaced request runs out of time later: dropped without a word.
-    QTest::qWait(500);
+    QTest::qWait(int(qMax<qint64>(0, replacedRequestTimeout + 500 - sinceFirstFetch.elapsed())));
     QCOMPARE(announced.size(), 1);
     QVERIFY(m_log->messages(QStringLiteral("IssuesFromWebpageReceiver")).isEmpty());
 }
