@@ -43,7 +43,7 @@ enum Tab { QuickFeedback = 0, SupportQuestion = 1, FeatureRequest = 2, BugReport
 
 int &stallTimeout()
 {
-    static int milliseconds = 30000;
+    static int milliseconds = FeedbackDialog::defaultStallTimeoutMilliseconds;
     return milliseconds;
 }
 

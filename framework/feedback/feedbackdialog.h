@@ -41,8 +41,9 @@ public:
 
     // Offers the first crash dump written since the last collection, modally.
     static void showPendingCrashReport();
-    // A post that receives nothing for this long is given up (30 s unless
-    // set; tests shorten it).
+    // A post that receives nothing for this long is given up (the default
+    // unless set; tests shorten it).
+    static constexpr int defaultStallTimeoutMilliseconds = 30000;
     static void setStallTimeout(int milliseconds);
 
 public slots:

@@ -28,7 +28,7 @@ constexpr int redirectLimit = 5;
 
 int &stallTimeout()
 {
-    static int milliseconds = 30000;
+    static int milliseconds = DownloadDialog::defaultStallTimeoutMilliseconds;
     return milliseconds;
 }
 

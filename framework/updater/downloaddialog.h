@@ -26,8 +26,9 @@ public:
                    QWidget *parent = nullptr);
     ~DownloadDialog() override;
 
-    // A transfer that receives nothing for this long is given up (30 s unless
-    // set; tests shorten it). Applies to requests started afterwards.
+    // A transfer that receives nothing for this long is given up (the default
+    // unless set; tests shorten it). Applies to requests started afterwards.
+    static constexpr int defaultStallTimeoutMilliseconds = 30000;
     static void setStallTimeout(int milliseconds);
     // Where verified installers are saved.
     static QString installerPath();

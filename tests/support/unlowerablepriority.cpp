@@ -15,8 +15,11 @@ bool makePriorityUnlowerable()
 #elif defined(__aarch64__)
     constexpr unsigned int Architecture = AUDIT_ARCH_AARCH64;
 #else
-    return false;
+    constexpr unsigned int Architecture = 0;
 #endif
+    // Another system call table gets no filter: its priority stays lowerable.
+    if (Architecture == 0)
+        return false;
     // setpriority answers 0 without running; every other call, and every
     // call of another architecture's table, runs as usual.
     sock_filter filter[] = {

@@ -30,7 +30,6 @@ namespace {
 
 // Only the row about a silent service shortens the wait for an answer: on a
 // busy machine a healthy post can be still for longer than that short wait.
-constexpr int usualStallTimeout = 30000;
 constexpr int shortStallTimeout = 300;
 
 class LoopbackUrls : public GUrlProvider
@@ -127,7 +126,7 @@ void TestFeedbackDialog::initTestCase()
 
 void TestFeedbackDialog::init()
 {
-    FeedbackDialog::setStallTimeout(usualStallTimeout);
+    FeedbackDialog::setStallTimeout(FeedbackDialog::defaultStallTimeoutMilliseconds);
     m_sandbox = std::make_unique<SettingsSandbox>();
     m_server = std::make_unique<LoopbackHttpServer>(LoopbackHttpServer::Tls);
     m_server->trustInThisProcess();

@@ -31,7 +31,6 @@ const QByteArray installer = QByteArray("MSI package ").repeated(4000);
 
 // Only the rows about a silent server shorten the wait for data: on a busy
 // machine a healthy transfer can be still for longer than that short wait.
-constexpr int usualStallTimeout = 30000;
 constexpr int shortStallTimeout = 300;
 
 LoopbackHttpServer::Reply answer(const QByteArray &body)
@@ -80,7 +79,7 @@ void TestDownloadDialog::initTestCase()
 
 void TestDownloadDialog::init()
 {
-    DownloadDialog::setStallTimeout(usualStallTimeout);
+    DownloadDialog::setStallTimeout(DownloadDialog::defaultStallTimeoutMilliseconds);
     QFile::remove(DownloadDialog::installerPath());
 }
 
