@@ -203,7 +203,7 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
         window = grab(environment, mainId, prefix + QStringLiteral("mainwindow.png"));
         return window.width() >= 800 && window.height() >= 500;
     };
-    const QString noWindow = waitWhileRunning(program, 40000, mainWindowShown);
+    const QString noWindow = waitWhileRunning(program, ProgramWaitMs, mainWindowShown);
     QVERIFY2(noWindow.isEmpty(), qPrintable(QStringLiteral("no main window: ") + noWindow));
 
     // The window is dark in the dark scheme and light in the light one.

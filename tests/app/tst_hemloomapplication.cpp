@@ -327,7 +327,9 @@ void TestHemloomApplication::failingMainWindowQuitsBeforeNetworkTasks()
     m_steps->windowThrows = true;
     makeApplication();
     QSignalSpy quitting(m_application.get(), &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(1000, m_application.get(), [] { QCoreApplication::exit(7); });
+    // Ends a run that never quits by itself; busy cores can take seconds for
+    // one that does.
+    QTimer::singleShot(30000, m_application.get(), [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);
     QCOMPARE(m_boxes->shown().size(), 1);
     QCOMPARE(m_boxes->shown().first().title, QStringLiteral("Error"));

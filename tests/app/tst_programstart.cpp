@@ -253,7 +253,7 @@ void TestProgramStart::interruptWhilePreviewsAreDrawnEndsInOrder()
     m_tree->file(LibraryPath, m_library);
 
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), environment(), {QStringLiteral("--disable-tracking")});
-    const QByteArray error = readErrorUntil(*program, WindowShownText, 20000);
+    const QByteArray error = readErrorUntil(*program, WindowShownText);
     QVERIFY2(error.contains(WindowShownText), error.constData());
     ::kill(pid_t(program->processId()), SIGINT);
     verifyEndedCleanly(*program);
@@ -270,7 +270,7 @@ void TestProgramStart::interruptIgnoredByTheStartingShellStaysIgnored()
     program.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
     program.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--disable-tracking")});
     QVERIFY(program.waitForStarted());
-    const QByteArray error = readErrorUntil(program, WindowShownText, 20000);
+    const QByteArray error = readErrorUntil(program, WindowShownText);
     QVERIFY2(error.contains(WindowShownText), error.constData());
     ::kill(pid_t(program.processId()), SIGINT);
     QVERIFY(!program.waitForFinished(1000));
@@ -290,9 +290,9 @@ void TestProgramStart::blockedDatabaseToolHoldsUpNoStart()
     const QByteArray mimeFolder = QFile::encodeName(m_tree->path("data/mime"));
 
     auto first = start(QStringLiteral(HLM_PROGRAM_PATH), environment());
-    QByteArray error = readErrorUntil(*first, WindowShownText, 20000);
+    QByteArray error = readErrorUntil(*first, WindowShownText);
     QVERIFY2(error.contains(WindowShownText), error.constData());
-    error += readErrorUntil(*first, ended, 20000);
+    error += readErrorUntil(*first, ended);
     QVERIFY2(error.contains(ended), error.constData());
     QTRY_VERIFY_WITH_TIMEOUT(processesWith(mimeFolder).isEmpty(), 5000);
     ::kill(pid_t(first->processId()), SIGTERM);
@@ -339,7 +339,7 @@ void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart()
     QVERIFY(!fifo.isEmpty());
 
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), environment(), {QStringLiteral("--disable-tracking")});
-    const QByteArray error = readErrorUntil(*program, awaited, 20000);
+    const QByteArray error = readErrorUntil(*program, awaited);
     QVERIFY2(error.contains(awaited), error.constData());
     if (warned)
         QVERIFY2(error.contains('"' + fifo + '"') && error.contains("left as it is"), error.constData());

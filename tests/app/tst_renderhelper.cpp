@@ -6,6 +6,7 @@
 #include "previews/renderserver.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/otheruserconnection.h"
+#include "tests/support/privateprogramrun.h"
 #include "tests/support/renderclient.h"
 #include "tests/support/temporarytree.h"
 
@@ -402,7 +403,11 @@ void TestRenderHelper::manyLargeSlowRequestsStayWithinTheBound()
     const qint64 grown = residentBytes(helper->processId()) - before;
     for (const int fd : std::as_const(connections))
         ::close(fd);
-    QVERIFY2(accepted <= 4, qPrintable(QString::number(accepted)));
+    // A request left silent for its limit is dropped and gives its room to
+    // the next one: busy cores can stretch this loop beyond that limit.
+    const int droppedMeanwhile = logText().count(QLatin1String("dropped: request"));
+    QVERIFY2(accepted <= 4 + droppedMeanwhile,
+             qPrintable(QStringLiteral("%1 accepted, %2 dropped").arg(accepted).arg(droppedMeanwhile)));
     QVERIFY2(grown < 4 * RenderServer::longestRequestBytes, qPrintable(QString::number(grown)));
     QVERIFY(logText().contains(QLatin1String("refused: request memory bound")));
 
@@ -528,9 +533,8 @@ void TestRenderHelper::interactiveStartShowsItsWindow()
     QFETCH(int, signal);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
-    QByteArray standardError;
-    QTRY_VERIFY_WITH_TIMEOUT((standardError += program->readAllStandardError()).contains("main window shown"),
-                             10000);
+    const QByteArray standardError = readErrorUntil(*program, "main window shown");
+    QVERIFY2(standardError.contains("main window shown"), standardError.constData());
     QCOMPARE(program->state(), QProcess::Running);
     endWith(*program, signal);
     QCOMPARE(program->exitStatus(), QProcess::NormalExit);

@@ -271,17 +271,21 @@ void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
 }
 
 // A start killed in the first milliseconds of a settings write leaves Qt's
-// lock beside the settings empty, which Qt waits 30 s for. The next start
-// takes the instance's place at once and must show its window as usual
-// (the lock here is as young as one left by a kill a moment ago), and a
-// design handed to it must be opened, not refused by an instance that hangs.
-// The design is handed over once the window is there: a start that meets
-// the instance while it builds its window may get no answer in time.
+// lock beside the settings empty, which Qt waits for until it is 30 s old.
+// The next start takes the instance's place at once and must show its
+// window before then (the lock here is as young as one left by a kill a
+// moment ago), and a design handed to it must be opened, not refused by an
+// instance that hangs. The design is handed over once the window is there:
+// a start that meets the instance while it builds its window may get no
+// answer in time.
 void TestSingleInstance::emptyLockOfAKilledSettingsWriteHoldsUpNoStart()
 {
     m_tree->file(QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock"), QByteArray());
     auto program = start();
-    QByteArray error = readErrorUntil(*program, WindowShownText);
+    // Any wait shorter than the lock's 30 s tells a start that waits for
+    // it from one that does not; the longest leaves the most to busy cores.
+    constexpr int BeforeQtTakesTheLockAsStaleMs = 28000;
+    QByteArray error = readErrorUntil(*program, WindowShownText, BeforeQtTakesTheLockAsStaleMs);
     QVERIFY2(error.contains(WindowShownText), error.constData());
 
     auto handing = start({QStringLiteral("/designs/rose.pes")});

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <optional>
 
 // Qt's lock files as a killed process leaves them, and as live owners hold
@@ -107,6 +108,13 @@ void TestAbandonedLock::lockInTheMakingIsLeftToItsMaker()
     tree.file(QStringLiteral("store.conf.lock"), QByteArray());
     const QString lock = tree.path(QStringLiteral("store.conf.lock"));
     const QByteArray name = QFile::encodeName(lock);
+    // Made "now" as the look sees it, however long busy cores hold this
+    // test up between the making and the look: its time is set a minute on.
+    struct timespec ahead[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &ahead[1]);
+    ahead[1].tv_sec += 60;
+    ahead[0] = ahead[1];
+    QCOMPARE(::utimensat(AT_FDCWD, name.constData(), ahead, 0), 0);
     int maker = -1;
     bool made = false;
     const auto closeMaker = qScopeGuard([&maker] {

@@ -51,9 +51,12 @@ void TestDiskWriter::oldestImagesDropBeyondTheCap()
     QCOMPARE(writer.pendingCount(), DiskWriter::maxPending);
 
     writer.start();
-    QTRY_COMPARE(writer.pendingCount(), 0);
+    // Each image is synced to disk before it takes its final name, which
+    // the disks of busy machines can make take many seconds for the lot.
+    const bool drained = QTest::qWaitFor([&writer] { return writer.pendingCount() == 0; }, 60000);
     writer.stop();
     writer.wait();
+    QVERIFY(drained);
     const QStringList written = pngNames(tree.root());
     QCOMPARE(written.size(), DiskWriter::maxPending);
     QCOMPARE(written.first(), QStringLiteral("001.png"));

@@ -711,6 +711,9 @@ void TestRenderServer::connectionsOverTheCountAreRefused()
 void TestRenderServer::repliesNotTakenAreDroppedAtTheirLimit()
 {
     auto server = makeServer();
+    // None is dropped before the limit is lowered below, however long busy
+    // cores take to make the 64 replies.
+    server->replyWriteLimitMs = 10 * 60 * 1000;
     QSignalSpy exits(server.get(), &RenderServer::exitRequested);
     QVERIFY(listen(*server));
     std::vector<std::unique_ptr<RawClient>> unread;
@@ -724,7 +727,7 @@ void TestRenderServer::repliesNotTakenAreDroppedAtTheirLimit()
     QTRY_VERIFY_WITH_TIMEOUT(refused.closed(), 60000);
     QVERIFY(refused.received().isEmpty());
 
-    // A shorter limit from here on, so that the test need not wait 10 s.
+    // A short limit from here on, so that the test need not wait for the usual 10 s.
     server->replyWriteLimitMs = 300;
     const QString dropped = QStringLiteral("dropped: reply not taken within 300 ms");
     QTRY_COMPARE_WITH_TIMEOUT(logText().count(dropped), server->maxConnections, 60000);

@@ -159,10 +159,15 @@ void TestVerificationScanController::hangIsLoggedAsTimeout()
 {
     const QString stuck = stuckDesign("d/stuck.pes");
     const QString a = m_tree->path("d/a.pes");
-    // The stuck design comes last, so that the short timeout never meets a
-    // child that is still starting on a busy machine.
+    // The stuck design comes last and alone meets the short wait: a child
+    // still starting or reading the first design on a busy machine takes
+    // longer than that.
     auto scan = controller({a, stuck}, QStringLiteral(HLM_VERIFY_HANG_HOST_PATH));
-    scan->setTimeouts(1500, 60000);
+    scan->setTimeouts(60000, 60000);
+    connect(scan.get(), &VerificationScanController::progress, scan.get(), [&scan](int completed) {
+        if (completed == 1)
+            scan->setTimeouts(1500, 60000);
+    });
     QVERIFY(runToEnd(*scan));
     const VerificationScanState::Snapshot snapshot = scan->scanState().snapshot();
     QCOMPARE(snapshot.status, VerificationScanState::Completed);

@@ -157,7 +157,7 @@ void TestDesktopThumbnails::initTestCase()
     program.start(m_program, {});
     QVERIFY(program.waitForStarted());
     QByteArray output;
-    QDeadlineTimer deadline(20000);
+    QDeadlineTimer deadline(ProgramWaitMs);
     while (!output.contains("main window shown") && program.state() == QProcess::Running && !deadline.hasExpired()) {
         program.waitForReadyRead(100);
         output += program.readAll();

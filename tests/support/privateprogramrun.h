@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/programwait.h"
+
 #include <QByteArray>
 #include <QProcessEnvironment>
 
@@ -15,4 +17,4 @@ QProcessEnvironment privateProgramEnvironment(TemporaryTree &tree);
 
 // Reads what the process writes to standard error until the text shows,
 // the process ends or the time is up (a warning then says what was read).
-QByteArray readErrorUntil(QProcess &process, const QByteArray &text, int timeoutMs = 10000);
+QByteArray readErrorUntil(QProcess &process, const QByteArray &text, int timeoutMs = ProgramWaitMs);

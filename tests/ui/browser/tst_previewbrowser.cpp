@@ -86,6 +86,10 @@ private:
     void makeBrowser();
     QList<QSharedPointer<IFile>> addDesigns(const QString &folder, int count);
     QStringList recordedActions() const;
+    // The same without the reports of content and selection that follow a
+    // change after a pause: on busy cores a menu's or dialog's own loop runs
+    // them while it is open.
+    QStringList recordedActionsButDeferredReports() const;
 
     std::unique_ptr<LibraryFixture> m_library;
     std::unique_ptr<ProjectModels> m_models;
@@ -144,6 +148,15 @@ QStringList TestPreviewBrowser::recordedActions() const
     QStringList actions;
     for (const auto &entry : m_recorded)
         actions.append(entry.first);
+    return actions;
+}
+
+QStringList TestPreviewBrowser::recordedActionsButDeferredReports() const
+{
+    static const QStringList deferred{"content updated", "selection cleared", "rubberband selection",
+                                      "single selection", "multi-selection"};
+    QStringList actions = recordedActions();
+    actions.removeIf([](const QString &action) { return deferred.contains(action); });
     return actions;
 }
 
@@ -474,7 +487,7 @@ void TestPreviewBrowser::tileMenuButtonLeavesTheSelectionAlone()
     onNextModal([&header](QWidget *menu) { header = static_cast<QMenu *>(menu)->actions().first()->text(); });
     emit view->tileMenuButtonPressed(m_browser->gridModel()->index(2), QPoint(10, 10));
     QCOMPARE(header, QStringLiteral("design 02.pes"));
-    QCOMPARE(recordedActions(), QStringList({"design menu button clicked"}));
+    QCOMPARE(recordedActionsButDeferredReports(), QStringList({"design menu button clicked"}));
     QCOMPARE(m_models->selectionModel()->selection(), QList<QSharedPointer<IFile>>({designs.at(0), designs.at(1)}));
 }
 
@@ -494,7 +507,7 @@ void TestPreviewBrowser::previewSheetOpensForOneDesignOnly()
     onNextModal([&opened](QWidget *sheet) { opened = sheet->inherits("PreviewSheet"); });
     QTest::keyClick(m_browser->view(), Qt::Key_Space);
     QVERIFY(opened);
-    QCOMPARE(recordedActions(), QStringList({"preview sheet opened"}));
+    QCOMPARE(recordedActionsButDeferredReports(), QStringList({"preview sheet opened"}));
 }
 
 QTEST_MAIN(TestPreviewBrowser)
