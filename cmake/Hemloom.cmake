@@ -151,11 +151,16 @@ hlm_make_test_fontconfig()
 # source folder, the fonts above, and a settings folder of the test's own
 # (XDG_CONFIG_HOME) inside the build folder, never the user's, so that tests
 # that ctest runs at the same time never see each other's settings.
+# Qt Test's watchdog is meant to end a test function that runs 5 minutes,
+# but Qt 6.4's counts on over functions without data rows: it ends a test
+# of short functions once the whole run takes that long, as the longest
+# program tests do on busy cores. ctest's own time limit ends a test that
+# hangs.
 function(hlm_set_test_environment test)
   set(config ${CMAKE_BINARY_DIR}/tests/config/${test})
   file(MAKE_DIRECTORY ${config})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG}")
+    "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG};QTEST_FUNCTION_TIMEOUT=3600000")
 endfunction()
 
 # hlm_test(<folder> <name> [SOURCES files...] LIBS libs...): one Qt Test class,

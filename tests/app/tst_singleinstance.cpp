@@ -205,7 +205,7 @@ void TestSingleInstance::secondStartHandsOverItsFiles()
     auto second = start({QStringLiteral("designs/rose.pes"), QStringLiteral("/elsewhere/tulip.dst"),
                          QStringLiteral("--enable-tracking")},
                         m_tree->path("work"));
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(second->waitForFinished(ProgramWaitMs));
     QCOMPARE(second->exitStatus(), QProcess::NormalExit);
     QCOMPARE(second->exitCode(), 0);
     QVERIFY(!second->readAllStandardError().contains(WindowShownText));
@@ -265,7 +265,7 @@ void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
     QCOMPARE(second->state(), QProcess::Running);
 
     auto third = start({QStringLiteral("/designs/rose.pes")});
-    QVERIFY(third->waitForFinished(10000));
+    QVERIFY(third->waitForFinished(ProgramWaitMs));
     QCOMPARE(third->exitCode(), 0);
     QVERIFY(readErrorUntil(*second, "rose.pes").contains("/designs/rose.pes"));
 }
@@ -289,7 +289,7 @@ void TestSingleInstance::emptyLockOfAKilledSettingsWriteHoldsUpNoStart()
     QVERIFY2(error.contains(WindowShownText), error.constData());
 
     auto handing = start({QStringLiteral("/designs/rose.pes")});
-    QVERIFY(handing->waitForFinished(10000));
+    QVERIFY(handing->waitForFinished(ProgramWaitMs));
     QCOMPARE(handing->exitCode(), 0);
     error = readErrorUntil(*program, "/designs/rose.pes");
     QVERIFY2(error.contains("/designs/rose.pes"), error.constData());
@@ -404,7 +404,7 @@ void TestSingleInstance::laterInstanceLearnsOfTheRunningOne()
         hostEnvironment.insert(QStringLiteral("HLM_HOST_USER_DATA"), userData);
     host.setProcessEnvironment(hostEnvironment);
     host.start(QStringLiteral(HLM_HOST_PATH), {QStringLiteral("/designs/rose.pes")});
-    QVERIFY(host.waitForFinished(10000));
+    QVERIFY(host.waitForFinished(ProgramWaitMs));
     QCOMPARE(host.exitCode(), 0);
     const QMap<QByteArray, QByteArray> values = printedValues(host.readAllStandardOutput());
 
@@ -525,7 +525,7 @@ void TestSingleInstance::idleConnectionsAtTheBoundMakeRoomForANewcomer()
     }
 
     auto second = start({QStringLiteral("/designs/rose.pes")});
-    QVERIFY(second->waitForFinished(10000));
+    QVERIFY(second->waitForFinished(ProgramWaitMs));
     QCOMPARE(second->exitCode(), 0);
     const QByteArray error = readErrorUntil(*instance, "rose.pes");
     QVERIFY2(error.contains("opening a file of a second start: \"/designs/rose.pes\""), error.constData());
