@@ -152,8 +152,8 @@ hlm_make_test_fontconfig()
 # (XDG_CONFIG_HOME) inside the build folder, never the user's, so that tests
 # that ctest runs at the same time never see each other's settings.
 # Qt Test's watchdog is meant to end a test function that runs 5 minutes,
-# but Qt 6.4's counts on over functions without data rows: it ends a test
-# of short functions once the whole run takes that long, as the longest
+# but Qt 6.4's keeps counting across functions without data rows: it ends a
+# test of short functions once the whole run takes that long, as the longest
 # program tests do on busy cores. ctest's own time limit ends a test that
 # hangs.
 function(hlm_set_test_environment test)

@@ -43,7 +43,8 @@ public:
     // not https (or plain http to this machine, for tests) gives nothing.
     static std::optional<QUrl> uploadUrl(const QString &address);
 
-    // Replaces the 60 s without any transfer after which a request fails.
+    // How long a request may go without any transfer before it fails.
+    static constexpr int defaultTransferTimeoutMilliseconds = 60000;
     void setTransferTimeout(int milliseconds) { m_transferTimeoutMs = milliseconds; }
 
 signals:
@@ -62,5 +63,5 @@ private:
     QString m_applicationVersion;
     QString m_operatingSystem;
     QNetworkAccessManager *m_network = nullptr;
-    int m_transferTimeoutMs = 60000;
+    int m_transferTimeoutMs = defaultTransferTimeoutMilliseconds;
 };

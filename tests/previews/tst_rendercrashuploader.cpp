@@ -203,7 +203,7 @@ void TestRenderCrashUploader::stalledServerFailsAfterTransferTimeout()
     // busy machine the answered one can be still for longer than that.
     uploader->setTransferTimeout(1000);
     connect(&server, &LoopbackHttpServer::requestReceived, uploader, [uploader] {
-        uploader->setTransferTimeout(30000);
+        uploader->setTransferTimeout(RenderCrashUploader::defaultTransferTimeoutMilliseconds);
     });
     QVERIFY(runToEnd(uploader));
     QCOMPARE(server.requests().size(), 2);
