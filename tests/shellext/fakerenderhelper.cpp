@@ -3,8 +3,9 @@
 // request with the bytes of "reply.raw" beside it when that file exists,
 // else with the PNG in "reply.png" (status 0) or, when that file is missing
 // too, status 2. On every start it appends a line to "starts.log" beside it
-// naming what its standard input, output and error are, and it exits after
-// two idle seconds.
+// naming what its standard input, output and error are, and one to
+// "runtime-folders.log" naming the runtime folder it was started in; it
+// exits after two idle seconds.
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
 
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -38,6 +40,8 @@ int main(int argc, char **argv)
         streams += target;
     }
     std::ofstream(folder + "starts.log", std::ios::app) << streams << '\n';
+    const char *runtimeFolder = std::getenv("XDG_RUNTIME_DIR");
+    std::ofstream(folder + "runtime-folders.log", std::ios::app) << (runtimeFolder ? runtimeFolder : "") << '\n';
     std::ifstream pngFile(folder + "reply.png", std::ios::binary);
     const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(pngFile), std::istreambuf_iterator<char>()};
     std::ifstream rawFile(folder + "reply.raw", std::ios::binary);

@@ -240,20 +240,21 @@ void TestThumbnailer::runtimeFolderHiddenBySandbox()
     Installation installation;
     installation.write("app/reply.png", pngOf(400, 300, red));
     installation.write("rose.pes", "#PES0001 not cached");
-    const auto runFolders = [] {
-        const QStringList names = QDir("/tmp").entryList({"hemloom-thumbnailer-*"}, QDir::Dirs);
-        return QSet<QString>(names.begin(), names.end());
-    };
-    const QSet<QString> before = runFolders();
     QByteArray error;
     QCOMPARE(installation.run({installation.path("rose.pes"), installation.path("out/thumb.png"), "256"}, &error,
                               installation.path("run/hidden")),
              0);
     QVERIFY2(error.isEmpty(), error);
     QCOMPARE(QImage(installation.path("out/thumb.png")).size(), QSize(256, 198));
-    // Other tests' runs come and go in /tmp meanwhile; a folder left behind
-    // by this run would stay.
-    QTRY_VERIFY_WITH_TIMEOUT((runFolders() - before).isEmpty(), 20000);
+
+    // The helper names the folder it was started in. Other runs' folders
+    // come and go in /tmp meanwhile; this run's is gone once it has ended.
+    QFile started(installation.app("runtime-folders.log"));
+    QVERIFY(started.open(QIODevice::ReadOnly));
+    const QStringList folders = QString::fromLocal8Bit(started.readAll()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(folders.size(), 1);
+    QVERIFY2(folders.first().startsWith("/tmp/hemloom-thumbnailer-"), qPrintable(folders.first()));
+    QVERIFY2(!QFileInfo::exists(folders.first()), qPrintable(folders.first()));
     QVERIFY(!QFile::exists(installation.path("run/hidden")));
 }
 
