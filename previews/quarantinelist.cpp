@@ -18,9 +18,10 @@ const QString PathKey = QStringLiteral("path");
 const QString SizeKey = QStringLiteral("size");
 const QString MtimeKey = QStringLiteral("mtime");
 
-// A write by another process lasts milliseconds; a holder that died leaves a
-// lock that is taken over at once (an empty one is removed first).
-constexpr int StoreLockTimeoutMs = 10000;
+// How often a write looks again at a lock another process holds. Qt's own
+// wait doubles its pauses up to seconds, and a process writing entry after
+// entry (a scan, or two helpers) frees the lock for moments only.
+constexpr int StoreLockPollMs = 50;
 
 QString keyOfDigest(const QByteArray &digest)
 {
@@ -40,12 +41,21 @@ public:
         // The store's folder appears only with its first write.
         QDir().mkpath(QFileInfo(settingsFile).absolutePath());
         m_lock.setStaleLockTime(30000);
-        Platform::removeAbandonedLock(m_lock.fileName());
-        if (!m_lock.tryLock(StoreLockTimeoutMs)) {
-            // Without the lock the change still goes ahead: a store that
-            // cannot be written reports itself through the read-back.
-            gWarning("QuarantineList") << "cannot lock the quarantine list, error" << int(m_lock.error());
+        // While a live process holds the lock, the write waits its turn, as
+        // the store's own lock makes every settings write wait: going ahead
+        // would drop the entries that process is writing. A holder that
+        // died is taken over by Qt; an empty lock one left is removed here.
+        for (;;) {
+            Platform::removeAbandonedLock(m_lock.fileName());
+            if (m_lock.tryLock(StoreLockPollMs))
+                return;
+            if (m_lock.error() != QLockFile::LockFailedError)
+                break;
         }
+        // A lock that cannot be made at all: the change still goes ahead,
+        // and a store that cannot be written reports itself through the
+        // read-back.
+        gWarning("QuarantineList") << "cannot lock the quarantine list, error" << int(m_lock.error());
     }
 
 private:

@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void refusedWriteIsReportedButRemembered();
     void entriesOfAnotherProcessAppearOnReload();
     void concurrentProcessesLoseNoEntry();
+    void addWaitsWhileAnotherProcessHoldsTheLock();
     void emptyLockOfAKilledWriterHoldsUpNoAdd_data();
     void emptyLockOfAKilledWriterHoldsUpNoAdd();
 
@@ -243,6 +245,33 @@ void TestQuarantineList::concurrentProcessesLoseNoEntry()
     }
 }
 
+// On a busy disk another process's writes may hold the lock for longer
+// than any fixed wait: an add that went ahead meanwhile would lose what
+// that process is writing.
+void TestQuarantineList::addWaitsWhileAnotherProcessHoldsTheLock()
+{
+    QLockFile held(m_ini + QStringLiteral(".quarantine.lock"));
+    QVERIFY(held.tryLock(0));
+    const QVariantList before = stored();
+
+    QuarantineList list;
+    bool added = false;
+    std::thread adder([&] { added = list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes"))); });
+    // Longer than the ten seconds an add used to wait before writing anyway.
+    QElapsedTimer clock;
+    clock.start();
+    bool writtenWhileHeld = false;
+    while (clock.elapsed() < 12000 && !writtenWhileHeld) {
+        QThread::msleep(100);
+        writtenWhileHeld = stored() != before;
+    }
+    held.unlock();
+    adder.join();
+    QVERIFY2(!writtenWhileHeld, "the add wrote while another process held the lock");
+    QVERIFY(added);
+    QCOMPARE(stored().size(), 1);
+}
+
 void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd_data()
 {
     QTest::addColumn<QString>("lock"); // appended to the store's file name
@@ -251,8 +280,7 @@ void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd_data()
 }
 
 // A process killed right after making the lock leaves it empty. Qt would
-// wait until it is 30 s old (the quarantine's lock gives up after 10 s and
-// writes unlocked): the add is done at once instead.
+// wait until it is 30 s old: the add is done at once instead.
 void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd()
 {
     QFETCH(QString, lock);
