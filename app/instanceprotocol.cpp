@@ -173,10 +173,18 @@ QByteArray encodeFileList(const QStringList &paths)
 
 QStringList decodeFileList(const QByteArray &message)
 {
+    // Walks from separator to separator rather than splitting: a message of
+    // the longest size made of separators would become millions of empty
+    // pieces, many times its own size, all built on the GUI thread.
     QStringList paths;
-    for (const QByteArray &name : message.split('\0')) {
-        if (!name.isEmpty())
-            paths.append(QFile::decodeName(name));
+    qsizetype start = 0;
+    while (start < message.size()) {
+        qsizetype end = message.indexOf('\0', start);
+        if (end < 0)
+            end = message.size();
+        if (end > start)
+            paths.append(QFile::decodeName(message.sliced(start, end - start)));
+        start = end + 1;
     }
     return paths;
 }

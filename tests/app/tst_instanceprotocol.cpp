@@ -17,6 +17,8 @@ private slots:
     void rejectedHellos();
     void blockRecordsThePrimary();
     void fileListRoundTrip();
+    void fileListDecodesOnlyNames_data();
+    void fileListDecodesOnlyNames();
 };
 
 namespace {
@@ -127,6 +129,26 @@ void TestInstanceProtocol::fileListRoundTrip()
                             QStringLiteral("/home/ada/Ünïcode.jef")};
     QCOMPARE(decodeFileList(encodeFileList(files)), files);
     QVERIFY(encodeFileList({}).isEmpty());
+}
+
+void TestInstanceProtocol::fileListDecodesOnlyNames_data()
+{
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("empty") << QByteArray() << QStringList();
+    QTest::newRow("separators only") << QByteArray(1000, '\0') << QStringList();
+    QTest::newRow("padded with separators") << QByteArray("/a.pes") + QByteArray(1000, '\0') << QStringList{"/a.pes"};
+    QTest::newRow("separators around and between") << QByteArray("\0\0/a.pes\0\0\0/b.dst\0", 18)
+                                                 << QStringList{"/a.pes", "/b.dst"};
+    QTest::newRow("last name without its separator") << QByteArray("/a.pes\0/b.dst", 13)
+                                                    << QStringList{"/a.pes", "/b.dst"};
+}
+
+void TestInstanceProtocol::fileListDecodesOnlyNames()
+{
+    QFETCH(QByteArray, message);
+    QFETCH(QStringList, files);
+    QCOMPARE(decodeFileList(message), files);
 }
 
 QTEST_GUILESS_MAIN(TestInstanceProtocol)

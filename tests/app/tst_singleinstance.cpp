@@ -25,14 +25,15 @@ namespace {
 const QByteArray WindowShownText = "main window shown";
 
 // The resident memory of a process, in KiB.
-qint64 residentKiB(qint64 processId)
+// A size in /proc/<pid>/status: "VmRSS:" now, "VmHWM:" at its peak.
+qint64 memoryKiB(qint64 processId, const QByteArray &field)
 {
     QFile status(QStringLiteral("/proc/%1/status").arg(processId));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
 }
@@ -488,7 +489,7 @@ void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
 {
     auto instance = startInstance();
     QTest::qWait(500); // the first-start dialog settles
-    const qint64 before = residentKiB(instance->processId());
+    const qint64 before = memoryKiB(instance->processId(), "VmRSS:");
     QVERIFY(before > 0);
 
     QLocalSocket socket;
@@ -505,7 +506,7 @@ void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
     }
     QVERIFY2(accepted < (qint64(256) << 20), "the instance took 256 MiB of an unacknowledged frame");
     QCOMPARE(socket.readAll(), QByteArray()); // not even the length was acknowledged
-    const qint64 after = residentKiB(instance->processId());
+    const qint64 after = memoryKiB(instance->processId(), "VmRSS:");
     QVERIFY2(after - before < 64 * 1024, qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(before).arg(after)));
     QCOMPARE(instance->state(), QProcess::Running);
 }
@@ -560,11 +561,17 @@ void TestSingleInstance::messagesUnderWayAreBounded()
     QTRY_COMPARE_WITH_TIMEOUT(beyond->state(), QLocalSocket::UnconnectedState, 5000);
     QVERIFY(readErrorUntil(*instance, "bytes under way").contains("closed a connection: messages of more than"));
 
-    // A message that ends frees its share.
+    // A message that ends frees its share. Padded out with separators, it
+    // costs little more than its own size while it is read.
     QLocalSocket &first = *holding.front();
     const QByteArray file = encodeFileList({QStringLiteral("/designs/rose.pes")});
+    const qint64 peakBefore = memoryKiB(instance->processId(), "VmHWM:");
     first.write(file + QByteArray(MessageLengthLimit - file.size(), '\0'));
     QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), 10000);
+    QVERIFY(readErrorUntil(*instance, "rose.pes").contains("opening a file of a second start: \"/designs/rose.pes\""));
+    const qint64 peakAfter = memoryKiB(instance->processId(), "VmHWM:");
+    QVERIFY2(peakBefore > 0 && peakAfter - peakBefore < 32 * 1024,
+             qPrintable(QStringLiteral("the peak grew from %1 to %2 KiB").arg(peakBefore).arg(peakAfter)));
     auto next = connectToInstance();
     next->write(greeting() + headerFrame(MessageLengthLimit));
     QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(3), 5000);
