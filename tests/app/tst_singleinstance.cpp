@@ -24,7 +24,6 @@ namespace {
 
 const QByteArray WindowShownText = "main window shown";
 
-// The resident memory of a process, in KiB.
 // A size in /proc/<pid>/status: "VmRSS:" now, "VmHWM:" at its peak.
 qint64 memoryKiB(qint64 processId, const QByteArray &field)
 {
