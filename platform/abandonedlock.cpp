@@ -3,11 +3,12 @@
 #include "interop/regularfile.h"
 
 #include <QFile>
+#include <QLockFile>
+#include <QScopeGuard>
 #include <QString>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,6 +100,8 @@ bool openedElsewhere(const FileIdentity &file, int ownFd)
 // work; the wait is short enough not to hold up a start that meets it.
 constexpr std::chrono::milliseconds SettledAge{250};
 
+// A time ahead of the clock counts as young: a lock in its making is never
+// older than the clock says, so only a clock set back makes one.
 std::chrono::milliseconds ageOf(const struct stat &status)
 {
     struct timespec now{};
@@ -108,55 +111,70 @@ std::chrono::milliseconds ageOf(const struct stat &status)
                std::chrono::nanoseconds(now.tv_nsec - status.st_mtim.tv_nsec));
 }
 
-// One look at the lock: removes it when it is empty, no process holds its
-// flock, none has it open, and it is settled (or `evenUnsettled`). An
-// unsettled file that would otherwise go is left, and `unsettled` says how
-// long until it settles. The flock is held from the check to the unlink,
-// which keeps every other remover (Qt's stale-lock removal flocks first
-// too) off the name, so the file unlinked is the one checked.
-bool removeWhenAbandoned(const QByteArray &name, bool evenUnsettled, std::chrono::milliseconds *unsettled)
+bool isSettled(const struct stat &status)
 {
-    *unsettled = std::chrono::milliseconds(0);
-    struct stat named{};
-    // Most calls end here: no lock, or one with its owner's line.
-    if (::lstat(name.constData(), &named) != 0 || !isEmptyRegularFile(named))
-        return false;
+    return ageOf(status) >= SettledAge;
+}
 
+// Whether the name is free of anything but a regular file: Qt looks into an
+// existing lock for its owner with a plain open, which a FIFO blocks.
+bool holdsNoSpecialFile(const QByteArray &name)
+{
+    struct stat status{};
+    return ::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
+// The checks and the unlink of one lock, by a remover that holds the
+// removal lock. The lock stays open from the first look to the unlink: its
+// inode then cannot become another file's, so the name still naming that
+// inode means it still names the file checked.
+bool removeWhenAbandoned(const QByteArray &name, const struct stat &named, const AbandonedLockRemovalSteps &steps)
+{
     const Interop::OpenedFile opened = Interop::openRegularFile(name.toStdString(), true);
     if (opened.fd < 0)
         return false;
-    bool removed = false;
+    const auto closeLock = qScopeGuard([fd = opened.fd] { ::close(fd); });
     struct stat held{};
-    if (::fstat(opened.fd, &held) == 0 && isEmptyRegularFile(held) && identityOf(held) == identityOf(named)
-        && ::flock(opened.fd, LOCK_EX | LOCK_NB) == 0 && !openedElsewhere(identityOf(held), opened.fd)) {
-        const std::chrono::milliseconds age = ageOf(held);
-        if (evenUnsettled || age >= SettledAge)
-            removed = ::unlink(name.constData()) == 0;
-        else
-            *unsettled = std::min(SettledAge, SettledAge - age);
+    if (::fstat(opened.fd, &held) != 0 || identityOf(held) != identityOf(named) || !isEmptyRegularFile(held))
+        return false;
+    if (!isSettled(held)) {
+        steps.waitUntilSettled(std::clamp(SettledAge - ageOf(held), std::chrono::milliseconds(1), SettledAge));
+        // Its maker may have written its line meanwhile, or a remover of
+        // another kind unlinked it.
+        if (::fstat(opened.fd, &held) != 0 || !isEmptyRegularFile(held) || held.st_nlink == 0 || !isSettled(held))
+            return false;
     }
-    ::close(opened.fd);
-    return removed;
+    if (openedElsewhere(identityOf(held), opened.fd))
+        return false;
+    steps.beforeUnlink();
+    struct stat current{};
+    if (::lstat(name.constData(), &current) != 0 || identityOf(current) != identityOf(held))
+        return false;
+    return ::unlink(name.constData()) == 0;
 }
 
 } // namespace
 
 bool removeAbandonedLock(const QString &path)
 {
-    return removeAbandonedLock(path, [](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); });
+    return removeAbandonedLock(path, {[](std::chrono::milliseconds pause) { std::this_thread::sleep_for(pause); }, [] {}});
 }
 
-bool removeAbandonedLock(const QString &path,
-                         const std::function<void(std::chrono::milliseconds)> &waitUntilSettled)
+bool removeAbandonedLock(const QString &path, const AbandonedLockRemovalSteps &steps)
 {
     const QByteArray name = QFile::encodeName(path);
-    std::chrono::milliseconds unsettled{0};
-    if (removeWhenAbandoned(name, false, &unsettled))
-        return true;
-    if (unsettled.count() == 0)
+    struct stat named{};
+    // Most calls end here: no lock, or one with its owner's line.
+    if (::lstat(name.constData(), &named) != 0 || !isEmptyRegularFile(named))
         return false;
-    waitUntilSettled(unsettled);
-    return removeWhenAbandoned(name, true, &unsettled);
+
+    // The removal lock that Qt takes before it removes a stale lock: with it,
+    // no other remover unlinks the file between the checks and the unlink,
+    // after which a new lock could stand under the name.
+    QLockFile removal(path + QStringLiteral(".rmlock"));
+    if (!holdsNoSpecialFile(QFile::encodeName(removal.fileName())) || !removal.tryLock(0))
+        return false;
+    return removeWhenAbandoned(name, named, steps);
 }
 
 } // namespace Platform

@@ -1,4 +1,8 @@
+# One of a crowd of processes that take, abandon and clean up one lock.
+hlm_test_program(hlm_lockcontender lockcontender.cpp LIBS hlm_platform)
 hlm_test(platform abandonedlock LIBS hlm_platform)
+add_dependencies(tst_platform_abandonedlock hlm_lockcontender)
+target_compile_definitions(tst_platform_abandonedlock PRIVATE HLM_LOCK_CONTENDER_PATH="$<TARGET_FILE:hlm_lockcontender>")
 hlm_test(platform linuxsystemfacts LIBS hlm_platform)
 hlm_test(platform privatefolder LIBS hlm_platform)
 hlm_test(platform freedesktopfilemanager LIBS hlm_platform)

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QLockFile>
+#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -25,7 +26,52 @@ private Q_SLOTS:
     void onlyAnEmptyLockNobodyHasOpenIsRemoved();
     void qtTakesTheLockAtOnceOnceItIsRemoved();
     void lockInTheMakingIsLeftToItsMaker();
+    void lockMadeWhileAYoungOneSettlesIsLeft();
+    void onlyTheFileCheckedIsUnlinked();
+    void cleanUpTakesNoFlock_data();
+    void cleanUpTakesNoFlock();
+    void removersTakeTurns();
+    void contendersNeverShareTheLock();
 };
+
+namespace {
+
+// The look at the lock sees it as made "now", however long busy cores hold
+// the test up between the making and the look: its time is set a minute on.
+bool makeYoung(const QByteArray &name)
+{
+    struct timespec ahead[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &ahead[1]);
+    ahead[1].tv_sec += 60;
+    ahead[0] = ahead[1];
+    return ::utimensat(AT_FDCWD, name.constData(), ahead, 0) == 0;
+}
+
+// Left a while ago, as by a process killed then.
+bool makeSettled(const QByteArray &name)
+{
+    struct timespec before[2]{};
+    ::clock_gettime(CLOCK_REALTIME, &before[1]);
+    before[1].tv_sec -= 60;
+    before[0] = before[1];
+    return ::utimensat(AT_FDCWD, name.constData(), before, 0) == 0;
+}
+
+bool makeEmpty(const QByteArray &name)
+{
+    const int made = ::open(name.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
+    return made >= 0 && ::close(made) == 0;
+}
+
+Platform::AbandonedLockRemovalSteps steps(std::function<void(std::chrono::milliseconds)> waitUntilSettled,
+                                          std::function<void()> beforeUnlink = [] {})
+{
+    return {std::move(waitUntilSettled), std::move(beforeUnlink)};
+}
+
+void noWait(std::chrono::milliseconds) {}
+
+} // namespace
 
 void TestAbandonedLock::onlyAnEmptyLockNobodyHasOpenIsRemoved_data()
 {
@@ -108,13 +154,7 @@ void TestAbandonedLock::lockInTheMakingIsLeftToItsMaker()
     tree.file(QStringLiteral("store.conf.lock"), QByteArray());
     const QString lock = tree.path(QStringLiteral("store.conf.lock"));
     const QByteArray name = QFile::encodeName(lock);
-    // Made "now" as the look sees it, however long busy cores hold this
-    // test up between the making and the look: its time is set a minute on.
-    struct timespec ahead[2]{};
-    ::clock_gettime(CLOCK_REALTIME, &ahead[1]);
-    ahead[1].tv_sec += 60;
-    ahead[0] = ahead[1];
-    QCOMPARE(::utimensat(AT_FDCWD, name.constData(), ahead, 0), 0);
+    QVERIFY(makeYoung(name));
     int maker = -1;
     bool made = false;
     const auto closeMaker = qScopeGuard([&maker] {
@@ -123,16 +163,153 @@ void TestAbandonedLock::lockInTheMakingIsLeftToItsMaker()
     });
     std::chrono::milliseconds waited{0};
 
-    const bool removed = Platform::removeAbandonedLock(lock, [&](std::chrono::milliseconds pause) {
+    const bool removed = Platform::removeAbandonedLock(lock, steps([&](std::chrono::milliseconds pause) {
         waited = pause;
         // The maker's open returns: it locks the file and writes its line.
         maker = ::open(name.constData(), O_RDWR | O_CLOEXEC);
         made = maker >= 0 && ::flock(maker, LOCK_EX | LOCK_NB) == 0 && ::write(maker, "4242\n", 5) == 5;
-    });
+    }));
     QVERIFY2(made, "the lock was taken from its maker");
     QVERIFY(!removed);
     QVERIFY(waited > std::chrono::milliseconds(0) && waited <= std::chrono::milliseconds(250));
     QCOMPARE(QFileInfo(lock).size(), 5);
+}
+
+// A remover that had seen a young lock looked again after the wait at
+// whatever empty file stood under the name, without an age: a lock that
+// another remover's removal let a new maker make meanwhile, still inside
+// its maker's open, went.
+void TestAbandonedLock::lockMadeWhileAYoungOneSettlesIsLeft()
+{
+    TemporaryTree tree;
+    const QString lock = tree.path(QStringLiteral("store.conf.lock"));
+    const QByteArray name = QFile::encodeName(lock);
+    QVERIFY(makeEmpty(name) && makeYoung(name));
+    struct stat made{};
+    const bool removed = Platform::removeAbandonedLock(lock, steps([&](std::chrono::milliseconds) {
+        // The young lock goes after all, and a maker makes the next one.
+        if (::unlink(name.constData()) == 0 && makeEmpty(name))
+            ::lstat(name.constData(), &made);
+    }));
+    QVERIFY(made.st_ino != 0);
+    QVERIFY(!removed);
+    struct stat left{};
+    QVERIFY2(::lstat(name.constData(), &left) == 0 && left.st_ino == made.st_ino, "the new lock was removed");
+}
+
+// Once the checks have passed, the name may name another file: another
+// remover took the abandoned lock and a process made a new one, which it
+// holds. The unlink must not take that one.
+void TestAbandonedLock::onlyTheFileCheckedIsUnlinked()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("store.conf.lock"), QByteArray());
+    const QString lock = tree.path(QStringLiteral("store.conf.lock"));
+    QVERIFY(makeSettled(QFile::encodeName(lock)));
+    QLockFile holder(lock);
+    const bool removed = Platform::removeAbandonedLock(lock, steps(noWait, [&] {
+        QFile::remove(lock);
+        QVERIFY(holder.tryLock(0));
+    }));
+    QVERIFY(holder.isLocked());
+    QVERIFY(!removed);
+    QFile held(lock);
+    QVERIFY2(held.open(QIODevice::ReadOnly), "the holder's lock was removed");
+    QCOMPARE(held.readLine().trimmed(), QByteArray::number(QCoreApplication::applicationPid()));
+}
+
+void TestAbandonedLock::cleanUpTakesNoFlock_data()
+{
+    QTest::addColumn<bool>("young");
+    QTest::newRow("while a young lock settles") << true;
+    QTest::newRow("from the checks to the unlink") << false;
+}
+
+// A maker flocks its new lock at once; when the clean-up held a flock on it
+// then, Qt's flock failed and its holder went on without one, which the
+// next remover's check relies on.
+void TestAbandonedLock::cleanUpTakesNoFlock()
+{
+    QFETCH(bool, young);
+    TemporaryTree tree;
+    tree.file(QStringLiteral("store.conf.lock"), QByteArray());
+    const QString lock = tree.path(QStringLiteral("store.conf.lock"));
+    const QByteArray name = QFile::encodeName(lock);
+    QVERIFY(young ? makeYoung(name) : makeSettled(name));
+    bool tried = false;
+    bool flocked = false;
+    // The flock is let go again, so that the removal goes on.
+    const auto tryFlock = [&] {
+        tried = true;
+        const int other = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+        flocked = other >= 0 && ::flock(other, LOCK_EX | LOCK_NB) == 0;
+        if (other >= 0)
+            ::close(other);
+    };
+    Platform::removeAbandonedLock(lock, young ? steps([&](std::chrono::milliseconds) { tryFlock(); })
+                                              : steps(noWait, tryFlock));
+    QVERIFY(tried);
+    QVERIFY2(flocked, "the clean-up held a flock on the lock");
+}
+
+// Removers take turns by the removal lock that Qt's own removal of a stale
+// lock takes: while another process holds it, the lock is left to it.
+void TestAbandonedLock::removersTakeTurns()
+{
+    TemporaryTree tree;
+    tree.file(QStringLiteral("store.conf.lock"), QByteArray());
+    const QString lock = tree.path(QStringLiteral("store.conf.lock"));
+    {
+        QLockFile otherRemover(lock + QStringLiteral(".rmlock"));
+        QVERIFY(otherRemover.tryLock(0));
+        QVERIFY(!Platform::removeAbandonedLock(lock));
+        QVERIFY(QFileInfo::exists(lock));
+    }
+    QVERIFY(Platform::removeAbandonedLock(lock));
+    QVERIFY(!QFileInfo::exists(lock + QStringLiteral(".rmlock")));
+}
+
+// Processes that take the lock, leave it empty (as kills would) and clean
+// it up, all at once: no two may ever hold it together, and no holder may
+// find its lock taken from it. Races like these show in some runs only; the
+// counts name what went wrong.
+void TestAbandonedLock::contendersNeverShareTheLock()
+{
+    TemporaryTree tree;
+    const QString lock = tree.path(QStringLiteral("store.conf.quarantine.lock"));
+    const QString milliseconds = QStringLiteral("3000");
+    QList<QStringList> roles;
+    for (int i = 0; i < 6; ++i)
+        roles.append({QStringLiteral("taker"), lock, milliseconds});
+    for (int i = 0; i < 4; ++i)
+        roles.append({QStringLiteral("leaver"), lock, milliseconds, QStringLiteral("150")});
+    for (int i = 0; i < 4; ++i)
+        roles.append({QStringLiteral("cleaner"), lock, milliseconds});
+    std::vector<std::unique_ptr<QProcess>> contenders;
+    for (const QStringList &arguments : std::as_const(roles)) {
+        contenders.push_back(std::make_unique<QProcess>());
+        contenders.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        contenders.back()->start(QStringLiteral(HLM_LOCK_CONTENDER_PATH), arguments);
+    }
+    QMap<QString, int> total;
+    for (const auto &contender : contenders) {
+        QVERIFY(contender->waitForFinished(120000));
+        QCOMPARE(contender->exitCode(), 0);
+        const QString counts = QString::fromLatin1(contender->readAllStandardOutput()).trimmed();
+        for (const QString &count : counts.split(QLatin1Char(' '))) {
+            const QStringList pair = count.split(QLatin1Char('='));
+            QCOMPARE(pair.size(), 2);
+            total[pair.first()] += pair.last().toInt();
+        }
+    }
+    QString said;
+    for (auto it = total.cbegin(); it != total.cend(); ++it)
+        said += QStringLiteral("%1=%2 ").arg(it.key()).arg(it.value());
+    qInfo().noquote() << said;
+    for (const char *fault : {"overlapping", "replaced", "flockFailed", "ownFileGone"})
+        QVERIFY2(total.value(QLatin1String(fault)) == 0, qPrintable(said));
+    // The crowd did meet: locks were held and abandoned ones removed.
+    QVERIFY2(total.value(QStringLiteral("held")) > 0 && total.value(QStringLiteral("removed")) > 0, qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestAbandonedLock)
