@@ -4,11 +4,15 @@
 #include "framework/core/gsettings.h"
 #include "platform/abandonedlock.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMutexLocker>
 #include <QVariantMap>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -23,9 +27,28 @@ const QString MtimeKey = QStringLiteral("mtime");
 // entry (a scan, or two helpers) frees the lock for moments only.
 constexpr int StoreLockPollMs = 50;
 
+// How long a write waits for another process that holds the lock: Qt's own
+// stale time. A holder stopped (by a debugger, SIGSTOP) or hung on a disk
+// for longer holds the program up no further; the write goes ahead.
+constexpr int DefaultStoreLockWaitMs = 30000;
+
+int &storeLockWaitMs()
+{
+    static int wait = DefaultStoreLockWaitMs;
+    return wait;
+}
+
 QString keyOfDigest(const QByteArray &digest)
 {
     return QString::fromLatin1(digest.toHex());
+}
+
+// Qt looks into a lock it cannot make for its owner's line with a plain
+// open, which a FIFO blocks for ever, and it waits for ever on a folder.
+bool isRegularOrMissing(const QString &path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
 }
 
 // Keeps other processes of the program from changing the stored list between
@@ -40,17 +63,28 @@ public:
     {
         // The store's folder appears only with its first write.
         QDir().mkpath(QFileInfo(settingsFile).absolutePath());
-        m_lock.setStaleLockTime(30000);
+        m_lock.setStaleLockTime(DefaultStoreLockWaitMs);
         // While a live process holds the lock, the write waits its turn, as
         // the store's own lock makes every settings write wait: going ahead
         // would drop the entries that process is writing. A holder that
         // died is taken over by Qt; an empty lock one left is removed here.
+        const QDeadlineTimer deadline(storeLockWaitMs());
         for (;;) {
+            if (!isRegularOrMissing(m_lock.fileName())) {
+                gWarning("QuarantineList") << m_lock.fileName()
+                                           << "is no regular file; the quarantine list is written without its lock";
+                return;
+            }
             Platform::removeAbandonedLock(m_lock.fileName());
             if (m_lock.tryLock(StoreLockPollMs))
                 return;
             if (m_lock.error() != QLockFile::LockFailedError)
                 break;
+            if (deadline.hasExpired()) {
+                gWarning("QuarantineList") << "another process has held the quarantine list's lock for"
+                                           << storeLockWaitMs() << "ms; the list is written without it";
+                return;
+            }
         }
         // A lock that cannot be made at all: the change still goes ahead,
         // and a store that cannot be written reports itself through the
@@ -62,6 +96,24 @@ private:
     QLockFile m_lock;
 };
 
+int indexOfHash(const QList<QuarantineList::Entry> &entries, const QString &hex)
+{
+    for (int i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).hash == hex)
+            return i;
+    }
+    return -1;
+}
+
+void putEntry(QList<QuarantineList::Entry> &entries, const QuarantineList::Entry &entry)
+{
+    const int index = indexOfHash(entries, entry.hash);
+    if (index < 0)
+        entries.append(entry);
+    else
+        entries[index] = entry;
+}
+
 } // namespace
 
 QuarantineList &QuarantineList::instance()
@@ -71,8 +123,8 @@ QuarantineList &QuarantineList::instance()
 }
 
 QuarantineList::QuarantineList()
+    : m_entries(entriesOf(readStoredList()))
 {
-    load();
 }
 
 QuarantineList::~QuarantineList() = default;
@@ -80,25 +132,28 @@ QuarantineList::~QuarantineList() = default;
 bool QuarantineList::containsHash(const QByteArray &digest)
 {
     QMutexLocker locker(&mutex);
-    return indexOfHash(keyOfDigest(digest)) >= 0;
+    return indexOfHash(m_entries, keyOfDigest(digest)) >= 0;
 }
 
 bool QuarantineList::add(const Entry &entry)
 {
-    QMutexLocker locker(&mutex);
-    StoreWriteLock storeLock;
-    load();
     Entry added = entry;
     added.hash = entry.hash.toLower();
-    const int index = indexOfHash(added.hash);
-    if (index < 0)
-        m_entries.append(added);
-    else
-        m_entries[index] = added;
-    writeStoredList(toVariantList());
+    {
+        QMutexLocker locker(&mutex);
+        putEntry(m_entries, added);
+    }
+    // The store is changed without the list's mutex: the workers that ask
+    // the list do not wait for another process's lock or a slow disk.
+    QMutexLocker writing(&writeMutex);
+    StoreWriteLock storeLock;
+    QList<Entry> stored = entriesOf(readStoredList());
+    putEntry(stored, added);
+    writeStoredList(toVariantList(stored));
+    takeOver(stored);
 
-    const QVariantList stored = readStoredList();
-    for (const QVariant &element : stored) {
+    const QVariantList readBack = readStoredList();
+    for (const QVariant &element : readBack) {
         if (element.toMap().value(HashKey).toString() == added.hash)
             return true;
     }
@@ -107,14 +162,15 @@ bool QuarantineList::add(const Entry &entry)
 
 void QuarantineList::updatePath(const QByteArray &digest, const QString &path)
 {
-    QMutexLocker locker(&mutex);
+    QMutexLocker writing(&writeMutex);
     StoreWriteLock storeLock;
-    load();
-    const int index = indexOfHash(keyOfDigest(digest));
-    if (index < 0 || m_entries.at(index).path == path)
-        return;
-    m_entries[index].path = path;
-    writeStoredList(toVariantList());
+    QList<Entry> stored = entriesOf(readStoredList());
+    const int index = indexOfHash(stored, keyOfDigest(digest));
+    if (index >= 0 && stored.at(index).path != path) {
+        stored[index].path = path;
+        writeStoredList(toVariantList(stored));
+    }
+    takeOver(stored);
 }
 
 QList<QuarantineList::Entry> QuarantineList::entries()
@@ -125,8 +181,9 @@ QList<QuarantineList::Entry> QuarantineList::entries()
 
 void QuarantineList::reload()
 {
+    const QList<Entry> stored = entriesOf(readStoredList());
     QMutexLocker locker(&mutex);
-    load();
+    m_entries = stored;
 }
 
 QVariantList QuarantineList::readStoredList()
@@ -145,10 +202,22 @@ void QuarantineList::writeStoredList(const QVariantList &list)
     settings.sync();
 }
 
-void QuarantineList::load()
+void QuarantineList::takeOver(const QList<Entry> &stored)
 {
-    m_entries.clear();
-    const QVariantList stored = readStoredList();
+    QMutexLocker locker(&mutex);
+    // Entries another thread has added meanwhile stay until it has
+    // written them: entries are never removed.
+    QList<Entry> entries = stored;
+    for (const Entry &entry : std::as_const(m_entries)) {
+        if (indexOfHash(entries, entry.hash) < 0)
+            entries.append(entry);
+    }
+    m_entries = entries;
+}
+
+QList<QuarantineList::Entry> QuarantineList::entriesOf(const QVariantList &stored)
+{
+    QList<Entry> entries;
     for (const QVariant &element : stored) {
         const QVariantMap map = element.toMap();
         Entry entry;
@@ -156,24 +225,16 @@ void QuarantineList::load()
         entry.path = map.value(PathKey).toString();
         entry.size = map.value(SizeKey).toLongLong();
         entry.mtime = map.value(MtimeKey).toLongLong();
-        m_entries.append(entry);
+        entries.append(entry);
     }
+    return entries;
 }
 
-int QuarantineList::indexOfHash(const QString &hex) const
-{
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).hash == hex)
-            return i;
-    }
-    return -1;
-}
-
-QVariantList QuarantineList::toVariantList() const
+QVariantList QuarantineList::toVariantList(const QList<Entry> &entries)
 {
     QVariantList list;
-    list.reserve(m_entries.size());
-    for (const Entry &entry : m_entries) {
+    list.reserve(entries.size());
+    for (const Entry &entry : entries) {
         QVariantMap map;
         map.insert(HashKey, entry.hash);
         map.insert(PathKey, entry.path);
@@ -182,4 +243,14 @@ QVariantList QuarantineList::toVariantList() const
         list.append(map);
     }
     return list;
+}
+
+void QuarantineList::setStoreLockWait(int milliseconds)
+{
+    storeLockWaitMs() = milliseconds;
+}
+
+int QuarantineList::defaultStoreLockWait()
+{
+    return DefaultStoreLockWaitMs;
 }

@@ -44,15 +44,25 @@ public:
     // Replaces the list in memory by the stored one.
     void reload();
 
+    // How long a change waits for another process that holds the list's
+    // lock before it goes ahead without it; tests shorten it and restore
+    // the default.
+    static void setStoreLockWait(int milliseconds);
+    static int defaultStoreLockWait();
+
 protected:
     virtual QVariantList readStoredList();
     virtual void writeStoredList(const QVariantList &list);
 
 private:
-    void load();
-    int indexOfHash(const QString &hex) const;
-    QVariantList toVariantList() const;
+    // The stored entries, with those of this process that are not stored yet.
+    void takeOver(const QList<Entry> &stored);
+    static QList<Entry> entriesOf(const QVariantList &stored);
+    static QVariantList toVariantList(const QList<Entry> &entries);
 
+    // Guards the entries in memory; never held while the store is written.
     QMutex mutex;
+    // One change of the store at a time in this process.
+    QMutex writeMutex;
     QList<Entry> m_entries;
 };

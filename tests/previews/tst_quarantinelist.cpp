@@ -10,6 +10,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
 #include <thread>
 
 namespace {
@@ -66,6 +71,10 @@ private Q_SLOTS:
     void addWaitsWhileAnotherProcessHoldsTheLock();
     void emptyLockOfAKilledWriterHoldsUpNoAdd_data();
     void emptyLockOfAKilledWriterHoldsUpNoAdd();
+    void lockThatIsNoRegularFileHoldsUpNoAdd_data();
+    void lockThatIsNoRegularFileHoldsUpNoAdd();
+    void addWaitsForAHolderThatDoesNotGoOnOnlySoLong();
+    void askingTheListWaitsForNoOtherProcessLock();
 
 private:
     QVariantList stored() const;
@@ -84,6 +93,7 @@ void TestQuarantineList::init()
 
 void TestQuarantineList::cleanup()
 {
+    QuarantineList::setStoreLockWait(QuarantineList::defaultStoreLockWait());
     GSettingsBase::setIniFile(QString());
     m_dir.reset();
 }
@@ -294,6 +304,95 @@ void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd()
     QVERIFY(list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes"))));
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QStringLiteral("the add took %1 ms").arg(clock.elapsed())));
     QCOMPARE(stored().size(), 1);
+}
+
+void TestQuarantineList::lockThatIsNoRegularFileHoldsUpNoAdd_data()
+{
+    QTest::addColumn<bool>("folder"); // else a FIFO
+    QTest::newRow("FIFO, which Qt opens to read its owner") << false;
+    QTest::newRow("folder, which Qt waits for to go") << true;
+}
+
+// Such a lock never goes: the add waited for ever, and with it the window
+// (a verification froze at its first culprit, a close request was never
+// seen). It goes ahead at once instead, as without a lock, and says why.
+// In a child, which an alarm ends should the add wait.
+void TestQuarantineList::lockThatIsNoRegularFileHoldsUpNoAdd()
+{
+    QFETCH(bool, folder);
+    const QByteArray lock = QFile::encodeName(m_ini + QStringLiteral(".quarantine.lock"));
+    QVERIFY(folder ? ::mkdir(lock.constData(), 0700) == 0 : ::mkfifo(lock.constData(), 0600) == 0);
+    const ChildResult child = runInChild([] {
+        ::alarm(20);
+        QuarantineList list;
+        const bool added = list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes")));
+        std::fprintf(stderr, "added=%d\n", int(added));
+    });
+    QVERIFY2(child.exitedNormally && child.exitCode == 0, child.standardError.constData());
+    QVERIFY2(child.standardError.contains("added=1\n"), child.standardError.constData());
+    QVERIFY2(child.standardError.contains("is no regular file"), child.standardError.constData());
+    QCOMPARE(stored().size(), 1);
+    struct stat status{};
+    QVERIFY(::lstat(lock.constData(), &status) == 0 && (folder ? S_ISDIR(status.st_mode) : S_ISFIFO(status.st_mode)));
+}
+
+// A holder stopped by a debugger or hung on a disk never lets go: the add
+// waited for it without end. It waits as long as Qt takes a lock for stale,
+// then goes ahead.
+void TestQuarantineList::addWaitsForAHolderThatDoesNotGoOnOnlySoLong()
+{
+    QuarantineList::setStoreLockWait(1000);
+    QLockFile held(m_ini + QStringLiteral(".quarantine.lock"));
+    QVERIFY(held.tryLock(0));
+    QuarantineList list;
+    std::atomic<bool> done{false};
+    bool added = false;
+    std::thread adder([&] {
+        added = list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes")));
+        done = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!done && clock.elapsed() < 60000)
+        QThread::msleep(50);
+    const bool gaveUp = done;
+    held.unlock();
+    adder.join();
+    QVERIFY2(gaveUp, "the add waited as long as the lock was held");
+    QVERIFY(added);
+    QCOMPARE(stored().size(), 1);
+}
+
+// While an add waits for another process's lock, the preview workers ask
+// the list about every design they render: they got no answer until the
+// add was done.
+void TestQuarantineList::askingTheListWaitsForNoOtherProcessLock()
+{
+    QLockFile held(m_ini + QStringLiteral(".quarantine.lock"));
+    QVERIFY(held.tryLock(0));
+    QuarantineList list;
+    const QByteArray poison = digestOf("poison");
+    std::thread adder([&] { list.add(entryOf(poison, QStringLiteral("/d/poison.pes"))); });
+    // The design being added counts as quarantined at once.
+    std::atomic<bool> answered{false};
+    std::atomic<bool> quarantined{false};
+    std::thread worker([&] {
+        QElapsedTimer asking;
+        asking.start();
+        while (!(quarantined = list.containsHash(poison)) && asking.elapsed() < 10000)
+            QThread::msleep(10);
+        answered = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    while (!answered && clock.elapsed() < 15000)
+        QThread::msleep(20);
+    const bool answeredWhileHeld = answered;
+    held.unlock();
+    adder.join();
+    worker.join();
+    QVERIFY2(answeredWhileHeld, "the list answered only once the add had its lock");
+    QVERIFY(quarantined);
 }
 
 QTEST_GUILESS_MAIN(TestQuarantineList)
