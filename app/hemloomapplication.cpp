@@ -249,12 +249,17 @@ void HemloomApplication::showSettingsKeptApartNotice()
     const QString file = GSettingsBase::irregularFileKeptApartFrom();
     if (file.isEmpty() || isQuitting())
         return;
+    const QString told = GSettingsBase::irregularFileIsLock()
+                             ? tr("The lock file of the settings is not a regular file:\n%1\n\n"
+                                  "The program leaves it as it is and runs with the default settings and the "
+                                  "default data folder; changes to the settings are lost when it ends. Move that "
+                                  "file away to have your settings read and kept again.")
+                             : tr("The settings file is not a regular file:\n%1\n\n"
+                                  "The program leaves it as it is and runs with the default settings and the "
+                                  "default data folder; changes to the settings are lost when it ends. Move that "
+                                  "file away to have your settings read and kept again.");
     showPlainTextMessageBox(MessageBoxKind::Warning, tr("Your settings cannot be read or kept this time."),
-                            tr("The settings file is not a regular file:\n%1\n\n"
-                               "The program leaves it as it is and runs with the default settings and the "
-                               "default data folder; changes to the settings are lost when it ends. Move that "
-                               "file away to have your settings read and kept again.")
-                                .arg(QDir::toNativeSeparators(file)));
+                            told.arg(QDir::toNativeSeparators(file)));
 }
 
 void HemloomApplication::askStatisticsConsentOnFirstStart()

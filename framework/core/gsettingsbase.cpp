@@ -12,6 +12,7 @@
 
 QString GSettingsBase::iniFilePath;
 QString GSettingsBase::keptApartFrom;
+bool GSettingsBase::keptApartForLock = false;
 
 namespace {
 
@@ -32,18 +33,23 @@ void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, con
     for (const QString &application : applications)
         files.append(folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QStringLiteral(".conf"));
     for (const QString &file : std::as_const(files)) {
-        const QFileInfo info(file);
-        if (!info.exists() || info.isFile())
-            continue;
-        // Removed when the process ends. Without it, a folder below which
-        // nothing can be made: the settings then start empty and stay so.
-        static QTemporaryDir apart;
-        const QString kept = apart.isValid() ? apart.path() : QStringLiteral("/dev/null");
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept);
-        gWarning("GSettings") << file << "is no regular file and is left as it is; the settings of this run are kept"
-                              << "in" << kept;
-        keptApartFrom = file;
-        return;
+        // Qt reads a lock it cannot make to learn its owner, and waits for
+        // ever on one that is no file: the lock keeps the settings apart too.
+        for (const QString &path : {file, file + QStringLiteral(".lock")}) {
+            const QFileInfo info(path);
+            if (!info.exists() || info.isFile())
+                continue;
+            // Removed when the process ends. Without it, a folder below which
+            // nothing can be made: the settings then start empty and stay so.
+            static QTemporaryDir apart;
+            const QString kept = apart.isValid() ? apart.path() : QStringLiteral("/dev/null");
+            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept);
+            gWarning("GSettings") << path << "is no regular file and is left as it is; the settings of this run are kept"
+                                  << "in" << kept;
+            keptApartFrom = path;
+            keptApartForLock = path != file;
+            return;
+        }
     }
 }
 

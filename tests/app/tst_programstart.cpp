@@ -321,6 +321,9 @@ void TestProgramStart::fifoInPlaceOfAFileHoldsUpNoStart_data()
     QTest::newRow("registry") << QStringLiteral("config/hemloom/user-registry.ini") << WindowShownText << false << 0;
     QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf") << WindowShownText << true << 0;
     QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << WindowShownText << true << 0;
+    // Qt looks into a lock it cannot make for its owner.
+    QTest::newRow("settings lock") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock") << WindowShownText
+                                   << true << 0;
     // The library cannot be done without: the user is told, and the
     // program ends once the message is closed.
     QTest::newRow("library") << LibraryPath << QByteArray("the library could not be loaded") << false << 1;
@@ -360,8 +363,17 @@ QByteArray TestProgramStart::makeFifo(const QString &path)
 void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow_data()
 {
     QTest::addColumn<QString>("path"); // in the tree
-    QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf");
-    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf");
+    QTest::addColumn<bool>("folder"); // a folder there instead of a FIFO
+    QTest::addColumn<QByteArray>("told"); // the first line of the message
+    const QByteArray settingsFile = "The settings file is not a regular file:";
+    const QByteArray settingsLock = "The lock file of the settings is not a regular file:";
+    QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf") << false << settingsFile;
+    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << false << settingsFile;
+    QTest::newRow("settings lock") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock") << false
+                                   << settingsLock;
+    // Qt's lock waits for ever for a folder in its place to go.
+    QTest::newRow("folder as settings lock") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock") << true
+                                             << settingsLock;
 }
 
 // The run keeps its settings apart from the FIFO, so the stored data folder
@@ -370,8 +382,12 @@ void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow_data()
 void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow()
 {
     QFETCH(QString, path);
-    const QByteArray fifo = makeFifo(path);
-    QVERIFY(!fifo.isEmpty());
+    QFETCH(bool, folder);
+    QFETCH(QByteArray, told);
+    const QByteArray irregular = folder ? QFile::encodeName(m_tree->path(path)) : makeFifo(path);
+    QVERIFY(!irregular.isEmpty());
+    if (folder)
+        QVERIFY(QDir().mkpath(m_tree->path(path)));
     QProcessEnvironment signalling = environment();
     signalling.insert(QStringLiteral("HLM_SIGNAL_AT"), QStringLiteral("message box"));
     signalling.insert(QStringLiteral("HLM_SIGNAL"), QStringLiteral("TERM"));
@@ -379,13 +395,14 @@ void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow()
     auto program = start(QStringLiteral(HLM_SIGNAL_HOST_PATH), signalling, {QStringLiteral("--disable-tracking")});
     verifyEndedCleanly(*program);
     const QByteArray error = program->readAllStandardError();
-    const QByteArray told = "message box shown: Your settings cannot be read or kept this time.\n"
-                            "The settings file is not a regular file:\n" + fifo + '\n';
-    QVERIFY2(error.contains(told), error.constData());
+    QVERIFY2(error.contains("message box shown: Your settings cannot be read or kept this time.\n" + told + '\n'
+                            + irregular + '\n'),
+             error.constData());
     const qsizetype windowShown = error.indexOf(WindowShownText);
     QVERIFY(windowShown >= 0 && windowShown < error.indexOf("message box shown"));
     struct stat status{};
-    QVERIFY(::lstat(fifo.constData(), &status) == 0 && S_ISFIFO(status.st_mode));
+    QVERIFY(::lstat(irregular.constData(), &status) == 0
+            && (folder ? S_ISDIR(status.st_mode) : S_ISFIFO(status.st_mode)));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

@@ -557,6 +557,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Mueva ese archivo a otro lugar para que su configuración se vuelva a leer y guardar.</translation>
     </message>
+    <message>
+        <source>The lock file of the settings is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>El archivo de bloqueo de la configuración no es un archivo normal:
+%1
+
+El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Mueva ese archivo a otro lugar para que su configuración se vuelva a leer y guardar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

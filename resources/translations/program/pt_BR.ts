@@ -557,6 +557,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 O programa o deixa como está e funciona com as configurações padrão e a pasta de dados padrão; as alterações nas configurações são perdidas ao fechá-lo. Mova esse arquivo para outro lugar para que suas configurações voltem a ser lidas e mantidas.</translation>
     </message>
+    <message>
+        <source>The lock file of the settings is not a regular file:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
+        <translation>O arquivo de bloqueio das configurações não é um arquivo comum:
+%1
+
+O programa o deixa como está e funciona com as configurações padrão e a pasta de dados padrão; as alterações nas configurações são perdidas ao fechá-lo. Mova esse arquivo para outro lugar para que suas configurações voltem a ser lidas e mantidas.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
