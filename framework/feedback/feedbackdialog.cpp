@@ -105,6 +105,10 @@ FeedbackDialog::FeedbackDialog(QWidget *parent, const QVariantMap &additionalVal
 
     if (!isCrashReport()) {
         m_tabs = new QTabWidget(this);
+        // Every tab shows its whole title: the tabs set the dialog's least
+        // width instead of shortening titles or hiding tabs behind arrows.
+        m_tabs->setElideMode(Qt::ElideNone);
+        m_tabs->setUsesScrollButtons(false);
         eatWheelEvents(m_tabs->tabBar());
         mainLayout->addWidget(m_tabs);
         buildFeedbackPages();

@@ -9,6 +9,24 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <algorithm>
+
+namespace {
+
+// The width the list gives a column to show the text whole, as it does when
+// it sizes a column to its contents.
+int cellWidth(const QTreeWidget *list, const QString &text)
+{
+    QStyleOptionViewItem cell;
+    cell.initFrom(list);
+    cell.font = list->font();
+    cell.features = QStyleOptionViewItem::HasDisplay;
+    cell.text = text;
+    return list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &cell, QSize(), list).width();
+}
+
+} // namespace
+
 ColorBoxPainter::ColorBoxPainter(QObject *parent)
     : QStyledItemDelegate(parent)
     , m_margin(6)
@@ -73,25 +91,32 @@ void ColorsBox::setSelectedFiles(const QList<QSharedPointer<IFile>> &files)
 
 int ColorsBox::preferredWidth() const
 {
+    // The name and chart columns show "undefined" for a thread without them.
+    const int undefined = cellWidth(m_list, tr("undefined"));
     int width = 0;
-    for (int column = 0; column < 3; ++column)
-        width += qMax(m_list->columnWidth(column), m_list->header()->sectionSizeHint(column));
+    for (int column = 0; column < 3; ++column) {
+        width += std::max({m_list->columnWidth(column), m_list->header()->sectionSizeHint(column),
+                           column == 0 ? 0 : undefined});
+    }
     return width + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * m_list->frameWidth();
 }
 
 void ColorsBox::observableChanged(Observable *)
 {
     m_list->clear();
-    if (!m_shownFile)
-        return;
     const QString undefined = tr("undefined");
-    for (const QSharedPointer<IThread> &thread : m_shownFile->threads()) {
+    QList<QSharedPointer<IThread>> threads;
+    if (m_shownFile)
+        threads = m_shownFile->threads();
+    for (const QSharedPointer<IThread> &thread : threads) {
         const QString name = thread->colorName().isEmpty() ? undefined : thread->colorName();
         const QString chart = thread->chart().isEmpty() ? undefined : thread->chart();
         auto *item = new QTreeWidgetItem(m_list, QStringList{QString(), name, chart});
         item->setBackground(0, QBrush(thread->color()));
         item->setSizeHint(0, QSize(0, 30));
     }
+    // Also when emptied: the columns go back to their headers' widths, and
+    // a long name no longer keeps a scroll bar under an empty list.
     m_list->resizeColumnToContents(1);
     m_list->resizeColumnToContents(2);
 }

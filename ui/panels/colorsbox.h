@@ -34,6 +34,8 @@ public:
     ~ColorsBox() override;
 
     void setSelectedFiles(const QList<QSharedPointer<IFile>> &files);
+    // Room for the headers, for "undefined" in both text columns and for a
+    // vertical scroll bar.
     int preferredWidth() const;
     QTreeWidget *colorList() const { return m_list; }
 

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>undefined</source>
-        <translation>niet gedefinieerd</translation>
+        <translation>ongedefinieerd</translation>
     </message>
 </context>
 <context>

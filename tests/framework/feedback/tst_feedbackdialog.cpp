@@ -1,5 +1,6 @@
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/gurlprovider.h"
+#include "framework/app/translations.h"
 #include "framework/core/gcrashlogcollector.h"
 #include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
@@ -14,14 +15,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDomDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <unistd.h>
@@ -96,6 +100,8 @@ private slots:
     void sendFollowsTheTabsRules_data();
     void sendFollowsTheTabsRules();
     void invalidAddressShowsItsHintLater();
+    void tabTitlesShowWhole_data();
+    void tabTitlesShowWhole();
     void postsEachKindOfFeedback_data();
     void postsEachKindOfFeedback();
     void carriesTheAdditionalValues();
@@ -233,6 +239,47 @@ void TestFeedbackDialog::invalidAddressShowsItsHintLater()
     dialog.findChild<QTabWidget *>()->setCurrentIndex(1);
     QCOMPARE(hint->text(), QStringLiteral("Please enter a valid email address:"));
     QCOMPARE(mail->placeholderText(), QStringLiteral("Required: we answer by email"));
+}
+
+void TestFeedbackDialog::tabTitlesShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << QStringLiteral("en");
+    // Every language the framework has texts for, the program's and more.
+    const QDir translations(QStringLiteral(":/vlm_translations"));
+    for (const QFileInfo &file : translations.entryInfoList({QStringLiteral("*.qm")})) {
+        if (!file.baseName().startsWith(QLatin1String("qt_")))
+            QTest::newRow(qPrintable(file.baseName())) << file.baseName();
+    }
+}
+
+// At the size the dialog opens at, each tab shows its whole title: none is
+// cut short or hidden behind scroll arrows.
+void TestFeedbackDialog::tabTitlesShowWhole()
+{
+    QFETCH(QString, language);
+    TranslationState translations;
+    installTranslations(translations, language);
+    const auto english = qScopeGuard([&translations] { installTranslations(translations, QString()); });
+
+    FeedbackDialog dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTabBar *tabs = dialog.findChild<QTabWidget *>()->tabBar();
+    QVERIFY(dialog.rect().contains(QRect(tabs->mapTo(&dialog, QPoint(0, 0)), tabs->size())));
+    for (const QToolButton *arrow : tabs->findChildren<QToolButton *>())
+        QVERIFY(!arrow->isVisible());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        const QRect shown = tabs->tabRect(tab);
+        const int text = tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab));
+        QVERIFY2(tabs->rect().contains(shown) && shown.width() > text,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels, its tab has %3 from %4 in a bar of %5")
+                                .arg(tabs->tabText(tab))
+                                .arg(text)
+                                .arg(shown.width())
+                                .arg(shown.x())
+                                .arg(tabs->width())));
+    }
 }
 
 void TestFeedbackDialog::postsEachKindOfFeedback_data()

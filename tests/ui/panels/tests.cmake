@@ -2,7 +2,7 @@ hlm_test(panels tagwidget LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport
 hlm_test(panels taglistwidget LIBS hlm_ui_panels hlm_testsupport_gui)
 hlm_test(panels tagsbox LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)
 hlm_test(panels propertiesbox LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)
-hlm_test(panels colorsbox LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)
+hlm_test(panels colorsbox LIBS hlm_ui_panels hlm_framework_app hlm_testsupport_gui hlm_testsupport_library)
 hlm_test(panels directoriesbox LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)
 hlm_test(panels dropcontroller LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)
 hlm_test(panels sidebars LIBS hlm_ui_panels hlm_testsupport_gui hlm_testsupport_library)

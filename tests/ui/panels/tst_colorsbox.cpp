@@ -1,6 +1,7 @@
 #include "embroidery/embpattern.h"
 #include "embroidery/embroideryio.h"
 #include "embroidery/embthread.h"
+#include "framework/app/translations.h"
 #include "library/project.h"
 #include "library/threadpool.h"
 #include "tests/support/designsamples.h"
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void noneOrSeveralShowNothing();
     void followsTheDesignsThreadList();
     void swatchIsARoundDiscOfTheColour();
+    void textsFitThePreferredWidth_data();
+    void textsFitThePreferredWidth();
 
 private:
     // A library record with the threads the project's reader finds in the sample.
@@ -139,6 +143,53 @@ void TestColorsBox::swatchIsARoundDiscOfTheColour()
     QCOMPARE(image.pixelColor(15, 15), QColor(0, 200, 0));
     QCOMPARE(image.pixelColor(2, 2), QColor(Qt::white)); // outside the disc
     QCOMPARE(image.pixelColor(15, 3), QColor(Qt::white)); // the 6-pixel margin
+}
+
+void TestColorsBox::textsFitThePreferredWidth_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : availableLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The side bar gives the panel at least its preferred width: there a thread
+// without names shows "undefined" whole in both columns. A name wider than
+// the panel brings a horizontal scroll bar, which goes with the name.
+void TestColorsBox::textsFitThePreferredWidth()
+{
+    QFETCH(QString, language);
+    TranslationState translations;
+    installTranslations(translations, language);
+    const auto english = qScopeGuard([&translations] { installTranslations(translations, QString()); });
+
+    ColorsBox box(nullptr);
+    box.resize(box.preferredWidth(), 300);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTreeWidget *list = box.colorList();
+    ThreadPool *pool = m_library->project->threadPool();
+    QSharedPointer<IFile> unnamed = m_library->addRecord("/lib/a.pes");
+    unnamed->setThreadIds({pool->findOrAddThread(Qt::red, QString(), QString())->id()});
+    box.setSelectedFiles({unnamed});
+    QCoreApplication::processEvents();
+    for (int column : {1, 2}) {
+        const QModelIndex cell = list->model()->index(0, column);
+        const QRect shown = list->visualRect(cell);
+        QVERIFY2(list->viewport()->rect().contains(shown) && shown.width() >= list->sizeHintForIndex(cell).width(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 pixels from %3, the list shows %4 of them")
+                                .arg(list->topLevelItem(0)->text(column))
+                                .arg(list->sizeHintForIndex(cell).width())
+                                .arg(shown.x())
+                                .arg(list->viewport()->width() - shown.x())));
+    }
+
+    // The list shows its scroll bar late, after the layout's own events.
+    QSharedPointer<IFile> longName = m_library->addRecord("/lib/b.pes");
+    longName->setThreadIds({pool->findOrAddThread(Qt::blue, QString(80, QLatin1Char('M')), QString())->id()});
+    box.setSelectedFiles({longName});
+    QTRY_VERIFY(list->horizontalScrollBar()->isVisible());
+    box.setSelectedFiles({});
+    QTRY_VERIFY(!list->horizontalScrollBar()->isVisible());
 }
 
 QTEST_MAIN(TestColorsBox)
