@@ -3,7 +3,6 @@
 #include "framework/app/crashlogdirectory.h"
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/gapplication.h"
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/core/gcrashlogcollector.h"
 #include "framework/core/glogstream.h"
@@ -14,6 +13,7 @@
 #include "framework/feedback/simplexmlwriter.h"
 #include "framework/gui/eventeater.h"
 #include "framework/gui/gfiledialog.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gspinner.h"
 #include "framework/gui/messagebox.h"
 
