@@ -123,7 +123,7 @@ FeedbackDialog::FeedbackDialog(QWidget *parent, const QVariantMap &additionalVal
     auto *consent = wrappedLabel(
         tr("By clicking Send you agree that the data entered above, including the application name and version and "
            "the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted "
-           "connection and is processed under our <a href='%2'>privacy policy</a>. You can withdraw this consent at "
+           "connection and is processed under our <a href=\"%2\">privacy policy</a>. You can withdraw this consent at "
            "any time for the future.")
             .arg(furtherNames.toHtmlEscaped(), privacy.toHtmlEscaped()),
         this);
@@ -175,7 +175,7 @@ void FeedbackDialog::buildFeedbackPages()
     support->contentLayout()->addWidget(wrappedLabel(tr("Your question:"), support));
     m_supportQuestion = growingEdit(support, "supportQuestion");
     support->contentLayout()->addWidget(m_supportQuestion);
-    auto *knowledgeBase = wrappedLabel(tr("Have you checked our <a href='%1'>knowledge base</a>?")
+    auto *knowledgeBase = wrappedLabel(tr("Have you checked our <a href=\"%1\">knowledge base</a>?")
                                            .arg(urlProvider()->supportUrl().toString().toHtmlEscaped()),
                                        support);
     GLinkDispatcher::takeLinksOf(knowledgeBase);
