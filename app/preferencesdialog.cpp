@@ -1,11 +1,11 @@
 #include "app/preferencesdialog.h"
 
 #include "app/hemloomapplication.h"
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/messagebox.h"
 #include "library/globalsettings.h"
 #include "tracking/consentpage.h"

@@ -11,6 +11,7 @@
 #include "framework/core/glogserver.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "interop/organization.h"
 #include "library/datamodelbootstrap.h"
 #include "library/globalsettings.h"
@@ -206,6 +207,7 @@ int runInteractive(int &argc, char **argv)
 
     Metrics::createInstance(AnalyticsClient);
     applyTrackingArguments(argc, argv, *Metrics::instance());
+    const Metrics::LinkOpener defaultLinkOpener = Metrics::setLinkOpener(&GLinkDispatcher::openLink);
     // Held back until start-up has finished, like files sent later.
     for (const QString &file : files)
         application.openFile(file);
@@ -226,5 +228,6 @@ int runInteractive(int &argc, char **argv)
     OnboardingTracker::shutdown();
     ApplicationServices::replace(defaultServices);
     HelpUsageSink::replace(defaultHelpUsage);
+    Metrics::setLinkOpener(defaultLinkOpener);
     return exitCode;
 }

@@ -1,9 +1,9 @@
 #include "app/statisticsconsentdialog.h"
 
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
 #include "framework/core/error.h"
 #include "framework/core/glogstream.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "tracking/consentpage.h"
 #include "tracking/metrics.h"
 

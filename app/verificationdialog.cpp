@@ -1,7 +1,7 @@
 #include "app/verificationdialog.h"
 
-#include "framework/app/glinkdispatcher.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "previews/verificationscancontroller.h"
 
 #include <QFileInfo>

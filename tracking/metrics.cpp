@@ -1,12 +1,12 @@
 #include "tracking/metrics.h"
 
 #include "framework/core/filetools.h"
+#include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
-#include <QDesktopServices>
 #include <QFile>
 #include <QHostAddress>
 #include <QJsonDocument>
@@ -24,6 +24,7 @@ std::atomic<Metrics *> processClient{nullptr};
 std::atomic<Metrics::Sink *> currentSink{nullptr};
 // Set and called on the GUI thread only.
 Metrics::EventObserver eventObserver;
+Metrics::LinkOpener linkOpener;
 
 QString newUserId()
 {
@@ -132,6 +133,11 @@ void Metrics::submitProperty(const QString &key, const QJsonValue &value)
 void Metrics::setEventObserver(EventObserver observer)
 {
     eventObserver = std::move(observer);
+}
+
+Metrics::LinkOpener Metrics::setLinkOpener(LinkOpener opener)
+{
+    return std::exchange(linkOpener, std::move(opener));
 }
 
 Metrics::Sink *Metrics::setSink(Sink *sink)
@@ -297,5 +303,10 @@ QString Metrics::decorateLink(const QString &link) const
 
 void Metrics::openDecoratedLink(const QString &link)
 {
-    QDesktopServices::openUrl(QUrl(decorateLink(link), QUrl::TolerantMode));
+    const QUrl url(decorateLink(link), QUrl::TolerantMode);
+    if (!linkOpener) {
+        gWarning("Metrics") << "link not opened, no link opener installed:" << url.toString();
+        return;
+    }
+    linkOpener(url);
 }

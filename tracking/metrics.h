@@ -45,6 +45,10 @@ public:
     using EventObserver = std::function<void(const QString &event, const QJsonObject &properties)>;
     // Seconds since 1970 for the records' timestamps.
     using SecondsClock = std::function<qint64()>;
+    // Opens a link the user chose; the program installs the one of its
+    // widgets, which allows only some schemes and tells the user about a link
+    // that nothing opens.
+    using LinkOpener = std::function<void(const QUrl &url)>;
 
     // Created by main before the event loop starts, destroyed last.
     static void createInstance(const QString &client);
@@ -59,6 +63,9 @@ public:
 
     // GUI thread; an empty observer removes it.
     static void setEventObserver(EventObserver observer);
+    // GUI thread; returns the previous opener. Without one, links are logged
+    // and not opened.
+    static LinkOpener setLinkOpener(LinkOpener opener);
 
     // The untranslated consent text whose presentation is recorded.
     static QString consentText();
@@ -115,6 +122,7 @@ signals:
 
 public slots:
     void submit(const QString &event, const QJsonObject &properties);
+    // Hands decorateLink's result to the link opener.
     void openDecoratedLink(const QString &link);
 
 private slots:

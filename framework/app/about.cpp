@@ -1,8 +1,8 @@
 #include "framework/app/about.h"
 
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
 #include "framework/core/filetools.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/widgethelpers.h"
 

@@ -4,9 +4,9 @@
 #include "framework/app/gapplication.h"
 
 #include "framework/app/about.h"
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/gui/gaction.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gmainwindow.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/messagebox.h"

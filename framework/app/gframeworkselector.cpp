@@ -2,11 +2,11 @@
 
 #include "framework/app/gapplication.h"
 #include "framework/app/gurlprovider.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gtextbutton.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -223,7 +223,7 @@ void GFrameworkSelector::createExporterClicked()
         application ? application->urlProvider()
                     : QSharedPointer<GUrlProvider>::create(QCoreApplication::applicationName());
     if (provider)
-        QDesktopServices::openUrl(provider->redirectUrl(QStringLiteral("custom-exporter"), {}));
+        GLinkDispatcher::openLink(provider->redirectUrl(QStringLiteral("custom-exporter"), {}));
 }
 
 void GFrameworkSelector::frameworkSelectionChanged()

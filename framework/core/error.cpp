@@ -30,18 +30,19 @@ QString Error::text() const
 
 // The file name is outside input: its shown form is escaped and the link is a
 // percent-encoded file URL, so no character of it can end the attribute or
-// add markup.
+// add markup. The attribute is in double quotes, where Qt's rich text reads
+// "&amp;" back as "&" (in single quotes it would keep it), so a click hands
+// over the URL as built.
 QString Error::htmlText() const
 {
     QString message = m_message;
     message.replace(QLatin1Char('\n'), QLatin1String("<br>"));
     if (m_fileName.isNull())
         return message;
-    QString link = QUrl::fromLocalFile(m_fileName).toString(QUrl::FullyEncoded).toHtmlEscaped();
-    link.replace(QLatin1Char('\''), QLatin1String("%27"));
+    const QString link = QUrl::fromLocalFile(m_fileName).toString(QUrl::FullyEncoded).toHtmlEscaped();
     const QString shown = m_fileName.toHtmlEscaped();
     if (m_line > 0)
-        return QStringLiteral("<a href='%1'>%2</a><br> Line %3: %4")
+        return QStringLiteral("<a href=\"%1\">%2</a><br> Line %3: %4")
             .arg(link, shown, QString::number(m_line), message);
-    return QStringLiteral("<a href='%1'>%2</a><br> %3").arg(link, shown, message);
+    return QStringLiteral("<a href=\"%1\">%2</a><br> %3").arg(link, shown, message);
 }

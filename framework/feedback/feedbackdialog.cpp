@@ -3,7 +3,6 @@
 #include "framework/app/crashlogdirectory.h"
 #include "framework/app/dependencyregistry.h"
 #include "framework/app/gapplication.h"
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/gurlprovider.h"
 #include "framework/core/gcrashlogcollector.h"
 #include "framework/core/glogstream.h"
@@ -14,6 +13,7 @@
 #include "framework/feedback/simplexmlwriter.h"
 #include "framework/gui/eventeater.h"
 #include "framework/gui/gfiledialog.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gspinner.h"
 #include "framework/gui/messagebox.h"
 
@@ -127,7 +127,7 @@ FeedbackDialog::FeedbackDialog(QWidget *parent, const QVariantMap &additionalVal
     auto *consent = wrappedLabel(
         tr("By clicking Send you agree that the data entered above, including the application name and version and "
            "the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted "
-           "connection and is processed under our <a href='%2'>privacy policy</a>. You can withdraw this consent at "
+           "connection and is processed under our <a href=\"%2\">privacy policy</a>. You can withdraw this consent at "
            "any time for the future.")
             .arg(furtherNames.toHtmlEscaped(), privacy.toHtmlEscaped()),
         this);
@@ -179,7 +179,7 @@ void FeedbackDialog::buildFeedbackPages()
     support->contentLayout()->addWidget(wrappedLabel(tr("Your question:"), support));
     m_supportQuestion = growingEdit(support, "supportQuestion");
     support->contentLayout()->addWidget(m_supportQuestion);
-    auto *knowledgeBase = wrappedLabel(tr("Have you checked our <a href='%1'>knowledge base</a>?")
+    auto *knowledgeBase = wrappedLabel(tr("Have you checked our <a href=\"%1\">knowledge base</a>?")
                                            .arg(urlProvider()->supportUrl().toString().toHtmlEscaped()),
                                        support);
     GLinkDispatcher::takeLinksOf(knowledgeBase);

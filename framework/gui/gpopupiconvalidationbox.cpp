@@ -1,11 +1,11 @@
 #include "framework/gui/gpopupiconvalidationbox.h"
 
 #include "framework/gui/giconwidget.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/gvalidatebutton.h"
 #include "framework/gui/gvalidatingpopup.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -71,5 +71,5 @@ GPopupIconValidationBox::~GPopupIconValidationBox() = default;
 void GPopupIconValidationBox::linkActivated(const QString &url)
 {
     m_owner->hide();
-    QDesktopServices::openUrl(QUrl(url));
+    GLinkDispatcher::openLink(QUrl(url));
 }

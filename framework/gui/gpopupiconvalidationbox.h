@@ -6,8 +6,8 @@
 
 class GValidatingPopup;
 
-// One message row of a validation popup: the level's icon, the text (links
-// open with the desktop's handler) and a push button per action.
+// One message row of a validation popup: the level's icon, the text (its
+// links open through GLinkDispatcher) and a push button per action.
 class GPopupIconValidationBox : public QWidget
 {
     Q_OBJECT

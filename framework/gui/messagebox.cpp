@@ -1,6 +1,7 @@
 #include "framework/gui/messagebox.h"
 
 #include "framework/gui/colorschemesource.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gsvgpixmap.h"
 
 #include <QApplication>
@@ -117,6 +118,12 @@ int execMessageBox(QMessageBox &box)
 {
     if (const int kind = kindOfStandardIcon(box.icon()); kind >= 0)
         setMessageBoxIcon(box, kind);
+    // The box's labels would open the links of its texts themselves: any
+    // scheme, and a link that nothing opens only leaves a line in the log.
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->openExternalLinks())
+            GLinkDispatcher::takeLinksOf(label);
+    }
     if (presenter())
         return presenter()(box);
     return box.exec();

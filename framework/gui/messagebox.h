@@ -52,6 +52,8 @@ void setMessageBoxDetailedText(QMessageBox &box, const QString &text);
 // Shows the box (through the presenter) and returns its result. A box built
 // with one of QMessageBox's standard icons gets the framework's icon of that
 // kind instead, so that it follows the colour scheme like every other icon.
+// Links in its texts open as every link of the program does
+// (GLinkDispatcher).
 int execMessageBox(QMessageBox &box);
 // The lines one per line, at most `shown` of them, then "and N more" on a
 // line of its own for the rest: for boxes that name what they are about.

@@ -2,6 +2,7 @@
 
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/gsvgiconengine.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
@@ -10,7 +11,6 @@
 #include "framework/help/iprojectignorelist.h"
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -204,5 +204,5 @@ void GHelpBox::linkActivated(const QString &url)
         gWarning("GHelpBox") << "link not opened, only https and mailto are allowed:" << url;
         return;
     }
-    QDesktopServices::openUrl(target);
+    GLinkDispatcher::openLink(target);
 }

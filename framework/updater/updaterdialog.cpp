@@ -1,9 +1,9 @@
 #include "framework/updater/updaterdialog.h"
 
 #include "framework/app/gapplication.h"
-#include "framework/app/glinkdispatcher.h"
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
 #include "framework/updater/updatefeed.h"

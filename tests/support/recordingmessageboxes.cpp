@@ -1,7 +1,26 @@
 #include "tests/support/recordingmessageboxes.h"
 
+#include "tests/support/labellinks.h"
+
 #include <QLabel>
 #include <QPushButton>
+
+namespace {
+
+void clickFirstShownLink(QMessageBox &box)
+{
+    box.show();
+    if (!QTest::qWaitForWindowExposed(&box))
+        return;
+    for (const char *name : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+        auto *label = box.findChild<QLabel *>(QLatin1String(name));
+        if (label && clickShownLink(label))
+            break;
+    }
+    box.hide();
+}
+
+} // namespace
 
 RecordingMessageBoxes::RecordingMessageBoxes(int answer)
 {
@@ -12,6 +31,8 @@ RecordingMessageBoxes::RecordingMessageBoxes(int answer)
                                && (!informative || informative->textFormat() == Qt::PlainText);
         m_shown.append({box.windowTitle(), box.text(), box.informativeText(), box.standardButtons(),
                         defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton, plainText});
+        if (m_clickLinks)
+            clickFirstShownLink(box);
         return answer;
     });
 }

@@ -27,7 +27,13 @@ public:
 
     QList<Shown> shown() const { return m_shown; }
 
+    // From now on, before answering, clicks the first link a box's texts
+    // show, as the user would (the box is shown for that). A box that the
+    // click brings up is recorded after the one clicked.
+    void clickLinks() { m_clickLinks = true; }
+
 private:
     QList<Shown> m_shown;
     MessageBoxPresenter m_previous;
+    bool m_clickLinks = false;
 };

@@ -1,5 +1,7 @@
 #include "framework/core/gsettings.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/openedlinks.h"
+#include "tests/support/recordinglogsink.h"
 #include "tests/support/settingssandbox.h"
 #include "tracking/filetypestatistics.h"
 #include "tracking/metrics.h"
@@ -69,6 +71,7 @@ private Q_SLOTS:
     void firstRunStoresAnIdAndKeepsIt();
     void decoratedLinks_data();
     void decoratedLinks();
+    void openedLinksGoThroughTheOpener();
     void observerSeesAcceptedEventsOnly();
     void onlySafeServiceAddresses_data();
     void onlySafeServiceAddresses();
@@ -281,6 +284,25 @@ void TestMetricsClient::decoratedLinks()
     ClientFixture fixture(enabled);
     expected.replace(QStringLiteral("ID"), GSettings().statisticsUUID());
     QCOMPARE(fixture.metrics()->decorateLink(link), expected);
+}
+
+// Handed straight to the desktop, any scheme was opened and a link that
+// nothing opens was only logged; the program's opener checks and tells.
+void TestMetricsClient::openedLinksGoThroughTheOpener()
+{
+    ClientFixture fixture(true);
+    OpenedLinks desktop({QStringLiteral("https"), QStringLiteral("javascript")});
+    RecordingLogSink log;
+    fixture.metrics()->openDecoratedLink(QStringLiteral("javascript:alert(1)"));
+    QVERIFY(log.contains(QStringLiteral("javascript:alert(1)")));
+
+    QList<QUrl> handed;
+    const Metrics::LinkOpener previous =
+        Metrics::setLinkOpener([&handed](const QUrl &url) { handed.append(url); });
+    fixture.metrics()->openDecoratedLink(QStringLiteral("https://example.org/help?a=1"));
+    Metrics::setLinkOpener(previous);
+    QCOMPARE(handed, QList<QUrl>{QUrl(QStringLiteral("https://example.org/help?a=1&_mm=") + fixture.metrics()->userId())});
+    QVERIFY(desktop.urls.isEmpty());
 }
 
 void TestMetricsClient::observerSeesAcceptedEventsOnly()

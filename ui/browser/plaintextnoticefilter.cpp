@@ -1,7 +1,8 @@
 #include "ui/browser/plaintextnoticefilter.h"
 
+#include "framework/gui/glinkdispatcher.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -68,7 +69,7 @@ GHelpItem::Solution openLinkSolution(const NoticeLink &link)
     const QString text = link.text.simplified();
     const QString title = text.isEmpty() ? QCoreApplication::translate("NewsArea", "Learn more") : text;
     const QUrl url = link.url;
-    return GHelpItem::Solution(title, [url] { QDesktopServices::openUrl(url); });
+    return GHelpItem::Solution(title, [url] { GLinkDispatcher::openLink(url); });
 }
 
 } // namespace

@@ -132,8 +132,8 @@
         <translation>%1-Absturzmelder</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Wenn Sie auf „Senden“ klicken, stimmen Sie zu, dass die oben eingegebenen Daten einschließlich Name und Version der Anwendung sowie Betriebssystem%1 an uns übermittelt und von uns gespeichert werden, um Ihre Anfrage zu beantworten. Die Übertragung erfolgt über eine verschlüsselte Verbindung, die Verarbeitung gemäß unserer &lt;a href=&apos;%2&apos;&gt;Datenschutzerklärung&lt;/a&gt;. Sie können diese Einwilligung jederzeit mit Wirkung für die Zukunft widerrufen.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Wenn Sie auf „Senden“ klicken, stimmen Sie zu, dass die oben eingegebenen Daten einschließlich Name und Version der Anwendung sowie Betriebssystem%1 an uns übermittelt und von uns gespeichert werden, um Ihre Anfrage zu beantworten. Die Übertragung erfolgt über eine verschlüsselte Verbindung, die Verarbeitung gemäß unserer &lt;a href=&quot;%2&quot;&gt;Datenschutzerklärung&lt;/a&gt;. Sie können diese Einwilligung jederzeit mit Wirkung für die Zukunft widerrufen.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>Ihre Frage:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Haben Sie schon in unserer &lt;a href=&apos;%1&apos;&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Haben Sie schon in unserer &lt;a href=&quot;%1&quot;&gt;Wissensdatenbank&lt;/a&gt; nachgesehen?</translation>
     </message>
     <message>
         <source>Support Question</source>

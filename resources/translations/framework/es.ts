@@ -132,8 +132,8 @@
         <translation>Informe de fallos de %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Al hacer clic en Enviar, acepta que los datos introducidos arriba, incluidos el nombre y la versión de la aplicación y el sistema operativo%1, se nos envíen y los almacenemos para responder a su solicitud. Se transmiten a través de una conexión cifrada y se procesan según nuestra &lt;a href=&apos;%2&apos;&gt;política de privacidad&lt;/a&gt;. Puede retirar este consentimiento en cualquier momento con efecto para el futuro.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Al hacer clic en Enviar, acepta que los datos introducidos arriba, incluidos el nombre y la versión de la aplicación y el sistema operativo%1, se nos envíen y los almacenemos para responder a su solicitud. Se transmiten a través de una conexión cifrada y se procesan según nuestra &lt;a href=&quot;%2&quot;&gt;política de privacidad&lt;/a&gt;. Puede retirar este consentimiento en cualquier momento con efecto para el futuro.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>Su pregunta:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>¿Ha consultado nuestra &lt;a href=&apos;%1&apos;&gt;base de conocimientos&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>¿Ha consultado nuestra &lt;a href=&quot;%1&quot;&gt;base de conocimientos&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>

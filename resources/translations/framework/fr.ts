@@ -132,8 +132,8 @@
         <translation>Rapport de plantage de %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>En cliquant sur Envoyer, vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l&apos;application ainsi que le système d&apos;exploitation%1, nous soient transmises et soient conservées par nous afin de répondre à votre demande. Elles transitent par une connexion chiffrée et sont traitées conformément à notre &lt;a href=&apos;%2&apos;&gt;politique de confidentialité&lt;/a&gt;. Vous pouvez retirer ce consentement à tout moment pour l&apos;avenir.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>En cliquant sur Envoyer, vous acceptez que les données saisies ci-dessus, y compris le nom et la version de l&apos;application ainsi que le système d&apos;exploitation%1, nous soient transmises et soient conservées par nous afin de répondre à votre demande. Elles transitent par une connexion chiffrée et sont traitées conformément à notre &lt;a href=&quot;%2&quot;&gt;politique de confidentialité&lt;/a&gt;. Vous pouvez retirer ce consentement à tout moment pour l&apos;avenir.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>Votre question&#xa0;:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Avez-vous consulté notre &lt;a href=&apos;%1&apos;&gt;base de connaissances&lt;/a&gt;&#xa0;?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Avez-vous consulté notre &lt;a href=&quot;%1&quot;&gt;base de connaissances&lt;/a&gt;&#xa0;?</translation>
     </message>
     <message>
         <source>Support Question</source>

@@ -132,8 +132,8 @@
         <translation>Segnalazione arresti anomali di %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Facendo clic su Invia acconsenti che i dati inseriti sopra, compresi il nome e la versione dell&apos;applicazione e il sistema operativo%1, ci vengano inviati e siano da noi conservati per rispondere alla tua richiesta. I dati viaggiano su una connessione crittografata e sono trattati secondo la nostra &lt;a href=&apos;%2&apos;&gt;informativa sulla privacy&lt;/a&gt;. Puoi revocare questo consenso in qualsiasi momento per il futuro.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Facendo clic su Invia acconsenti che i dati inseriti sopra, compresi il nome e la versione dell&apos;applicazione e il sistema operativo%1, ci vengano inviati e siano da noi conservati per rispondere alla tua richiesta. I dati viaggiano su una connessione crittografata e sono trattati secondo la nostra &lt;a href=&quot;%2&quot;&gt;informativa sulla privacy&lt;/a&gt;. Puoi revocare questo consenso in qualsiasi momento per il futuro.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>La tua domanda:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Hai consultato la nostra &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Hai consultato la nostra &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>

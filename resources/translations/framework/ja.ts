@@ -132,8 +132,8 @@
         <translation>%1 クラッシュレポーター</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>[送信] をクリックすると、アプリケーション名とバージョン、オペレーティングシステム%1 を含む上記の入力データが、お問い合わせへの回答のために当社へ送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、&lt;a href=&apos;%2&apos;&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>[送信] をクリックすると、アプリケーション名とバージョン、オペレーティングシステム%1 を含む上記の入力データが、お問い合わせへの回答のために当社へ送信され、保存されることに同意したものとみなされます。データは暗号化された接続で送信され、&lt;a href=&quot;%2&quot;&gt;プライバシーポリシー&lt;/a&gt;に従って処理されます。この同意は、今後に向けていつでも撤回できます。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>ご質問:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>&lt;a href=&apos;%1&apos;&gt;ナレッジベース&lt;/a&gt;はご確認いただけましたか?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;ナレッジベース&lt;/a&gt;はご確認いただけましたか?</translation>
     </message>
     <message>
         <source>Support Question</source>

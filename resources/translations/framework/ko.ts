@@ -132,8 +132,8 @@
         <translation>%1 충돌 보고 도구</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>보내기를 클릭하면 애플리케이션 이름과 버전, 운영 체제%1을(를) 포함하여 위에 입력한 데이터가 문의에 답변하기 위해 당사로 전송되고 저장되는 데 동의하게 됩니다. 데이터는 암호화된 연결을 통해 전송되며 &lt;a href=&apos;%2&apos;&gt;개인정보 처리방침&lt;/a&gt;에 따라 처리됩니다. 이 동의는 언제든지 철회할 수 있으며, 철회는 이후에 대해 효력이 있습니다.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>보내기를 클릭하면 애플리케이션 이름과 버전, 운영 체제%1을(를) 포함하여 위에 입력한 데이터가 문의에 답변하기 위해 당사로 전송되고 저장되는 데 동의하게 됩니다. 데이터는 암호화된 연결을 통해 전송되며 &lt;a href=&quot;%2&quot;&gt;개인정보 처리방침&lt;/a&gt;에 따라 처리됩니다. 이 동의는 언제든지 철회할 수 있으며, 철회는 이후에 대해 효력이 있습니다.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>질문:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>&lt;a href=&apos;%1&apos;&gt;지식 베이스&lt;/a&gt;를 확인하셨습니까?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;지식 베이스&lt;/a&gt;를 확인하셨습니까?</translation>
     </message>
     <message>
         <source>Support Question</source>

@@ -132,8 +132,8 @@
         <translation>%1-crashrapportage</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Door op Verzenden te klikken, gaat u ermee akkoord dat de hierboven ingevoerde gegevens, inclusief de naam en versie van de toepassing en het besturingssysteem%1, naar ons worden verzonden en door ons worden opgeslagen om uw vraag te beantwoorden. De gegevens worden via een versleutelde verbinding verzonden en verwerkt volgens ons &lt;a href=&apos;%2&apos;&gt;privacybeleid&lt;/a&gt;. U kunt deze toestemming op elk moment voor de toekomst intrekken.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Door op Verzenden te klikken, gaat u ermee akkoord dat de hierboven ingevoerde gegevens, inclusief de naam en versie van de toepassing en het besturingssysteem%1, naar ons worden verzonden en door ons worden opgeslagen om uw vraag te beantwoorden. De gegevens worden via een versleutelde verbinding verzonden en verwerkt volgens ons &lt;a href=&quot;%2&quot;&gt;privacybeleid&lt;/a&gt;. U kunt deze toestemming op elk moment voor de toekomst intrekken.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>Uw vraag:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Hebt u onze &lt;a href=&apos;%1&apos;&gt;kennisbank&lt;/a&gt; al geraadpleegd?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Hebt u onze &lt;a href=&quot;%1&quot;&gt;kennisbank&lt;/a&gt; al geraadpleegd?</translation>
     </message>
     <message>
         <source>Support Question</source>

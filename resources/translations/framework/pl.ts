@@ -132,8 +132,8 @@
         <translation>Zgłaszanie awarii programu %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Klikając „Wyślij”, wyrażasz zgodę na przesłanie nam i przechowywanie przez nas wprowadzonych powyżej danych, w tym nazwy i wersji aplikacji oraz systemu operacyjnego%1, w celu udzielenia odpowiedzi na Twoje zgłoszenie. Dane są przesyłane szyfrowanym połączeniem i przetwarzane zgodnie z naszą &lt;a href=&apos;%2&apos;&gt;polityką prywatności&lt;/a&gt;. Zgodę możesz w każdej chwili wycofać ze skutkiem na przyszłość.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Klikając „Wyślij”, wyrażasz zgodę na przesłanie nam i przechowywanie przez nas wprowadzonych powyżej danych, w tym nazwy i wersji aplikacji oraz systemu operacyjnego%1, w celu udzielenia odpowiedzi na Twoje zgłoszenie. Dane są przesyłane szyfrowanym połączeniem i przetwarzane zgodnie z naszą &lt;a href=&quot;%2&quot;&gt;polityką prywatności&lt;/a&gt;. Zgodę możesz w każdej chwili wycofać ze skutkiem na przyszłość.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>Twoje pytanie:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Czy sprawdzono już naszą &lt;a href=&apos;%1&apos;&gt;bazę wiedzy&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Czy sprawdzono już naszą &lt;a href=&quot;%1&quot;&gt;bazę wiedzy&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>

@@ -132,8 +132,8 @@
         <translation>Relatório de falhas do %1</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>Ao clicar em Enviar, você concorda que os dados informados acima, incluindo o nome e a versão do aplicativo e o sistema operacional%1, sejam enviados a nós e armazenados para responder à sua solicitação. Eles trafegam por uma conexão criptografada e são processados de acordo com nossa &lt;a href=&apos;%2&apos;&gt;política de privacidade&lt;/a&gt;. Você pode revogar este consentimento a qualquer momento, com efeito para o futuro.</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>Ao clicar em Enviar, você concorda que os dados informados acima, incluindo o nome e a versão do aplicativo e o sistema operacional%1, sejam enviados a nós e armazenados para responder à sua solicitação. Eles trafegam por uma conexão criptografada e são processados de acordo com nossa &lt;a href=&quot;%2&quot;&gt;política de privacidade&lt;/a&gt;. Você pode revogar este consentimento a qualquer momento, com efeito para o futuro.</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>Sua pergunta:</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>Você já consultou nossa &lt;a href=&apos;%1&apos;&gt;base de conhecimento&lt;/a&gt;?</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>Você já consultou nossa &lt;a href=&quot;%1&quot;&gt;base de conhecimento&lt;/a&gt;?</translation>
     </message>
     <message>
         <source>Support Question</source>

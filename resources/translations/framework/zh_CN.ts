@@ -132,8 +132,8 @@
         <translation>%1 崩溃报告程序</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>点击“发送”即表示您同意将上面输入的数据（包括应用程序名称和版本以及操作系统%1）发送给我们并由我们存储，以便答复您的请求。数据通过加密连接传输，并按照我们的&lt;a href=&apos;%2&apos;&gt;隐私政策&lt;/a&gt;进行处理。您可以随时撤回此同意，撤回对今后生效。</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>点击“发送”即表示您同意将上面输入的数据（包括应用程序名称和版本以及操作系统%1）发送给我们并由我们存储，以便答复您的请求。数据通过加密连接传输，并按照我们的&lt;a href=&quot;%2&quot;&gt;隐私政策&lt;/a&gt;进行处理。您可以随时撤回此同意，撤回对今后生效。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>您的问题：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>您查看过我们的&lt;a href=&apos;%1&apos;&gt;知识库&lt;/a&gt;了吗？</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>您查看过我们的&lt;a href=&quot;%1&quot;&gt;知识库&lt;/a&gt;了吗？</translation>
     </message>
     <message>
         <source>Support Question</source>

@@ -132,8 +132,8 @@
         <translation>%1 當機回報程式</translation>
     </message>
     <message>
-        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&apos;%2&apos;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
-        <translation>按一下「傳送」即表示您同意將上方輸入的資料（包括應用程式名稱與版本以及作業系統%1）傳送給我們並由我們儲存，以便回覆您的請求。資料透過加密連線傳輸，並依照我們的&lt;a href=&apos;%2&apos;&gt;隱私權政策&lt;/a&gt;處理。您可以隨時撤回此同意，撤回後對日後生效。</translation>
+        <source>By clicking Send you agree that the data entered above, including the application name and version and the operating system%1, is sent to and stored by us to answer your request. It travels over an encrypted connection and is processed under our &lt;a href=&quot;%2&quot;&gt;privacy policy&lt;/a&gt;. You can withdraw this consent at any time for the future.</source>
+        <translation>按一下「傳送」即表示您同意將上方輸入的資料（包括應用程式名稱與版本以及作業系統%1）傳送給我們並由我們儲存，以便回覆您的請求。資料透過加密連線傳輸，並依照我們的&lt;a href=&quot;%2&quot;&gt;隱私權政策&lt;/a&gt;處理。您可以隨時撤回此同意，撤回後對日後生效。</translation>
     </message>
     <message>
         <source>Send</source>
@@ -156,8 +156,8 @@
         <translation>您的問題：</translation>
     </message>
     <message>
-        <source>Have you checked our &lt;a href=&apos;%1&apos;&gt;knowledge base&lt;/a&gt;?</source>
-        <translation>您是否已查看我們的&lt;a href=&apos;%1&apos;&gt;知識庫&lt;/a&gt;？</translation>
+        <source>Have you checked our &lt;a href=&quot;%1&quot;&gt;knowledge base&lt;/a&gt;?</source>
+        <translation>您是否已查看我們的&lt;a href=&quot;%1&quot;&gt;知識庫&lt;/a&gt;？</translation>
     </message>
     <message>
         <source>Support Question</source>

@@ -16,6 +16,5 @@ target_compile_definitions(tst_app_crashreporting PRIVATE CRASH_CHILD_PATH="$<TA
 hlm_test(app desktopfileassociationhandler LIBS hlm_framework_app hlm_testsupport)
 hlm_test(app about LIBS hlm_framework_app)
 hlm_test(app vlmwindows11style LIBS hlm_framework_app)
-hlm_test(app glinkdispatcher LIBS hlm_framework_app)
 hlm_test(app gframeworkselector LIBS hlm_framework_app)
 hlm_test(app glogsettingswidget LIBS hlm_framework_app)

@@ -1,7 +1,7 @@
 #include "framework/app/about.h"
-#include "framework/app/glinkdispatcher.h"
 #include "framework/app/translations.h"
 #include "framework/gui/colorschemesource.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "framework/gui/theme.h"
 
 #include "tests/support/contrast.h"

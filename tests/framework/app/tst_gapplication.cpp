@@ -200,6 +200,7 @@ private Q_SLOTS:
     void exceptionFromEventHandlerIsCaught_data();
     void exceptionFromEventHandlerIsCaught();
     void exceptionLeavesNoHalfDoneEdit();
+    void reportAddressThatNothingOpensIsTold();
     void fileOpenedDuringModalDialogOpensAfterItCloses();
     void openCommandOnTheSocketOpensTheFile();
     void typesRegisteredWithTheSystemReachTheDesktop();
@@ -710,6 +711,22 @@ void TestGApplication::exceptionFromEventHandlerIsCaught()
     thrower.body = [] {};
     QVERIFY(QCoreApplication::sendEvent(&thrower, &event));
     QCOMPARE(thrower.deliveries, 2);
+}
+
+// The critical box's label opened its mail link itself: without a mail
+// program the click did nothing visible.
+void TestGApplication::reportAddressThatNothingOpensIsTold()
+{
+    RecordingMessageBoxes boxes;
+    boxes.clickLinks();
+    RecordingLogSink log;
+    Thrower thrower([] { throw std::runtime_error("disk full"); });
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    QCOMPARE(boxes.shown().size(), 2);
+    QCOMPARE(boxes.shown()[0].title, QStringLiteral("Critical Exception"));
+    QCOMPARE(boxes.shown()[1].text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(boxes.shown()[1].informativeText.trimmed(), QStringLiteral("mailto:support@hemloom.example"));
 }
 
 void TestGApplication::exceptionLeavesNoHalfDoneEdit()

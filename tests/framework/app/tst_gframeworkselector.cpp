@@ -1,4 +1,5 @@
 #include "framework/app/gframeworkselector.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -90,6 +91,7 @@ private Q_SLOTS:
     void doubleClickChooses();
     void cancelRejects();
     void ownFormatLinkOpensTheRedirect();
+    void ownFormatLinkThatNothingOpensIsTold();
     void headingsAreThinRows();
 };
 
@@ -225,6 +227,18 @@ void TestGFrameworkSelector::ownFormatLinkOpensTheRedirect()
     QCOMPARE(pages.urls.size(), 1);
     QVERIFY2(pages.urls.first().toString().contains(QStringLiteral("custom-exporter")),
              qPrintable(pages.urls.first().toString()));
+}
+
+// Handed straight to the desktop, the link did nothing visible without a
+// browser.
+void TestGFrameworkSelector::ownFormatLinkThatNothingOpensIsTold()
+{
+    RecordingMessageBoxes boxes;
+    GFrameworkSelector selector(nullptr, popular, generic, all, QString());
+    selector.findChild<QAbstractButton *>(QStringLiteral("createExporterLabel"))->click();
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QVERIFY(boxes.shown().first().informativeText.contains(QStringLiteral("custom-exporter")));
 }
 
 void TestGFrameworkSelector::headingsAreThinRows()

@@ -8,6 +8,7 @@
 #include "framework/gui/gfiledialog.h"
 #include "tests/support/labellinks.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/openedlinks.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
@@ -85,6 +86,21 @@ QString childText(const QDomElement &element, const QString &name)
     return element.firstChildElement(name).text();
 }
 
+// The shown label whose link has that text, on the given tab of a shown
+// dialog.
+QLabel *linkLabel(FeedbackDialog &dialog, int tab, const QString &linkText)
+{
+    dialog.findChild<QTabWidget *>()->setCurrentIndex(tab);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return nullptr;
+    for (QLabel *candidate : dialog.findChildren<QLabel *>()) {
+        if (candidate->isVisible() && candidate->text().contains(QStringLiteral(">") + linkText + QStringLiteral("</a>")))
+            return candidate;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestFeedbackDialog : public QObject
@@ -113,6 +129,8 @@ private slots:
     void crashReportCarriesTheDumpOfACrashedProcess();
     void linkThatNothingOpensIsTold_data();
     void linkThatNothingOpensIsTold();
+    void linkDeliversTheAddressAsBuilt_data();
+    void linkDeliversTheAddressAsBuilt();
 
 private:
     QStringList crashChildDumps(const QString &mode);
@@ -392,19 +410,41 @@ void TestFeedbackDialog::linkThatNothingOpensIsTold()
     QFETCH(QString, linkText);
     RecordingMessageBoxes boxes;
     FeedbackDialog dialog(nullptr, {}, {});
-    dialog.findChild<QTabWidget *>()->setCurrentIndex(tab);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QLabel *label = nullptr;
-    for (QLabel *candidate : dialog.findChildren<QLabel *>()) {
-        if (candidate->isVisible() && candidate->text().contains(QStringLiteral(">") + linkText + QStringLiteral("</a>")))
-            label = candidate;
-    }
+    QLabel *label = linkLabel(dialog, tab, linkText);
     QVERIFY(label);
     QVERIFY(clickShownLink(label));
     QCOMPARE(boxes.shown().size(), 1);
     QCOMPARE(boxes.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
     QVERIFY(dialog.isVisible());
+}
+
+void TestFeedbackDialog::linkDeliversTheAddressAsBuilt_data()
+{
+    const GUrlProvider urls(QStringLiteral("tester"));
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("linkText");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("privacy policy of the consent")
+        << 0 << "privacy policy" << urls.redirectUrl(QStringLiteral("privacy"), {}).toString();
+    QTest::newRow("knowledge base of a support question") << 1 << "knowledge base" << urls.supportUrl().toString();
+}
+
+// The addresses carry several query parameters: written in single quotes,
+// the label handed over "&amp;" between them, and the browser got a parameter
+// named "amp;p".
+void TestFeedbackDialog::linkDeliversTheAddressAsBuilt()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, linkText);
+    QFETCH(QString, address);
+    QVERIFY(address.contains(QLatin1Char('&')));
+    OpenedLinks opened;
+    FeedbackDialog dialog(nullptr, {}, {});
+    QLabel *label = linkLabel(dialog, tab, linkText);
+    QVERIFY(label);
+    QVERIFY(clickShownLink(label));
+    QCOMPARE(opened.urls.size(), 1);
+    QCOMPARE(opened.urls.first().toString(), address);
 }
 
 void TestFeedbackDialog::reportsFailuresAndKeepsTheDialogOpen_data()

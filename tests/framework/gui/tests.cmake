@@ -1,6 +1,7 @@
 hlm_test(gui propertystringmultilineedit LIBS hlm_framework_gui)
 hlm_test(gui gresizingtextedit LIBS hlm_framework_gui)
 hlm_test(gui messagebox LIBS hlm_framework_gui)
+hlm_test(gui glinkdispatcher LIBS hlm_framework_gui)
 hlm_test(gui gsvgiconengine LIBS hlm_framework_gui)
 hlm_test(gui theme LIBS hlm_framework_gui)
 hlm_test(gui widgethelpers LIBS hlm_framework_gui Qt6::GuiPrivate)

@@ -6,7 +6,8 @@
 #include "framework/gui/gvalidatebutton.h"
 #include "framework/gui/gvalidatingpopup.h"
 #include "framework/gui/validationignorelist.h"
-#include "tests/support/openedurls.h"
+#include "tests/support/openedlinks.h"
+#include "tests/support/recordingmessageboxes.h"
 
 #include <QEnterEvent>
 #include <QHelpEvent>
@@ -61,6 +62,7 @@ private slots:
     void leavingClosesAfterTheRightDelay();
     void ignoreButtonRefiltersAndTellsTheOwner();
     void noToolTip();
+    void linkHidesThePopupAndOpensTheLink_data();
     void linkHidesThePopupAndOpensTheLink();
     void popupKeepsClearOfTheScreenEdge_data();
     void popupKeepsClearOfTheScreenEdge();
@@ -219,16 +221,36 @@ void tst_GPopupIcon::noToolTip()
     QVERIFY(help.isAccepted());
 }
 
+void tst_GPopupIcon::linkHidesThePopupAndOpensTheLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("desktopSchemes");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("told");
+    QTest::newRow("local file") << "file:///manual/help.html" << QStringList{"file"} << true << false;
+    // It went to the desktop whatever its scheme, and one that nothing opened
+    // was only logged.
+    QTest::newRow("script not opened") << "javascript:alert(1)" << QStringList{"javascript"} << false << false;
+    QTest::newRow("web page that nothing opens is told") << "https://example.org/help" << QStringList() << false
+                                                         << true;
+}
+
 void tst_GPopupIcon::linkHidesThePopupAndOpensTheLink()
 {
-    OpenedUrls opened;
-    m_icon->setError(QStringLiteral("See <a href=\"file:///manual/help.html\">help</a>."));
+    QFETCH(QString, link);
+    QFETCH(QStringList, desktopSchemes);
+    QFETCH(bool, opened);
+    QFETCH(bool, told);
+    OpenedLinks desktop(desktopSchemes);
+    RecordingMessageBoxes boxes;
+    m_icon->setError(QStringLiteral("See <a href=\"%1\">help</a>.").arg(link.toHtmlEscaped()));
     hover(m_icon);
     GValidatingPopup *popup = m_icon->popup();
     auto *row = qobject_cast<GPopupIconValidationBox *>(popup->rows().first());
-    emit row->findChild<QLabel *>()->linkActivated(QStringLiteral("file:///manual/help.html"));
+    emit row->findChild<QLabel *>()->linkActivated(link);
     QVERIFY(!popup->isVisible());
-    QCOMPARE(opened.paths, QStringList{QStringLiteral("/manual/help.html")});
+    QCOMPARE(desktop.urls, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>());
+    QCOMPARE(boxes.shown().size(), told ? 1 : 0);
 }
 
 void tst_GPopupIcon::popupKeepsClearOfTheScreenEdge_data()

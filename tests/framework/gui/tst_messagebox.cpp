@@ -1,5 +1,6 @@
 #include "framework/gui/messagebox.h"
 #include "framework/gui/colorschemesource.h"
+#include "tests/support/openedlinks.h"
 #include "tests/support/recordingmessageboxes.h"
 
 #include <QMessageBox>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void listShowsTenThenTheRest_data();
     void listShowsTenThenTheRest();
     void notOpenedTargetsAreNamed();
+    void linksOpenLikeEveryLinkOfTheProgram_data();
+    void linksOpenLikeEveryLinkOfTheProgram();
 };
 
 void TestMessageBox::buttonsPerKind_data()
@@ -207,6 +210,47 @@ void TestMessageBox::notOpenedTargetsAreNamed()
     QCOMPARE(boxes.shown()[0].text, QStringLiteral("No program on this computer is set up to open these:"));
     QCOMPARE(boxes.shown()[0].informativeText.trimmed(), QStringLiteral("/data/render-diagnostic.log\nhttps://example.org/<b>"));
     QVERIFY(boxes.shown()[0].plainText);
+}
+
+void TestMessageBox::linksOpenLikeEveryLinkOfTheProgram_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("informative");
+    QTest::addColumn<QStringList>("desktopSchemes");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<bool>("told");
+
+    QTest::newRow("mail link that nothing opens is told")
+        << "mailto:support@example.org" << false << QStringList() << false << true;
+    QTest::newRow("script link is not opened") << "javascript:alert(1)" << false << QStringList{"javascript"} << false
+                                               << false;
+    QTest::newRow("web link of the informative text")
+        << "https://example.org/help?a=1&b=2" << true << QStringList{"https"} << true << false;
+}
+
+// The box's labels opened their links themselves: any scheme, and a link
+// that nothing opens only left a line in the log.
+void TestMessageBox::linksOpenLikeEveryLinkOfTheProgram()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, informative);
+    QFETCH(QStringList, desktopSchemes);
+    QFETCH(bool, opened);
+    QFETCH(bool, told);
+    OpenedLinks desktop(desktopSchemes);
+    RecordingMessageBoxes boxes;
+    boxes.clickLinks();
+    const QString linkText = QStringLiteral("Please report to <a href=\"%1\">us</a>.").arg(link.toHtmlEscaped());
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Critical);
+    setMessageBoxTexts(*box, informative ? QStringLiteral("It failed.") : linkText, informative ? linkText : QString());
+    execMessageBox(*box);
+
+    QCOMPARE(desktop.urls, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>());
+    QCOMPARE(boxes.shown().size(), told ? 2 : 1);
+    if (told) {
+        QCOMPARE(boxes.shown()[1].text, QStringLiteral("No program on this computer is set up to open this:"));
+        QCOMPARE(boxes.shown()[1].informativeText.trimmed(), link);
+    }
 }
 
 QTEST_MAIN(TestMessageBox)

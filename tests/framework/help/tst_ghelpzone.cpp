@@ -7,6 +7,7 @@
 #include "framework/help/iprojectignorelist.h"
 #include "tests/framework/help/recordinghelpusage.h"
 #include "tests/support/openedlinks.h"
+#include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
 
 #include <QLabel>
@@ -89,6 +90,7 @@ private Q_SLOTS:
     void firstDisplayIsRecordedOnce();
     void links_data();
     void links();
+    void linkThatNothingOpensIsTold();
     void linkColourGoesIntoEveryAnchor();
     void zoneDeletesItsProviders();
 
@@ -375,6 +377,21 @@ void TestGHelpZone::links()
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().value(QStringLiteral("url")).toString(), url);
     QCOMPARE(links.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>());
+}
+
+// Handed straight to the desktop, a web link without a browser did nothing
+// visible.
+void TestGHelpZone::linkThatNothingOpensIsTold()
+{
+    const QString url = QStringLiteral("https://example.com/news?a=1&b=2");
+    RecordingMessageBoxes boxes;
+    GHelpZone &zone = makeZone();
+    announce(QStringLiteral("feed"),
+             {item("x", 0, 0, {}, QStringLiteral("<a href=\"%1\">link</a>").arg(url.toHtmlEscaped()))});
+    emit zone.boxes().first()->findChild<QLabel *>()->linkActivated(url);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(boxes.shown().first().informativeText.trimmed(), url);
 }
 
 void TestGHelpZone::linkColourGoesIntoEveryAnchor()

@@ -8,9 +8,11 @@
 #include "previews/previewcache.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/openedlinks.h"
+#include "tests/support/recordingmessageboxes.h"
 #include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/backgroundimporthelpprovider.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void staysHiddenWithNothingToShow();
     void showsFeedNoticesAsPlainText_data();
     void showsFeedNoticesAsPlainText();
+    void linkButtonThatNothingOpensIsTold();
     void ignoreAndPostponeNotices();
     void failedFetchKeepsWhatWasShown();
     void backgroundImportNoticeFollowsThePreviewWork();
@@ -208,6 +211,25 @@ void TestNewsArea::showsFeedNoticesAsPlainText()
     for (QAbstractButton *button : box->solutionButtons()->buttons())
         button->click();
     QTRY_COMPARE(m_opened.urls, opened);
+}
+
+// Handed straight to the desktop, the button did nothing visible without a
+// browser.
+void TestNewsArea::linkButtonThatNothingOpensIsTold()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    const auto restore =
+        qScopeGuard([this] { QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_opened, "open"); });
+    RecordingMessageBoxes messages;
+    serveFeed(200, R"({"n1": {"message": "See <a href=\"https://example.invalid/more\">more</a>"}})");
+    makeArea();
+    QTRY_COMPARE(boxes().size(), 1);
+    const QList<QAbstractButton *> buttons = boxes().first()->solutionButtons()->buttons();
+    QCOMPARE(buttons.size(), 1);
+    buttons.first()->click();
+    QTRY_COMPARE(messages.shown().size(), 1);
+    QCOMPARE(messages.shown().first().text, QStringLiteral("No program on this computer is set up to open this:"));
+    QCOMPARE(messages.shown().first().informativeText.trimmed(), QStringLiteral("https://example.invalid/more"));
 }
 
 void TestNewsArea::ignoreAndPostponeNotices()

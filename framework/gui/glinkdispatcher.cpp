@@ -1,4 +1,4 @@
-#include "framework/app/glinkdispatcher.h"
+#include "framework/gui/glinkdispatcher.h"
 
 #include "framework/core/glogstream.h"
 #include "framework/gui/messagebox.h"
@@ -32,12 +32,7 @@ void GLinkDispatcher::linkActivated(const QString &link)
         action->trigger();
         return;
     }
-    const QUrl url(link, QUrl::TolerantMode);
-    if (!isOpenableScheme(url.scheme())) {
-        gWarning("GLinkDispatcher") << "link not opened, scheme not allowed:" << link;
-        return;
-    }
-    openWithDesktop(url);
+    openLink(QUrl(link, QUrl::TolerantMode));
 }
 
 GLinkDispatcher *GLinkDispatcher::takeLinksOf(QLabel *label)
@@ -46,6 +41,15 @@ GLinkDispatcher *GLinkDispatcher::takeLinksOf(QLabel *label)
     label->setOpenExternalLinks(false);
     connect(label, &QLabel::linkActivated, dispatcher, &GLinkDispatcher::linkActivated);
     return dispatcher;
+}
+
+void GLinkDispatcher::openLink(const QUrl &url)
+{
+    if (!isOpenableScheme(url.scheme())) {
+        gWarning("GLinkDispatcher") << "link not opened, scheme not allowed:" << url.toString();
+        return;
+    }
+    openWithDesktop(url);
 }
 
 void GLinkDispatcher::openWithDesktop(const QUrl &url)

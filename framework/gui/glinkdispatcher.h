@@ -31,6 +31,10 @@ public:
     // QLabel's, which only logs a link that nothing opens.
     static GLinkDispatcher *takeLinksOf(QLabel *label);
 
+    // Opens a link the user chose that is not a registered one: the way of
+    // every link the program offers, in a label or elsewhere.
+    static void openLink(const QUrl &url);
+
     // Hands the address to the desktop's program for it; when there is
     // none, a message box says so rather than nothing happening.
     static void openWithDesktop(const QUrl &url);

@@ -1,4 +1,4 @@
-#include "framework/app/glinkdispatcher.h"
+#include "framework/gui/glinkdispatcher.h"
 #include "tests/support/recordinglogsink.h"
 
 #include <QAction>
