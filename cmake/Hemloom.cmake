@@ -163,6 +163,11 @@ function(hlm_set_test_environment test)
     "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG};QTEST_FUNCTION_TIMEOUT=3600000")
 endfunction()
 
+# The Qt modules every test links whatever layer it tests (threads and
+# loopback servers), and so those the tests' precompiled headers are made
+# with: QtTest's headers depend on which of them are present.
+set(HLM_TEST_MODULES Qt6::Test Qt6::Concurrent Qt6::Network)
+
 # hlm_test(<folder> <name> [SOURCES files...] LIBS libs...): one Qt Test class,
 # registered with CTest as "<folder>.<name>" in the environment above. The
 # source defaults to tst_<name>.cpp beside the calling tests.cmake.
@@ -178,8 +183,7 @@ function(hlm_test folder name)
   set(target tst_${folder}_${name})
   add_executable(${target} ${T_SOURCES})
   set_target_properties(${target} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  # Tests may use threads and loopback servers whatever layer they test.
-  target_link_libraries(${target} PRIVATE hlm_base hlm_testsupport ${T_LIBS} Qt6::Test Qt6::Concurrent Qt6::Network)
+  target_link_libraries(${target} PRIVATE hlm_base hlm_testsupport ${T_LIBS} ${HLM_TEST_MODULES})
   hlm_moc_sources(${target} ${T_SOURCES})
   add_test(NAME ${folder}.${name} COMMAND ${target})
   hlm_set_test_environment(${folder}.${name})
@@ -298,9 +302,7 @@ function(hlm_make_pch kind floor)
   endif()
   set(headers ${PROJECT_SOURCE_DIR}/cmake/pch_${floor}.h)
   if(kind STREQUAL "test")
-    # The same modules as every test links (hlm_test): QtTest's headers
-    # depend on which of them are present.
-    list(APPEND modules Qt6::Test Qt6::Concurrent Qt6::Network)
+    list(APPEND modules ${HLM_TEST_MODULES})
     list(APPEND headers <QtTest>)
   endif()
   add_library(${pch} OBJECT ${PROJECT_SOURCE_DIR}/cmake/pch_dummy.cpp)
@@ -314,7 +316,12 @@ function(hlm_make_pch kind floor)
 endfunction()
 
 # Picks the target's precompiled header by its floor; a library below the
-# widget floor gets the guard against widget headers.
+# widget floor gets the guard against widget headers. A header is only used
+# with the definitions it was made with (gcc refuses it otherwise, where clang
+# quietly adds what is missing; build.pch_flags checks every file): the
+# floor's modules come with the target's own links, and test code gets the
+# tests' modules here, as a test support library need not link Qt Test for
+# its own use.
 function(hlm_finish_target target kind)
   hlm_qt_floor(${target} floor)
   if(floor STREQUAL "none")
@@ -325,6 +332,9 @@ function(hlm_finish_target target kind)
   endif()
   if(kind STREQUAL "test" AND floor STREQUAL "widgets" AND NOT target MATCHES "^hlm_")
     target_link_libraries(${target} PRIVATE hlm_testsupport_gui)
+  endif()
+  if(kind STREQUAL "test")
+    target_link_libraries(${target} PRIVATE ${HLM_TEST_MODULES})
   endif()
   hlm_test_optimization(${target} ${kind})
   hlm_pch_target(${kind} ${floor} pch)

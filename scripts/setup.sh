@@ -40,9 +40,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# clang by default: with Qt's large headers it compiles this tree in about
-# half of gcc's time (its precompiled headers load lazily). CC and CXX choose
-# another compiler; the project builds with gcc as well.
+# clang by default: with Qt's large headers it compiles this tree in about a
+# third of gcc's time (its precompiled headers load lazily). CC and CXX choose
+# another compiler; Debian 12's gcc 12 (CC=gcc CXX=g++) builds every target
+# as well, and the tests pass with it.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_C_COMPILER="${CC:-clang-14}" -DCMAKE_CXX_COMPILER="${CXX:-clang++-14}"
 cmake --build build --parallel "$(nproc)"

@@ -114,6 +114,17 @@ add_test(NAME build.include_walls_probe
   COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_CURRENT_LIST_DIR}/checkincludewalls.cmake
           -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/wallsfixture -P ${CMAKE_CURRENT_LIST_DIR}/checkincludewallsprobe.cmake)
 
+# Shared precompiled headers: every file that reuses one is compiled with the
+# flags it was made with, which gcc requires and clang does not (the check
+# reads the compile commands of this build, whichever compiler it uses). The
+# probe runs the check on a small set of commands with four mismatches.
+add_test(NAME build.pch_flags
+  COMMAND ${CMAKE_COMMAND} -DCOMPILE_COMMANDS=${CMAKE_BINARY_DIR}/compile_commands.json
+          -DCOMPILER=${CMAKE_CXX_COMPILER} -P ${CMAKE_CURRENT_LIST_DIR}/checkpchflags.cmake)
+add_test(NAME build.pch_flags_probe
+  COMMAND ${CMAKE_COMMAND} -DCHECK=${CMAKE_CURRENT_LIST_DIR}/checkpchflags.cmake
+          -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/pchflagsfixture.json -P ${CMAKE_CURRENT_LIST_DIR}/checkpchflagsprobe.cmake)
+
 # Every registered test sees the fonts of scripts/setup.sh and no others, and
 # keeps its settings in a folder of its own.
 hlm_test(build testenvironment LIBS Qt6::Gui)
