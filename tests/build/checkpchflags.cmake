@@ -2,7 +2,7 @@
 # flags the header was made with: each definition with the same value, each
 # include folder, the same optimisation. gcc drops a header made with a
 # definition that the file lacks (-Werror=invalid-pch makes that an error,
-# and the text header it would read instead may not even be found), while
+# and the headers that the text header includes instead may not be found), while
 # clang quietly defines what is missing; this reads the build's compile
 # commands, so a clang build reports the mismatch as well.
 #
