@@ -26,6 +26,12 @@ void keepRegularFile(OpenedFile &file, int fd)
 
 } // namespace
 
+bool isRegularFileOrMissing(const std::string &path)
+{
+    struct stat status{};
+    return ::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode);
+}
+
 OpenedFile openRegularFile(const std::string &path, bool refuseLink)
 {
     OpenedFile file;

@@ -23,6 +23,11 @@ struct OpenedFile
 // is refused instead of followed.
 OpenedFile openRegularFile(const std::string &path, bool refuseLink = false);
 
+// Whether nothing, or a regular file, stands at `path` (through a link too).
+// For names that Qt opens plainly, such as a lock it looks into for its
+// owner: a FIFO there blocks it for ever, and it waits for ever on a folder.
+bool isRegularFileOrMissing(const std::string &path);
+
 // Where writing starts in a file opened for writing: after what it holds
 // (every write goes to the end, as a log's lines must), or in the emptied file.
 enum class WriteStart { Append, Empty };

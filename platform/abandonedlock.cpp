@@ -116,14 +116,6 @@ bool isSettled(const struct stat &status)
     return ageOf(status) >= SettledAge;
 }
 
-// Whether the name is free of anything but a regular file: Qt looks into an
-// existing lock for its owner with a plain open, which a FIFO blocks.
-bool holdsNoSpecialFile(const QByteArray &name)
-{
-    struct stat status{};
-    return ::lstat(name.constData(), &status) != 0 || S_ISREG(status.st_mode);
-}
-
 // The checks and the unlink of one lock, by a remover that holds the
 // removal lock. The lock stays open from the first look to the unlink: its
 // inode then cannot become another file's, so the name still naming that
@@ -172,7 +164,7 @@ bool removeAbandonedLock(const QString &path, const AbandonedLockRemovalSteps &s
     // no other remover unlinks the file between the checks and the unlink,
     // after which a new lock could stand under the name.
     QLockFile removal(path + QStringLiteral(".rmlock"));
-    if (!holdsNoSpecialFile(QFile::encodeName(removal.fileName())) || !removal.tryLock(0))
+    if (!Interop::isRegularFileOrMissing(QFile::encodeName(removal.fileName()).toStdString()) || !removal.tryLock(0))
         return false;
     return removeWhenAbandoned(name, named, steps);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "interop/regularfile.h"
 #include "platform/abandonedlock.h"
 
 #include <QDeadlineTimer>
@@ -11,8 +12,6 @@
 #include <QLockFile>
 #include <QMutexLocker>
 #include <QVariantMap>
-
-#include <sys/stat.h>
 
 namespace {
 
@@ -43,14 +42,6 @@ QString keyOfDigest(const QByteArray &digest)
     return QString::fromLatin1(digest.toHex());
 }
 
-// Qt looks into a lock it cannot make for its owner's line with a plain
-// open, which a FIFO blocks for ever, and it waits for ever on a folder.
-bool isRegularOrMissing(const QString &path)
-{
-    struct stat status{};
-    return ::stat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode);
-}
-
 // Keeps other processes of the program from changing the stored list between
 // this process's reload and its write, which would lose their entries. The
 // lock sits beside the settings file under a name of its own: the store's
@@ -70,7 +61,7 @@ public:
         // died is taken over by Qt; an empty lock one left is removed here.
         const QDeadlineTimer deadline(storeLockWaitMs());
         for (;;) {
-            if (!isRegularOrMissing(m_lock.fileName())) {
+            if (!Interop::isRegularFileOrMissing(QFile::encodeName(m_lock.fileName()).toStdString())) {
                 gWarning("QuarantineList") << m_lock.fileName()
                                            << "is no regular file; the quarantine list is written without its lock";
                 return;

@@ -1,9 +1,10 @@
 #include "framework/core/gsettingsbase.h"
 
 #include "framework/core/glogstream.h"
+#include "interop/regularfile.h"
 #include "platform/abandonedlock.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QSettings>
@@ -36,8 +37,7 @@ void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, con
         // Qt reads a lock it cannot make to learn its owner, and waits for
         // ever on one that is no file: the lock keeps the settings apart too.
         for (const QString &path : {file, file + QStringLiteral(".lock")}) {
-            const QFileInfo info(path);
-            if (!info.exists() || info.isFile())
+            if (Interop::isRegularFileOrMissing(QFile::encodeName(path).toStdString()))
                 continue;
             // Removed when the process ends. Without it, a folder below which
             // nothing can be made: the settings then start empty and stay so.

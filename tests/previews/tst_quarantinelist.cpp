@@ -50,6 +50,17 @@ protected:
     }
 };
 
+// Waits for another thread's flag without a limit of Qt Test's: the thread
+// under test may wait for a lock that only this one releases.
+bool becomesTrue(const std::atomic<bool> &flag, int milliseconds)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!flag && clock.elapsed() < milliseconds)
+        QThread::msleep(20);
+    return flag;
+}
+
 } // namespace
 
 class TestQuarantineList : public QObject
@@ -351,11 +362,7 @@ void TestQuarantineList::addWaitsForAHolderThatDoesNotGoOnOnlySoLong()
         added = list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes")));
         done = true;
     });
-    QElapsedTimer clock;
-    clock.start();
-    while (!done && clock.elapsed() < 60000)
-        QThread::msleep(50);
-    const bool gaveUp = done;
+    const bool gaveUp = becomesTrue(done, 60000);
     held.unlock();
     adder.join();
     QVERIFY2(gaveUp, "the add waited as long as the lock was held");
@@ -383,11 +390,7 @@ void TestQuarantineList::askingTheListWaitsForNoOtherProcessLock()
             QThread::msleep(10);
         answered = true;
     });
-    QElapsedTimer clock;
-    clock.start();
-    while (!answered && clock.elapsed() < 15000)
-        QThread::msleep(20);
-    const bool answeredWhileHeld = answered;
+    const bool answeredWhileHeld = becomesTrue(answered, 15000);
     held.unlock();
     adder.join();
     worker.join();
