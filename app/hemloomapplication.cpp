@@ -250,7 +250,7 @@ void HemloomApplication::showSettingsKeptApartNotice()
     if (file.isEmpty() || isQuitting())
         return;
     const QString told = GSettingsBase::irregularFileIsLock()
-                             ? tr("The lock file of the settings is not a regular file:\n%1\n\n"
+                             ? tr("A lock file of the settings is not a regular file that you can write:\n%1\n\n"
                                   "The program leaves it as it is and runs with the default settings and the "
                                   "default data folder; changes to the settings are lost when it ends. Move that "
                                   "file away to have your settings read and kept again.")

@@ -2,6 +2,7 @@
 
 #include "framework/core/glogstream.h"
 #include "framework/core/gsettings.h"
+#include "interop/lockfilename.h"
 #include "interop/regularfile.h"
 #include "platform/abandonedlock.h"
 
@@ -12,6 +13,11 @@
 #include <QLockFile>
 #include <QMutexLocker>
 #include <QVariantMap>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -42,6 +48,32 @@ QString keyOfDigest(const QByteArray &digest)
     return QString::fromLatin1(digest.toHex());
 }
 
+// What another holder's lock says of itself, for the warning of a write
+// that waited for it in vain: Qt's owner lines (process id, program, host)
+// when it has them, else its size. Only its start is read.
+QString describeLockHolder(const QString &lockPath)
+{
+    const QByteArray name = QFile::encodeName(lockPath);
+    const Interop::OpenedFile opened = Interop::openRegularFile(name.toStdString(), true);
+    if (opened.fd < 0)
+        return QStringLiteral("\"%1\" could not be taken and is gone now").arg(lockPath);
+    QByteArray start(1024, '\0');
+    const ssize_t got = ::read(opened.fd, start.data(), size_t(start.size()));
+    ::close(opened.fd);
+    start.resize(got > 0 ? got : 0);
+    const QList<QByteArray> lines = start.split('\n');
+    bool isNumber = false;
+    const qint64 pid = lines.value(0).toLongLong(&isNumber);
+    if (!isNumber || pid <= 0 || lines.size() < 2)
+        return QStringLiteral("\"%1\" holds %2 bytes and names no process").arg(lockPath).arg(opened.size);
+    const bool running = ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+    return QStringLiteral("\"%1\" names process %2 of \"%3\" on \"%4\", which %5")
+        .arg(lockPath)
+        .arg(pid)
+        .arg(QString::fromUtf8(lines.value(1)), QString::fromUtf8(lines.value(2)),
+             running ? QStringLiteral("is running") : QStringLiteral("has ended"));
+}
+
 // Keeps other processes of the program from changing the stored list between
 // this process's reload and its write, which would lose their entries. The
 // lock sits beside the settings file under a name of its own: the store's
@@ -60,10 +92,13 @@ public:
         // would drop the entries that process is writing. A holder that
         // died is taken over by Qt; an empty lock one left is removed here.
         const QDeadlineTimer deadline(storeLockWaitMs());
+        const std::string lockName = QFile::encodeName(m_lock.fileName()).toStdString();
         for (;;) {
-            if (!Interop::isRegularFileOrMissing(QFile::encodeName(m_lock.fileName()).toStdString())) {
-                gWarning("QuarantineList") << m_lock.fileName()
-                                           << "is no regular file; the quarantine list is written without its lock";
+            // Before every try: Qt's own look at the owner, or at its
+            // removal lock, would wait for ever on what it cannot take.
+            if (const auto obstacle = Interop::findLockObstacle(lockName)) {
+                gWarning("QuarantineList") << obstacle->describe().c_str()
+                                           << "and is left as it is; the quarantine list is written without its lock";
                 return;
             }
             Platform::removeAbandonedLock(m_lock.fileName());
@@ -72,8 +107,9 @@ public:
             if (m_lock.error() != QLockFile::LockFailedError)
                 break;
             if (deadline.hasExpired()) {
-                gWarning("QuarantineList") << "another process has held the quarantine list's lock for"
-                                           << storeLockWaitMs() << "ms; the list is written without it";
+                gWarning("QuarantineList") << describeLockHolder(m_lock.fileName()).toUtf8().constData()
+                                           << "and has not let the quarantine list be written for"
+                                           << storeLockWaitMs() << "ms; it is written without its lock";
                 return;
             }
         }
@@ -153,12 +189,20 @@ bool QuarantineList::add(const Entry &entry)
 
 void QuarantineList::updatePath(const QByteArray &digest, const QString &path)
 {
+    // The preview workers ask this for every request of a quarantined
+    // design: where nothing changes, no lock is taken and nothing waits.
+    const QString hex = keyOfDigest(digest);
+    const auto needsChange = [&hex, &path](const QList<Entry> &entries) {
+        const int index = indexOfHash(entries, hex);
+        return index >= 0 && entries.at(index).path != path;
+    };
+    if (!needsChange(entriesOf(readStoredList())))
+        return;
     QMutexLocker writing(&writeMutex);
     StoreWriteLock storeLock;
     QList<Entry> stored = entriesOf(readStoredList());
-    const int index = indexOfHash(stored, keyOfDigest(digest));
-    if (index >= 0 && stored.at(index).path != path) {
-        stored[index].path = path;
+    if (needsChange(stored)) {
+        stored[indexOfHash(stored, hex)].path = path;
         writeStoredList(toVariantList(stored));
     }
     takeOver(stored);

@@ -1,6 +1,7 @@
 #include "framework/core/gsettingsbase.h"
 
 #include "framework/core/glogstream.h"
+#include "interop/lockfilename.h"
 #include "interop/regularfile.h"
 #include "platform/abandonedlock.h"
 
@@ -10,6 +11,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <optional>
 
 QString GSettingsBase::iniFilePath;
 QString GSettingsBase::keptApartFrom;
@@ -24,6 +27,25 @@ QRecursiveMutex &settingsMutex()
     return mutex;
 }
 
+// What keeps Qt from reading a settings file or taking its lock.
+struct SettingsObstacle
+{
+    QString path;
+    QString found; // for the log: "<path>" is ...
+    bool isLock = false;
+};
+
+std::optional<SettingsObstacle> obstacleOfSettingsFile(const QString &file)
+{
+    if (!Interop::isRegularFileOrMissing(QFile::encodeName(file).toStdString()))
+        return SettingsObstacle{file, QStringLiteral("\"%1\" is no regular file").arg(file), false};
+    const auto lock = Interop::findLockObstacle(QFile::encodeName(file + QStringLiteral(".lock")).toStdString());
+    if (!lock)
+        return std::nullopt;
+    return SettingsObstacle{QFile::decodeName(QByteArray::fromStdString(lock->path)),
+                            QString::fromStdString(lock->describe()), true};
+}
+
 } // namespace
 
 void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, const QStringList &applications)
@@ -34,22 +56,19 @@ void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, con
     for (const QString &application : applications)
         files.append(folder + QLatin1Char('/') + organization + QLatin1Char('/') + application + QStringLiteral(".conf"));
     for (const QString &file : std::as_const(files)) {
-        // Qt reads a lock it cannot make to learn its owner, and waits for
-        // ever on one that is no file: the lock keeps the settings apart too.
-        for (const QString &path : {file, file + QStringLiteral(".lock")}) {
-            if (Interop::isRegularFileOrMissing(QFile::encodeName(path).toStdString()))
-                continue;
-            // Removed when the process ends. Without it, a folder below which
-            // nothing can be made: the settings then start empty and stay so.
-            static QTemporaryDir apart;
-            const QString kept = apart.isValid() ? apart.path() : QStringLiteral("/dev/null");
-            QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept);
-            gWarning("GSettings") << path << "is no regular file and is left as it is; the settings of this run are kept"
-                                  << "in" << kept;
-            keptApartFrom = path;
-            keptApartForLock = path != file;
-            return;
-        }
+        const std::optional<SettingsObstacle> obstacle = obstacleOfSettingsFile(file);
+        if (!obstacle)
+            continue;
+        // Removed when the process ends. Without it, a folder below which
+        // nothing can be made: the settings then start empty and stay so.
+        static QTemporaryDir apart;
+        const QString kept = apart.isValid() ? apart.path() : QStringLiteral("/dev/null");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, kept);
+        gWarning("GSettings") << obstacle->found.toUtf8().constData()
+                              << "and is left as it is; the settings of this run are kept in" << kept;
+        keptApartFrom = obstacle->path;
+        keptApartForLock = obstacle->isLock;
+        return;
     }
 }
 

@@ -40,17 +40,19 @@ public:
     static void setIniFile(const QString &path);
 
     // Qt opens the user's settings files plainly, so a FIFO or a device in
-    // place of one would block the process for ever, and so would one in
-    // place of a file's lock beside it (".lock"). When the file of one of
-    // the organization's applications, or the organization's own, or its
-    // lock, is there but no regular file, it is left alone: this run keeps its settings in
-    // a private temporary folder instead, and a warning says so. To be
-    // called before any settings object is made.
+    // place of one would block the process for ever, and so would anything
+    // at a file's lock beside it (".lock", and Qt's ".rmlock" beside that)
+    // that Qt's lock can neither take nor clear (Interop::findLockObstacle).
+    // When the file of one of the organization's applications, or the
+    // organization's own, is there but no regular file, or its lock is such
+    // an obstacle, it is left alone: this run keeps its settings in a
+    // private temporary folder instead, and a warning says so. To be called
+    // before any settings object is made.
     static void keepApartFromIrregularFiles(const QString &organization, const QStringList &applications);
-    // The file that keepApartFromIrregularFiles found to be no regular file,
-    // so that the user can be told; empty when the settings are kept as usual.
+    // The file that keepApartFromIrregularFiles found in the way, so that
+    // the user can be told; empty when the settings are kept as usual.
     static QString irregularFileKeptApartFrom() { return keptApartFrom; }
-    // Whether that file is the lock beside a settings file.
+    // Whether that file is a lock beside a settings file.
     static bool irregularFileIsLock() { return keptApartForLock; }
 
 private:

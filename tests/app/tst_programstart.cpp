@@ -1,4 +1,5 @@
 #include "tests/support/designsamples.h"
+#include "tests/support/lockfilestates.h"
 #include "tests/support/privateprogramrun.h"
 #include "tests/support/temporarytree.h"
 
@@ -7,6 +8,8 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -42,8 +45,8 @@ private slots:
     void blockedDatabaseToolHoldsUpNoStart();
     void fifoInPlaceOfAFileHoldsUpNoStart_data();
     void fifoInPlaceOfAFileHoldsUpNoStart();
-    void fifoInPlaceOfTheSettingsIsToldInTheWindow_data();
-    void fifoInPlaceOfTheSettingsIsToldInTheWindow();
+    void settingsInTheWayAreToldInTheWindow_data();
+    void settingsInTheWayAreToldInTheWindow();
 
 private:
     std::unique_ptr<QProcess> start(const QString &program, const QProcessEnvironment &environment,
@@ -360,49 +363,95 @@ QByteArray TestProgramStart::makeFifo(const QString &path)
     return ::mkfifo(fifo.constData(), 0600) == 0 ? fifo : QByteArray();
 }
 
-void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow_data()
+void TestProgramStart::settingsInTheWayAreToldInTheWindow_data()
 {
     QTest::addColumn<QString>("path"); // in the tree
-    QTest::addColumn<bool>("folder"); // a folder there instead of a FIFO
+    QTest::addColumn<LockFileState>("state"); // at the path
+    QTest::addColumn<LockFileState>("removalState"); // at the path's ".rmlock"
     QTest::addColumn<QByteArray>("told"); // the first line of the message
+    QTest::addColumn<QByteArray>("named"); // appended to the path: the file the message names
     const QByteArray settingsFile = "The settings file is not a regular file:";
-    const QByteArray settingsLock = "The lock file of the settings is not a regular file:";
-    QTest::newRow("settings") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf") << false << settingsFile;
-    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << false << settingsFile;
-    QTest::newRow("settings lock") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock") << false
-                                   << settingsLock;
-    // Qt's lock waits for ever for a folder in its place to go.
-    QTest::newRow("folder as settings lock") << QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock") << true
-                                             << settingsLock;
+    const QByteArray settingsLock = "A lock file of the settings is not a regular file that you can write:";
+    const QString settings = QStringLiteral("config/Hemloom/hemloomZidididaz.conf");
+    const QString lock = settings + QStringLiteral(".lock");
+    const QString organizationLock = QStringLiteral("config/Hemloom.conf.lock");
+    const auto nothing = LockFileState::Nothing;
+    const auto stale = LockFileState::StaleLock;
+    QTest::newRow("settings") << settings << LockFileState::Fifo << nothing << settingsFile << QByteArray();
+    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << LockFileState::Fifo << nothing
+                                             << settingsFile << QByteArray();
+    QTest::newRow("settings lock") << lock << LockFileState::Fifo << nothing << settingsLock << QByteArray();
+    // Qt's lock waits for ever for a folder in its place to go, for a link
+    // it can neither make nor read, and for a stale lock it cannot open to
+    // clear it.
+    QTest::newRow("folder as settings lock") << lock << LockFileState::Folder << nothing << settingsLock << QByteArray();
+    QTest::newRow("dangling link as settings lock") << lock << LockFileState::DanglingLink << nothing << settingsLock
+                                                    << QByteArray();
+    QTest::newRow("settings lock linked to itself") << lock << LockFileState::LinkToItself << nothing << settingsLock
+                                                    << QByteArray();
+    QTest::newRow("stale settings lock this user cannot write") << lock << LockFileState::ReadOnlyStaleLock << nothing
+                                                                << settingsLock << QByteArray();
+    // Before it clears a stale lock, Qt takes the removal lock beside it
+    // without a time limit, reading its owner with a plain open.
+    QTest::newRow("FIFO as removal lock") << lock << stale << LockFileState::Fifo << settingsLock
+                                          << QByteArray(".rmlock");
+    QTest::newRow("removal lock linked to a FIFO") << lock << stale << LockFileState::LinkToFifo << settingsLock
+                                                   << QByteArray(".rmlock");
+    QTest::newRow("removal lock linked to /dev/zero") << lock << stale << LockFileState::LinkToZeroDevice
+                                                      << settingsLock << QByteArray(".rmlock");
+    QTest::newRow("folder as removal lock") << lock << stale << LockFileState::Folder << settingsLock
+                                            << QByteArray(".rmlock");
+    QTest::newRow("socket as removal lock") << lock << stale << LockFileState::Socket << settingsLock
+                                            << QByteArray(".rmlock");
+    QTest::newRow("dangling link as removal lock") << lock << stale << LockFileState::DanglingLink << settingsLock
+                                                   << QByteArray(".rmlock");
+    QTest::newRow("FIFO as removal lock of the organization's settings")
+        << organizationLock << stale << LockFileState::Fifo << settingsLock << QByteArray(".rmlock");
 }
 
-// The run keeps its settings apart from the FIFO, so the stored data folder
-// and the run's changes are lost: a message box says so and names the file,
-// and a close request while it is open ends the program in order.
-void TestProgramStart::fifoInPlaceOfTheSettingsIsToldInTheWindow()
+// The run keeps its settings apart from what it cannot read or lock, so the
+// stored data folder and the run's changes are lost: a message box says so
+// and names the file, a close request while it is open ends the program in
+// order, and the file is left as it was.
+void TestProgramStart::settingsInTheWayAreToldInTheWindow()
 {
     QFETCH(QString, path);
-    QFETCH(bool, folder);
+    QFETCH(LockFileState, state);
+    QFETCH(LockFileState, removalState);
     QFETCH(QByteArray, told);
-    const QByteArray irregular = folder ? QFile::encodeName(m_tree->path(path)) : makeFifo(path);
-    QVERIFY(!irregular.isEmpty());
-    if (folder)
-        QVERIFY(QDir().mkpath(m_tree->path(path)));
+    QFETCH(QByteArray, named);
+    const QByteArray placed = QFile::encodeName(m_tree->path(path));
+    QVERIFY(QDir().mkpath(QFileInfo(m_tree->path(path)).path()));
+    QVERIFY(placeLockFileState(state, placed));
+    QVERIFY(placeLockFileState(removalState, placed + ".rmlock"));
+    const QByteArray inTheWay = placed + named;
+    struct stat before{};
+    QVERIFY(::lstat(inTheWay.constData(), &before) == 0);
     QProcessEnvironment signalling = environment();
     signalling.insert(QStringLiteral("HLM_SIGNAL_AT"), QStringLiteral("message box"));
     signalling.insert(QStringLiteral("HLM_SIGNAL"), QStringLiteral("TERM"));
 
-    auto program = start(QStringLiteral(HLM_SIGNAL_HOST_PATH), signalling, {QStringLiteral("--disable-tracking")});
+    // Root writes any file: the program runs without the powers that let
+    // it, as a user's would.
+    auto program = std::make_unique<QProcess>();
+    program->setProcessEnvironment(signalling);
+    program->setChildProcessModifier([] {
+        for (int power : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            ::prctl(PR_CAPBSET_DROP, power, 0, 0, 0);
+    });
+    program->start(QStringLiteral(HLM_SIGNAL_HOST_PATH), {QStringLiteral("--disable-tracking")});
+    QVERIFY(program->waitForStarted());
     verifyEndedCleanly(*program);
     const QByteArray error = program->readAllStandardError();
     QVERIFY2(error.contains("message box shown: Your settings cannot be read or kept this time.\n" + told + '\n'
-                            + irregular + '\n'),
+                            + inTheWay + '\n'),
              error.constData());
     const qsizetype windowShown = error.indexOf(WindowShownText);
     QVERIFY(windowShown >= 0 && windowShown < error.indexOf("message box shown"));
-    struct stat status{};
-    QVERIFY(::lstat(irregular.constData(), &status) == 0
-            && (folder ? S_ISDIR(status.st_mode) : S_ISFIFO(status.st_mode)));
+    struct stat after{};
+    QVERIFY(::lstat(inTheWay.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)

@@ -1,21 +1,13 @@
 #include "interop/lockfilename.h"
 
 #include "tests/support/fileaccessrestriction.h"
+#include "tests/support/lockfilestates.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
-
-// What a test puts at a name in its folder.
-enum class Placed { Nothing, EmptyFile, OwnedLock, ReadOnlyFile, Fifo, Folder, Socket, DanglingLink, LinkToItself,
-                    LinkToFile, LinkToFifo, LinkToZeroDevice };
-Q_DECLARE_METATYPE(Placed)
 
 class TestLockFileName : public QObject
 {
@@ -24,106 +16,56 @@ class TestLockFileName : public QObject
 private slots:
     void obstacleIsWhatQtCannotTakeOrClear_data();
     void obstacleIsWhatQtCannotTakeOrClear();
-
-private:
 };
-
-namespace {
-
-// Puts `what` at `path`; a link points at "<path>.target".
-bool place(Placed what, const QByteArray &path)
-{
-    const QByteArray target = path + ".target";
-    switch (what) {
-    case Placed::Nothing:
-        return true;
-    case Placed::EmptyFile:
-        return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly);
-    case Placed::OwnedLock: {
-        QFile lock(QFile::decodeName(path));
-        return lock.open(QIODevice::WriteOnly) && lock.write("4242\nprogram\nhost\n") > 0;
-    }
-    case Placed::ReadOnlyFile:
-        return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly) && ::chmod(path.constData(), 0444) == 0;
-    case Placed::Fifo:
-        return ::mkfifo(path.constData(), 0600) == 0;
-    case Placed::Folder:
-        return ::mkdir(path.constData(), 0700) == 0;
-    case Placed::Socket: {
-        // Closed with the process: the socket file is what counts.
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
-        return ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    }
-    case Placed::DanglingLink:
-        return ::symlink(target.constData(), path.constData()) == 0;
-    case Placed::LinkToItself:
-        return ::symlink(path.constData(), path.constData()) == 0;
-    case Placed::LinkToFile:
-        return QFile(QFile::decodeName(target)).open(QIODevice::WriteOnly)
-            && ::symlink(target.constData(), path.constData()) == 0;
-    case Placed::LinkToFifo:
-        return ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), path.constData()) == 0;
-    case Placed::LinkToZeroDevice:
-        return ::symlink("/dev/zero", path.constData()) == 0;
-    }
-    return false;
-}
-
-} // namespace
 
 void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear_data()
 {
-    QTest::addColumn<Placed>("lock");
-    QTest::addColumn<Placed>("removalLock");
+    QTest::addColumn<LockFileState>("lock");
+    QTest::addColumn<LockFileState>("removalLock");
     QTest::addColumn<QString>("found"); // empty: no obstacle
     QTest::addColumn<bool>("atRemovalLock"); // the obstacle is the ".rmlock"
 
-    QTest::newRow("nothing") << Placed::Nothing << Placed::Nothing << QString() << false;
-    QTest::newRow("abandoned empty lock") << Placed::EmptyFile << Placed::Nothing << QString() << false;
-    QTest::newRow("lock with its owner and a removal under way") << Placed::OwnedLock << Placed::EmptyFile
+    QTest::newRow("nothing") << LockFileState::Nothing << LockFileState::Nothing << QString() << false;
+    QTest::newRow("abandoned empty lock") << LockFileState::EmptyFile << LockFileState::Nothing << QString() << false;
+    QTest::newRow("stale lock and a removal lock of a killed remover") << LockFileState::StaleLock << LockFileState::EmptyFile
                                                                   << QString() << false;
-    QTest::newRow("lock that cannot be written") << Placed::ReadOnlyFile << Placed::Nothing
+    QTest::newRow("lock that cannot be written") << LockFileState::ReadOnlyStaleLock << LockFileState::Nothing
                                                  << QStringLiteral("a file this user cannot write") << false;
-    QTest::newRow("FIFO as lock") << Placed::Fifo << Placed::Nothing << QStringLiteral("a FIFO") << false;
-    QTest::newRow("folder as lock") << Placed::Folder << Placed::Nothing << QStringLiteral("a folder") << false;
-    QTest::newRow("dangling link as lock") << Placed::DanglingLink << Placed::Nothing
+    QTest::newRow("FIFO as lock") << LockFileState::Fifo << LockFileState::Nothing << QStringLiteral("a FIFO") << false;
+    QTest::newRow("folder as lock") << LockFileState::Folder << LockFileState::Nothing << QStringLiteral("a folder") << false;
+    QTest::newRow("dangling link as lock") << LockFileState::DanglingLink << LockFileState::Nothing
                                            << QStringLiteral("a symbolic link") << false;
-    QTest::newRow("lock linked to itself") << Placed::LinkToItself << Placed::Nothing
+    QTest::newRow("lock linked to itself") << LockFileState::LinkToItself << LockFileState::Nothing
                                            << QStringLiteral("a symbolic link") << false;
-    QTest::newRow("lock linked to a regular file") << Placed::LinkToFile << Placed::Nothing
+    QTest::newRow("lock linked to a regular file") << LockFileState::LinkToFile << LockFileState::Nothing
                                                    << QStringLiteral("a symbolic link") << false;
-    QTest::newRow("FIFO as removal lock") << Placed::OwnedLock << Placed::Fifo << QStringLiteral("a FIFO") << true;
-    QTest::newRow("removal lock linked to a FIFO") << Placed::EmptyFile << Placed::LinkToFifo
+    QTest::newRow("FIFO as removal lock") << LockFileState::StaleLock << LockFileState::Fifo << QStringLiteral("a FIFO") << true;
+    QTest::newRow("removal lock linked to a FIFO") << LockFileState::EmptyFile << LockFileState::LinkToFifo
                                                    << QStringLiteral("a symbolic link") << true;
-    QTest::newRow("removal lock linked to /dev/zero") << Placed::OwnedLock << Placed::LinkToZeroDevice
+    QTest::newRow("removal lock linked to /dev/zero") << LockFileState::StaleLock << LockFileState::LinkToZeroDevice
                                                       << QStringLiteral("a symbolic link") << true;
-    QTest::newRow("folder as removal lock") << Placed::OwnedLock << Placed::Folder << QStringLiteral("a folder")
+    QTest::newRow("folder as removal lock") << LockFileState::StaleLock << LockFileState::Folder << QStringLiteral("a folder")
                                             << true;
-    QTest::newRow("socket as removal lock") << Placed::OwnedLock << Placed::Socket << QStringLiteral("a socket")
+    QTest::newRow("socket as removal lock") << LockFileState::StaleLock << LockFileState::Socket << QStringLiteral("a socket")
                                             << true;
-    QTest::newRow("dangling link as removal lock") << Placed::Nothing << Placed::DanglingLink
+    QTest::newRow("dangling link as removal lock") << LockFileState::Nothing << LockFileState::DanglingLink
                                                    << QStringLiteral("a symbolic link") << true;
-    QTest::newRow("removal lock that cannot be written") << Placed::OwnedLock << Placed::ReadOnlyFile
+    QTest::newRow("removal lock that cannot be written") << LockFileState::StaleLock << LockFileState::ReadOnlyStaleLock
                                                          << QStringLiteral("a file this user cannot write") << true;
 }
 
 void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear()
 {
-    QFETCH(Placed, lock);
-    QFETCH(Placed, removalLock);
+    QFETCH(LockFileState, lock);
+    QFETCH(LockFileState, removalLock);
     QFETCH(QString, found);
     QFETCH(bool, atRemovalLock);
     const QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QByteArray lockPath = QFile::encodeName(folder.filePath(QStringLiteral("settings.conf.lock")));
     const QByteArray removalPath = lockPath + ".rmlock";
-    QVERIFY(place(lock, lockPath));
-    QVERIFY(place(removalLock, removalPath));
+    QVERIFY(placeLockFileState(lock, lockPath));
+    QVERIFY(placeLockFileState(removalLock, removalPath));
 
     // Root writes any file; the check must see what the user would.
     const FileAccessRestriction restriction;

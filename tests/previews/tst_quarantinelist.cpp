@@ -2,11 +2,15 @@
 
 #include "framework/core/gsettingsbase.h"
 #include "tests/previews/renderchildprocess.h"
+#include "tests/support/fileaccessrestriction.h"
+#include "tests/support/lockfilestates.h"
+#include "tests/support/recordinglogsink.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,9 +86,13 @@ private Q_SLOTS:
     void addWaitsWhileAnotherProcessHoldsTheLock();
     void emptyLockOfAKilledWriterHoldsUpNoAdd_data();
     void emptyLockOfAKilledWriterHoldsUpNoAdd();
-    void lockThatIsNoRegularFileHoldsUpNoAdd_data();
-    void lockThatIsNoRegularFileHoldsUpNoAdd();
+    void lockQtCannotTakeHoldsUpNoAdd_data();
+    void lockQtCannotTakeHoldsUpNoAdd();
     void addWaitsForAHolderThatDoesNotGoOnOnlySoLong();
+    void warningNamesWhatHeldTheWriteUp_data();
+    void warningNamesWhatHeldTheWriteUp();
+    void unchangedPathWaitsForNoLock_data();
+    void unchangedPathWaitsForNoLock();
     void askingTheListWaitsForNoOtherProcessLock();
 
 private:
@@ -317,34 +325,68 @@ void TestQuarantineList::emptyLockOfAKilledWriterHoldsUpNoAdd()
     QCOMPARE(stored().size(), 1);
 }
 
-void TestQuarantineList::lockThatIsNoRegularFileHoldsUpNoAdd_data()
+void TestQuarantineList::lockQtCannotTakeHoldsUpNoAdd_data()
 {
-    QTest::addColumn<bool>("folder"); // else a FIFO
-    QTest::newRow("FIFO, which Qt opens to read its owner") << false;
-    QTest::newRow("folder, which Qt waits for to go") << true;
+    QTest::addColumn<LockFileState>("lock");
+    QTest::addColumn<LockFileState>("removalLock"); // the ".rmlock" beside it
+    QTest::addColumn<QString>("found");
+    QTest::newRow("FIFO, which Qt opens to read its owner") << LockFileState::Fifo << LockFileState::Nothing
+                                                            << QStringLiteral("is a FIFO");
+    QTest::newRow("folder, which Qt waits for to go") << LockFileState::Folder << LockFileState::Nothing
+                                                      << QStringLiteral("is a folder");
+    QTest::newRow("dangling link, which Qt can neither make nor read")
+        << LockFileState::DanglingLink << LockFileState::Nothing << QStringLiteral("is a symbolic link");
+    QTest::newRow("link to a FIFO") << LockFileState::LinkToFifo << LockFileState::Nothing
+                                    << QStringLiteral("is a symbolic link");
+    QTest::newRow("link to /dev/zero, which Qt reads without end")
+        << LockFileState::LinkToZeroDevice << LockFileState::Nothing << QStringLiteral("is a symbolic link");
+    QTest::newRow("stale lock this user cannot write, which Qt retries to clear")
+        << LockFileState::ReadOnlyStaleLock << LockFileState::Nothing
+        << QStringLiteral("is a file this user cannot write");
+    QTest::newRow("FIFO as removal lock of a stale lock") << LockFileState::StaleLock << LockFileState::Fifo
+                                                          << QStringLiteral(".rmlock\" is a FIFO");
+    QTest::newRow("removal lock linked to /dev/zero") << LockFileState::StaleLock << LockFileState::LinkToZeroDevice
+                                                      << QStringLiteral(".rmlock\" is a symbolic link");
+    QTest::newRow("folder as removal lock") << LockFileState::StaleLock << LockFileState::Folder
+                                            << QStringLiteral(".rmlock\" is a folder");
+    QTest::newRow("socket as removal lock") << LockFileState::StaleLock << LockFileState::Socket
+                                            << QStringLiteral(".rmlock\" is a socket");
+    QTest::newRow("dangling link as removal lock") << LockFileState::StaleLock << LockFileState::DanglingLink
+                                                   << QStringLiteral(".rmlock\" is a symbolic link");
 }
 
-// Such a lock never goes: the add waited for ever, and with it the window
-// (a verification froze at its first culprit, a close request was never
-// seen). It goes ahead at once instead, as without a lock, and says why.
-// In a child, which an alarm ends should the add wait.
-void TestQuarantineList::lockThatIsNoRegularFileHoldsUpNoAdd()
+// Qt's lock waits for ever on such a lock, and with the add the window (a
+// verification froze at its first culprit, a close request was never
+// seen). It goes ahead at once instead, as without a lock, says what it
+// found and leaves it as it is. In a child, which an alarm ends should the
+// add wait.
+void TestQuarantineList::lockQtCannotTakeHoldsUpNoAdd()
 {
-    QFETCH(bool, folder);
-    const QByteArray lock = QFile::encodeName(m_ini + QStringLiteral(".quarantine.lock"));
-    QVERIFY(folder ? ::mkdir(lock.constData(), 0700) == 0 : ::mkfifo(lock.constData(), 0600) == 0);
+    QFETCH(LockFileState, lock);
+    QFETCH(LockFileState, removalLock);
+    QFETCH(QString, found);
+    const QByteArray lockPath = QFile::encodeName(m_ini + QStringLiteral(".quarantine.lock"));
+    QVERIFY(placeLockFileState(lock, lockPath));
+    QVERIFY(placeLockFileState(removalLock, lockPath + ".rmlock"));
+    struct stat before{};
+    QVERIFY(::lstat(lockPath.constData(), &before) == 0);
+
     const ChildResult child = runInChild([] {
         ::alarm(20);
+        // Root writes any file; the add must see what the user would.
+        const FileAccessRestriction restriction;
         QuarantineList list;
         const bool added = list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes")));
-        std::fprintf(stderr, "added=%d\n", int(added));
+        std::fprintf(stderr, "added=%d restricted=%d\n", int(added), int(restriction.isActive()));
     });
     QVERIFY2(child.exitedNormally && child.exitCode == 0, child.standardError.constData());
-    QVERIFY2(child.standardError.contains("added=1\n"), child.standardError.constData());
-    QVERIFY2(child.standardError.contains("is no regular file"), child.standardError.constData());
+    QVERIFY2(child.standardError.contains("added=1 restricted=1\n"), child.standardError.constData());
+    QVERIFY2(child.standardError.contains(found.toUtf8() + " and is left as it is"), child.standardError.constData());
     QCOMPARE(stored().size(), 1);
-    struct stat status{};
-    QVERIFY(::lstat(lock.constData(), &status) == 0 && (folder ? S_ISDIR(status.st_mode) : S_ISFIFO(status.st_mode)));
+    struct stat after{};
+    QVERIFY(::lstat(lockPath.constData(), &after) == 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
 }
 
 // A holder stopped by a debugger or hung on a disk never lets go: the add
@@ -368,6 +410,73 @@ void TestQuarantineList::addWaitsForAHolderThatDoesNotGoOnOnlySoLong()
     QVERIFY2(gaveUp, "the add waited as long as the lock was held");
     QVERIFY(added);
     QCOMPARE(stored().size(), 1);
+}
+
+void TestQuarantineList::warningNamesWhatHeldTheWriteUp_data()
+{
+    QTest::addColumn<QByteArray>("lockContents"); // empty: a live holder's own lock
+    QTest::addColumn<QString>("named");
+    QTest::newRow("live holder") << QByteArray()
+                                 << QStringLiteral("names process %1 of \"%2\" on \"%3\", which is running")
+                                        .arg(QCoreApplication::applicationPid())
+                                        .arg(QCoreApplication::applicationName(), QSysInfo::machineHostName());
+    QTest::newRow("lock of 64 KiB without an owner") << QByteArray(64 * 1024, 'x')
+                                                     << QStringLiteral("holds 65536 bytes and names no process");
+}
+
+// The warning used to blame another process's hold also when no process
+// held the lock at all.
+void TestQuarantineList::warningNamesWhatHeldTheWriteUp()
+{
+    QFETCH(QByteArray, lockContents);
+    QFETCH(QString, named);
+    QuarantineList::setStoreLockWait(300);
+    const QString lockPath = m_ini + QStringLiteral(".quarantine.lock");
+    QLockFile held(lockPath);
+    if (lockContents.isEmpty()) {
+        QVERIFY(held.tryLock(0));
+    } else {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly) && lock.write(lockContents) == lockContents.size());
+    }
+
+    const RecordingLogSink log;
+    QuarantineList list;
+    QVERIFY(list.add(entryOf(digestOf("poison"), QStringLiteral("/d/poison.pes"))));
+    const QStringList warnings = log.messages(QStringLiteral("QuarantineList"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QLatin1Char('"') + lockPath + QLatin1String("\" ") + named), qPrintable(warnings.first()));
+    QVERIFY2(warnings.first().contains(QLatin1String("for 300 ms")), qPrintable(warnings.first()));
+}
+
+void TestQuarantineList::unchangedPathWaitsForNoLock_data()
+{
+    QTest::addColumn<QByteArray>("digest");
+    QTest::newRow("same path") << digestOf("design");
+    QTest::newRow("digest not quarantined") << digestOf("other");
+}
+
+// A preview worker records the path of each quarantined design it is asked
+// for: while another process held the lock, it waited up to 30 s for a
+// write that had nothing to change.
+void TestQuarantineList::unchangedPathWaitsForNoLock()
+{
+    QFETCH(QByteArray, digest);
+    QVERIFY(QuarantineList().add(entryOf(digestOf("design"), QStringLiteral("/old/rose.pes"))));
+    QLockFile held(m_ini + QStringLiteral(".quarantine.lock"));
+    QVERIFY(held.tryLock(0));
+
+    CountingList list;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        list.updatePath(digest, QStringLiteral("/old/rose.pes"));
+        done = true;
+    });
+    const bool answered = becomesTrue(done, 5000);
+    held.unlock();
+    worker.join();
+    QVERIFY2(answered, "the update waited for the lock");
+    QCOMPARE(list.writes, 0);
 }
 
 // While an add waits for another process's lock, the preview workers ask

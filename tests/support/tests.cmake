@@ -23,6 +23,7 @@ add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/fifotrap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fileaccessrestriction.cpp
   ${CMAKE_CURRENT_LIST_DIR}/localerun.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/lockfilestates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loopbackhttpserver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/openedlinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/openedurls.cpp

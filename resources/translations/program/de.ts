@@ -558,11 +558,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 Das Programm lässt sie unverändert und arbeitet mit den Standardeinstellungen und dem Standard-Datenordner; Änderungen an den Einstellungen gehen beim Beenden verloren. Verschieben Sie diese Datei an einen anderen Ort, damit Ihre Einstellungen wieder gelesen und gespeichert werden.</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>Die Sperrdatei der Einstellungen ist keine reguläre Datei:
+        <translation>Eine Sperrdatei der Einstellungen ist keine reguläre Datei, die Sie schreiben können:
 %1
 
 Das Programm lässt sie unverändert und arbeitet mit den Standardeinstellungen und dem Standard-Datenordner; Änderungen an den Einstellungen gehen beim Beenden verloren. Verschieben Sie diese Datei an einen anderen Ort, damit Ihre Einstellungen wieder gelesen und gespeichert werden.</translation>

@@ -558,11 +558,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Mueva ese archivo a otro lugar para que su configuración se vuelva a leer y guardar.</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>El archivo de bloqueo de la configuración no es un archivo normal:
+        <translation>Un archivo de bloqueo de la configuración no es un archivo normal en el que usted pueda escribir:
 %1
 
 El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Mueva ese archivo a otro lugar para que su configuración se vuelva a leer y guardar.</translation>

@@ -558,11 +558,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 Le programme le laisse tel quel et fonctionne avec les paramètres par défaut et le dossier de données par défaut ; les modifications des paramètres sont perdues à sa fermeture. Déplacez ce fichier ailleurs pour que vos paramètres soient de nouveau lus et conservés.</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>Le fichier de verrou des paramètres n&apos;est pas un fichier ordinaire :
+        <translation>Un fichier de verrou des paramètres n&apos;est pas un fichier ordinaire dans lequel vous pouvez écrire :
 %1
 
 Le programme le laisse tel quel et fonctionne avec les paramètres par défaut et le dossier de données par défaut ; les modifications des paramètres sont perdues à sa fermeture. Déplacez ce fichier ailleurs pour que vos paramètres soient de nouveau lus et conservés.</translation>

@@ -558,11 +558,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 Il programma lo lascia com&apos;è e funziona con le impostazioni predefinite e la cartella dati predefinita; le modifiche alle impostazioni vanno perse alla chiusura. Sposta quel file altrove perché le impostazioni vengano di nuovo lette e conservate.</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>Il file di blocco delle impostazioni non è un file normale:
+        <translation>Un file di blocco delle impostazioni non è un file normale in cui è possibile scrivere:
 %1
 
 Il programma lo lascia com&apos;è e funziona con le impostazioni predefinite e la cartella dati predefinita; le modifiche alle impostazioni vanno perse alla chiusura. Sposta quel file altrove perché le impostazioni vengano di nuovo lette e conservate.</translation>

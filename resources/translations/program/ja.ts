@@ -543,11 +543,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 プログラムはこのファイルに手を加えず、既定の設定と既定のデータフォルダーで動作します。設定の変更は終了時に失われます。設定が再び読み込まれ保存されるようにするには、このファイルを別の場所へ移動してください。</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>設定のロックファイルが通常のファイルではありません:
+        <translation>設定のロックファイルが、書き込みできる通常のファイルではありません:
 %1
 
 プログラムはこのファイルに手を加えず、既定の設定と既定のデータフォルダーで動作します。設定の変更は終了時に失われます。設定が再び読み込まれ保存されるようにするには、このファイルを別の場所へ移動してください。</translation>

@@ -558,11 +558,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 Het programma laat het zoals het is en werkt met de standaardinstellingen en de standaardgegevensmap; wijzigingen in de instellingen gaan verloren wanneer het wordt afgesloten. Verplaats dat bestand naar een andere plek om uw instellingen weer te laten lezen en bewaren.</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>Het vergrendelingsbestand van de instellingen is geen gewoon bestand:
+        <translation>Een vergrendelingsbestand van de instellingen is geen gewoon bestand waarin u kunt schrijven:
 %1
 
 Het programma laat het zoals het is en werkt met de standaardinstellingen en de standaardgegevensmap; wijzigingen in de instellingen gaan verloren wanneer het wordt afgesloten. Verplaats dat bestand naar een andere plek om uw instellingen weer te laten lezen en bewaren.</translation>

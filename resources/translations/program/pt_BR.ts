@@ -558,11 +558,11 @@ The program leaves it as it is and runs with the default settings and the defaul
 O programa o deixa como está e funciona com as configurações padrão e a pasta de dados padrão; as alterações nas configurações são perdidas ao fechá-lo. Mova esse arquivo para outro lugar para que suas configurações voltem a ser lidas e mantidas.</translation>
     </message>
     <message>
-        <source>The lock file of the settings is not a regular file:
+        <source>A lock file of the settings is not a regular file that you can write:
 %1
 
 The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Move that file away to have your settings read and kept again.</source>
-        <translation>O arquivo de bloqueio das configurações não é um arquivo comum:
+        <translation>Um arquivo de bloqueio das configurações não é um arquivo comum em que você possa gravar:
 %1
 
 O programa o deixa como está e funciona com as configurações padrão e a pasta de dados padrão; as alterações nas configurações são perdidas ao fechá-lo. Mova esse arquivo para outro lugar para que suas configurações voltem a ser lidas e mantidas.</translation>
