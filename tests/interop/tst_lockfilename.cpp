@@ -1,21 +1,13 @@
 #include "interop/lockfilename.h"
 
 #include "tests/support/fileaccessrestriction.h"
+#include "tests/support/placed.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
-
-// What a test puts at a name in its folder.
-enum class Placed { Nothing, EmptyFile, OwnedLock, ReadOnlyFile, Fifo, Folder, Socket, DanglingLink, LinkToItself,
-                    LinkToFile, LinkToFifo, LinkToZeroDevice };
-Q_DECLARE_METATYPE(Placed)
 
 class TestLockFileName : public QObject
 {
@@ -27,54 +19,6 @@ private slots:
 
 private:
 };
-
-namespace {
-
-// Puts `what` at `path`; a link points at "<path>.target".
-bool place(Placed what, const QByteArray &path)
-{
-    const QByteArray target = path + ".target";
-    switch (what) {
-    case Placed::Nothing:
-        return true;
-    case Placed::EmptyFile:
-        return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly);
-    case Placed::OwnedLock: {
-        QFile lock(QFile::decodeName(path));
-        return lock.open(QIODevice::WriteOnly) && lock.write("4242\nprogram\nhost\n") > 0;
-    }
-    case Placed::ReadOnlyFile:
-        return QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly) && ::chmod(path.constData(), 0444) == 0;
-    case Placed::Fifo:
-        return ::mkfifo(path.constData(), 0600) == 0;
-    case Placed::Folder:
-        return ::mkdir(path.constData(), 0700) == 0;
-    case Placed::Socket: {
-        // Closed with the process: the socket file is what counts.
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        if (size_t(path.size()) >= sizeof address.sun_path)
-            return false;
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()) + 1);
-        return ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-    }
-    case Placed::DanglingLink:
-        return ::symlink(target.constData(), path.constData()) == 0;
-    case Placed::LinkToItself:
-        return ::symlink(path.constData(), path.constData()) == 0;
-    case Placed::LinkToFile:
-        return QFile(QFile::decodeName(target)).open(QIODevice::WriteOnly)
-            && ::symlink(target.constData(), path.constData()) == 0;
-    case Placed::LinkToFifo:
-        return ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), path.constData()) == 0;
-    case Placed::LinkToZeroDevice:
-        return ::symlink("/dev/zero", path.constData()) == 0;
-    }
-    return false;
-}
-
-} // namespace
 
 void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear_data()
 {
