@@ -32,6 +32,9 @@
 namespace {
 
 const char ApplicationName[] = "hemloomZidididaz";
+// The render helper's exit when it cannot take its lock: 0 is a name served
+// by another helper, 3 a render the watchdog ended.
+constexpr int RenderHelperLockObstructedExitCode = 2;
 // The program's client id at the analytics service.
 const QString AnalyticsClient = QStringLiteral("40261847");
 
@@ -151,8 +154,16 @@ int runRenderHelper(int &argc, char **argv, const RenderServerSetup &setup)
     RenderServer server(settings.previewFilePath(QByteArray()), logFilePath);
     if (setup)
         setup(server);
-    if (!server.listen(pipeName))
+    switch (server.listen(pipeName)) {
+    case RenderServer::ListenResult::Listening:
+        break;
+    case RenderServer::ListenResult::LockObstructed:
+        // Unlike a name another helper serves, nobody can serve this one.
+        return RenderHelperLockObstructedExitCode;
+    case RenderServer::ListenResult::NameTaken:
+    case RenderServer::ListenResult::Failed:
         return 0;
+    }
     QObject::connect(&server, &RenderServer::exitRequested, &application, &QCoreApplication::exit);
     return application.exec();
 }

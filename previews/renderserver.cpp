@@ -1,5 +1,7 @@
 #include "previews/renderserver.h"
 
+#include "framework/core/glogstream.h"
+#include "interop/lockfilename.h"
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
 #include "interop/previewfiles.h"
@@ -133,14 +135,25 @@ bool RenderServer::isValidPipeName(const QString &name)
     return Interop::isValidRenderSocketName(name.toStdString());
 }
 
-bool RenderServer::listen(const QString &pipeName)
+RenderServer::ListenResult RenderServer::listen(const QString &pipeName)
 {
     const std::string name = pipeName.toStdString();
-    const QString lockPath = QString::fromStdString(Interop::renderLockFilePath(name));
+    const std::string lockFile = Interop::renderLockFilePath(name);
+    const QString lockPath = QString::fromStdString(lockFile);
     const QString socketPath = QString::fromStdString(Interop::renderSocketPath(name));
     if (lockPath.isEmpty() || socketPath.isEmpty()) {
         log(QStringLiteral("listen failed: %1").arg(QStringLiteral("no private socket folder for the name")));
-        return false;
+        return ListenResult::Failed;
+    }
+
+    // Qt's lock would wait for ever on such a lock or on its ".rmlock"
+    // (blocked on a FIFO, reading /dev/zero), before the helper catches
+    // any signal: the helper says why and ends, and leaves the file as it is.
+    if (const std::optional<Interop::LockObstacle> obstacle = Interop::findLockObstacle(lockFile)) {
+        const std::string reason = obstacle->describe();
+        log(QStringLiteral("cannot take the lock: %1").arg(QString::fromStdString(reason)));
+        gWarning("RenderServer") << "cannot take the lock:" << reason.c_str();
+        return ListenResult::LockObstructed;
     }
 
     // A lock with a live owner is never taken over (stale time 0), so one
@@ -150,7 +163,7 @@ bool RenderServer::listen(const QString &pipeName)
     m_lockFile->setStaleLockTime(0);
     if (!m_lockFile->tryLock(0)) {
         m_lockFile.reset();
-        return false;
+        return ListenResult::NameTaken;
     }
 
     // Holding the lock, no other helper serves this name: a socket file left
@@ -160,7 +173,7 @@ bool RenderServer::listen(const QString &pipeName)
     if (!m_server->listen(socketPath)) {
         log(QStringLiteral("listen failed: %1").arg(m_server->errorString()));
         m_lockFile.reset();
-        return false;
+        return ListenResult::Failed;
     }
 
     struct stat socketFile{};
@@ -179,7 +192,7 @@ bool RenderServer::listen(const QString &pipeName)
                 .arg(m_shutdownWatch ? m_shutdownWatch->errorCode() : 0));
     m_idleTimer.start(idleLimitMs);
     m_stallTimer.start(qBound(10, std::min({requestSilenceLimitMs, requestTimeLimitMs, replyWriteLimitMs}) / 4, 1000));
-    return true;
+    return ListenResult::Listening;
 }
 
 bool RenderServer::createShutdownWatch()

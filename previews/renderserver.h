@@ -74,10 +74,16 @@ public:
     // The default name, or the default name, "-" and ASCII letters or digits.
     static bool isValidPipeName(const QString &name);
 
+    enum class ListenResult {
+        Listening,
+        NameTaken, // another helper holds the name: nothing logged
+        LockObstructed, // something Qt's lock cannot take or clear stands at the lock (logged and warned)
+        Failed, // logged
+    };
+
     // Takes the name's lock file and listens on its socket in the user's
-    // private socket folder. False when another helper holds the name
-    // (silently) or listening fails (logged).
-    bool listen(const QString &pipeName);
+    // private socket folder.
+    ListenResult listen(const QString &pipeName);
     // Stops taking connections, releases the name and asks for exit code 0.
     void stop();
     void onShutdownRequested();

@@ -29,12 +29,21 @@ std::uint8_t multiplied(std::uint8_t colour, std::uint8_t alpha)
     return std::uint8_t((unsigned(colour) * alpha + 127) / 255);
 }
 
+// The fixed message of an incomplete reply, with what it is about.
+std::string messageOf(const HelperReply &reply)
+{
+    std::string text = reply.message;
+    if (!reply.detail.empty())
+        text += ": " + reply.detail;
+    return text;
+}
+
 // Why the helper gave no preview, in words for the user: for the design,
 // the reasons the program's own tiles give; else what failed on the way.
 std::string describeFailure(const HelperReply &reply)
 {
     if (!reply.complete) {
-        std::string text = reply.message;
+        std::string text = messageOf(reply);
         if (reply.errorCode != 0)
             text += std::string(" (") + std::strerror(int(reply.errorCode)) + ")";
         return text;
@@ -125,7 +134,7 @@ Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied
     if (failure)
         *failure = describeFailure(reply);
     if (!reply.complete) {
-        debugLog("render helper: %s (status %u, error %lu)", reply.message, unsigned(reply.status),
+        debugLog("render helper: %s (status %u, error %lu)", messageOf(reply).c_str(), unsigned(reply.status),
                  static_cast<unsigned long>(reply.errorCode));
         return nullptr;
     }

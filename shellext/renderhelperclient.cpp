@@ -1,5 +1,6 @@
 #include "shellext/renderhelperclient.h"
 
+#include "interop/lockfilename.h"
 #include "interop/md5.h"
 #include "interop/previewfiles.h"
 #include "interop/regularfile.h"
@@ -37,6 +38,7 @@ constexpr int retrySleepMilliseconds = 50;
 constexpr int busyWaitMilliseconds = 1000;
 constexpr int exitGraceMilliseconds = 500;
 
+constexpr char obstructedLockMessage[] = "the render helper cannot take its lock";
 constexpr char sandboxedMessage[] =
     "host is sandboxed (low integrity or AppContainer); is the HKLM DisableLowILProcessIsolation value missing?";
 
@@ -277,6 +279,22 @@ HelperReply failure(const char *message, std::uint32_t errorCode = 0)
     return reply;
 }
 
+// The failure of a request whose helper could not serve: a helper that
+// finds its lock or the ".rmlock" beside it taken by something Qt's lock
+// can neither take nor clear ends at once, and so would every other.
+std::optional<HelperReply> obstructedLock(const std::string &socketName)
+{
+    const std::string lockPath = Interop::renderLockFilePath(socketName);
+    if (lockPath.empty())
+        return std::nullopt;
+    const std::optional<Interop::LockObstacle> obstacle = Interop::findLockObstacle(lockPath);
+    if (!obstacle)
+        return std::nullopt;
+    HelperReply reply = failure(obstructedLockMessage);
+    reply.detail = obstacle->describe();
+    return reply;
+}
+
 bool isTrusted(const TokenIdentity &server, const TokenIdentity &own)
 {
     return !server.sid.empty() && server.sid == own.sid && !server.appContainer
@@ -386,12 +404,19 @@ HelperReply requestRenderFromHelper(const std::string &helperPath, const std::st
             continue;
         }
         if (!helper) {
+            // No process is started only to end at once.
+            if (std::optional<HelperReply> obstructed = obstructedLock(socketName))
+                return *obstructed;
             int startError = 0;
             const pid_t pid = startRenderHelper(helperPath, socketName, deadline, startError);
             if (pid < 0)
                 return failure("could not start the render helper", std::uint32_t(startError));
             helper.emplace(pid);
         } else if (!helperExited && helper->ended()) {
+            // Without an obstacle it may have found the name served by a
+            // helper started at the same time, which gets a moment to listen.
+            if (std::optional<HelperReply> obstructed = obstructedLock(socketName))
+                return *obstructed;
             helperExited = true;
             deadline = std::min(deadline, nowMilliseconds() + exitGraceMilliseconds);
         }

@@ -55,7 +55,8 @@ struct RequestLimits
 
 // What came back from the helper. Incomplete replies carry one of the fixed
 // messages, and an errno value after "cannot open the render helper's pipe"
-// and "could not start the render helper". A complete reply carries the PNG
+// and "could not start the render helper", or the obstacle in words after
+// "the render helper cannot take its lock". A complete reply carries the PNG
 // when its status is ok, and why when it is failed and the helper said so.
 struct HelperReply
 {
@@ -64,6 +65,7 @@ struct HelperReply
     std::vector<std::uint8_t> png;
     std::optional<Interop::RenderFailure> failure;
     const char *message = "";
+    std::string detail; // what the message is about, when known
     std::uint32_t errorCode = 0;
 };
 
@@ -71,7 +73,9 @@ struct HelperReply
 // reply, starting the helper at `helperPath` once when nobody serves the
 // name (detached: it never becomes a child of this process, and its
 // standard streams are /dev/null). Refuses a peer that is not this user, and
-// every reply that breaks the protocol's limits.
+// every reply that breaks the protocol's limits. A lock that no helper can
+// take (Interop::findLockObstacle) fails the request at once, before a
+// helper is started or once the helper started has ended.
 HelperReply requestRenderFromHelper(const std::string &helperPath, const std::string &socketName,
                                     const StreamData &streamData, const RequestLimits &limits);
 

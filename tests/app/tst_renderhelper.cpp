@@ -6,6 +6,7 @@
 #include "previews/renderserver.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/otheruserconnection.h"
+#include "tests/support/lockfilestates.h"
 #include "tests/support/privateprogramrun.h"
 #include "tests/support/renderclient.h"
 #include "tests/support/temporarytree.h"
@@ -15,12 +16,16 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <linux/capability.h>
+
 #include <csignal>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -75,6 +80,21 @@ bool sendAll(int fd, const QByteArray &bytes)
     return true;
 }
 
+// A child that runs as root, but without the power to override file
+// permissions, exits with this code when it cannot drop that power.
+constexpr int capabilitiesKeptExitCode = 125;
+
+// What stands at a name: type, inode and size, so that a test sees it was
+// left as it was.
+QByteArray identityAt(const QByteArray &path)
+{
+    struct stat status{};
+    if (::lstat(path.constData(), &status) != 0)
+        return "nothing";
+    return QByteArray::number(status.st_mode) + ' ' + QByteArray::number(status.st_ino) + ' '
+         + QByteArray::number(qint64(status.st_size));
+}
+
 } // namespace
 
 class TestRenderHelper : public QObject
@@ -96,6 +116,8 @@ private slots:
     void refusedPipeNames();
     void hangingRenderIsQuarantinedAndNextHelperTakesOver();
     void emptyLockOfAKilledHelperHoldsUpNoNextOne();
+    void lockQtWouldWaitOnEndsTheHelperWithItsReason_data();
+    void lockQtWouldWaitOnEndsTheHelperWithItsReason();
     void clientOfAnotherUserIsRefused();
     void manyLargeSlowRequestsStayWithinTheBound();
     void halfClosedClientGetsItsAnswer();
@@ -107,7 +129,8 @@ private slots:
     void interactiveStartShowsItsWindow();
 
 private:
-    std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments);
+    std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments,
+                                    const std::function<void()> &childModifier = {});
     std::unique_ptr<QProcess> startHelper(const QString &program = QStringLiteral(HLM_PROGRAM_PATH));
     QString socketPath() const;
     QString previewsFolder() const { return m_tree->path("appdata/previews"); }
@@ -147,9 +170,12 @@ void TestRenderHelper::cleanup()
     m_tree.reset();
 }
 
-std::unique_ptr<QProcess> TestRenderHelper::start(const QString &program, const QStringList &arguments)
+std::unique_ptr<QProcess> TestRenderHelper::start(const QString &program, const QStringList &arguments,
+                                                  const std::function<void()> &childModifier)
 {
     auto process = std::make_unique<QProcess>();
+    if (childModifier)
+        process->setChildProcessModifier(childModifier);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tree->path("run"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tree->path("config"));
@@ -355,6 +381,76 @@ void TestRenderHelper::emptyLockOfAKilledHelperHoldsUpNoNextOne()
         RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")));
     QCOMPARE(replyStatus(reply), 0);
     endWith(*helper, SIGTERM);
+}
+
+void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason_data()
+{
+    QTest::addColumn<LockFileState>("lock");
+    QTest::addColumn<LockFileState>("removalLock");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<bool>("atRemovalLock");
+
+    // Qt reads the owner of an existing lock with a plain open.
+    QTest::newRow("FIFO as lock") << LockFileState::Fifo << LockFileState::Nothing << "a FIFO" << false;
+    QTest::newRow("lock linked to a FIFO") << LockFileState::LinkToFifo << LockFileState::Nothing << "a symbolic link" << false;
+    QTest::newRow("lock linked to /dev/zero") << LockFileState::LinkToZeroDevice << LockFileState::Nothing << "a symbolic link"
+                                              << false;
+    QTest::newRow("dangling link as lock") << LockFileState::DanglingLink << LockFileState::Nothing << "a symbolic link" << false;
+    QTest::newRow("folder as lock") << LockFileState::Folder << LockFileState::Nothing << "a folder" << false;
+    QTest::newRow("lock that cannot be written") << LockFileState::ReadOnlyStaleLock << LockFileState::Nothing
+                                                 << "a file this user cannot write" << false;
+    // A stale lock is removed under the ".rmlock", which Qt takes without a
+    // time limit.
+    QTest::newRow("FIFO as removal lock") << LockFileState::StaleLock << LockFileState::Fifo << "a FIFO" << true;
+    QTest::newRow("removal lock linked to /dev/zero") << LockFileState::StaleLock << LockFileState::LinkToZeroDevice
+                                                      << "a symbolic link" << true;
+    QTest::newRow("folder as removal lock") << LockFileState::StaleLock << LockFileState::Folder << "a folder" << true;
+    QTest::newRow("socket as removal lock") << LockFileState::StaleLock << LockFileState::Socket << "a socket" << true;
+    QTest::newRow("dangling link as removal lock") << LockFileState::StaleLock << LockFileState::DanglingLink << "a symbolic link"
+                                                   << true;
+}
+
+// Qt's lock waited for ever on these, before the helper caught any signal:
+// every thumbnail request left a helper behind that SIGTERM did not end.
+void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason()
+{
+    QFETCH(LockFileState, lock);
+    QFETCH(LockFileState, removalLock);
+    QFETCH(QString, found);
+    QFETCH(bool, atRemovalLock);
+    const QByteArray lockPath = QFile::encodeName(
+        QString::fromStdString(Interop::renderLockFilePath(m_pipeName.toStdString())));
+    const QByteArray removalPath = lockPath + ".rmlock";
+    QVERIFY(placeLockFileState(lock, lockPath));
+    QVERIFY(placeLockFileState(removalLock, removalPath));
+    const QByteArray lockBefore = identityAt(lockPath);
+    const QByteArray removalBefore = identityAt(removalPath);
+
+    // Root writes any file: the helper runs without that power, as a user would.
+    const bool asRoot = ::geteuid() == 0;
+    auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName}, [asRoot] {
+        if (!asRoot)
+            return;
+        for (const int capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            if (::prctl(PR_CAPBSET_DROP, capability, 0, 0, 0) != 0)
+                ::_exit(capabilitiesKeptExitCode);
+    });
+    // Bounded: a helper that waits is ended with the process object.
+    QVERIFY(helper->waitForFinished(10000));
+    if (helper->exitCode() == capabilitiesKeptExitCode)
+        QSKIP("the capabilities that let root write any file cannot be dropped here");
+    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper->exitCode(), 2);
+
+    const QString reason =
+        QLatin1Char('"') + QFile::decodeName(atRemovalLock ? removalPath : lockPath) + QStringLiteral("\" is ") + found;
+    const QString standardError = QString::fromUtf8(helper->readAllStandardError());
+    QVERIFY2(standardError.contains(QStringLiteral("cannot take the lock: ") + reason), qPrintable(standardError));
+    QVERIFY2(logText().contains(QStringLiteral("cannot take the lock: ") + reason), qPrintable(logText()));
+    QVERIFY(!logText().contains(QLatin1String("start pid=")));
+    QCOMPARE(identityAt(lockPath), lockBefore);
+    QCOMPARE(identityAt(removalPath), removalBefore);
+    QVERIFY(!QFile::exists(socketPath()));
 }
 
 void TestRenderHelper::clientOfAnotherUserIsRefused()

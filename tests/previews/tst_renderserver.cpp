@@ -303,7 +303,7 @@ std::unique_ptr<RenderServer> TestRenderServer::makeServer(const QString &logNam
 
 bool TestRenderServer::listen(RenderServer &server)
 {
-    return server.listen(m_pipeName);
+    return server.listen(m_pipeName) == RenderServer::ListenResult::Listening;
 }
 
 QString TestRenderServer::socketPath() const
@@ -938,7 +938,7 @@ void TestRenderServer::unreachableServerEndsOnceIdle()
         client.send(RenderClient::request(QStringLiteral("ok.pes"), "x"));
         QTRY_VERIFY(client.closed());
         QCOMPARE(client.status(), 0);
-        QVERIFY(!makeServer(QStringLiteral("third.log"))->listen(m_pipeName));
+        QCOMPARE(makeServer(QStringLiteral("third.log"))->listen(m_pipeName), RenderServer::ListenResult::NameTaken);
     }
 }
 

@@ -2,10 +2,12 @@
 #include "interop/rendersocket.h"
 #include "previews/previewrender.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/lockfilestates.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -49,6 +51,18 @@ pid_t serverOf(const std::string &socketPath)
     return ok ? credentials.pid : 0;
 }
 
+// The processes running `program`: the helpers of one installation. A
+// zombie has no program any more.
+QList<pid_t> processesOf(const QString &program)
+{
+    QList<pid_t> found;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
+        if (pid.toInt() > 0 && QFile::symLinkTarget("/proc/" + pid + "/exe") == program)
+            found.append(pid_t(pid.toInt()));
+    }
+    return found;
+}
+
 } // namespace
 
 class TestRealRenderHelper : public QObject
@@ -64,6 +78,8 @@ private Q_SLOTS:
     void thumbnailerSaysWhyThereIsNone_data();
     void thumbnailerSaysWhyThereIsNone();
     void sandboxedThumbnailerLeavesNoHelperBehind();
+    void thumbnailerNamesALockNoHelperCanTake_data();
+    void thumbnailerNamesALockNoHelperCanTake();
 
 private:
     int run(const QString &program, const QStringList &arguments, const QString &runtimeFolder, QByteArray *output);
@@ -336,14 +352,6 @@ void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
     install("sandboxed");
     QDir root(m_root.path());
     const QString program = root.filePath("sandboxed/hemloomZidididaz");
-    const auto helpersRunning = [&program] {
-        int count = 0;
-        for (const QString &pid : QDir("/proc").entryList(QDir::Dirs)) {
-            if (pid.toInt() > 0 && QFile::symLinkTarget("/proc/" + pid + "/exe") == program)
-                ++count;
-        }
-        return count;
-    };
 
     using DesignSamples::Move;
     for (int run = 0; run < 3; ++run) {
@@ -364,7 +372,51 @@ void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
         QCOMPARE(QImage(thumbnail).width(), 128);
     }
     QVERIFY(!QFile::exists(root.filePath("hidden-runtime")));
-    QTRY_COMPARE_WITH_TIMEOUT(helpersRunning(), 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(program).isEmpty(), 20000);
+}
+
+void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake_data()
+{
+    QTest::addColumn<LockFileState>("lock");
+    QTest::addColumn<LockFileState>("removalLock");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO as lock") << LockFileState::Fifo << LockFileState::Nothing << "%1\" is a FIFO";
+    QTest::newRow("removal lock linked to /dev/zero") << LockFileState::StaleLock << LockFileState::LinkToZeroDevice
+                                                      << "%1.rmlock\" is a symbolic link";
+}
+
+// Each request used to wait out the 5 s of connecting and leave its helper
+// waiting on the lock for ever.
+void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake()
+{
+    QFETCH(LockFileState, lock);
+    QFETCH(LockFileState, removalLock);
+    QFETCH(QString, reason);
+    // An installation of its own: its socket, lock and helpers are this test's.
+    install("oddlock");
+    QDir root(m_root.path());
+    const QString program = root.filePath("oddlock/hemloomZidididaz");
+    const auto endHelpers = qScopeGuard([&program] {
+        for (const pid_t helper : processesOf(program))
+            ::kill(helper, SIGKILL);
+    });
+    const QString lockPath =
+        QString::fromStdString(Interop::renderLockFilePath(Interop::renderSocketName(program.toStdString())));
+    QVERIFY(placeLockFileState(lock, QFile::encodeName(lockPath)));
+    QVERIFY(placeLockFileState(removalLock, QFile::encodeName(lockPath + ".rmlock")));
+    const auto removeOddFiles = qScopeGuard([&lockPath] {
+        QFile::remove(lockPath);
+        QFile::remove(lockPath + ".rmlock");
+    });
+    const QString designPath = root.filePath("oddlock.pes");
+    QVERIFY(writeFile(designPath, "#PES0001 behind an odd lock"));
+
+    QByteArray error;
+    QCOMPARE(runThumbnailer("oddlock", {designPath, root.filePath("oddlock.png"), "128"}, m_runtimeFolder, &error), 1);
+    const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + designPath
+                           + ": the render helper cannot take its lock: \"" + reason.arg(lockPath) + "\n";
+    QVERIFY2(QString::fromUtf8(error).contains(expected), error.constData());
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(program).isEmpty(), 5000);
 }
 
 QTEST_GUILESS_MAIN(TestRealRenderHelper)

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void nameOverTheLimitIsNotSent();
     void helperThatCannotStart();
     void helperThatExitsWithoutServing();
+    void lockNoHelperCanTakeIsNamed_data();
+    void lockNoHelperCanTakeIsNamed();
     void sandboxedHostStartsNothing();
     void serverOfAnotherUserGetsNothing();
 
@@ -232,6 +235,42 @@ void TestRenderHelperClient::helperThatExitsWithoutServing()
     QCOMPARE(QString::fromUtf8(answer.message), QString("render helper exited without serving"));
     QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
     QCOMPARE(errno, ECHILD);
+}
+
+void TestRenderHelperClient::lockNoHelperCanTakeIsNamed_data()
+{
+    QTest::addColumn<bool>("madeByTheHelper");
+    // No helper is started only to end at once.
+    QTest::newRow("there before a helper starts") << false;
+    // The helper started ends without serving, and the request with it.
+    QTest::newRow("made while the helper starts") << true;
+}
+
+void TestRenderHelperClient::lockNoHelperCanTakeIsNamed()
+{
+    QFETCH(bool, madeByTheHelper);
+    const std::string lockPath = Interop::renderLockFilePath(m_name);
+    QVERIFY(!lockPath.empty());
+    std::string helper = m_helper;
+    const QTemporaryDir helperFolder;
+    if (madeByTheHelper) {
+        helper = QFile::encodeName(helperFolder.filePath("hemloomZidididaz")).toStdString();
+        QFile script(QString::fromStdString(helper));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexec mkfifo '" + QByteArray::fromStdString(lockPath) + "'\n");
+        script.close();
+        QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    } else {
+        QCOMPARE(mkfifo(lockPath.c_str(), 0600), 0);
+    }
+
+    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(helper, m_name, design(), {});
+    QCOMPARE(QString::fromUtf8(answer.message), QString("the render helper cannot take its lock"));
+    QCOMPARE(QString::fromStdString(answer.detail), "\"" + QString::fromStdString(lockPath) + "\" is a FIFO");
+    QCOMPARE(answer.errorCode, 0u);
+    struct stat left{};
+    QVERIFY(lstat(lockPath.c_str(), &left) == 0 && S_ISFIFO(left.st_mode));
+    QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
 }
 
 void TestRenderHelperClient::sandboxedHostStartsNothing()
