@@ -258,8 +258,8 @@ void HemloomApplication::showSettingsKeptApartNotice()
                                   "The program leaves it as it is and runs with the default settings and the "
                                   "default data folder; changes to the settings are lost when it ends. Move that "
                                   "file away to have your settings read and kept again.");
-    showPlainTextMessageBox(MessageBoxKind::Warning, tr("Your settings cannot be read or kept this time."),
-                            told.arg(QDir::toNativeSeparators(file)));
+    showMessageBox(MessageBoxKind::Warning, tr("Your settings cannot be read or kept this time."),
+                   told.arg(QDir::toNativeSeparators(file)));
 }
 
 void HemloomApplication::askStatisticsConsentOnFirstStart()

@@ -600,12 +600,11 @@ void MainWindow::confirmAndFinishScan()
     for (QString &path : paths)
         path = QDir::toNativeSeparators(path);
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Question);
-    // Plain text: the list holds names found on disk.
-    setMessageBoxPlainTexts(*box, tr("%n file(s) are no longer accessible.", nullptr, int(missing)),
-                            tr("%1\n\nRemove them from your hemloomZidididaz library? This will also remove "
-                               "tags, notes, and favorites for these files.",
-                               nullptr, int(missing))
-                                .arg(messageBoxList(paths)));
+    setMessageBoxTexts(*box, tr("%n file(s) are no longer accessible.", nullptr, int(missing)),
+                       tr("%1\n\nRemove them from your hemloomZidididaz library? This will also remove "
+                          "tags, notes, and favorites for these files.",
+                          nullptr, int(missing))
+                           .arg(messageBoxList(paths)));
     m_controller->finishScan(execMessageBox(*box) == QMessageBox::Yes);
 }
 
@@ -630,8 +629,8 @@ void MainWindow::relocateFolder(const QString &oldFolder, const QString &newFold
     }
     for (const QString &folder : m_project->smartFolders()) {
         if (folder == newFolder || isInsideFolder(newFolder, folder)) {
-            showPlainTextMessageBox(MessageBoxKind::Information,
-                                    tr("'%1' is already in your library").arg(folderDisplayName(newFolder)), QString());
+            showMessageBox(MessageBoxKind::Information,
+                           tr("'%1' is already in your library").arg(folderDisplayName(newFolder)), QString());
             return;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "framework/core/gsettings.h"
 #include "framework/gui/glinkdispatcher.h"
+#include "framework/gui/widgethelpers.h"
 #include "previews/verificationscancontroller.h"
 
 #include <QFileInfo>
@@ -87,7 +88,7 @@ void VerificationDialog::showCulprits(const QStringList &paths)
     m_cancelButton->hide();
     for (const QString &path : paths) {
         auto *item = new QListWidgetItem(QFileInfo(path).fileName(), m_culpritList);
-        item->setToolTip(path);
+        item->setToolTip(plainTextToolTip(path));
         item->setFlags(Qt::ItemIsEnabled);
     }
     m_culpritList->show();

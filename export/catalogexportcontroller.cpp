@@ -159,7 +159,7 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
     if (nothingToDraw > 0)
         counts.append(
             tr("%n design(s) have nothing to draw and were left out of the catalog.", nullptr, nothingToDraw));
-    showPlainTextMessageBox(MessageBoxKind::Warning, counts.join(QLatin1Char('\n')), messageBoxList(names));
+    showMessageBox(MessageBoxKind::Warning, counts.join(QLatin1Char('\n')), messageBoxList(names));
 }
 
 bool CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,

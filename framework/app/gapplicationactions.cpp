@@ -24,8 +24,8 @@ namespace {
 void openWithDesktop(const QUrl &url)
 {
     if (url.isLocalFile() && !QFileInfo(url.toLocalFile()).isFile()) {
-        showPlainTextMessageBox(MessageBoxKind::Warning, GApplication::tr("The document could not be found."),
-                                QDir::toNativeSeparators(url.toLocalFile()));
+        showMessageBox(MessageBoxKind::Warning, GApplication::tr("The document could not be found."),
+                       QDir::toNativeSeparators(url.toLocalFile()));
         return;
     }
     GLinkDispatcher::openWithDesktop(url);

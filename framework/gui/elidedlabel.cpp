@@ -70,6 +70,6 @@ void ElidedLabel::paintEvent(QPaintEvent *event)
     if (simplified != m_lastText) {
         m_lastText = simplified;
         if (!m_explicitToolTip)
-            setToolTip(elided ? wrapToolTipText(text(), 100) : QString());
+            setToolTip(elided ? plainTextToolTip(wrapToolTipText(text(), 100)) : QString());
     }
 }

@@ -5,7 +5,7 @@
 // A one-line label that shortens its text to the width it gets. When the text
 // is cut, its tool tip shows the whole text (refreshed when the text changes),
 // unless a caller set a tool tip of its own. Elide mode Qt::ElideNone makes
-// it a plain QLabel.
+// it a plain QLabel. The tool tip shows the text as written, never as markup.
 class ElidedLabel : public QLabel
 {
     Q_OBJECT

@@ -15,6 +15,8 @@ GProgressDialog::GProgressDialog(const QString &labelText, int minimum, int maxi
 
     m_layout = new QVBoxLayout(this);
     m_label = new QLabel(labelText, this);
+    // The steps name the files they work on: shown as written, never as markup.
+    m_label->setTextFormat(Qt::PlainText);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(minimum, maximum);
     m_progressBar->setTextVisible(false);

@@ -3,6 +3,7 @@
 #include "framework/core/filetools.h"
 #include "framework/core/gsettings.h"
 #include "framework/gui/gaction.h"
+#include "framework/gui/widgethelpers.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ void GRecentFileProvider::refresh()
             // An "&" in a file name is a letter, not a mnemonic.
             action->setText(QString(m_shownNames.at(i)).replace(QLatin1Char('&'), QStringLiteral("&&")));
             action->setData(files.at(i));
-            action->setToolTip(files.at(i));
+            action->setToolTip(plainTextToolTip(files.at(i)));
             action->setVisible(true);
         } else {
             action->setText(QString());

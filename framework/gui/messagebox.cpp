@@ -35,6 +35,26 @@ int kindOfStandardIcon(QMessageBox::Icon icon)
     }
 }
 
+QLabel *informativeLabel(QMessageBox &box)
+{
+    return box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+}
+
+// The box offers no format for its informative text; its label has one.
+void setInformativeTextFormat(QMessageBox &box, Qt::TextFormat format)
+{
+    if (QLabel *informative = informativeLabel(box))
+        informative->setTextFormat(format);
+}
+
+void setTexts(QMessageBox &box, const QString &text, const QString &informativeText, Qt::TextFormat format)
+{
+    box.setTextFormat(format);
+    box.setText(text);
+    box.setInformativeText(informativeText + QLatin1Char('\n'));
+    setInformativeTextFormat(box, format);
+}
+
 } // namespace
 
 QString messageBoxIconPath(int kind)
@@ -77,30 +97,18 @@ std::unique_ptr<QMessageBox> createMessageBox(int kind)
 
 void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &informativeText)
 {
-    box.setText(text);
-    box.setInformativeText(informativeText + QLatin1Char('\n'));
+    setTexts(box, text, informativeText, Qt::PlainText);
 }
 
-void setMessageBoxPlainTexts(QMessageBox &box, const QString &text, const QString &informativeText)
+void setMessageBoxRichTexts(QMessageBox &box, const QString &text, const QString &informativeText)
 {
-    box.setTextFormat(Qt::PlainText);
-    setMessageBoxTexts(box, text, informativeText);
-    // The box offers no format for its informative text; its label has one.
-    if (auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+    setTexts(box, text, informativeText, Qt::RichText);
 }
 
 int showMessageBox(int kind, const QString &text, const QString &informativeText)
 {
     const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
     setMessageBoxTexts(*box, text, informativeText);
-    return execMessageBox(*box);
-}
-
-int showPlainTextMessageBox(int kind, const QString &text, const QString &informativeText)
-{
-    const std::unique_ptr<QMessageBox> box = createMessageBox(kind);
-    setMessageBoxPlainTexts(*box, text, informativeText);
     return execMessageBox(*box);
 }
 
@@ -118,6 +126,12 @@ int execMessageBox(QMessageBox &box)
 {
     if (const int kind = kindOfStandardIcon(box.icon()); kind >= 0)
         setMessageBoxIcon(box, kind);
+    // Qt guesses rich text from a leading tag, which a name can bring
+    // ("<b>tulip</b>.pes"): only a box that asked for rich text gets it.
+    if (box.textFormat() == Qt::AutoText)
+        box.setTextFormat(Qt::PlainText);
+    if (QLabel *informative = informativeLabel(box); informative && informative->textFormat() == Qt::AutoText)
+        informative->setTextFormat(Qt::PlainText);
     // The box's labels would open the links of its texts themselves: any
     // scheme, and a link that nothing opens only leaves a line in the log.
     for (QLabel *label : box.findChildren<QLabel *>()) {
@@ -196,6 +210,6 @@ void reportNotOpened(const QStringList &targets)
     const QString text = targets.size() == 1
         ? QCoreApplication::translate("MessageBox", "No program on this computer is set up to open this:")
         : QCoreApplication::translate("MessageBox", "No program on this computer is set up to open these:");
-    setMessageBoxPlainTexts(*box, text, messageBoxList(targets));
+    setMessageBoxTexts(*box, text, messageBoxList(targets));
     execMessageBox(*box);
 }

@@ -29,15 +29,15 @@ void setMessageBoxIcon(QMessageBox &box, int kind);
 // Yes and No with No as default for a question. Other kinds get no icon and
 // no buttons.
 std::unique_ptr<QMessageBox> createMessageBox(int kind);
-// Sets the text and the informative text (with its line feed).
+// Sets the text and the informative text (with its line feed), both shown
+// as written: names of designs, folders and tags come from anyone, and a
+// "<" in one must never turn into markup or a link.
 void setMessageBoxTexts(QMessageBox &box, const QString &text, const QString &informativeText);
-// Sets both texts to be shown as written, never read as markup: for texts
-// that carry names chosen by the user or found on disk.
-void setMessageBoxPlainTexts(QMessageBox &box, const QString &text, const QString &informativeText);
+// The same for rich text of our own, for a box that builds its own links:
+// every name inside must be escaped (QString::toHtmlEscaped).
+void setMessageBoxRichTexts(QMessageBox &box, const QString &text, const QString &informativeText);
 // Builds, shows and returns the standard button that closed the box.
 int showMessageBox(int kind, const QString &text, const QString &informativeText);
-// The same with plain texts (see setMessageBoxPlainTexts).
-int showPlainTextMessageBox(int kind, const QString &text, const QString &informativeText);
 int messageBoxCritical(const QString &text, const QString &informativeText);
 int messageBoxWarning(const QString &text, const QString &informativeText);
 int messageBoxInformation(const QString &text, const QString &informativeText);
@@ -52,8 +52,9 @@ void setMessageBoxDetailedText(QMessageBox &box, const QString &text);
 // Shows the box (through the presenter) and returns its result. A box built
 // with one of QMessageBox's standard icons gets the framework's icon of that
 // kind instead, so that it follows the colour scheme like every other icon.
-// Links in its texts open as every link of the program does
-// (GLinkDispatcher).
+// Texts that were not declared rich text (Qt::RichText) are shown as plain
+// text, also in a box built by hand. Links in rich texts open as every link
+// of the program does (GLinkDispatcher).
 int execMessageBox(QMessageBox &box);
 // The lines one per line, at most `shown` of them, then "and N more" on a
 // line of its own for the rest: for boxes that name what they are about.

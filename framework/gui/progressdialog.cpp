@@ -30,6 +30,7 @@ ProgressDialog::ProgressDialog(QWidget *parent)
     setModal(true);
     // The close button cancels here, as Escape does.
     setWindowFlag(Qt::WindowCloseButtonHint, true);
+    m_headingLabel->setTextFormat(Qt::PlainText);
     progressLayout()->insertWidget(0, m_headingLabel);
     progressLayout()->setAlignment(label(), {});
 

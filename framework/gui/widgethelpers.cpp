@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSlider>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <cmath>
@@ -212,4 +213,11 @@ QString wrapToolTipText(const QString &text, int maxLength)
         }
     }
     return result;
+}
+
+QString plainTextToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }

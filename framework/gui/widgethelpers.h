@@ -49,3 +49,8 @@ QFont scaleFont(QWidget *widget, qreal factor);
 // Breaks text into lines of about maxLength characters at blanks; shorter
 // texts are returned as they are.
 QString wrapToolTipText(const QString &text, int maxLength);
+// A tool tip that shows the text as it is. A tool tip is read as rich text
+// when it looks like markup (Qt::mightBeRichText), which a name or a path can
+// ("<b>tulip</b>.pes"): such a text is escaped, lines and blanks kept; any
+// other is returned unchanged.
+QString plainTextToolTip(const QString &text);

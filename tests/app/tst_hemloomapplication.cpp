@@ -18,6 +18,7 @@
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 #include "tracking/consentpage.h"
 #include "tracking/metrics.h"
@@ -194,6 +195,8 @@ private slots:
     void renderRecovery();
     void exceptionsFromHandlers_data();
     void exceptionsFromHandlers();
+    void errorsNamingAFileShowItAsWritten_data();
+    void errorsNamingAFileShowItAsWritten();
     void statisticsConsent_data();
     void statisticsConsent();
     void consentAtFirstStartDecidesWhatIsSent_data();
@@ -531,6 +534,33 @@ void TestHemloomApplication::exceptionsFromHandlers()
     thrower.body = [&delivered] { delivered = true; };
     QCoreApplication::sendEvent(&thrower, &event);
     QVERIFY(delivered);
+}
+
+void TestHemloomApplication::errorsNamingAFileShowItAsWritten_data()
+{
+    QTest::addColumn<bool>("inMessage");
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames()) {
+        QTest::addRow("file of the error, %s", name.row) << false << name.name;
+        QTest::addRow("file in the message, %s", name.row) << true << name.name;
+    }
+}
+
+// An Error's text starts with the file it names: a design named
+// "<a href=...>rose.pes" showed as a link to another address.
+void TestHemloomApplication::errorsNamingAFileShowItAsWritten()
+{
+    QFETCH(bool, inMessage);
+    QFETCH(QString, name);
+    makeApplication();
+    const Error error = inMessage ? Error(QStringLiteral("%1 cannot be read.").arg(name))
+                                  : Error(QStringLiteral("cannot be read."), QStringLiteral("/designs/") + name);
+    Thrower thrower([&error] { throw error; });
+    QEvent event(QEvent::User);
+    QCoreApplication::sendEvent(&thrower, &event);
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown().first().shownText, error.text());
+    QCOMPARE(m_boxes->shown().first().links, QStringList());
 }
 
 void TestHemloomApplication::statisticsConsent_data()

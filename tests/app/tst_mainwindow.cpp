@@ -20,6 +20,7 @@
 #include "tests/support/designsamples.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 #include "ui/browser/centerview.h"
 #include "ui/browser/embroiderygridmodel.h"
@@ -147,6 +148,8 @@ private slots:
     void reloadAllFilesDropsThePreviews();
     void relocationMovesTheFolder();
     void relocationOntoALibraryFolderIsRefused();
+    void questionsNameFoldersAsWritten_data();
+    void questionsNameFoldersAsWritten();
     void backupIsWrittenAndRestored();
     void copyToUsbWithoutSelectionExplains();
     void deactivationSaves();
@@ -511,6 +514,54 @@ void TestMainWindow::relocationOntoALibraryFolderIsRefused()
     m_window->relocateFolder(animals, flowers + QStringLiteral("/Small"), true);
     QCOMPARE(m_trace.last(), QStringLiteral("'Small' is already in your library"));
     QCOMPARE(readStoredLibrary().folders, (QStringList{animals, flowers}));
+}
+
+void TestMainWindow::questionsNameFoldersAsWritten_data()
+{
+    QTest::addColumn<bool>("relocation");
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames()) {
+        QTest::addRow("new location, %s", name.row) << true << name.fileName;
+        QTest::addRow("removal, %s", name.row) << false << name.fileName;
+    }
+}
+
+// A folder named "<a href=...>rose.pes" showed in the question as a link to
+// another address, "<b>tulip</b> & <i>co</i>.pes" in bold and italics.
+void TestMainWindow::questionsNameFoldersAsWritten()
+{
+    QFETCH(bool, relocation);
+    QFETCH(QString, name);
+    QStringList shown;
+    QStringList links;
+    answerBoxes([&](QMessageBox &box) {
+        for (const char *labelName : {"qt_msgbox_label", "qt_msgbox_informativelabel"}) {
+            const auto *label = box.findChild<QLabel *>(QLatin1String(labelName));
+            shown.append(shownText(label));
+            links += shownLinks(label);
+        }
+    });
+    const QString folder = m_tree->path(name);
+    openWindow();
+    if (relocation) {
+        const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+        m_window->addFolders({flowers});
+        delete m_window.data();
+        QVERIFY(QDir().rename(flowers, folder));
+        // A design more than before: the move is asked about.
+        m_tree->file(name + QStringLiteral("/lily.pes"), DesignSamples::sampleOf(QStringLiteral("pes")));
+        openWindow();
+        m_window->relocateFolder(flowers, folder, false);
+    } else {
+        m_tree->file(name + QStringLiteral("/lily.pes"), DesignSamples::sampleOf(QStringLiteral("pes")));
+        m_window->addFolders({folder});
+        filter()->setDirectory(folder);
+        m_window->removeSelectedDirectory();
+    }
+    QCOMPARE(shown.size(), 2);
+    const QString asked = shown.join(QLatin1Char('\n'));
+    QVERIFY2(asked.contains(name), qPrintable(asked));
+    QCOMPARE(links, QStringList());
 }
 
 void TestMainWindow::backupIsWrittenAndRestored()

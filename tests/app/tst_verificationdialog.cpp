@@ -5,6 +5,7 @@
 #include "previews/verificationscancontroller.h"
 #include "tests/support/labellinks.h"
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 
 #include <QLabel>
@@ -43,6 +44,8 @@ private slots:
     void escapeWhileRunningCancelsAndFinishedCloses();
     void followsTheScan();
     void resultView();
+    void culpritTipsShowPathsAsWritten_data();
+    void culpritTipsShowPathsAsWritten();
     void submitAndEscapeOnTheResult_data();
     void submitAndEscapeOnTheResult();
     void privacyLinkIsTheConfiguredOne();
@@ -144,6 +147,28 @@ void TestVerificationDialog::resultView()
     QVERIFY(!button(dialog, "Cancel")->isVisible());
     QVERIFY(button(dialog, "Continue")->isVisible());
     QVERIFY(button(dialog, "Submit files")->isDefault());
+}
+
+void TestVerificationDialog::culpritTipsShowPathsAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.fileName;
+}
+
+// A tool tip is rich text when it looks like markup: the path of a design
+// named "<a href=...>rose.pes" showed as a link to another address.
+void TestVerificationDialog::culpritTipsShowPathsAsWritten()
+{
+    QFETCH(QString, name);
+    auto scan = runningScan();
+    VerificationDialog dialog(scan.get(), 1);
+    const QString path = QStringLiteral("/d/") + name;
+    dialog.showCulprits({path});
+    auto *list = dialog.findChild<QListWidget *>();
+    QCOMPARE(list->item(0)->text(), name);
+    QCOMPARE(shownToolTip(list->item(0)->toolTip()), path);
+    QCOMPARE(toolTipLinks(list->item(0)->toolTip()), QStringList());
 }
 
 void TestVerificationDialog::submitAndEscapeOnTheResult_data()

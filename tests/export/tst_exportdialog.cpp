@@ -12,6 +12,7 @@
 #include "tests/support/libraryfixture.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 
 #include <QComboBox>
@@ -130,6 +131,8 @@ private slots:
     void designDeletedAfterCheck();
     void fifoInADesignsPlaceIsListedAsFailed();
     void twelveFailuresListTenLines();
+    void designNamesShowAsWritten_data();
+    void designNamesShowAsWritten();
     void cancelDuringRun();
     void standardProgressWindowCancels();
 
@@ -755,6 +758,41 @@ void ExportDialogTest::twelveFailuresListTenLines()
     QCOMPARE(lines.at(10), "and 2 more");
     QCOMPARE(m_metrics->propertiesOf("copy to usb failed").first()["reason"].toString(), "unknown");
     QCOMPARE(visibleEntries(tree.path("stick")), QStringList());
+}
+
+void ExportDialogTest::designNamesShowAsWritten_data()
+{
+    QTest::addColumn<bool>("goneBeforeCopy");
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames()) {
+        QTest::addRow("failure list, %s", name.row) << false << name.fileName;
+        QTest::addRow("gone before the copy, %s", name.row) << true << name.fileName;
+    }
+}
+
+// The boxes list designs by name, one a line from the top of the text: a
+// name that starts with a tag turned the text into markup, with a link to
+// anywhere or the name in bold.
+void ExportDialogTest::designNamesShowAsWritten()
+{
+    QFETCH(bool, goneBeforeCopy);
+    QFETCH(QString, name);
+    TemporaryTree tree;
+    tree.folder("designs").folder("stick");
+    if (!goneBeforeCopy)
+        tree.file("designs/" + name, 100);
+    m_volumes->addStick(tree.path("stick"), "STICK");
+    ExportDialog dialog(nullptr, designs(tree, {"designs/" + name}));
+    RecordingMessageBoxes boxes;
+    {
+        FailureHookScope hook([](SafeCopyStep step) { return step == SafeCopyStep::Rename; });
+        dialog.accept();
+    }
+    QCOMPARE(boxes.shown().size(), 1);
+    const QString shown = boxes.shown().first().shownInformativeText;
+    const QString line = goneBeforeCopy ? name + QStringLiteral("\n") : name + QStringLiteral(" \u2014 ");
+    QVERIFY2(shown.startsWith(line), qPrintable(shown));
+    QCOMPARE(boxes.shown().first().links, QStringList());
 }
 
 void ExportDialogTest::cancelDuringRun()

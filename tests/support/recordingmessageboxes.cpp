@@ -1,6 +1,7 @@
 #include "tests/support/recordingmessageboxes.h"
 
 #include "tests/support/labellinks.h"
+#include "tests/support/showntext.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -29,8 +30,13 @@ RecordingMessageBoxes::RecordingMessageBoxes(int answer)
         const auto *informative = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
         const bool plainText = box.textFormat() == Qt::PlainText
                                && (!informative || informative->textFormat() == Qt::PlainText);
+        const auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QStringList links = shownLinks(label);
+        if (informative)
+            links += shownLinks(informative);
         m_shown.append({box.windowTitle(), box.text(), box.informativeText(), box.standardButtons(),
-                        defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton, plainText});
+                        defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton, plainText,
+                        shownText(label), informative ? shownText(informative) : QString(), links});
         if (m_clickLinks)
             clickFirstShownLink(box);
         return answer;

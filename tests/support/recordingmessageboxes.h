@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 // Answers every message box at once while it lives, and records what it showed.
 class RecordingMessageBoxes
@@ -19,6 +20,11 @@ public:
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
         // Both texts shown as written, not read as markup.
         bool plainText = false;
+        // The texts as a reader sees them (rendered where they are read as
+        // rich text), and the addresses of the links they show.
+        QString shownText;
+        QString shownInformativeText;
+        QStringList links;
     };
 
     // Every box is answered with `answer`.

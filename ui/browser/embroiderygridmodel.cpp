@@ -1,5 +1,6 @@
 #include "ui/browser/embroiderygridmodel.h"
 
+#include "framework/gui/widgethelpers.h"
 #include "framework/properties/property.h"
 #include "library/displayhelpers.h"
 #include "library/globalsettings.h"
@@ -92,7 +93,7 @@ QVariant EmbroideryGridModel::data(const QModelIndex &index, int role) const
         const DesignFailure failure = PreviewCache::instance().failure(file);
         if (failure.isNull())
             return {};
-        return QFileInfo(file->path()).fileName() + QLatin1Char('\n') + failure.text();
+        return plainTextToolTip(QFileInfo(file->path()).fileName() + QLatin1Char('\n') + failure.text());
     }
     default:
         return {};

@@ -36,6 +36,8 @@ QLabel *hintLabel(QWidget *panel, const QString &name, const QMargins &margins)
 {
     auto *label = new QLabel(panel);
     label->setObjectName(name);
+    // A hint can name a folder, which must read as written.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setContentsMargins(margins);

@@ -3,6 +3,7 @@
 #include "framework/gui/gspinner.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "framework/gui/widgethelpers.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -16,6 +17,8 @@ StatusBar::StatusBar(QWidget *parent)
 {
     iconLabel->setObjectName(QStringLiteral("iconLabel"));
     messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    // A status may name a design or a folder: shown as written.
+    messageLabel->setTextFormat(Qt::PlainText);
     spinner->setObjectName(QStringLiteral("spinner"));
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setTextVisible(false);
@@ -60,7 +63,7 @@ void StatusBar::setBusy(bool busy)
 void StatusBar::showStatus(const QString &text, const QIcon &icon, const QString &toolTip)
 {
     messageLabel->setText(text);
-    messageLabel->setToolTip(toolTip);
+    messageLabel->setToolTip(plainTextToolTip(toolTip));
     iconLabel->setPixmap(icon.pixmap(QSize(16, 16), QIcon::Normal, QIcon::Off));
 }
 

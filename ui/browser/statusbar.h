@@ -22,6 +22,7 @@ public:
     void clearProgress();
     // Only the spinner; labels and progress bar stay as they are.
     void setBusy(bool busy);
+    // The text and the tool tip are shown as written, never read as markup.
     void showStatus(const QString &text, const QIcon &icon, const QString &toolTip);
 
 private:

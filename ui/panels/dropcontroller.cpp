@@ -125,10 +125,10 @@ QStringList DropController::handleFolderResults(const DropAnalysis &analysis)
         m_models->filterModel()->setDirectory(analysis.returnedFolders.first());
     }
     for (const QString &folder : analysis.ambiguousFolders) {
-        showPlainTextMessageBox(MessageBoxKind::Information,
-                                tr("Several folders are named '%1'").arg(dropFolderDisplayName(folder)),
-                              tr("To use it as the new location of the missing folder, select the missing folder "
-                                 "in Folders and click 'Select New Location...'"));
+        showMessageBox(MessageBoxKind::Information,
+                       tr("Several folders are named '%1'").arg(dropFolderDisplayName(folder)),
+                       tr("To use it as the new location of the missing folder, select the missing folder "
+                          "in Folders and click 'Select New Location...'"));
     }
     for (const auto &[dropped, missing] : analysis.relocationOffers)
         emit relocationRequested(missing, dropped, true);
@@ -150,9 +150,8 @@ QStringList DropController::offerFolders(QList<DropFolderGroup> offered, QString
         const DropFolderGroup &group = offered.first();
         const QString count = group.truncated ? tr("It contains %1+ designs.").arg(group.designCount)
                                               : tr("It contains %n designs.", nullptr, group.designCount);
-        if (showPlainTextMessageBox(MessageBoxKind::Question,
-                                    tr("Add folder '%1' to your library?").arg(dropFolderDisplayName(group.folder)),
-                                    count)
+        if (showMessageBox(MessageBoxKind::Question,
+                           tr("Add folder '%1' to your library?").arg(dropFolderDisplayName(group.folder)), count)
             == QMessageBox::Yes)
             accepted.append(group.folder);
     } else {

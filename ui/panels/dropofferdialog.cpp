@@ -1,10 +1,11 @@
 #include "ui/panels/dropofferdialog.h"
 
+#include "framework/gui/widgethelpers.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 DropOfferDialog::DropOfferDialog(QWidget *parent, const QList<DropFolderGroup> &offered)
@@ -24,9 +25,7 @@ DropOfferDialog::DropOfferDialog(QWidget *parent, const QList<DropFolderGroup> &
                                              : tr("%1 (%n designs)", nullptr, group.designCount).arg(name);
         auto *box = new QCheckBox(text, this);
         box->setChecked(true);
-        // A tool tip guesses its format from the text: as rich text made from the
-        // plain path, any folder name ("Tom & Jerry", "<b>") reads as it is.
-        box->setToolTip(Qt::convertFromPlainText(group.folder, Qt::WhiteSpacePre));
+        box->setToolTip(plainTextToolTip(group.folder));
         layout->addWidget(box);
         m_boxes.append({box, group.folder});
     }

@@ -194,7 +194,7 @@ void PropertiesBox::observableChanged(Observable *observable)
     const auto changed = [observable](Property *property) { return !observable || observable == property; };
     if (changed(file->pathProperty())) {
         m_values.at(FileRow)->setText(QFileInfo(file->path()).fileName());
-        m_values.at(FileRow)->setExplicitToolTip(QDir::toNativeSeparators(file->path()));
+        m_values.at(FileRow)->setExplicitToolTip(plainTextToolTip(QDir::toNativeSeparators(file->path())));
     }
     if (changed(file->nameProperty()))
         m_values.at(NameRow)->setText(file->name());

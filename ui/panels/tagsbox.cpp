@@ -45,8 +45,7 @@ QString nameListText(const QStringList &tags)
 bool confirm(const QString &text, const QString &informativeText)
 {
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Question);
-    // Tag names are the user's text: shown as typed, never as markup.
-    setMessageBoxPlainTexts(*box, text, informativeText);
+    setMessageBoxTexts(*box, text, informativeText);
     return execMessageBox(*box) != QMessageBox::No;
 }
 

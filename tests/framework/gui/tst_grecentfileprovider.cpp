@@ -1,6 +1,7 @@
 #include "framework/core/gsettings.h"
 #include "framework/gui/grecentfileprovider.h"
 #include "tests/support/settingssandbox.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 
 #include <QMenu>
@@ -25,6 +26,8 @@ private Q_SLOTS:
     void suffixFilter();
     void emptyListHidesAllActions();
     void chosenActionAsksToLoadItsFile();
+    void toolTipShowsThePathAsWritten_data();
+    void toolTipShowsThePathAsWritten();
 
 private:
     QStringList shownPaths(const GRecentFileProvider &provider) const;
@@ -185,6 +188,27 @@ void TestGRecentFileProvider::chosenActionAsksToLoadItsFile()
     // Called directly, there is no action to read.
     provider.openRecentFile();
     QCOMPARE(load.count(), 1);
+}
+
+void TestGRecentFileProvider::toolTipShowsThePathAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.fileName + QStringLiteral(".hlml");
+}
+
+// A tool tip is rich text when it looks like markup: the path of a library
+// named "<a href=...>rose.pes.hlml" showed as a link to another address.
+void TestGRecentFileProvider::toolTipShowsThePathAsWritten()
+{
+    QFETCH(QString, name);
+    m_tree->file(name);
+    GSettings().setValue(QStringLiteral("recentFileList"), QStringList{m_tree->path(name)});
+    GRecentFileProvider provider;
+    QCOMPARE(shownPaths(provider), QStringList{m_tree->path(name)});
+    const QString tip = provider.actions().first()->toolTip();
+    QCOMPARE(shownToolTip(tip), m_tree->path(name));
+    QCOMPARE(toolTipLinks(tip), QStringList());
 }
 
 QTEST_MAIN(TestGRecentFileProvider)

@@ -2,6 +2,7 @@
 #include "framework/gui/colorschemesource.h"
 #include "tests/support/openedlinks.h"
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/showntext.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -28,6 +29,9 @@ private Q_SLOTS:
     void notOpenedTargetsAreNamed();
     void linksOpenLikeEveryLinkOfTheProgram_data();
     void linksOpenLikeEveryLinkOfTheProgram();
+    void namesShowAsWritten_data();
+    void namesShowAsWritten();
+    void richTextOfOurOwnKeepsItsLinks();
 };
 
 void TestMessageBox::buttonsPerKind_data()
@@ -242,7 +246,8 @@ void TestMessageBox::linksOpenLikeEveryLinkOfTheProgram()
     boxes.clickLinks();
     const QString linkText = QStringLiteral("Please report to <a href=\"%1\">us</a>.").arg(link.toHtmlEscaped());
     const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Critical);
-    setMessageBoxTexts(*box, informative ? QStringLiteral("It failed.") : linkText, informative ? linkText : QString());
+    setMessageBoxRichTexts(*box, informative ? QStringLiteral("It failed.") : linkText,
+                           informative ? linkText : QString());
     execMessageBox(*box);
 
     QCOMPARE(desktop.urls, opened ? QList<QUrl>{QUrl(link)} : QList<QUrl>());
@@ -251,6 +256,83 @@ void TestMessageBox::linksOpenLikeEveryLinkOfTheProgram()
         QCOMPARE(boxes.shown()[1].text, QStringLiteral("No program on this computer is set up to open this:"));
         QCOMPARE(boxes.shown()[1].informativeText.trimmed(), link);
     }
+}
+
+// How a box gets its texts: through the framework's setters, or built by
+// hand as QMessageBox allows.
+enum class Filling { Setter, ShowFunction, KindFunction, BuiltByHand };
+Q_DECLARE_METATYPE(Filling)
+
+void TestMessageBox::namesShowAsWritten_data()
+{
+    QTest::addColumn<Filling>("filling");
+    QTest::addColumn<QString>("name");
+    const QList<QPair<const char *, Filling>> fillings{{"setter", Filling::Setter},
+                                                       {"show function", Filling::ShowFunction},
+                                                       {"warning function", Filling::KindFunction},
+                                                       {"box built by hand", Filling::BuiltByHand}};
+    for (const auto &[fillingRow, filling] : fillings) {
+        for (const MarkupName &name : markupNames())
+            QTest::addRow("%s, %s", fillingRow, name.row) << filling << name.name;
+    }
+}
+
+// Qt reads a text that starts with a tag as rich text: a design's name
+// would show as a link to anywhere, or in bold.
+void TestMessageBox::namesShowAsWritten()
+{
+    QFETCH(Filling, filling);
+    QFETCH(QString, name);
+    const QString text = QStringLiteral("\u201c%1\u201d is no longer there.").arg(name);
+    const QString informative = name + QStringLiteral("\n/designs/") + name;
+    RecordingMessageBoxes boxes;
+    switch (filling) {
+    case Filling::Setter: {
+        const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Information);
+        setMessageBoxTexts(*box, text, informative);
+        execMessageBox(*box);
+        break;
+    }
+    case Filling::ShowFunction:
+        showMessageBox(MessageBoxKind::Question, text, informative);
+        break;
+    case Filling::KindFunction:
+        messageBoxWarning(text, informative);
+        break;
+    case Filling::BuiltByHand: {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+        box.setInformativeText(informative + QLatin1Char('\n'));
+        execMessageBox(box);
+        break;
+    }
+    }
+    QCOMPARE(boxes.shown().size(), 1);
+    const RecordingMessageBoxes::Shown shown = boxes.shown().first();
+    QCOMPARE(shown.shownText, text);
+    QCOMPARE(shown.shownInformativeText, informative + QLatin1Char('\n'));
+    QCOMPARE(shown.links, QStringList());
+    QVERIFY(shown.plainText);
+}
+
+void TestMessageBox::richTextOfOurOwnKeepsItsLinks()
+{
+    RecordingMessageBoxes boxes;
+    const QString name = markupNames().first().name;
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Critical);
+    setMessageBoxRichTexts(*box, QStringLiteral("<b>%1</b> failed.").arg(name.toHtmlEscaped()),
+                           QStringLiteral("Please report to <a href=\"mailto:support@example.org\">us</a>."));
+    execMessageBox(*box);
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().shownText, name + QStringLiteral(" failed."));
+    QCOMPARE(boxes.shown().first().links, QStringList{"mailto:support@example.org"});
+
+    // A box built by hand that asks for rich text keeps it.
+    QMessageBox own(QMessageBox::Critical, QStringLiteral("Error"),
+                    QStringLiteral("Report to <a href=\"mailto:support@example.org\">us</a>"), QMessageBox::Ok);
+    own.setTextFormat(Qt::RichText);
+    execMessageBox(own);
+    QCOMPARE(boxes.shown().size(), 2);
+    QCOMPARE(boxes.shown().last().links, QStringList{"mailto:support@example.org"});
 }
 
 QTEST_MAIN(TestMessageBox)

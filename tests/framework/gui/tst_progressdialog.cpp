@@ -1,4 +1,5 @@
 #include "framework/gui/progressdialog.h"
+#include "tests/support/showntext.h"
 
 #include <QAtomicInt>
 #include <QKeyEvent>
@@ -61,6 +62,8 @@ private slots:
     void showProgressClearsAnEarlierCancel();
     void eventsAreProcessedAtMostEveryHundredMilliseconds();
     void hideEmptiesTheHeading();
+    void namesShowAsWritten_data();
+    void namesShowAsWritten();
     void workerOnAnotherThreadSeesCancel();
 };
 
@@ -167,6 +170,29 @@ void TestProgressDialog::hideEmptiesTheHeading()
     dialog.showProgress();
     dialog.setHeading(QString());
     QVERIFY(!headingLabelOf(dialog)->isVisible());
+}
+
+void TestProgressDialog::namesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.name;
+}
+
+// The steps name the designs they copy, load or match ("Copying file
+// <b>tulip</b>.pes..."): read as markup, a name showed as a link or in bold.
+void TestProgressDialog::namesShowAsWritten()
+{
+    QFETCH(QString, name);
+    ProgressDialog dialog;
+    dialog.setClock(&fakeClock);
+    dialog.start(1);
+    const QString message = name + QStringLiteral(" is being copied");
+    dialog.step(message);
+    QCOMPARE(shownText(messageLabelOf(dialog)), message);
+    QCOMPARE(shownLinks(messageLabelOf(dialog)), QStringList());
+    dialog.setHeading(name);
+    QCOMPARE(shownText(headingLabelOf(dialog)), name);
 }
 
 void TestProgressDialog::workerOnAnotherThreadSeesCancel()

@@ -4,10 +4,12 @@
 #include "framework/gui/elidedlabel.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "framework/gui/widgethelpers.h"
 #include "platform/filemanager.h"
 #include "tests/support/contrast.h"
 #include "tests/support/openedurls.h"
 #include "tests/support/recordingmessageboxes.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 #include "ui/browser/usagerecord.h"
 
@@ -65,6 +67,8 @@ private slots:
     void headingReadsInBothSchemes();
     void longNameIsCutInTheHeading_data();
     void longNameIsCutInTheHeading();
+    void namesShowAsWritten_data();
+    void namesShowAsWritten();
 };
 
 void TestDesignActionsMenu::initTestCase()
@@ -300,6 +304,43 @@ void TestDesignActionsMenu::longNameIsCutInTheHeading()
     QCOMPARE(shown.contains(QChar(0x2026)), !whole);
     QVERIFY2(shown.startsWith(name.left(8)), qPrintable(shown));
     QCOMPARE(menu.actions().first()->text(), name);
+}
+
+void TestDesignActionsMenu::namesShowAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.fileName;
+}
+
+// A design named "<a href=...>rose.pes" that had gone showed "rose.pes" as
+// a link to another address in the box; the cut heading's tool tip read the
+// whole name as markup too.
+void TestDesignActionsMenu::namesShowAsWritten()
+{
+    QFETCH(QString, name);
+    TemporaryTree tree;
+    tree.folder("a");
+    RecordingMessageBoxes boxes;
+    OpenedUrls opened;
+    DesignActionsMenu gone(nullptr, {tree.path("a/") + name}, {}, QString(), nullptr);
+    entry(gone, "openInAppAction")->trigger();
+    QVERIFY(opened.paths.isEmpty());
+    QCOMPARE(boxes.shown().size(), 1);
+    QCOMPARE(boxes.shown().first().shownText, QString::fromUtf8("“%1” is no longer there.").arg(name));
+    QCOMPARE(boxes.shown().first().links, QStringList());
+
+    const QString longName = name + QStringLiteral(" ") + QStringLiteral("spring-roses-and-tulips-").repeated(5);
+    DesignActionsMenu menu(nullptr, {QStringLiteral("/lib/") + longName}, {}, QString(), nullptr);
+    menu.popup(QPoint(100, 100));
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto *heading = menu.findChild<ElidedLabel *>(QStringLiteral("designMenuHeading"));
+    QVERIFY(heading);
+    QCOMPARE(shownText(heading), longName);
+    heading->repaint();
+    QVERIFY2(heading->shownText() != longName, "the heading is not cut");
+    QCOMPARE(shownToolTip(heading->toolTip()), wrapToolTipText(longName, 100));
+    QCOMPARE(toolTipLinks(heading->toolTip()), QStringList());
 }
 
 QTEST_MAIN(TestDesignActionsMenu)

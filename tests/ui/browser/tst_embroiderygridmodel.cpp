@@ -7,6 +7,7 @@
 #include "previews/previewcache.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/libraryfixture.h"
+#include "tests/support/showntext.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCryptographicHash>
@@ -47,6 +48,8 @@ private slots:
     void unitPreferenceRefreshesSizeTexts();
     void replacedRowsGetNoLatePreview();
     void errorTileTipSaysWhy();
+    void errorTileTipShowsTheNameAsWritten_data();
+    void errorTileTipShowsTheNameAsWritten();
 
 private:
     std::unique_ptr<LibraryFixture> m_library;
@@ -273,6 +276,31 @@ void TestEmbroideryGridModel::errorTileTipSaysWhy()
         QCOMPARE(shown.at(2), QStringLiteral("zeros.dst\nThe design has nothing to draw."));
         PreviewCache::instance().clear();
     }
+}
+
+void TestEmbroideryGridModel::errorTileTipShowsTheNameAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.fileName;
+}
+
+// A tool tip is rich text when it starts with a tag: the tip of an error
+// tile named "<a href=...>rose.pes" showed a link to another address.
+void TestEmbroideryGridModel::errorTileTipShowsTheNameAsWritten()
+{
+    QFETCH(QString, name);
+    TemporaryTree tree;
+    const QByteArray zeros(512 + 3 * 100, '\0');
+    tree.file(name, zeros);
+    QSharedPointer<IFile> file = m_library->addRecord(tree.path(name));
+    file->setContentHash(QCryptographicHash::hash(zeros, QCryptographicHash::Md5));
+    m_model->setFiles({file});
+    PreviewCache::instance().preview(file, 0, nullptr);
+    const QString tip = m_model->index(0).data(Qt::ToolTipRole).toString();
+    QVERIFY2(shownToolTip(tip).startsWith(name + QStringLiteral("\nThe design ")), qPrintable(tip));
+    QCOMPARE(toolTipLinks(tip), QStringList());
+    PreviewCache::instance().clear();
 }
 
 QTEST_MAIN(TestEmbroideryGridModel)

@@ -9,6 +9,7 @@
 #include "library/project.h"
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
+#include "tests/support/showntext.h"
 #include "tests/ui/browser/browsertestrun.h"
 #include "ui/browser/embroiderygriddelegate.h"
 #include "ui/browser/embroiderygridmodel.h"
@@ -67,6 +68,8 @@ private slots:
     void cleanup();
     void pageStateFollowsTheLibrary_data();
     void pageStateFollowsTheLibrary();
+    void missingFolderIsNamedAsWritten_data();
+    void missingFolderIsNamedAsWritten();
     void hintButtonsBecomeRequests();
     void schemeSwitchRedrawsTheIllustration();
     void rowsFollowFiltersAndLibraryChanges();
@@ -226,6 +229,29 @@ void TestPreviewBrowser::pageStateFollowsTheLibrary()
     QCOMPARE(view->isHintIllustrated(), illustrated);
     if (m_browser->pageState() == PreviewBrowser::FolderMissing)
         QCOMPARE(hintButton(view, "hintSecondaryButton0")->text(), QStringLiteral("Remove from Library"));
+}
+
+void TestPreviewBrowser::missingFolderIsNamedAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.fileName;
+}
+
+// The page of a missing folder names it under its title: a folder named
+// "<a href=...>rose.pes" showed there as a link, "<b>tulip</b>" in bold.
+void TestPreviewBrowser::missingFolderIsNamedAsWritten()
+{
+    QFETCH(QString, name);
+    const QString folder = QStringLiteral("/usb/") + name;
+    m_library->project->setSmartFolders({QStringLiteral("/lib"), folder}, QStringLiteral("add directory"));
+    m_library->project->missingFoldersProperty()->assignValue(QStringList{folder});
+    m_models->filterModel()->setDirectory(folder);
+    makeBrowser();
+    QCOMPARE(m_browser->pageState(), int(PreviewBrowser::FolderMissing));
+    const auto *subtitle = m_browser->view()->hintPanel()->findChild<QLabel *>(QStringLiteral("hintSubtitle"));
+    QCOMPARE(shownText(subtitle), QString::fromUtf8("/\u200Busb/\u200B") + name);
+    QCOMPARE(shownLinks(subtitle), QStringList());
 }
 
 void TestPreviewBrowser::hintButtonsBecomeRequests()

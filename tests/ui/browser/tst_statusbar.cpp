@@ -1,6 +1,7 @@
 #include "ui/browser/statusbar.h"
 
 #include "framework/gui/gspinner.h"
+#include "tests/support/showntext.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -21,6 +22,8 @@ private slots:
     void preparingAfterImportBringsTheSpinnerBack();
     void clearProgressHidesEverything();
     void statusKeepsTheProgress();
+    void statusShowsNamesAsWritten_data();
+    void statusShowsNamesAsWritten();
 
 private:
     QLabel *message() const { return m_bar->findChild<QLabel *>(QStringLiteral("messageLabel")); }
@@ -117,6 +120,23 @@ void TestStatusBar::statusKeepsTheProgress()
     QVERIFY(progress()->isVisible());
     m_bar->setBusy(false);
     QVERIFY(!spinner()->isVisible());
+}
+
+void TestStatusBar::statusShowsNamesAsWritten_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.name;
+}
+
+void TestStatusBar::statusShowsNamesAsWritten()
+{
+    QFETCH(QString, name);
+    m_bar->showStatus(name + QStringLiteral(" saved"), QIcon(), QStringLiteral("/lib/") + name);
+    QCOMPARE(shownText(message()), name + QStringLiteral(" saved"));
+    QCOMPARE(shownLinks(message()), QStringList());
+    QCOMPARE(shownToolTip(message()->toolTip()), QStringLiteral("/lib/") + name);
+    QCOMPARE(toolTipLinks(message()->toolTip()), QStringList());
 }
 
 QTEST_MAIN(TestStatusBar)

@@ -2,6 +2,7 @@
 #include "framework/gui/propertystringmultilineedit.h"
 #include "framework/gui/stylesheets.h"
 #include "framework/gui/theme.h"
+#include "framework/gui/widgethelpers.h"
 #include "framework/properties/gundostack.h"
 #include "library/globalsettings.h"
 #include "library/iselectionmodel.h"
@@ -10,6 +11,7 @@
 #include "library/threadpool.h"
 #include "tests/support/contrast.h"
 #include "tests/support/libraryfixture.h"
+#include "tests/support/showntext.h"
 #include "tests/ui/panels/recordedactions.h"
 #include "ui/panels/propertiesbox.h"
 #include "ui/panels/rightsidebar.h"
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void problemOfTheOneDesignIsShown();
     void longValuesShowAnEllipsis_data();
     void longValuesShowAnEllipsis();
+    void toolTipsShowNamesAsWritten_data();
+    void toolTipsShowNamesAsWritten();
     void notesBoxIsFramedInBothSchemes_data();
     void notesBoxIsFramedInBothSchemes();
 
@@ -332,6 +336,37 @@ void TestPropertiesBox::longValuesShowAnEllipsis()
         reference.save(QDir::temp().filePath(QStringLiteral("propertiesbox-expected.png")));
     }
     QVERIFY2(shown == reference, qPrintable(QStringLiteral("\"%1\" is not shown as \"%2\"").arg(text, expected.text())));
+}
+
+void TestPropertiesBox::toolTipsShowNamesAsWritten_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("name");
+    for (const MarkupName &name : markupNames())
+        QTest::newRow(name.row) << name.fileName << name.name;
+}
+
+// A tool tip is rich text when it looks like markup: the file's path and a
+// cut design name showed "<a href=...>rose.pes" as a link to another address.
+void TestPropertiesBox::toolTipsShowNamesAsWritten()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, name);
+    const QString designName = name + QStringLiteral(" a rose garden border with leaves and buds");
+    QSharedPointer<IFile> file = design(QStringLiteral("/lib/") + fileName);
+    file->setName(designName);
+    m_box->setSelectedFiles({file});
+    m_box->resize(220, 400);
+    m_box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_box.get()));
+    const QString pathTip = m_box->valueLabels().at(0)->toolTip();
+    QCOMPARE(shownToolTip(pathTip), QStringLiteral("/lib/") + fileName);
+    QCOMPARE(toolTipLinks(pathTip), QStringList());
+
+    QLabel *nameValue = m_box->valueLabels().at(1);
+    nameValue->repaint();
+    QCOMPARE(shownToolTip(nameValue->toolTip()), wrapToolTipText(designName, 100));
+    QCOMPARE(toolTipLinks(nameValue->toolTip()), QStringList());
 }
 
 void TestPropertiesBox::notesBoxIsFramedInBothSchemes_data()
