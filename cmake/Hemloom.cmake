@@ -165,7 +165,8 @@ hlm_make_test_settings_template()
 # The environment of every registered test: the offscreen platform, the
 # source folder, the fonts above, and a settings folder of the test's own
 # (XDG_CONFIG_HOME) inside the build folder, never the user's, so that tests
-# that ctest runs at the same time never see each other's settings.
+# that ctest runs at the same time never see each other's settings; it
+# starts as a copy of the template above.
 # Qt Test's watchdog is meant to end a test function that runs 5 minutes,
 # but Qt 6.4's keeps counting across functions without data rows: it ends a
 # test of short functions once the whole run takes that long, as the longest
