@@ -147,10 +147,26 @@ function(hlm_make_test_fontconfig)
 endfunction()
 hlm_make_test_fontconfig()
 
+# What every test's settings folder holds from the start, made once here and
+# copied into each (build.testenvironment makes its deep folder from it too):
+# fontconfig's two per-user entries, empty. Debian's /etc/fonts/conf.d reads
+# them from XDG_CONFIG_HOME, and fontconfig 2.14 leaks the message it makes
+# for a missing one whose path is long, as every test's is in a checkout deep
+# in a home folder; the sanitized run would report it for each test that
+# starts the fonts.
+set(HLM_TEST_SETTINGS_TEMPLATE ${CMAKE_BINARY_DIR}/tests/settings-template)
+function(hlm_make_test_settings_template)
+  file(REMOVE_RECURSE ${HLM_TEST_SETTINGS_TEMPLATE})
+  file(WRITE ${HLM_TEST_SETTINGS_TEMPLATE}/fontconfig/fonts.conf "<fontconfig/>\n")
+  file(MAKE_DIRECTORY ${HLM_TEST_SETTINGS_TEMPLATE}/fontconfig/conf.d)
+endfunction()
+hlm_make_test_settings_template()
+
 # The environment of every registered test: the offscreen platform, the
 # source folder, the fonts above, and a settings folder of the test's own
 # (XDG_CONFIG_HOME) inside the build folder, never the user's, so that tests
-# that ctest runs at the same time never see each other's settings.
+# that ctest runs at the same time never see each other's settings; it
+# starts as a copy of the template above.
 # Qt Test's watchdog is meant to end a test function that runs 5 minutes,
 # but Qt 6.4's keeps counting across functions without data rows: it ends a
 # test of short functions once the whole run takes that long, as the longest
@@ -158,7 +174,7 @@ hlm_make_test_fontconfig()
 # hangs.
 function(hlm_set_test_environment test)
   set(config ${CMAKE_BINARY_DIR}/tests/config/${test})
-  file(MAKE_DIRECTORY ${config})
+  file(COPY ${HLM_TEST_SETTINGS_TEMPLATE}/ DESTINATION ${config})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG};QTEST_FUNCTION_TIMEOUT=3600000")
 endfunction()

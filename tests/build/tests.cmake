@@ -126,8 +126,11 @@ add_test(NAME build.pch_flags_probe
           -DFIXTURE=${CMAKE_CURRENT_LIST_DIR}/pchflagsfixture.json -P ${CMAKE_CURRENT_LIST_DIR}/checkpchflagsprobe.cmake)
 
 # Every registered test sees the fonts of scripts/setup.sh and no others, and
-# keeps its settings in a folder of its own.
+# keeps its settings in a folder of its own that starts as a copy of the
+# settings template; the test makes a deep folder from the template, too.
 hlm_test(build testenvironment LIBS Qt6::Gui)
+target_compile_definitions(tst_build_testenvironment PRIVATE
+  HLM_TEST_SETTINGS_TEMPLATE="${HLM_TEST_SETTINGS_TEMPLATE}")
 
 # Every program, test, benchmark and the extension can be started: the
 # loader can make the read-only part after relocation read-only, whatever
