@@ -179,8 +179,11 @@ void QuarantineList::reload()
 
 QVariantList QuarantineList::readStoredList()
 {
+    // The list as the file holds it now, not as this process last parsed it.
+    GSettings settings;
+    settings.sync();
     // Anything else would convert too: a text into one element per character.
-    const QVariant stored = GSettings().value(QuarantineKey, QVariant());
+    const QVariant stored = settings.value(QuarantineKey, QVariant());
     if (stored.typeId() != QMetaType::QVariantList)
         return {};
     return stored.toList();
