@@ -174,12 +174,12 @@ bool QuarantineList::add(const Entry &entry)
     // the list do not wait for another process's lock or a slow disk.
     QMutexLocker writing(&writeMutex);
     StoreWriteLock storeLock;
-    QList<Entry> stored = entriesOf(readStoredList());
+    QList<Entry> stored = entriesOf(readStoredListFromTheFile());
     putEntry(stored, added);
     writeStoredList(toVariantList(stored));
     takeOver(stored);
 
-    const QVariantList readBack = readStoredList();
+    const QVariantList readBack = readStoredListFromTheFile();
     for (const QVariant &element : readBack) {
         if (element.toMap().value(HashKey).toString() == added.hash)
             return true;
@@ -190,17 +190,18 @@ bool QuarantineList::add(const Entry &entry)
 void QuarantineList::updatePath(const QByteArray &digest, const QString &path)
 {
     // The preview workers ask this for every request of a quarantined
-    // design: where nothing changes, no lock is taken and nothing waits.
+    // design: where the list in memory has the path already, no lock is
+    // taken, the store is not read and nothing waits.
     const QString hex = keyOfDigest(digest);
     const auto needsChange = [&hex, &path](const QList<Entry> &entries) {
         const int index = indexOfHash(entries, hex);
         return index >= 0 && entries.at(index).path != path;
     };
-    if (!needsChange(entriesOf(readStoredList())))
+    if (!needsChange(entries()))
         return;
     QMutexLocker writing(&writeMutex);
     StoreWriteLock storeLock;
-    QList<Entry> stored = entriesOf(readStoredList());
+    QList<Entry> stored = entriesOf(readStoredListFromTheFile());
     if (needsChange(stored)) {
         stored[indexOfHash(stored, hex)].path = path;
         writeStoredList(toVariantList(stored));
@@ -219,6 +220,15 @@ void QuarantineList::reload()
     const QList<Entry> stored = entriesOf(readStoredList());
     QMutexLocker locker(&mutex);
     m_entries = stored;
+}
+
+QVariantList QuarantineList::readStoredListFromTheFile()
+{
+    // A sync makes Qt parse the file again, should its parsed copy of it be
+    // older than the file: a change built on that copy would put back the
+    // list it holds.
+    GSettings().sync();
+    return readStoredList();
 }
 
 QVariantList QuarantineList::readStoredList()

@@ -55,6 +55,9 @@ protected:
     virtual void writeStoredList(const QVariantList &list);
 
 private:
+    // The stored list as the file holds it now; takes the store's lock for
+    // a moment. readStoredList answers from Qt's parsed copy, without it.
+    QVariantList readStoredListFromTheFile();
     // The stored entries, with those of this process that are not stored yet.
     void takeOver(const QList<Entry> &stored);
     static QList<Entry> entriesOf(const QVariantList &stored);

@@ -5,13 +5,20 @@
 #include "interop/regularfile.h"
 #include "platform/abandonedlock.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLockFile>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <algorithm>
 #include <optional>
 
 QString GSettingsBase::iniFilePath;
@@ -44,6 +51,16 @@ std::optional<SettingsObstacle> obstacleOfSettingsFile(const QString &file)
         return std::nullopt;
     return SettingsObstacle{QFile::decodeName(QByteArray::fromStdString(lock->path)),
                             QString::fromStdString(lock->describe()), true};
+}
+
+// How long moving the file's time on waits for Qt's lock: Qt's own stale
+// time, after which Qt takes the lock over anyway.
+constexpr int StoreLockWaitMs = 30000;
+constexpr int StoreLockPollMs = 10;
+
+qint64 millisecondsOf(const struct timespec &time)
+{
+    return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -83,6 +100,9 @@ GSettingsBase::GSettingsBase()
 GSettingsBase::~GSettingsBase()
 {
     releaseAbandonedStoreLock();
+    // Qt writes the changes as the object goes.
+    if (m_changed)
+        expireParsedCopies();
     delete m_settings;
 }
 
@@ -91,6 +111,48 @@ void GSettingsBase::releaseAbandonedStoreLock() const
     // Every write takes Qt's lock beside the file; one that a killed process
     // left empty would hold this write up for half a minute.
     Platform::removeAbandonedLock(m_settings->fileName() + QStringLiteral(".lock"));
+}
+
+void GSettingsBase::expireParsedCopies() const
+{
+    // Qt keeps one parsed copy of the file per process and takes it for the
+    // file's content while the file has the size and the modification time,
+    // to the millisecond, that it noted. It notes them with a look at the
+    // file made after reading it, without its lock: when another process
+    // replaces the file in between, the copy holds the old file's keys under
+    // the new file's size and time, and two writes of one size within a
+    // millisecond look like none. A write then merges its changes into that
+    // copy under Qt's lock and puts the old keys back, losing what the other
+    // process wrote. A modification time moved past any that a copy can
+    // have noted, under Qt's lock so that no write replaces the file
+    // meanwhile, makes every copy look changed: the next sync parses the
+    // file again, a write under that lock.
+    const QString file = m_settings->fileName();
+    const QString lockName = file + QStringLiteral(".lock");
+    const std::string lockPath = QFile::encodeName(lockName).toStdString();
+    QLockFile lock(lockName);
+    const QDeadlineTimer deadline(StoreLockWaitMs);
+    for (;;) {
+        // Before every try: Qt's lock waits for ever on what it can
+        // neither take nor clear.
+        if (Interop::findLockObstacle(lockPath))
+            return;
+        if (lock.tryLock(StoreLockPollMs))
+            break;
+        // Qt's own write waits for the lock too, and takes it over once stale.
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            return;
+    }
+    const QByteArray name = QFile::encodeName(file);
+    struct stat status{};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return; // nothing written yet: no copy of it either
+    struct timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 moved = std::max(millisecondsOf(now), millisecondsOf(status.st_mtim)) + 1;
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(moved / 1000), long(moved % 1000) * 1000000}};
+    if (::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        gWarning("GSettings") << "cannot renew the time of" << file << "; a change of another process may be undone";
 }
 
 bool GSettingsBase::contains(const QString &key) const
@@ -106,11 +168,13 @@ QVariant GSettingsBase::value(const QString &key, const QVariant &defaultValue) 
 void GSettingsBase::setValue(const QString &key, const QVariant &value)
 {
     m_settings->setValue(key, value);
+    m_changed = true;
 }
 
 void GSettingsBase::remove(const QString &key)
 {
     m_settings->remove(key);
+    m_changed = true;
 }
 
 void GSettingsBase::beginGroup(const QString &name)
@@ -131,7 +195,9 @@ void GSettingsBase::endGroup()
 void GSettingsBase::sync()
 {
     releaseAbandonedStoreLock();
+    expireParsedCopies();
     m_settings->sync();
+    m_changed = false;
 }
 
 QString GSettingsBase::fileName() const

@@ -26,6 +26,8 @@ public:
     virtual void remove(const QString &key);
     virtual void beginGroup(const QString &name);
     virtual void endGroup();
+    // Writes pending changes and takes in what other processes wrote
+    // meanwhile, from the file itself: see expireParsedCopies.
     virtual void sync();
     // The file behind the store, for locks kept beside it.
     QString fileName() const;
@@ -57,6 +59,9 @@ public:
 
 private:
     void releaseAbandonedStoreLock() const;
+    // Makes every process's parsed copy of the file look out of date, so
+    // that the next read or write of the store parses the file again.
+    void expireParsedCopies() const;
 
     static QString iniFilePath;
     static QString keptApartFrom;
@@ -64,4 +69,6 @@ private:
 
     QSettings *m_settings;
     QStringList m_groups;
+    // Changes made through this object that no sync has written yet.
+    bool m_changed = false;
 };

@@ -2,7 +2,8 @@
 // quarantine tests: renders a design under the crash guard, reports what the
 // guard saw of the previous session, or works on the quarantine list, all in
 // the settings store named by VLM_TEST_SETTINGS_INI. Answers on standard
-// error; the exit code tells the outcome.
+// error (the listed hashes on standard output); the exit code tells the
+// outcome.
 
 #include "embroidery/embroideryio.h"
 #include "framework/core/gsettingsbase.h"
@@ -67,7 +68,13 @@ int main(int argc, char **argv)
         return addEntries(args.at(1), args.at(2).toInt());
     if (mode == QLatin1String("quarantine-has") && args.size() == 2)
         return QuarantineList::instance().containsHash(QByteArray::fromHex(args.at(1).toLatin1())) ? 0 : 3;
+    if (mode == QLatin1String("quarantine-list") && args.size() == 1) {
+        // The stored hashes on standard output, one a line, for counting.
+        for (const QuarantineList::Entry &entry : QuarantineList::instance().entries())
+            std::printf("%s\n", qPrintable(entry.hash));
+        return 0;
+    }
     std::fprintf(stderr, "usage: render <design> | previous-session | quarantine-add <prefix> <count> | "
-                         "quarantine-has <hex digest>\n");
+                         "quarantine-has <hex digest> | quarantine-list\n");
     return 64;
 }

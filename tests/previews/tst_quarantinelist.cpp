@@ -5,6 +5,7 @@
 #include "tests/support/fileaccessrestriction.h"
 #include "tests/support/lockfilestates.h"
 #include "tests/support/recordinglogsink.h"
+#include "tests/support/unnoticedreplacement.h"
 
 #include <QCryptographicHash>
 #include <QElapsedTimer>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void refusedWriteIsReportedButRemembered();
     void entriesOfAnotherProcessAppearOnReload();
     void concurrentProcessesLoseNoEntry();
+    void addBuildsOnTheFileNotOnAStaleCopy();
     void addWaitsWhileAnotherProcessHoldsTheLock();
     void emptyLockOfAKilledWriterHoldsUpNoAdd_data();
     void emptyLockOfAKilledWriterHoldsUpNoAdd();
@@ -272,6 +274,42 @@ void TestQuarantineList::concurrentProcessesLoseNoEntry()
         QVERIFY(list.containsHash(QByteArray::fromHex("aa" + suffix)));
         QVERIFY(list.containsHash(QByteArray::fromHex("bb" + suffix)));
     }
+}
+
+// Qt takes its parsed copy of the store for the file's content while the
+// file keeps the size and time it noted, also when another process's write
+// overtook the read that made the copy: an add built on that copy would
+// drop the other process's entry.
+void TestQuarantineList::addBuildsOnTheFileNotOnAStaleCopy()
+{
+    const QuarantineList::Entry first = entryOf(digestOf("first"), QStringLiteral("/designs/first.pes"));
+    const QuarantineList::Entry theirs = entryOf(digestOf("theirs"), QStringLiteral("/designs/theirs.pes"));
+    const QuarantineList::Entry last = entryOf(digestOf("last"), QStringLiteral("/designs/last.pes"));
+    const QString filler = QStringLiteral("filler");
+    GSettingsBase().setValue(filler, QString(2000, QLatin1Char('x')));
+    QuarantineList list;
+    QVERIFY(list.add(first));
+
+    // The other process's file holds one entry more and a shorter filler,
+    // so that it has this file's size.
+    const QString otherStore = m_dir->filePath(QStringLiteral("other.ini"));
+    QVERIFY(QFile::copy(m_ini, otherStore));
+    GSettingsBase::setIniFile(otherStore);
+    QVERIFY(QuarantineList().add(theirs));
+    const qint64 longer = QFileInfo(otherStore).size() - QFileInfo(m_ini).size();
+    QVERIFY(longer > 0 && longer < 2000);
+    GSettingsBase().setValue(filler, QString(2000 - longer, QLatin1Char('x')));
+    GSettingsBase::setIniFile(m_ini);
+    QVERIFY(replaceUnnoticed(m_ini, bytesOfFile(otherStore)));
+
+    QVERIFY(list.add(last));
+    // Read from a copy of the file, apart from this process's parsed copy.
+    const QString copy = m_dir->filePath(QStringLiteral("copy.ini"));
+    QVERIFY(QFile::copy(m_ini, copy));
+    QStringList hashes;
+    for (const QVariant &element : QSettings(copy, QSettings::IniFormat).value(QuarantineKey).toList())
+        hashes.append(element.toMap().value(QStringLiteral("hash")).toString());
+    QCOMPARE(hashes, (QStringList{first.hash, theirs.hash, last.hash}));
 }
 
 // On a busy disk another process's writes may hold the lock for longer

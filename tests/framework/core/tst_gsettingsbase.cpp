@@ -1,6 +1,7 @@
 #include "framework/core/gsettingsbase.h"
 #include "interop/organization.h"
 #include "tests/support/settingssandbox.h"
+#include "tests/support/unnoticedreplacement.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void valuesOutliveTheObject();
     void iniFileLeavesNativeStoreUntouched();
     void existingObjectKeepsItsStore();
+    void writeKeepsWhatAnotherProcessWroteUnnoticed_data();
+    void writeKeepsWhatAnotherProcessWroteUnnoticed();
 };
 
 void TestGSettingsBase::initTestCase()
@@ -198,6 +201,41 @@ void TestGSettingsBase::existingObjectKeepsItsStore()
     QVERIFY(!GSettingsBase().contains(QStringLiteral("early")));
     GSettingsBase::setIniFile(QString());
     QVERIFY(GSettingsBase().contains(QStringLiteral("early")));
+}
+
+void TestGSettingsBase::writeKeepsWhatAnotherProcessWroteUnnoticed_data()
+{
+    QTest::addColumn<bool>("explicitSync");
+    QTest::newRow("written by sync") << true;
+    QTest::newRow("written as the object goes") << false;
+}
+
+// Qt takes its parsed copy of the file for the file's content while the
+// file keeps the size and time it noted; a write merged into a copy that
+// another process's write overtook would undo that write.
+void TestGSettingsBase::writeKeepsWhatAnotherProcessWroteUnnoticed()
+{
+    QFETCH(bool, explicitSync);
+    {
+        GSettingsBase settings;
+        settings.setValue(QStringLiteral("theirs"), QStringLiteral("before"));
+        settings.setValue(QStringLiteral("mine"), 1);
+        settings.sync();
+    }
+    const QString path = m_sandbox->nativeStorePath();
+    QByteArray theirs = bytesOf(path);
+    QVERIFY(theirs.contains("theirs=before"));
+    QVERIFY(replaceUnnoticed(path, theirs.replace("theirs=before", "theirs=beyond")));
+
+    {
+        GSettingsBase settings;
+        settings.setValue(QStringLiteral("mine"), 2);
+        if (explicitSync)
+            settings.sync();
+    }
+    const QByteArray written = bytesOf(path);
+    QVERIFY2(written.contains("theirs=beyond"), written.constData());
+    QVERIFY2(written.contains("mine=2"), written.constData());
 }
 
 QTEST_GUILESS_MAIN(TestGSettingsBase)
