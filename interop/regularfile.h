@@ -24,8 +24,8 @@ struct OpenedFile
 OpenedFile openRegularFile(const std::string &path, bool refuseLink = false);
 
 // Whether nothing, or a regular file, stands at `path` (through a link too).
-// For names that Qt opens plainly, such as a lock it looks into for its
-// owner: a FIFO there blocks it for ever, and it waits for ever on a folder.
+// For a file that Qt opens plainly, such as a settings file: a FIFO there
+// blocks it for ever. A lock is looked at with Interop::findLockObstacle.
 bool isRegularFileOrMissing(const std::string &path);
 
 // Where writing starts in a file opened for writing: after what it holds

@@ -1,5 +1,6 @@
 #include "platform/abandonedlock.h"
 
+#include "interop/lockfilename.h"
 #include "interop/regularfile.h"
 
 #include <QFile>
@@ -163,8 +164,12 @@ bool removeAbandonedLock(const QString &path, const AbandonedLockRemovalSteps &s
     // The removal lock that Qt takes before it removes a stale lock: with it,
     // no other remover unlinks the file between the checks and the unlink,
     // after which a new lock could stand under the name.
+    // Qt's lock would wait for ever on a removal lock it can neither take
+    // nor clear, and a lock this user cannot write is another user's.
+    if (Interop::findLockObstacle(name.toStdString()))
+        return false;
     QLockFile removal(path + QStringLiteral(".rmlock"));
-    if (!Interop::isRegularFileOrMissing(QFile::encodeName(removal.fileName()).toStdString()) || !removal.tryLock(0))
+    if (!removal.tryLock(0))
         return false;
     return removeWhenAbandoned(name, named, steps);
 }
