@@ -2,8 +2,8 @@
 // program's processes fight over the settings' and the quarantine list's
 // locks, and counts what went wrong on its side:
 //   lockcontender taker   <lock> <milliseconds>
-//     takes the lock as the quarantine list does (clean-up, then Qt's
-//     tryLock) and holds it for a moment each time;
+//     takes the lock as the quarantine list does (the lock check, the
+//     clean-up, then Qt's tryLock) and holds it for a moment each time;
 //   lockcontender leaver  <lock> <milliseconds> <pause>
 //     makes the lock whenever it can and leaves it empty, as a process
 //     killed right after making it would, then pauses up to <pause> ms;
@@ -12,7 +12,10 @@
 // Prints one line of counts: held, overlapping (another taker held the lock
 // at the same time), replaced (the holder's lock file was no longer its
 // own), flockFailed (Qt's maker could not flock its new lock), ownFileGone
-// (Qt found its lock file removed when it let go), removed.
+// (Qt found its lock file removed when it let go), obstructed (the lock
+// check found in the way what only makers and removers of regular files
+// left), removed.
+#include "interop/lockfilename.h"
 #include "platform/abandonedlock.h"
 
 #include <QByteArray>
@@ -48,6 +51,7 @@ struct Counts
     int held = 0;
     int overlapping = 0;
     int replaced = 0;
+    int obstructed = 0;
     int removed = 0;
 };
 
@@ -64,7 +68,12 @@ void takeTurns(const QString &lock, const QElapsedTimer &clock, int milliseconds
     // A second holder at the same time shows by a file that only one
     // process at a time can make.
     const QByteArray occupied = QFile::encodeName(lock + QStringLiteral(".occupied"));
+    const std::string lockName = QFile::encodeName(lock).toStdString();
     while (clock.elapsed() < milliseconds) {
+        if (Interop::findLockObstacle(lockName)) {
+            ++counts.obstructed;
+            continue;
+        }
         if (Platform::removeAbandonedLock(lock))
             ++counts.removed;
         QLockFile taken(lock);
@@ -128,7 +137,8 @@ int main(int argc, char **argv)
         cleanUp(lock, clock, milliseconds, counts);
     else
         return 2;
-    std::printf("held=%d overlapping=%d replaced=%d flockFailed=%d ownFileGone=%d removed=%d\n", counts.held,
-                counts.overlapping, counts.replaced, flockFailed.load(), ownFileGone.load(), counts.removed);
+    std::printf("held=%d overlapping=%d replaced=%d flockFailed=%d ownFileGone=%d obstructed=%d removed=%d\n",
+                counts.held, counts.overlapping, counts.replaced, flockFailed.load(), ownFileGone.load(),
+                counts.obstructed, counts.removed);
     return 0;
 }

@@ -306,7 +306,7 @@ void TestAbandonedLock::contendersNeverShareTheLock()
     for (auto it = total.cbegin(); it != total.cend(); ++it)
         said += QStringLiteral("%1=%2 ").arg(it.key()).arg(it.value());
     qInfo().noquote() << said;
-    for (const char *fault : {"overlapping", "replaced", "flockFailed", "ownFileGone"})
+    for (const char *fault : {"overlapping", "replaced", "flockFailed", "ownFileGone", "obstructed"})
         QVERIFY2(total.value(QLatin1String(fault)) == 0, qPrintable(said));
     // The crowd did meet: locks were held and abandoned ones removed.
     QVERIFY2(total.value(QStringLiteral("held")) > 0 && total.value(QStringLiteral("removed")) > 0, qPrintable(said));
