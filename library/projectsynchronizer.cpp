@@ -7,6 +7,7 @@
 #include "framework/core/glogstream.h"
 #include "framework/core/criticalmessage.h"
 #include "library/file.h"
+#include "library/folderstate.h"
 #include "library/naturalorder.h"
 #include "library/pathhelpers.h"
 #include "library/project.h"
@@ -194,14 +195,32 @@ bool ProjectSynchronizer::isInUnlistableFolder(const QString &path) const
 
 void ProjectSynchronizer::removeUnlistableFrom(QSet<QString> &paths) const
 {
-    if (m_unlistableFolders.isEmpty())
+    removeInsideFolders(paths, m_unlistableFolders);
+}
+
+void ProjectSynchronizer::removeInsideFolders(QSet<QString> &paths, const QStringList &folders)
+{
+    if (folders.isEmpty())
         return;
     for (auto it = paths.begin(); it != paths.end();) {
-        if (isInUnlistableFolder(*it))
+        if (isInsideAny(*it, folders))
             it = paths.erase(it);
         else
             ++it;
     }
+}
+
+QStringList ProjectSynchronizer::unreachableLibraryFolders(const QStringList &walked) const
+{
+    // A folder this run walked is judged by the walk; one it did not walk
+    // by what the library last found of it, or by its absence now.
+    QStringList unreachable = m_missingFolders;
+    const QStringList recordedMissing = m_project->missingFolders();
+    for (const QString &folder : m_project->smartFolders()) {
+        if (!walked.contains(folder) && (recordedMissing.contains(folder) || isMissingFolder(folder)))
+            unreachable.append(folder);
+    }
+    return unreachable;
 }
 
 void ProjectSynchronizer::scanSmartFolders(const QStringList &patterns)
@@ -220,17 +239,12 @@ void ProjectSynchronizer::scanSmartFolders(const QStringList &patterns)
     m_presentPaths = known & found;
     m_newPaths = found - m_presentPaths;
     m_missingPaths = known - m_presentPaths;
-    // What could not be listed is unknown, not missing.
+    // What could not be listed is unknown, not missing. Records of an
+    // unreachable folder are neither missing nor removed, and never follow
+    // a copy of their file elsewhere: the folder may come back.
     removeUnlistableFrom(m_missingPaths);
+    removeInsideFolders(m_missingPaths, m_missingFolders);
     m_presentPaths += reconnectMovedFiles(m_newPaths, m_missingPaths);
-
-    // Records of an unreachable folder are neither missing nor removed.
-    for (auto it = m_missingPaths.begin(); it != m_missingPaths.end();) {
-        if (isInsideAny(*it, m_missingFolders))
-            it = m_missingPaths.erase(it);
-        else
-            ++it;
-    }
 }
 
 void ProjectSynchronizer::scanFolders(const QStringList &folders, const QStringList &patterns)
@@ -249,13 +263,15 @@ void ProjectSynchronizer::scanFolders(const QStringList &folders, const QStringL
     m_presentPaths = known & found;
     m_newPaths = found - m_presentPaths;
 
-    // Records anywhere in the library whose file is gone may have moved here.
+    // Records anywhere in the library whose file is gone may have moved here,
+    // unless their library folder is out of reach.
     QSet<QString> candidates;
     for (const QString &path : known) {
         if (!m_presentPaths.contains(path) && !QFileInfo::exists(path))
             candidates.insert(path);
     }
     removeUnlistableFrom(candidates);
+    removeInsideFolders(candidates, unreachableLibraryFolders(folders));
     m_presentPaths += reconnectMovedFiles(m_newPaths, candidates);
 }
 
@@ -545,13 +561,16 @@ RelocationPlan ProjectSynchronizer::planRelocation(const QString &oldFolder, con
         }
     }
 
-    // Records elsewhere whose file is gone may have moved below the new folder too.
-    QSet<QString> candidates = unmatchedOld;
+    // Records elsewhere whose file is gone may have moved below the new folder
+    // too, unless their own library folder is out of reach.
+    QSet<QString> candidates;
     for (const QString &path : known) {
         if (!isInsideFolder(path, oldFolder) && !present.contains(path) && !QFileInfo::exists(path)
             && !isInUnlistableFolder(path))
             candidates.insert(path);
     }
+    removeInsideFolders(candidates, unreachableLibraryFolders({oldFolder}));
+    candidates += unmatchedOld;
     const QHash<QString, QString> matched = matchMovedFiles(newPaths, candidates);
     plan.moves.insert(matched);
     plan.aborted = m_listener->abortState() != 0;

@@ -41,6 +41,9 @@ public:
     // Full scan of the library's folders with the design name patterns.
     // Moved records take their new paths at once; everything else waits for
     // applyScanResult. Cancelled during the walk, it leaves nothing behind.
+    // Records inside a missing library folder are never paired with new
+    // paths, in any scan or relocation plan: collectors keep copies, and the
+    // folder may come back.
     void scanSmartFolders(const QStringList &patterns);
     // Scan of some folders: finds new and present files and reconnects moved
     // records, but never reports missing ones.
@@ -107,6 +110,12 @@ private:
     bool refreshFileInfo(const QSharedPointer<IFile> &file, bool always = false);
     bool isInUnlistableFolder(const QString &path) const;
     void removeUnlistableFrom(QSet<QString> &paths) const;
+    static void removeInsideFolders(QSet<QString> &paths, const QStringList &folders);
+    // The library folders out of reach for this run, whose records stay as
+    // they are until the folder comes back or is relocated: those the walk
+    // of `walked` found missing, and of the others those the library has
+    // marked missing or that are no folder now.
+    QStringList unreachableLibraryFolders(const QStringList &walked) const;
     void showImporterError(const QString &text) const;
 
     QSharedPointer<Project> m_project;

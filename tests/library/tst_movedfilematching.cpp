@@ -74,6 +74,8 @@ private Q_SLOTS:
     void relocationTakesGoneRecordsFromElsewhere();
     void relocationFollowsIntoUnlistableFolder();
     void relocationCancelledDuringMatchingIsAborted();
+    void recordOfUnreachableFolderIgnoresItsCopies_data();
+    void recordOfUnreachableFolderIgnoresItsCopies();
     void applyRelocationCountsAndReportsErrors();
 };
 
@@ -476,3 +478,87 @@ void TestMovedFileMatching::applyRelocationCountsAndReportsErrors()
 
 QTEST_MAIN(TestMovedFileMatching)
 #include "tst_movedfilematching.moc"
+
+void TestMovedFileMatching::recordOfUnreachableFolderIgnoresItsCopies_data()
+{
+    QTest::addColumn<QString>("scanKind");
+    QTest::addColumn<QString>("copyName");
+    QTest::addColumn<bool>("folderLeftEmpty");
+    // A stick not plugged in: its folder is gone, or its mount point is left empty.
+    QTest::newRow("rescan, copy by content") << "rescan" << "copy.pes" << false;
+    QTest::newRow("rescan, copy with the same name and time") << "rescan" << "bird.pes" << false;
+    QTest::newRow("rescan, mount point left empty") << "rescan" << "copy.pes" << true;
+    QTest::newRow("scan of the present folder") << "partial" << "copy.pes" << false;
+    QTest::newRow("scan of the present folder, name and time") << "partial" << "bird.pes" << false;
+    QTest::newRow("relocation of a third folder") << "relocation" << "copy.pes" << false;
+}
+
+void TestMovedFileMatching::recordOfUnreachableFolderIgnoresItsCopies()
+{
+    QFETCH(QString, scanKind);
+    QFETCH(QString, copyName);
+    QFETCH(bool, folderLeftEmpty);
+    const QByteArray content("the bird design");
+    // The copy lands where the scan looks: the present folder, or the new
+    // place of the folder being relocated.
+    const QString copyFolder = scanKind == QLatin1String("relocation") ? QStringLiteral("third-new") : QStringLiteral("a");
+    TemporaryTree tree;
+    tree.file(QStringLiteral("a/kept.pes"), 4, Time).file(copyFolder + QLatin1Char('/') + copyName, content, Time);
+    if (folderLeftEmpty)
+        tree.folder(QStringLiteral("b"));
+    tree.file(QStringLiteral("third-new/x.pes"), 5, Time);
+    const QString a = tree.path(QStringLiteral("a"));
+    const QString b = tree.path(QStringLiteral("b"));
+    const QString third = tree.path(QStringLiteral("third"));
+    const QString bird = b + QStringLiteral("/bird.pes");
+    const QString copy = tree.path(copyFolder + QLatin1Char('/') + copyName);
+
+    LibraryFixture library;
+    library.project->setSmartFolders({a, b, third}, QString());
+    library.project->missingFoldersProperty()->assignValue(QStringList{b, third});
+    library.addRecordOf(tree.path(QStringLiteral("a/kept.pes")));
+    const QSharedPointer<IFile> record = library.addRecord(bird, quint64(content.size()), Seconds, md5(content));
+    record->setNotes(QStringLiteral("for Anna"));
+    record->setTags({QStringLiteral("birds")});
+    library.addRecord(third + QStringLiteral("/x.pes"), 5, Seconds);
+
+    ProjectSynchronizer synchronizer(library.project, nullptr, false);
+    if (scanKind == QLatin1String("relocation")) {
+        const RelocationPlan plan =
+            synchronizer.planRelocation(third, tree.path(QStringLiteral("third-new")), DesignPatterns);
+        QVERIFY(!plan.moves.contains(bird));
+        QCOMPARE(plan.designsToAdd, QStringList{copy});
+        synchronizer.applyRelocation(plan);
+        library.project->setSmartFolders({a, b, tree.path(QStringLiteral("third-new"))}, QString());
+    } else {
+        if (scanKind == QLatin1String("rescan"))
+            synchronizer.scanSmartFolders(DesignPatterns);
+        else
+            synchronizer.scanFolders({a}, DesignPatterns);
+        QCOMPARE(synchronizer.movedCount(), 0);
+        QCOMPARE(synchronizer.newPaths(), QSet<QString>{copy});
+        QVERIFY(synchronizer.missingPaths().isEmpty());
+        synchronizer.applyScanResult(true);
+    }
+
+    // The record waits for its folder; the copy is a design of its own.
+    QCOMPARE(record->path(), bird);
+    QCOMPARE(record->notes(), QStringLiteral("for Anna"));
+    QCOMPARE(record->tags(), QStringList{QStringLiteral("birds")});
+    const QSharedPointer<IFile> added = library.record(copy);
+    QVERIFY(added);
+    QVERIFY(added != record);
+    QVERIFY(added->notes().isEmpty());
+
+    // When the folder comes back, its design is the record it always was.
+    tree.file(QStringLiteral("b/bird.pes"), content, Time);
+    const qsizetype records = library.project->files().size();
+    ProjectSynchronizer rescan(library.project, nullptr, false);
+    rescan.scanSmartFolders(DesignPatterns);
+    QVERIFY(rescan.presentPaths().contains(bird));
+    QVERIFY(!rescan.newPaths().contains(bird));
+    rescan.applyScanResult(false);
+    QCOMPARE(library.project->files().size(), records);
+    QCOMPARE(library.record(bird), record);
+    QCOMPARE(record->notes(), QStringLiteral("for Anna"));
+}
