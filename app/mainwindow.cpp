@@ -49,12 +49,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QShortcut>
 #include <QSplashScreen>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -113,6 +115,23 @@ QString lastImportPath()
 QString lastBackupPath()
 {
     return orDocumentsFolder(GlobalSettings().lastBackupPath());
+}
+
+// Notes, tags and the favourite flag live only in the library's record of a
+// design: a record that goes takes them along, and adding the file again
+// does not bring them back.
+bool carriesUserAnnotations(const IFile &file)
+{
+    return file.isFavorite() || !file.tags().isEmpty() || !file.notes().isEmpty();
+}
+
+// How many of the designs whose paths `goes` accepts carry notes, tags or
+// the favourite flag.
+int annotatedDesignCount(const QList<QSharedPointer<IFile>> &files, const std::function<bool(const QString &)> &goes)
+{
+    return int(std::count_if(files.cbegin(), files.cend(), [&goes](const QSharedPointer<IFile> &file) {
+        return goes(file->path()) && carriesUserAnnotations(*file);
+    }));
 }
 
 // Asks where a new backup goes, proposing a dated name in the last backup
@@ -564,8 +583,18 @@ void MainWindow::removeSelectedDirectory()
         messageBoxInformation(tr("Subfolders cannot be removed"), tr("Select the top-level folder to remove it."));
         return;
     }
+    // The records of the folder's designs go with it, the same ones that
+    // removeCurrentDirectory drops.
+    const int annotated = annotatedDesignCount(
+        m_project->files(), [&folder](const QString &path) { return isInsideFolder(path, folder); });
+    const QString shownFolder = QDir::toNativeSeparators(folder);
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Question);
-    setMessageBoxTexts(*box, tr("Remove selected folder from list?"), QDir::toNativeSeparators(folder));
+    setMessageBoxTexts(*box, tr("Remove selected folder from list?"),
+                       annotated == 0 ? shownFolder
+                                      : tr("%1\n\n%n design(s) in this folder have tags, notes, or favorites, which "
+                                           "will be lost, even if you add the folder again.",
+                                           nullptr, annotated)
+                                            .arg(shownFolder));
     if (execMessageBox(*box) == QMessageBox::No)
         return;
     bracketed([this] { m_controller->removeCurrentDirectory(); });
@@ -640,21 +669,34 @@ void MainWindow::relocateFolder(const QString &oldFolder, const QString &newFold
         return;
 
     if (!plan.designsToAdd.isEmpty() || !plan.designsToRemove.isEmpty()) {
+        const QSet<QString> removed(plan.designsToRemove.cbegin(), plan.designsToRemove.cend());
+        const int annotatedRemoved = annotatedDesignCount(
+            m_project->files(), [&removed](const QString &path) { return removed.contains(path); });
         QStringList summary;
         QStringList details;
-        const auto describe = [&](const QStringList &paths, const QString &line, const QString &folder) {
-            if (paths.isEmpty())
-                return;
-            summary.append(line);
-            details.append(line);
+        const auto describe = [&](const QStringList &lines, const QStringList &paths, const QString &folder) {
+            summary += lines;
+            details += lines;
             for (const QString &path : paths)
                 details.append(QStringLiteral("    ") + QDir::toNativeSeparators(pathRelativeToFolder(path, folder)));
             details.append(QString());
         };
-        describe(plan.designsToAdd, tr("%n new design(s) will be added.", nullptr, int(plan.designsToAdd.size())),
-                 newFolder);
-        describe(plan.designsToRemove,
-                 tr("%n missing design(s) will be removed.", nullptr, int(plan.designsToRemove.size())), oldFolder);
+        // The records that follow their files are named too: without them the
+        // question reads as if every design not added were lost.
+        if (!plan.moves.isEmpty())
+            describe({tr("%n design(s) found in the new location will keep their tags, notes, and favorites.", nullptr,
+                         int(plan.moves.size()))},
+                     {}, QString());
+        if (!plan.designsToAdd.isEmpty())
+            describe({tr("%n new design(s) will be added.", nullptr, int(plan.designsToAdd.size()))},
+                     plan.designsToAdd, newFolder);
+        if (!plan.designsToRemove.isEmpty()) {
+            QStringList lines{tr("%n missing design(s) will be removed.", nullptr, int(plan.designsToRemove.size()))};
+            if (annotatedRemoved > 0)
+                lines.append(
+                    tr("%n of them have tags, notes, or favorites, which will be lost.", nullptr, annotatedRemoved));
+            describe(lines, plan.designsToRemove, oldFolder);
+        }
 
         QMessageBox box(this);
         box.setIcon(QMessageBox::Question);
@@ -666,7 +708,10 @@ void MainWindow::relocateFolder(const QString &oldFolder, const QString &newFold
         QPushButton *update = box.addButton(tr("Update"), QMessageBox::AcceptRole);
         QPushButton *addAsNew =
             offerAddAsNew ? box.addButton(tr("Add as New Folder"), QMessageBox::ActionRole) : nullptr;
-        box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        // Enter must not throw away what the user wrote about the designs
+        // that would go.
+        box.setDefaultButton(annotatedRemoved > 0 ? cancel : update);
         execMessageBox(box);
         QAbstractButton *clicked = box.clickedButton();
         if (addAsNew && clicked == addAsNew) {

@@ -126,6 +126,42 @@ QPushButton *buttonWithText(QMessageBox &box, const QString &text)
     return nullptr;
 }
 
+// Shows the box as the user sees it and presses Enter on it: the text of the
+// button that answered, empty when none did.
+QString pressEnter(QMessageBox &box)
+{
+    box.show();
+    QApplication::setActiveWindow(&box);
+    if (!QTest::qWaitForWindowActive(&box))
+        return QStringLiteral("(the box never became active)");
+    // To the focused button, as a key reaches it: the window system's focus
+    // may still be on the window under the box.
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused && focused->window() == &box ? focused : &box, Qt::Key_Return);
+    QAbstractButton *clicked = box.clickedButton();
+    box.hide();
+    return clicked ? clicked->text().remove(QLatin1Char('&')) : QString();
+}
+
+// Gives the recorded designs named "<path in the tree> <note|tag|favorite>...".
+void annotateDesigns(const QList<QSharedPointer<IFile>> &files, const QString &root, const QStringList &annotations)
+{
+    for (const QString &annotation : annotations) {
+        const QStringList words = annotation.split(QLatin1Char(' '));
+        const QString path = root + QLatin1Char('/') + words.first();
+        for (const QSharedPointer<IFile> &file : files) {
+            if (file->path() != path)
+                continue;
+            if (words.contains(QLatin1String("note")))
+                file->setNotes(QStringLiteral("stitch on felt"));
+            if (words.contains(QLatin1String("tag")))
+                file->setTags({QStringLiteral("spring")});
+            if (words.contains(QLatin1String("favorite")))
+                file->setFavorite(true);
+        }
+    }
+}
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -150,6 +186,8 @@ private slots:
     void relocationOntoALibraryFolderIsRefused();
     void questionsNameFoldersAsWritten_data();
     void questionsNameFoldersAsWritten();
+    void questionsCountTheNotesTagsAndFavoritesThatGo_data();
+    void questionsCountTheNotesTagsAndFavoritesThatGo();
     void backupIsWrittenAndRestored();
     void copyToUsbWithoutSelectionExplains();
     void deactivationSaves();
@@ -562,6 +600,121 @@ void TestMainWindow::questionsNameFoldersAsWritten()
     const QString asked = shown.join(QLatin1Char('\n'));
     QVERIFY2(asked.contains(name), qPrintable(asked));
     QCOMPARE(links, QStringList());
+}
+
+void TestMainWindow::questionsCountTheNotesTagsAndFavoritesThatGo_data()
+{
+    QTest::addColumn<bool>("relocation");
+    QTest::addColumn<bool>("toEmptyFolder");
+    QTest::addColumn<QStringList>("annotations");
+    QTest::addColumn<QString>("informative"); // %1: the folder removed
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<QString>("enterClicks");
+
+    const QString oneGoes = QStringLiteral("%1\n\n1 design in this folder has tags, notes, or favorites, which will "
+                                           "be lost, even if you add the folder again.");
+    QTest::newRow("removal, only another folder annotated")
+        << false << false << QStringList{"Animals/cat.exp tag"} << "%1" << "" << "No";
+    QTest::newRow("removal, a note") << false << false << QStringList{"Flowers/tulip.dst note"} << oneGoes << ""
+                                     << "No";
+    QTest::newRow("removal, a tag") << false << false << QStringList{"Flowers/Small/daisy.jef tag"} << oneGoes
+                                    << "" << "No";
+    QTest::newRow("removal, a favorite only")
+        << false << false << QStringList{"Flowers/rose.pes favorite"} << oneGoes << "" << "No";
+    QTest::newRow("removal, two designs, one with all three")
+        << false << false
+        << QStringList{"Flowers/rose.pes note tag favorite", "Flowers/Small/daisy.jef tag", "Animals/cat.exp note"}
+        << "%1\n\n2 designs in this folder have tags, notes, or favorites, which will be lost, even if you add the "
+           "folder again."
+        << "" << "No";
+
+    // Moved to Moved/Blooms: rose.pes in its place, Small/daisy.jef moved
+    // into Other, tulip.dst gone, lily.pes new.
+    const QString followed = QStringLiteral("2 designs found in the new location will keep their tags, notes, and "
+                                            "favorites.");
+    const QString lost = QStringLiteral("1 of them has tags, notes, or favorites, which will be lost.");
+    const QString summary = followed + "\n1 new design will be added.\n1 missing design will be removed.";
+    const QString details =
+        followed + "\n\n1 new design will be added.\n    lily.pes\n\n1 missing design will be removed.";
+    QTest::newRow("relocation, only designs that follow annotated")
+        << true << false << QStringList{"Flowers/rose.pes note tag favorite", "Flowers/Small/daisy.jef tag"} << summary
+        << details + "\n    tulip.dst" << "Update";
+    QTest::newRow("relocation, a note goes")
+        << true << false << QStringList{"Flowers/tulip.dst note"} << summary + '\n' + lost
+        << details + '\n' + lost + "\n    tulip.dst" << "Cancel";
+    QTest::newRow("relocation, a tag goes") << true << false << QStringList{"Flowers/tulip.dst tag"}
+                                            << summary + '\n' + lost << details + '\n' + lost + "\n    tulip.dst"
+                                            << "Cancel";
+    QTest::newRow("relocation, a favorite only goes")
+        << true << false << QStringList{"Flowers/tulip.dst favorite"} << summary + '\n' + lost
+        << details + '\n' + lost + "\n    tulip.dst" << "Cancel";
+    QTest::newRow("relocation to an empty folder, two of three annotated")
+        << true << true << QStringList{"Flowers/rose.pes favorite", "Flowers/tulip.dst note", "Animals/cat.exp tag"}
+        << "3 missing designs will be removed.\n2 of them have tags, notes, or favorites, which will be lost."
+        << "3 missing designs will be removed.\n2 of them have tags, notes, or favorites, which will be lost.\n"
+           "    Small/daisy.jef\n    rose.pes\n    tulip.dst"
+        << "Cancel";
+}
+
+// Removing a folder whose 5,000 designs all had notes and tags asked only
+// "Remove selected folder from list?", and a relocation that dropped noted
+// designs answered Update to Enter: both questions now say how many designs
+// with notes, tags or favourites go, and then Enter keeps them.
+void TestMainWindow::questionsCountTheNotesTagsAndFavoritesThatGo()
+{
+    QFETCH(bool, relocation);
+    QFETCH(bool, toEmptyFolder);
+    QFETCH(QStringList, annotations);
+    QFETCH(QString, informative);
+    QFETCH(QString, details);
+    QFETCH(QString, enterClicks);
+
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    openWindow();
+    m_window->addFolders({animals, flowers});
+    annotateDesigns(m_window->project()->files(), m_tree->root(), annotations);
+    QVERIFY(m_window->controller()->saveIfModified());
+
+    QStringList texts;
+    QString shownInformative;
+    QString shownDetails;
+    QString clicked;
+    answerBoxes([&](QMessageBox &box) {
+        texts.append(box.text());
+        shownInformative = box.informativeText().trimmed();
+        shownDetails = box.detailedText();
+        clicked = pressEnter(box);
+    });
+    if (relocation) {
+        delete m_window.data();
+        const QString blooms = m_tree->path(QStringLiteral("Moved/Blooms"));
+        QVERIFY(QDir().mkpath(blooms));
+        if (toEmptyFolder) {
+            QVERIFY(QDir(flowers).removeRecursively());
+        } else {
+            QVERIFY(QDir().rmdir(blooms));
+            QVERIFY(QDir().rename(flowers, blooms));
+            QVERIFY(QDir().mkpath(blooms + QStringLiteral("/Other")));
+            QVERIFY(QDir().rename(blooms + QStringLiteral("/Small/daisy.jef"),
+                                  blooms + QStringLiteral("/Other/daisy.jef")));
+            QVERIFY(QFile::remove(blooms + QStringLiteral("/tulip.dst")));
+            m_tree->file(QStringLiteral("Moved/Blooms/lily.pes"), DesignSamples::sampleOf(QStringLiteral("pes")));
+        }
+        openWindow();
+        m_window->relocateFolder(flowers, blooms, false);
+        QCOMPARE(texts, QStringList{QStringLiteral("Use '%1' as the new location of '%2'?").arg(blooms, flowers)});
+    } else {
+        filter()->setDirectory(flowers);
+        m_window->removeSelectedDirectory();
+        QCOMPARE(texts, QStringList{QStringLiteral("Remove selected folder from list?")});
+        informative = informative.arg(QDir::toNativeSeparators(flowers));
+    }
+    QCOMPARE(shownInformative, informative);
+    QCOMPARE(shownDetails, details);
+    QCOMPARE(clicked, enterClicks);
+    // The safe answer left the folder and its records as they were.
+    QCOMPARE(readStoredLibrary().folders.contains(flowers), enterClicks != QLatin1String("Update"));
 }
 
 void TestMainWindow::backupIsWrittenAndRestored()

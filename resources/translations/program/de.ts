@@ -810,6 +810,33 @@ Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen
 Aus Ihrer hemloomZidididaz-Bibliothek entfernen? Dabei werden auch Tags, Notizen und Favoriten dieser Dateien entfernt.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n Stickmuster in diesem Ordner hat Tags, Notizen oder Favoriten, die verloren gehen, auch wenn Sie den Ordner erneut hinzufügen.</numerusform>
+            <numerusform>%1
+
+%n Stickmuster in diesem Ordner haben Tags, Notizen oder Favoriten, die verloren gehen, auch wenn Sie den Ordner erneut hinzufügen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n Stickmuster wurde am neuen Speicherort gefunden und behält seine Tags, Notizen und Favoriten.</numerusform>
+            <numerusform>%n Stickmuster wurden am neuen Speicherort gefunden und behalten ihre Tags, Notizen und Favoriten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n davon hat Tags, Notizen oder Favoriten, die verloren gehen.</numerusform>
+            <numerusform>%n davon haben Tags, Notizen oder Favoriten, die verloren gehen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>

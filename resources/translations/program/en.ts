@@ -157,6 +157,33 @@ Remove it from your hemloomZidididaz library? This will also remove tags, notes,
 Remove them from your hemloomZidididaz library? This will also remove tags, notes, and favorites for these files.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n design in this folder has tags, notes, or favorites, which will be lost, even if you add the folder again.</numerusform>
+            <numerusform>%1
+
+%n designs in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n design found in the new location will keep its tags, notes, and favorites.</numerusform>
+            <numerusform>%n designs found in the new location will keep their tags, notes, and favorites.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n of them has tags, notes, or favorites, which will be lost.</numerusform>
+            <numerusform>%n of them have tags, notes, or favorites, which will be lost.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewBrowser</name>

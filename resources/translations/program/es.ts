@@ -810,6 +810,33 @@ Remove them from your hemloomZidididaz library? This will also remove tags, note
 ¿Quitarlos de su biblioteca de hemloomZidididaz? También se quitarán las etiquetas, notas y favoritos de estos archivos.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n diseño de esta carpeta tiene etiquetas, notas o favoritos, que se perderán aunque vuelva a añadir la carpeta.</numerusform>
+            <numerusform>%1
+
+%n diseños de esta carpeta tienen etiquetas, notas o favoritos, que se perderán aunque vuelva a añadir la carpeta.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n diseño encontrado en la nueva ubicación conservará sus etiquetas, notas y favoritos.</numerusform>
+            <numerusform>%n diseños encontrados en la nueva ubicación conservarán sus etiquetas, notas y favoritos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n de ellos tiene etiquetas, notas o favoritos, que se perderán.</numerusform>
+            <numerusform>%n de ellos tienen etiquetas, notas o favoritos, que se perderán.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>

@@ -810,6 +810,33 @@ Le retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et f
 Les retirer de votre bibliothèque hemloomZidididaz ? Les étiquettes, notes et favoris de ces fichiers seront également supprimés.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n motif de ce dossier a des étiquettes, des notes ou des favoris, qui seront perdus, même si vous ajoutez de nouveau le dossier.</numerusform>
+            <numerusform>%1
+
+%n motifs de ce dossier ont des étiquettes, des notes ou des favoris, qui seront perdus, même si vous ajoutez de nouveau le dossier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n motif trouvé au nouvel emplacement conservera ses étiquettes, notes et favoris.</numerusform>
+            <numerusform>%n motifs trouvés au nouvel emplacement conserveront leurs étiquettes, notes et favoris.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n d&apos;entre eux a des étiquettes, des notes ou des favoris, qui seront perdus.</numerusform>
+            <numerusform>%n d&apos;entre eux ont des étiquettes, des notes ou des favoris, qui seront perdus.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>

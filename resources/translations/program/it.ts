@@ -810,6 +810,33 @@ Rimuoverlo dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette,
 Rimuoverli dalla libreria di hemloomZidididaz? Verranno rimossi anche etichette, note e preferiti di questi file.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n disegno in questa cartella ha etichette, note o preferiti, che andranno persi anche se aggiungi di nuovo la cartella.</numerusform>
+            <numerusform>%1
+
+%n disegni in questa cartella hanno etichette, note o preferiti, che andranno persi anche se aggiungi di nuovo la cartella.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n disegno trovato nella nuova posizione manterrà etichette, note e preferiti.</numerusform>
+            <numerusform>%n disegni trovati nella nuova posizione manterranno etichette, note e preferiti.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n di essi ha etichette, note o preferiti, che andranno persi.</numerusform>
+            <numerusform>%n di essi hanno etichette, note o preferiti, che andranno persi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>

@@ -789,6 +789,28 @@ Remove them from your hemloomZidididaz library? This will also remove tags, note
 hemloomZidididaz のライブラリから削除しますか? 該当するファイルのタグ、メモ、お気に入りも削除されます。</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+このフォルダー内の%n個のデザインにタグ、メモ、またはお気に入りが設定されています。これらは削除され、フォルダーを追加し直しても元に戻りません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>新しい場所で見つかった%n個のデザインは、タグ、メモ、お気に入りがそのまま保持されます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>そのうち%n個にタグ、メモ、またはお気に入りが設定されており、これらは失われます。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>

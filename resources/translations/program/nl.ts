@@ -810,6 +810,33 @@ Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, not
 Uit uw hemloomZidididaz-bibliotheek verwijderen? Hiermee worden ook de tags, notities en favorieten van deze bestanden verwijderd.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n ontwerp in deze map heeft tags, notities of favorieten, die verloren gaan, ook als u de map opnieuw toevoegt.</numerusform>
+            <numerusform>%1
+
+%n ontwerpen in deze map hebben tags, notities of favorieten, die verloren gaan, ook als u de map opnieuw toevoegt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n ontwerp dat op de nieuwe locatie is gevonden, behoudt zijn tags, notities en favorieten.</numerusform>
+            <numerusform>%n ontwerpen die op de nieuwe locatie zijn gevonden, behouden hun tags, notities en favorieten.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n daarvan heeft tags, notities of favorieten, die verloren gaan.</numerusform>
+            <numerusform>%n daarvan hebben tags, notities of favorieten, die verloren gaan.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>

@@ -810,6 +810,33 @@ Removê-lo da sua biblioteca do hemloomZidididaz? Isso também removerá as etiq
 Removê-los da sua biblioteca do hemloomZidididaz? Isso também removerá as etiquetas, notas e favoritos desses arquivos.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%1
+
+%n design(s) in this folder have tags, notes, or favorites, which will be lost, even if you add the folder again.</source>
+        <translation>
+            <numerusform>%1
+
+%n matriz desta pasta tem etiquetas, notas ou favoritos, que serão perdidos mesmo que você adicione a pasta novamente.</numerusform>
+            <numerusform>%1
+
+%n matrizes desta pasta têm etiquetas, notas ou favoritos, que serão perdidos mesmo que você adicione a pasta novamente.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) found in the new location will keep their tags, notes, and favorites.</source>
+        <translation>
+            <numerusform>%n matriz encontrada no novo local manterá suas etiquetas, notas e favoritos.</numerusform>
+            <numerusform>%n matrizes encontradas no novo local manterão suas etiquetas, notas e favoritos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them have tags, notes, or favorites, which will be lost.</source>
+        <translation>
+            <numerusform>%n delas tem etiquetas, notas ou favoritos, que serão perdidos.</numerusform>
+            <numerusform>%n delas têm etiquetas, notas ou favoritos, que serão perdidos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>NewsArea</name>
