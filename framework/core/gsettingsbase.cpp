@@ -23,7 +23,7 @@
 
 QString GSettingsBase::iniFilePath;
 QString GSettingsBase::keptApartFrom;
-bool GSettingsBase::keptApartForLock = false;
+GSettingsBase::KeptApartFor GSettingsBase::keptApartCause = GSettingsBase::KeptApartFor::SettingsFile;
 
 namespace {
 
@@ -39,18 +39,20 @@ struct SettingsObstacle
 {
     QString path;
     QString found; // for the log: "<path>" is ...
-    bool isLock = false;
+    GSettingsBase::KeptApartFor cause = GSettingsBase::KeptApartFor::SettingsFile;
 };
 
 std::optional<SettingsObstacle> obstacleOfSettingsFile(const QString &file)
 {
     if (!Interop::isRegularFileOrMissing(QFile::encodeName(file).toStdString()))
-        return SettingsObstacle{file, QStringLiteral("\"%1\" is no regular file").arg(file), false};
+        return SettingsObstacle{file, QStringLiteral("\"%1\" is no regular file").arg(file)};
     const auto lock = Interop::findLockObstacle(QFile::encodeName(file + QStringLiteral(".lock")).toStdString());
     if (!lock)
         return std::nullopt;
     return SettingsObstacle{QFile::decodeName(QByteArray::fromStdString(lock->path)),
-                            QString::fromStdString(lock->describe()), true};
+                            QString::fromStdString(lock->describe()),
+                            lock->inUnwritableFolder ? GSettingsBase::KeptApartFor::LockInUnwritableFolder
+                                                     : GSettingsBase::KeptApartFor::Lock};
 }
 
 // How long moving the file's time on waits for Qt's lock: Qt's own stale
@@ -84,7 +86,7 @@ void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, con
         gWarning("GSettings") << obstacle->found.toUtf8().constData()
                               << "and is left as it is; the settings of this run are kept in" << kept;
         keptApartFrom = obstacle->path;
-        keptApartForLock = obstacle->isLock;
+        keptApartCause = obstacle->cause;
         return;
     }
 }

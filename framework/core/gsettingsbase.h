@@ -43,8 +43,9 @@ public:
 
     // Qt opens the user's settings files plainly, so a FIFO or a device in
     // place of one would block the process for ever, and so would anything
-    // at a file's lock beside it (".lock", and Qt's ".rmlock" beside that)
-    // that Qt's lock can neither take nor clear (Interop::findLockObstacle).
+    // at a file's lock beside it (".lock", and the ".rmlock"s Qt takes to
+    // clear it) that Qt's lock can neither take nor clear, such as a stale
+    // lock in a folder this user cannot write (Interop::findLockObstacle).
     // When the file of one of the organization's applications, or the
     // organization's own, is there but no regular file, or its lock is such
     // an obstacle, it is left alone: this run keeps its settings in a
@@ -54,8 +55,10 @@ public:
     // The file that keepApartFromIrregularFiles found in the way, so that
     // the user can be told; empty when the settings are kept as usual.
     static QString irregularFileKeptApartFrom() { return keptApartFrom; }
-    // Whether that file is a lock beside a settings file.
-    static bool irregularFileIsLock() { return keptApartForLock; }
+    // What that file is.
+    enum class KeptApartFor { SettingsFile, Lock, LockInUnwritableFolder };
+    static KeptApartFor keptApartFor() { return keptApartCause; }
+
 
 private:
     void releaseAbandonedStoreLock() const;
@@ -65,7 +68,7 @@ private:
 
     static QString iniFilePath;
     static QString keptApartFrom;
-    static bool keptApartForLock;
+    static KeptApartFor keptApartCause;
 
     QSettings *m_settings;
     QStringList m_groups;
