@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QSettings;
 
 // The one way to read and write persistent settings. Created on the stack,
@@ -59,6 +61,13 @@ public:
     enum class KeptApartFor { SettingsFile, Lock, LockInUnwritableFolder };
     static KeptApartFor keptApartFor() { return keptApartCause; }
 
+    // Sets the modification time of the open file `fd`, in milliseconds
+    // since the epoch; false when that fails. Tests stand in a filesystem
+    // that keeps coarser times than the one they run on.
+    using ModificationTimeSetter = std::function<bool(int fd, qint64 milliseconds)>;
+    // An empty setter goes back to the system's. Set it before other
+    // threads write settings.
+    static void setModificationTimeSetter(ModificationTimeSetter setter);
 
 private:
     void releaseAbandonedStoreLock() const;
