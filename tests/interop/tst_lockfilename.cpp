@@ -8,8 +8,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 class TestLockFileName : public QObject
 {
@@ -18,6 +22,7 @@ class TestLockFileName : public QObject
 private slots:
     void obstacleIsWhatQtCannotTakeOrClear_data();
     void obstacleIsWhatQtCannotTakeOrClear();
+    void lockLetGoOfMeanwhileIsNoObstacle();
 };
 
 void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear_data()
@@ -105,6 +110,38 @@ void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear()
         QCOMPARE(obstacle->inUnwritableFolder, readOnlyFolder);
         QVERIFY(QString::fromStdString(obstacle->describe()).contains(found));
     }
+}
+
+// Locks come and go as processes take and let go of them: one that goes
+// between the check's looks at it is no obstacle, or a start that meets
+// another process's write would keep its settings apart.
+void TestLockFileName::lockLetGoOfMeanwhileIsNoObstacle()
+{
+    const QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray lockPath = QFile::encodeName(folder.filePath(QStringLiteral("settings.conf.lock")));
+    std::atomic<bool> done{false};
+    std::thread holders([&] {
+        const QByteArray removalPath = lockChainName(lockPath, 1);
+        while (!done) {
+            for (const QByteArray &name : {lockPath, removalPath}) {
+                const int made = ::open(name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+                if (made >= 0)
+                    ::close(made);
+                ::unlink(name.constData());
+            }
+        }
+    });
+    const auto stopHolders = qScopeGuard([&] {
+        done = true;
+        holders.join();
+    });
+    QStringList found;
+    for (int check = 0; check < 20000 && found.isEmpty(); ++check) {
+        if (const auto obstacle = Interop::findLockObstacle(lockPath.toStdString()))
+            found.append(QString::fromStdString(obstacle->describe()));
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(TestLockFileName)
