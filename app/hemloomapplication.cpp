@@ -249,15 +249,28 @@ void HemloomApplication::showSettingsKeptApartNotice()
     const QString file = GSettingsBase::irregularFileKeptApartFrom();
     if (file.isEmpty() || isQuitting())
         return;
-    const QString told = GSettingsBase::irregularFileIsLock()
-                             ? tr("A lock file of the settings is not a regular file that you can write:\n%1\n\n"
-                                  "The program leaves it as it is and runs with the default settings and the "
-                                  "default data folder; changes to the settings are lost when it ends. Move that "
-                                  "file away to have your settings read and kept again.")
-                             : tr("The settings file is not a regular file:\n%1\n\n"
-                                  "The program leaves it as it is and runs with the default settings and the "
-                                  "default data folder; changes to the settings are lost when it ends. Move that "
-                                  "file away to have your settings read and kept again.");
+    QString told;
+    switch (GSettingsBase::keptApartFor()) {
+    case GSettingsBase::KeptApartFor::SettingsFile:
+        told = tr("The settings file is not a regular file:\n%1\n\n"
+                  "The program leaves it as it is and runs with the default settings and the "
+                  "default data folder; changes to the settings are lost when it ends. Move that "
+                  "file away to have your settings read and kept again.");
+        break;
+    case GSettingsBase::KeptApartFor::Lock:
+        told = tr("A lock file of the settings is not a regular file that you can write:\n%1\n\n"
+                  "The program leaves it as it is and runs with the default settings and the "
+                  "default data folder; changes to the settings are lost when it ends. Move that "
+                  "file away to have your settings read and kept again.");
+        break;
+    case GSettingsBase::KeptApartFor::LockInUnwritableFolder:
+        told = tr("A lock file of the settings was left in a folder that you cannot write, so it cannot "
+                  "be cleared:\n%1\n\n"
+                  "The program leaves it as it is and runs with the default settings and the "
+                  "default data folder; changes to the settings are lost when it ends. Make that "
+                  "folder writable to have your settings read and kept again.");
+        break;
+    }
     showMessageBox(MessageBoxKind::Warning, tr("Your settings cannot be read or kept this time."),
                    told.arg(QDir::toNativeSeparators(file)));
 }

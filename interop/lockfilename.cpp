@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace Interop {
 
 namespace {
@@ -23,18 +25,21 @@ const char *kindOf(mode_t mode)
     return "no regular file";
 }
 
-std::optional<LockObstacle> obstacleAt(const std::string &path)
+enum class WriteAccess { Granted, Denied, Missing };
+
+WriteAccess writeAccessOf(const std::string &path)
 {
-    struct stat status{};
-    if (::lstat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    if (!S_ISREG(status.st_mode))
-        return LockObstacle{path, kindOf(status.st_mode)};
-    // A lock left by a start under another user, or made read-only: Qt
-    // cannot flock it to clear it.
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return LockObstacle{path, "a file this user cannot write"};
-    return std::nullopt;
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
+        return WriteAccess::Granted;
+    return errno == ENOENT ? WriteAccess::Missing : WriteAccess::Denied;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 } // namespace
@@ -44,11 +49,36 @@ std::string LockObstacle::describe() const
     return '"' + path + "\" is " + found;
 }
 
-std::optional<LockObstacle> findLockObstacle(const std::string &lockPath)
+std::optional<LockObstacle> findLockObstacle(const std::string &lockPath, std::chrono::milliseconds staleTime)
 {
-    if (auto obstacle = obstacleAt(lockPath))
-        return obstacle;
-    return obstacleAt(lockPath + ".rmlock");
+    std::string name = lockPath;
+    for (int level = 0;; ++level, name += ".rmlock", staleTime = defaultStaleLockTime) {
+        struct stat status{};
+        const bool present = ::lstat(name.c_str(), &status) == 0;
+        if (present && !S_ISREG(status.st_mode))
+            return LockObstacle{name, kindOf(status.st_mode)};
+        // A lock let go of between these looks is as missing as one never made.
+        const WriteAccess access = present ? writeAccessOf(name) : WriteAccess::Missing;
+        if (access == WriteAccess::Missing) {
+            // Where no lock is, Qt makes one; the ".rmlock" beside it is
+            // looked at all the same, since the clean-up of abandoned locks
+            // takes it directly, and a lock made meanwhile may go stale.
+            if (level == 0)
+                continue;
+            return std::nullopt;
+        }
+        // A lock left by a start under another user, or made read-only: Qt
+        // cannot flock it to clear it.
+        if (access == WriteAccess::Denied)
+            return LockObstacle{name, "a file this user cannot write"};
+        const bool stale = isStaleLock(name, staleTime);
+        if (stale && writeAccessOf(folderOf(name)) != WriteAccess::Granted)
+            return LockObstacle{name, "a stale lock in a folder this user cannot write", true};
+        // Qt waits for a removal lock it does not take for stale: what lies
+        // beyond is reached only once that is stale.
+        if (level > 0 && !stale)
+            return std::nullopt;
+    }
 }
 
 } // namespace Interop

@@ -6,6 +6,7 @@
 //   the UTF-16LE bytes of the helper executable's path.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ std::string renderSocketPath(std::string_view name);
 // The lock file a helper holds while it serves `name`: beside the socket,
 // with ".lock" appended. Empty as renderSocketPath.
 std::string renderLockFilePath(std::string_view name);
+
+// The stale time of that lock: a helper serves for as long as it has work,
+// so its lock is taken over only once its holder has gone, never for its age.
+inline constexpr std::chrono::milliseconds renderLockStaleTime{0};
 
 // True when the process at the other end of the connected Unix socket `fd`
 // runs as this process's user.

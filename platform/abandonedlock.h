@@ -22,9 +22,9 @@ namespace Platform {
 // file checked is unlinked: the name is looked at again right before.
 // Anything else is left as it is: a missing file, one with an owner line
 // (Qt itself asks whether that owner lives), a lock this user cannot write,
-// anything at the ".rmlock" that Qt's lock can neither take nor clear
-// (Interop::findLockObstacle), and any lock while another process removes
-// it. True when the file was removed.
+// anything at the ".rmlock" or on Qt's way past it that Qt's lock can
+// neither take nor clear (Interop::findLockObstacle), and any lock while
+// another process removes it. True when the file was removed.
 bool removeAbandonedLock(const QString &path);
 
 // The moments of a removal at which tests make another process's move.

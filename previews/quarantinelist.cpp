@@ -96,7 +96,7 @@ public:
         for (;;) {
             // Before every try: Qt's own look at the owner, or at its
             // removal lock, would wait for ever on what it cannot take.
-            if (const auto obstacle = Interop::findLockObstacle(lockName)) {
+            if (const auto obstacle = Interop::findLockObstacle(lockName, m_lock.staleLockTimeAsDuration())) {
                 gWarning("QuarantineList") << obstacle->describe().c_str()
                                            << "and is left as it is; the quarantine list is written without its lock";
                 return;

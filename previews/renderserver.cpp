@@ -146,21 +146,22 @@ RenderServer::ListenResult RenderServer::listen(const QString &pipeName)
         return ListenResult::Failed;
     }
 
-    // Qt's lock would wait for ever on such a lock or on its ".rmlock"
-    // (blocked on a FIFO, reading /dev/zero), before the helper catches
+    // Qt's lock would wait for ever on such a lock or on a ".rmlock" on its
+    // way (blocked on a FIFO, reading /dev/zero), before the helper catches
     // any signal: the helper says why and ends, and leaves the file as it is.
-    if (const std::optional<Interop::LockObstacle> obstacle = Interop::findLockObstacle(lockFile)) {
+    if (const std::optional<Interop::LockObstacle> obstacle =
+            Interop::findLockObstacle(lockFile, Interop::renderLockStaleTime)) {
         const std::string reason = obstacle->describe();
         log(QStringLiteral("cannot take the lock: %1").arg(QString::fromStdString(reason)));
         gWarning("RenderServer") << "cannot take the lock:" << reason.c_str();
         return ListenResult::LockObstructed;
     }
 
-    // A lock with a live owner is never taken over (stale time 0), so one
-    // that a helper killed while making it left empty is removed first.
+    // A lock with a live owner is never taken over, so one that a helper
+    // killed while making it left empty is removed first.
     Platform::removeAbandonedLock(lockPath);
     m_lockFile = std::make_unique<QLockFile>(lockPath);
-    m_lockFile->setStaleLockTime(0);
+    m_lockFile->setStaleLockTime(Interop::renderLockStaleTime);
     if (!m_lockFile->tryLock(0)) {
         m_lockFile.reset();
         return ListenResult::NameTaken;

@@ -280,14 +280,15 @@ HelperReply failure(const char *message, std::uint32_t errorCode = 0)
 }
 
 // The failure of a request whose helper could not serve: a helper that
-// finds its lock or the ".rmlock" beside it taken by something Qt's lock
+// finds its lock or a ".rmlock" on its way taken by something Qt's lock
 // can neither take nor clear ends at once, and so would every other.
 std::optional<HelperReply> obstructedLock(const std::string &socketName)
 {
     const std::string lockPath = Interop::renderLockFilePath(socketName);
     if (lockPath.empty())
         return std::nullopt;
-    const std::optional<Interop::LockObstacle> obstacle = Interop::findLockObstacle(lockPath);
+    const std::optional<Interop::LockObstacle> obstacle =
+        Interop::findLockObstacle(lockPath, Interop::renderLockStaleTime);
     if (!obstacle)
         return std::nullopt;
     HelperReply reply = failure(obstructedLockMessage);

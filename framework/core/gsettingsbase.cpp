@@ -10,6 +10,7 @@
 #include <QLockFile>
 #include <QMutexLocker>
 #include <QRecursiveMutex>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -19,11 +20,12 @@
 #include <time.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 QString GSettingsBase::iniFilePath;
 QString GSettingsBase::keptApartFrom;
-bool GSettingsBase::keptApartForLock = false;
+GSettingsBase::KeptApartFor GSettingsBase::keptApartCause = GSettingsBase::KeptApartFor::SettingsFile;
 
 namespace {
 
@@ -39,18 +41,20 @@ struct SettingsObstacle
 {
     QString path;
     QString found; // for the log: "<path>" is ...
-    bool isLock = false;
+    GSettingsBase::KeptApartFor cause = GSettingsBase::KeptApartFor::SettingsFile;
 };
 
 std::optional<SettingsObstacle> obstacleOfSettingsFile(const QString &file)
 {
     if (!Interop::isRegularFileOrMissing(QFile::encodeName(file).toStdString()))
-        return SettingsObstacle{file, QStringLiteral("\"%1\" is no regular file").arg(file), false};
+        return SettingsObstacle{file, QStringLiteral("\"%1\" is no regular file").arg(file)};
     const auto lock = Interop::findLockObstacle(QFile::encodeName(file + QStringLiteral(".lock")).toStdString());
     if (!lock)
         return std::nullopt;
     return SettingsObstacle{QFile::decodeName(QByteArray::fromStdString(lock->path)),
-                            QString::fromStdString(lock->describe()), true};
+                            QString::fromStdString(lock->describe()),
+                            lock->inUnwritableFolder ? GSettingsBase::KeptApartFor::LockInUnwritableFolder
+                                                     : GSettingsBase::KeptApartFor::Lock};
 }
 
 // How long moving the file's time on waits for Qt's lock: Qt's own stale
@@ -61,6 +65,29 @@ constexpr int StoreLockPollMs = 10;
 qint64 millisecondsOf(const struct timespec &time)
 {
     return qint64(time.tv_sec) * 1000 + time.tv_nsec / 1000000;
+}
+
+bool setModificationTimeOf(int fd, qint64 milliseconds)
+{
+    const struct timespec times[2] = {{0, UTIME_OMIT},
+                                      {time_t(milliseconds / 1000), long(milliseconds % 1000) * 1000000}};
+    return ::futimens(fd, times) == 0;
+}
+
+GSettingsBase::ModificationTimeSetter &modificationTimeSetter()
+{
+    static GSettingsBase::ModificationTimeSetter setter = setModificationTimeOf;
+    return setter;
+}
+
+// The times to try, from the nearest, for a move past `milliseconds` that
+// the file's filesystem records: most keep fractions of a second, some only
+// whole seconds (ext4 made with small inodes, many network filesystems),
+// which round a millisecond back down, and FAT only even seconds.
+std::array<qint64, 3> movesPast(qint64 milliseconds)
+{
+    const qint64 nextSecond = (milliseconds / 1000 + 1) * 1000;
+    return {milliseconds + 1, nextSecond, nextSecond + 1000};
 }
 
 } // namespace
@@ -84,7 +111,7 @@ void GSettingsBase::keepApartFromIrregularFiles(const QString &organization, con
         gWarning("GSettings") << obstacle->found.toUtf8().constData()
                               << "and is left as it is; the settings of this run are kept in" << kept;
         keptApartFrom = obstacle->path;
-        keptApartForLock = obstacle->isLock;
+        keptApartCause = obstacle->cause;
         return;
     }
 }
@@ -124,9 +151,10 @@ void GSettingsBase::expireParsedCopies() const
     // millisecond look like none. A write then merges its changes into that
     // copy under Qt's lock and puts the old keys back, losing what the other
     // process wrote. A modification time moved past any that a copy can
-    // have noted, under Qt's lock so that no write replaces the file
-    // meanwhile, makes every copy look changed: the next sync parses the
-    // file again, a write under that lock.
+    // have noted, as far as the file's filesystem records it, under Qt's
+    // lock so that no write replaces the file meanwhile, makes every copy
+    // look changed: the next sync parses the file again, a write under that
+    // lock.
     const QString file = m_settings->fileName();
     const QString lockName = file + QStringLiteral(".lock");
     const std::string lockPath = QFile::encodeName(lockName).toStdString();
@@ -143,16 +171,37 @@ void GSettingsBase::expireParsedCopies() const
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return;
     }
+    // Qt looks at the file through a symbolic link (as dotfile managers
+    // make them), and its write replaces the link's target: the time that
+    // counts is the target's. Only a regular file is opened, so that a link
+    // to anything else is never followed.
     const QByteArray name = QFile::encodeName(file);
     struct stat status{};
-    if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
+    if (::stat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return; // nothing written yet: no copy of it either
-    struct timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    const qint64 moved = std::max(millisecondsOf(now), millisecondsOf(status.st_mtim)) + 1;
-    const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(moved / 1000), long(moved % 1000) * 1000000}};
-    if (::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW) != 0)
-        gWarning("GSettings") << "cannot renew the time of" << file << "; a change of another process may be undone";
+    const Interop::OpenedFile opened = Interop::openRegularFile(name.toStdString());
+    const auto closeFile = qScopeGuard([fd = opened.fd] {
+        if (fd >= 0)
+            ::close(fd);
+    });
+    if (opened.fd >= 0 && ::fstat(opened.fd, &status) == 0) {
+        // The time as Qt compares it, to the millisecond.
+        const qint64 noted = millisecondsOf(status.st_mtim);
+        struct timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        for (const qint64 moved : movesPast(std::max(millisecondsOf(now), noted))) {
+            if (!modificationTimeSetter()(opened.fd, moved))
+                break;
+            if (::fstat(opened.fd, &status) == 0 && millisecondsOf(status.st_mtim) > noted)
+                return;
+        }
+    }
+    gWarning("GSettings") << "cannot renew the time of" << file << "; a change of another process may be undone";
+}
+
+void GSettingsBase::setModificationTimeSetter(ModificationTimeSetter setter)
+{
+    modificationTimeSetter() = setter ? std::move(setter) : ModificationTimeSetter(setModificationTimeOf);
 }
 
 bool GSettingsBase::contains(const QString &key) const

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class QSettings;
 
 // The one way to read and write persistent settings. Created on the stack,
@@ -43,8 +45,9 @@ public:
 
     // Qt opens the user's settings files plainly, so a FIFO or a device in
     // place of one would block the process for ever, and so would anything
-    // at a file's lock beside it (".lock", and Qt's ".rmlock" beside that)
-    // that Qt's lock can neither take nor clear (Interop::findLockObstacle).
+    // at a file's lock beside it (".lock", and the ".rmlock"s Qt takes to
+    // clear it) that Qt's lock can neither take nor clear, such as a stale
+    // lock in a folder this user cannot write (Interop::findLockObstacle).
     // When the file of one of the organization's applications, or the
     // organization's own, is there but no regular file, or its lock is such
     // an obstacle, it is left alone: this run keeps its settings in a
@@ -54,8 +57,17 @@ public:
     // The file that keepApartFromIrregularFiles found in the way, so that
     // the user can be told; empty when the settings are kept as usual.
     static QString irregularFileKeptApartFrom() { return keptApartFrom; }
-    // Whether that file is a lock beside a settings file.
-    static bool irregularFileIsLock() { return keptApartForLock; }
+    // What that file is.
+    enum class KeptApartFor { SettingsFile, Lock, LockInUnwritableFolder };
+    static KeptApartFor keptApartFor() { return keptApartCause; }
+
+    // Sets the modification time of the open file `fd`, in milliseconds
+    // since the epoch; false when that fails. Tests stand in a filesystem
+    // that keeps coarser times than the one they run on.
+    using ModificationTimeSetter = std::function<bool(int fd, qint64 milliseconds)>;
+    // An empty setter goes back to the system's. Set it before other
+    // threads write settings.
+    static void setModificationTimeSetter(ModificationTimeSetter setter);
 
 private:
     void releaseAbandonedStoreLock() const;
@@ -65,7 +77,7 @@ private:
 
     static QString iniFilePath;
     static QString keptApartFrom;
-    static bool keptApartForLock;
+    static KeptApartFor keptApartCause;
 
     QSettings *m_settings;
     QStringList m_groups;

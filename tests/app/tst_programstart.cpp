@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -366,47 +367,54 @@ QByteArray TestProgramStart::makeFifo(const QString &path)
 void TestProgramStart::settingsInTheWayAreToldInTheWindow_data()
 {
     QTest::addColumn<QString>("path"); // in the tree
-    QTest::addColumn<LockFileState>("state"); // at the path
-    QTest::addColumn<LockFileState>("removalState"); // at the path's ".rmlock"
+    QTest::addColumn<QList<LockFileState>>("chain"); // at the path, at its ".rmlock", at the ".rmlock" of that, ...
+    QTest::addColumn<bool>("readOnlyFolder"); // the path's folder
     QTest::addColumn<QByteArray>("told"); // the first line of the message
     QTest::addColumn<QByteArray>("named"); // appended to the path: the file the message names
     const QByteArray settingsFile = "The settings file is not a regular file:";
     const QByteArray settingsLock = "A lock file of the settings is not a regular file that you can write:";
+    const QByteArray settingsLockKept =
+        "A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:";
     const QString settings = QStringLiteral("config/Hemloom/hemloomZidididaz.conf");
     const QString lock = settings + QStringLiteral(".lock");
     const QString organizationLock = QStringLiteral("config/Hemloom.conf.lock");
-    const auto nothing = LockFileState::Nothing;
-    const auto stale = LockFileState::StaleLock;
-    QTest::newRow("settings") << settings << LockFileState::Fifo << nothing << settingsFile << QByteArray();
-    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << LockFileState::Fifo << nothing
+    using S = LockFileState;
+    QTest::newRow("settings") << settings << QList{S::Fifo} << false << settingsFile << QByteArray();
+    QTest::newRow("organization's settings") << QStringLiteral("config/Hemloom.conf") << QList{S::Fifo} << false
                                              << settingsFile << QByteArray();
-    QTest::newRow("settings lock") << lock << LockFileState::Fifo << nothing << settingsLock << QByteArray();
+    QTest::newRow("settings lock") << lock << QList{S::Fifo} << false << settingsLock << QByteArray();
     // Qt's lock waits for ever for a folder in its place to go, for a link
     // it can neither make nor read, and for a stale lock it cannot open to
     // clear it.
-    QTest::newRow("folder as settings lock") << lock << LockFileState::Folder << nothing << settingsLock << QByteArray();
-    QTest::newRow("dangling link as settings lock") << lock << LockFileState::DanglingLink << nothing << settingsLock
+    QTest::newRow("folder as settings lock") << lock << QList{S::Folder} << false << settingsLock << QByteArray();
+    QTest::newRow("dangling link as settings lock") << lock << QList{S::DanglingLink} << false << settingsLock
                                                     << QByteArray();
-    QTest::newRow("settings lock linked to itself") << lock << LockFileState::LinkToItself << nothing << settingsLock
+    QTest::newRow("settings lock linked to itself") << lock << QList{S::LinkToItself} << false << settingsLock
                                                     << QByteArray();
-    QTest::newRow("stale settings lock this user cannot write") << lock << LockFileState::ReadOnlyStaleLock << nothing
+    QTest::newRow("stale settings lock this user cannot write") << lock << QList{S::ReadOnlyStaleLock} << false
                                                                 << settingsLock << QByteArray();
     // Before it clears a stale lock, Qt takes the removal lock beside it
     // without a time limit, reading its owner with a plain open.
-    QTest::newRow("FIFO as removal lock") << lock << stale << LockFileState::Fifo << settingsLock
+    QTest::newRow("FIFO as removal lock") << lock << QList{S::StaleLock, S::Fifo} << false << settingsLock
                                           << QByteArray(".rmlock");
-    QTest::newRow("removal lock linked to a FIFO") << lock << stale << LockFileState::LinkToFifo << settingsLock
-                                                   << QByteArray(".rmlock");
-    QTest::newRow("removal lock linked to /dev/zero") << lock << stale << LockFileState::LinkToZeroDevice
+    QTest::newRow("removal lock linked to a FIFO") << lock << QList{S::StaleLock, S::LinkToFifo} << false
+                                                   << settingsLock << QByteArray(".rmlock");
+    QTest::newRow("removal lock linked to /dev/zero") << lock << QList{S::StaleLock, S::LinkToZeroDevice} << false
                                                       << settingsLock << QByteArray(".rmlock");
-    QTest::newRow("folder as removal lock") << lock << stale << LockFileState::Folder << settingsLock
+    QTest::newRow("folder as removal lock") << lock << QList{S::StaleLock, S::Folder} << false << settingsLock
                                             << QByteArray(".rmlock");
-    QTest::newRow("socket as removal lock") << lock << stale << LockFileState::Socket << settingsLock
+    QTest::newRow("socket as removal lock") << lock << QList{S::StaleLock, S::Socket} << false << settingsLock
                                             << QByteArray(".rmlock");
-    QTest::newRow("dangling link as removal lock") << lock << stale << LockFileState::DanglingLink << settingsLock
-                                                   << QByteArray(".rmlock");
+    QTest::newRow("dangling link as removal lock") << lock << QList{S::StaleLock, S::DanglingLink} << false
+                                                   << settingsLock << QByteArray(".rmlock");
     QTest::newRow("FIFO as removal lock of the organization's settings")
-        << organizationLock << stale << LockFileState::Fifo << settingsLock << QByteArray(".rmlock");
+        << organizationLock << QList{S::StaleLock, S::Fifo} << false << settingsLock << QByteArray(".rmlock");
+    // A stale removal lock is cleared the same way, through the one beside it.
+    QTest::newRow("FIFO as removal lock of a stale removal lock")
+        << lock << QList{S::StaleLock, S::StaleLock, S::Fifo} << false << settingsLock << QByteArray(".rmlock.rmlock");
+    // Qt can neither make the removal lock there nor remove the stale lock.
+    QTest::newRow("stale settings lock in a folder this user cannot write")
+        << lock << QList{S::StaleLock} << true << settingsLockKept << QByteArray();
 }
 
 // The run keeps its settings apart from what it cannot read or lock, so the
@@ -416,14 +424,17 @@ void TestProgramStart::settingsInTheWayAreToldInTheWindow_data()
 void TestProgramStart::settingsInTheWayAreToldInTheWindow()
 {
     QFETCH(QString, path);
-    QFETCH(LockFileState, state);
-    QFETCH(LockFileState, removalState);
+    QFETCH(QList<LockFileState>, chain);
+    QFETCH(bool, readOnlyFolder);
     QFETCH(QByteArray, told);
     QFETCH(QByteArray, named);
     const QByteArray placed = QFile::encodeName(m_tree->path(path));
-    QVERIFY(QDir().mkpath(QFileInfo(m_tree->path(path)).path()));
-    QVERIFY(placeLockFileState(state, placed));
-    QVERIFY(placeLockFileState(removalState, placed + ".rmlock"));
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_tree->path(path)).path());
+    QVERIFY(QDir().mkpath(QFile::decodeName(folder)));
+    QVERIFY(placeLockChain(chain, placed));
+    if (readOnlyFolder)
+        QVERIFY(::chmod(folder.constData(), 0555) == 0);
+    const auto writableAgain = qScopeGuard([&folder] { ::chmod(folder.constData(), 0700); });
     const QByteArray inTheWay = placed + named;
     struct stat before{};
     QVERIFY(::lstat(inTheWay.constData(), &before) == 0);

@@ -385,46 +385,44 @@ void TestRenderHelper::emptyLockOfAKilledHelperHoldsUpNoNextOne()
 
 void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason_data()
 {
-    QTest::addColumn<LockFileState>("lock");
-    QTest::addColumn<LockFileState>("removalLock");
+    QTest::addColumn<QList<LockFileState>>("chain"); // the lock, its ".rmlock", the ".rmlock" of that, ...
     QTest::addColumn<QString>("found");
-    QTest::addColumn<bool>("atRemovalLock");
+    QTest::addColumn<int>("at"); // the obstacle's place in the chain
 
+    using S = LockFileState;
     // Qt reads the owner of an existing lock with a plain open.
-    QTest::newRow("FIFO as lock") << LockFileState::Fifo << LockFileState::Nothing << "a FIFO" << false;
-    QTest::newRow("lock linked to a FIFO") << LockFileState::LinkToFifo << LockFileState::Nothing << "a symbolic link" << false;
-    QTest::newRow("lock linked to /dev/zero") << LockFileState::LinkToZeroDevice << LockFileState::Nothing << "a symbolic link"
-                                              << false;
-    QTest::newRow("dangling link as lock") << LockFileState::DanglingLink << LockFileState::Nothing << "a symbolic link" << false;
-    QTest::newRow("folder as lock") << LockFileState::Folder << LockFileState::Nothing << "a folder" << false;
-    QTest::newRow("lock that cannot be written") << LockFileState::ReadOnlyStaleLock << LockFileState::Nothing
-                                                 << "a file this user cannot write" << false;
+    QTest::newRow("FIFO as lock") << QList{S::Fifo} << "a FIFO" << 0;
+    QTest::newRow("lock linked to a FIFO") << QList{S::LinkToFifo} << "a symbolic link" << 0;
+    QTest::newRow("lock linked to /dev/zero") << QList{S::LinkToZeroDevice} << "a symbolic link" << 0;
+    QTest::newRow("dangling link as lock") << QList{S::DanglingLink} << "a symbolic link" << 0;
+    QTest::newRow("folder as lock") << QList{S::Folder} << "a folder" << 0;
+    QTest::newRow("lock that cannot be written") << QList{S::ReadOnlyStaleLock} << "a file this user cannot write" << 0;
     // A stale lock is removed under the ".rmlock", which Qt takes without a
     // time limit.
-    QTest::newRow("FIFO as removal lock") << LockFileState::StaleLock << LockFileState::Fifo << "a FIFO" << true;
-    QTest::newRow("removal lock linked to /dev/zero") << LockFileState::StaleLock << LockFileState::LinkToZeroDevice
-                                                      << "a symbolic link" << true;
-    QTest::newRow("folder as removal lock") << LockFileState::StaleLock << LockFileState::Folder << "a folder" << true;
-    QTest::newRow("socket as removal lock") << LockFileState::StaleLock << LockFileState::Socket << "a socket" << true;
-    QTest::newRow("dangling link as removal lock") << LockFileState::StaleLock << LockFileState::DanglingLink << "a symbolic link"
-                                                   << true;
+    QTest::newRow("FIFO as removal lock") << QList{S::StaleLock, S::Fifo} << "a FIFO" << 1;
+    QTest::newRow("removal lock linked to /dev/zero") << QList{S::StaleLock, S::LinkToZeroDevice} << "a symbolic link"
+                                                      << 1;
+    QTest::newRow("folder as removal lock") << QList{S::StaleLock, S::Folder} << "a folder" << 1;
+    QTest::newRow("socket as removal lock") << QList{S::StaleLock, S::Socket} << "a socket" << 1;
+    QTest::newRow("dangling link as removal lock") << QList{S::StaleLock, S::DanglingLink} << "a symbolic link" << 1;
+    // A stale ".rmlock" is removed the same way, under the one beside it.
+    QTest::newRow("FIFO as removal lock of a stale removal lock") << QList{S::StaleLock, S::StaleLock, S::Fifo}
+                                                                  << "a FIFO" << 2;
 }
 
 // Qt's lock waited for ever on these, before the helper caught any signal:
 // every thumbnail request left a helper behind that SIGTERM did not end.
 void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason()
 {
-    QFETCH(LockFileState, lock);
-    QFETCH(LockFileState, removalLock);
+    QFETCH(QList<LockFileState>, chain);
     QFETCH(QString, found);
-    QFETCH(bool, atRemovalLock);
+    QFETCH(int, at);
     const QByteArray lockPath = QFile::encodeName(
         QString::fromStdString(Interop::renderLockFilePath(m_pipeName.toStdString())));
-    const QByteArray removalPath = lockPath + ".rmlock";
-    QVERIFY(placeLockFileState(lock, lockPath));
-    QVERIFY(placeLockFileState(removalLock, removalPath));
-    const QByteArray lockBefore = identityAt(lockPath);
-    const QByteArray removalBefore = identityAt(removalPath);
+    QVERIFY(placeLockChain(chain, lockPath));
+    QList<QByteArray> before;
+    for (int level = 0; level < chain.size(); ++level)
+        before.append(identityAt(lockChainName(lockPath, level)));
 
     // Root writes any file: the helper runs without that power, as a user would.
     const bool asRoot = ::geteuid() == 0;
@@ -442,14 +440,13 @@ void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason()
     QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper->exitCode(), 2);
 
-    const QString reason =
-        QLatin1Char('"') + QFile::decodeName(atRemovalLock ? removalPath : lockPath) + QStringLiteral("\" is ") + found;
+    const QString reason = QLatin1Char('"') + QFile::decodeName(lockChainName(lockPath, at)) + QStringLiteral("\" is ") + found;
     const QString standardError = QString::fromUtf8(helper->readAllStandardError());
     QVERIFY2(standardError.contains(QStringLiteral("cannot take the lock: ") + reason), qPrintable(standardError));
     QVERIFY2(logText().contains(QStringLiteral("cannot take the lock: ") + reason), qPrintable(logText()));
     QVERIFY(!logText().contains(QLatin1String("start pid=")));
-    QCOMPARE(identityAt(lockPath), lockBefore);
-    QCOMPARE(identityAt(removalPath), removalBefore);
+    for (int level = 0; level < chain.size(); ++level)
+        QCOMPARE(identityAt(lockChainName(lockPath, level)), before.at(level));
     QVERIFY(!QFile::exists(socketPath()));
 }
 

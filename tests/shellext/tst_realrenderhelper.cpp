@@ -377,20 +377,21 @@ void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
 
 void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake_data()
 {
-    QTest::addColumn<LockFileState>("lock");
-    QTest::addColumn<LockFileState>("removalLock");
+    QTest::addColumn<QList<LockFileState>>("chain"); // the lock, its ".rmlock", the ".rmlock" of that, ...
     QTest::addColumn<QString>("reason");
-    QTest::newRow("FIFO as lock") << LockFileState::Fifo << LockFileState::Nothing << "%1\" is a FIFO";
-    QTest::newRow("removal lock linked to /dev/zero") << LockFileState::StaleLock << LockFileState::LinkToZeroDevice
+    using S = LockFileState;
+    QTest::newRow("FIFO as lock") << QList{S::Fifo} << "%1\" is a FIFO";
+    QTest::newRow("removal lock linked to /dev/zero") << QList{S::StaleLock, S::LinkToZeroDevice}
                                                       << "%1.rmlock\" is a symbolic link";
+    QTest::newRow("FIFO as removal lock of a stale removal lock") << QList{S::StaleLock, S::StaleLock, S::Fifo}
+                                                                  << "%1.rmlock.rmlock\" is a FIFO";
 }
 
 // Each request used to wait out the 5 s of connecting and leave its helper
 // waiting on the lock for ever.
 void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake()
 {
-    QFETCH(LockFileState, lock);
-    QFETCH(LockFileState, removalLock);
+    QFETCH(QList<LockFileState>, chain);
     QFETCH(QString, reason);
     // An installation of its own: its socket, lock and helpers are this test's.
     install("oddlock");
@@ -402,11 +403,10 @@ void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake()
     });
     const QString lockPath =
         QString::fromStdString(Interop::renderLockFilePath(Interop::renderSocketName(program.toStdString())));
-    QVERIFY(placeLockFileState(lock, QFile::encodeName(lockPath)));
-    QVERIFY(placeLockFileState(removalLock, QFile::encodeName(lockPath + ".rmlock")));
-    const auto removeOddFiles = qScopeGuard([&lockPath] {
-        QFile::remove(lockPath);
-        QFile::remove(lockPath + ".rmlock");
+    QVERIFY(placeLockChain(chain, QFile::encodeName(lockPath)));
+    const auto removeOddFiles = qScopeGuard([&lockPath, levels = chain.size()] {
+        for (int level = 0; level < levels; ++level)
+            QFile::remove(QFile::decodeName(lockChainName(QFile::encodeName(lockPath), level)));
     });
     const QString designPath = root.filePath("oddlock.pes");
     QVERIFY(writeFile(designPath, "#PES0001 behind an odd lock"));

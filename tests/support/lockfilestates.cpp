@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSysInfo>
 
 #include <sys/socket.h>
@@ -43,6 +44,16 @@ bool bindSocket(const QByteArray &path)
     return socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
 }
 
+// Qt's owner lines of a lock that this process holds: its id, its
+// program's name, the host, the machine and the boot.
+QByteArray liveLockContents()
+{
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n'
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+        + QSysInfo::bootUniqueId() + '\n';
+}
+
 } // namespace
 
 QByteArray staleLockContents()
@@ -61,6 +72,8 @@ bool placeLockFileState(LockFileState state, const QByteArray &path)
         return writeFile(path, {});
     case LockFileState::StaleLock:
         return writeFile(path, staleLockContents());
+    case LockFileState::LiveLock:
+        return writeFile(path, liveLockContents());
     case LockFileState::ReadOnlyStaleLock:
         return writeFile(path, staleLockContents()) && ::chmod(path.constData(), 0444) == 0;
     case LockFileState::Fifo:
@@ -81,4 +94,18 @@ bool placeLockFileState(LockFileState state, const QByteArray &path)
         return ::symlink("/dev/zero", path.constData()) == 0;
     }
     return false;
+}
+
+QByteArray lockChainName(const QByteArray &lockPath, int level)
+{
+    return lockPath + QByteArray(".rmlock").repeated(level);
+}
+
+bool placeLockChain(const QList<LockFileState> &chain, const QByteArray &lockPath)
+{
+    for (int level = 0; level < chain.size(); ++level) {
+        if (!placeLockFileState(chain.at(level), lockChainName(lockPath, level)))
+            return false;
+    }
+    return true;
 }

@@ -567,6 +567,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 Das Programm lässt sie unverändert und arbeitet mit den Standardeinstellungen und dem Standard-Datenordner; Änderungen an den Einstellungen gehen beim Beenden verloren. Verschieben Sie diese Datei an einen anderen Ort, damit Ihre Einstellungen wieder gelesen und gespeichert werden.</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>Eine Sperrdatei der Einstellungen wurde in einem Ordner zurückgelassen, in den Sie nicht schreiben können, und kann daher nicht entfernt werden:
+%1
+
+Das Programm lässt sie unverändert und arbeitet mit den Standardeinstellungen und dem Standard-Datenordner; Änderungen an den Einstellungen gehen beim Beenden verloren. Machen Sie diesen Ordner beschreibbar, damit Ihre Einstellungen wieder gelesen und gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -567,6 +567,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Mueva ese archivo a otro lugar para que su configuración se vuelva a leer y guardar.</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>Un archivo de bloqueo de la configuración quedó en una carpeta en la que usted no puede escribir, por lo que no se puede eliminar:
+%1
+
+El programa lo deja como está y funciona con la configuración predeterminada y la carpeta de datos predeterminada; los cambios en la configuración se pierden al cerrarlo. Permita escribir en esa carpeta para que su configuración se vuelva a leer y guardar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -567,6 +567,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 Le programme le laisse tel quel et fonctionne avec les paramètres par défaut et le dossier de données par défaut ; les modifications des paramètres sont perdues à sa fermeture. Déplacez ce fichier ailleurs pour que vos paramètres soient de nouveau lus et conservés.</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>Un fichier de verrou des paramètres est resté dans un dossier dans lequel vous ne pouvez pas écrire ; il ne peut donc pas être supprimé :
+%1
+
+Le programme le laisse tel quel et fonctionne avec les paramètres par défaut et le dossier de données par défaut ; les modifications des paramètres sont perdues à sa fermeture. Rendez ce dossier accessible en écriture pour que vos paramètres soient de nouveau lus et conservés.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

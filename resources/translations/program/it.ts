@@ -567,6 +567,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 Il programma lo lascia com&apos;è e funziona con le impostazioni predefinite e la cartella dati predefinita; le modifiche alle impostazioni vanno perse alla chiusura. Sposta quel file altrove perché le impostazioni vengano di nuovo lette e conservate.</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>Un file di blocco delle impostazioni è rimasto in una cartella in cui non è possibile scrivere, quindi non può essere rimosso:
+%1
+
+Il programma lo lascia com&apos;è e funziona con le impostazioni predefinite e la cartella dati predefinita; le modifiche alle impostazioni vanno perse alla chiusura. Rendi scrivibile quella cartella perché le impostazioni vengano di nuovo lette e conservate.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -552,6 +552,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 プログラムはこのファイルに手を加えず、既定の設定と既定のデータフォルダーで動作します。設定の変更は終了時に失われます。設定が再び読み込まれ保存されるようにするには、このファイルを別の場所へ移動してください。</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>設定のロックファイルが書き込みできないフォルダーに残っているため、削除できません:
+%1
+
+プログラムはこのファイルに手を加えず、既定の設定と既定のデータフォルダーで動作します。設定の変更は終了時に失われます。設定が再び読み込まれ保存されるようにするには、このフォルダーを書き込み可能にしてください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

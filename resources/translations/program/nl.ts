@@ -567,6 +567,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 Het programma laat het zoals het is en werkt met de standaardinstellingen en de standaardgegevensmap; wijzigingen in de instellingen gaan verloren wanneer het wordt afgesloten. Verplaats dat bestand naar een andere plek om uw instellingen weer te laten lezen en bewaren.</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>Een vergrendelingsbestand van de instellingen is achtergebleven in een map waarin u niet kunt schrijven en kan daarom niet worden verwijderd:
+%1
+
+Het programma laat het zoals het is en werkt met de standaardinstellingen en de standaardgegevensmap; wijzigingen in de instellingen gaan verloren wanneer het wordt afgesloten. Maak die map schrijfbaar om uw instellingen weer te laten lezen en bewaren.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

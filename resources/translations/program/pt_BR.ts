@@ -567,6 +567,16 @@ The program leaves it as it is and runs with the default settings and the defaul
 
 O programa o deixa como está e funciona com as configurações padrão e a pasta de dados padrão; as alterações nas configurações são perdidas ao fechá-lo. Mova esse arquivo para outro lugar para que suas configurações voltem a ser lidas e mantidas.</translation>
     </message>
+    <message>
+        <source>A lock file of the settings was left in a folder that you cannot write, so it cannot be cleared:
+%1
+
+The program leaves it as it is and runs with the default settings and the default data folder; changes to the settings are lost when it ends. Make that folder writable to have your settings read and kept again.</source>
+        <translation>Um arquivo de bloqueio das configurações ficou em uma pasta em que você não pode gravar e por isso não pode ser removido:
+%1
+
+O programa o deixa como está e funciona com as configurações padrão e a pasta de dados padrão; as alterações nas configurações são perdidas ao fechá-lo. Permita a gravação nessa pasta para que suas configurações voltem a ser lidas e mantidas.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -3,9 +3,16 @@
 #include "tests/support/settingssandbox.h"
 #include "tests/support/unnoticedreplacement.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 
 #include <memory>
 
@@ -206,8 +213,13 @@ void TestGSettingsBase::existingObjectKeepsItsStore()
 void TestGSettingsBase::writeKeepsWhatAnotherProcessWroteUnnoticed_data()
 {
     QTest::addColumn<bool>("explicitSync");
-    QTest::newRow("written by sync") << true;
-    QTest::newRow("written as the object goes") << false;
+    QTest::addColumn<int>("timeStep"); // ms that the file's filesystem keeps its times in; 0: this one's
+    QTest::addColumn<bool>("throughLink"); // the settings file a symbolic link to the file, as dotfile managers make it
+    QTest::newRow("written by sync") << true << 0 << false;
+    QTest::newRow("written as the object goes") << false << 0 << false;
+    QTest::newRow("on a filesystem of whole seconds") << true << 1000 << false;
+    QTest::newRow("on FAT, which keeps even seconds") << true << 2000 << false;
+    QTest::newRow("through a symbolic link") << true << 0 << true;
 }
 
 // Qt takes its parsed copy of the file for the file's content while the
@@ -216,26 +228,51 @@ void TestGSettingsBase::writeKeepsWhatAnotherProcessWroteUnnoticed_data()
 void TestGSettingsBase::writeKeepsWhatAnotherProcessWroteUnnoticed()
 {
     QFETCH(bool, explicitSync);
+    QFETCH(int, timeStep);
+    QFETCH(bool, throughLink);
+    const QString path = m_sandbox->nativeStorePath();
+    const QTemporaryDir dotfiles;
+    if (throughLink) {
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(QFile::link(dotfiles.filePath(QStringLiteral("hemloom.conf")), path));
+    }
+    // Times are set as that filesystem keeps them: rounded down to its step.
+    if (timeStep > 0) {
+        GSettingsBase::setModificationTimeSetter([timeStep](int fd, qint64 milliseconds) {
+            const qint64 kept = milliseconds / timeStep * timeStep;
+            const struct timespec times[2] = {{0, UTIME_OMIT}, {time_t(kept / 1000), long(kept % 1000) * 1000000}};
+            return ::futimens(fd, times) == 0;
+        });
+    }
+    const auto systemTimes = qScopeGuard([] { GSettingsBase::setModificationTimeSetter({}); });
     {
         GSettingsBase settings;
         settings.setValue(QStringLiteral("theirs"), QStringLiteral("before"));
         settings.setValue(QStringLiteral("mine"), 1);
         settings.sync();
     }
-    const QString path = m_sandbox->nativeStorePath();
+    // The time of that write as any of those filesystems keeps it: even
+    // seconds. It lies ahead of the clock, so that the clock carries no move
+    // past it by chance; this process's copy notes it on its next look.
+    struct timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const struct timespec written[2] = {{0, UTIME_OMIT}, {(now.tv_sec / 2 + 2) * 2, 0}};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), written, 0) == 0);
+    QVERIFY(GSettingsBase().contains(QStringLiteral("theirs")));
+
     QByteArray theirs = bytesOf(path);
     QVERIFY(theirs.contains("theirs=before"));
     QVERIFY(replaceUnnoticed(path, theirs.replace("theirs=before", "theirs=beyond")));
-
     {
         GSettingsBase settings;
         settings.setValue(QStringLiteral("mine"), 2);
         if (explicitSync)
             settings.sync();
     }
-    const QByteArray written = bytesOf(path);
-    QVERIFY2(written.contains("theirs=beyond"), written.constData());
-    QVERIFY2(written.contains("mine=2"), written.constData());
+    const QByteArray kept = bytesOf(path);
+    QVERIFY2(kept.contains("theirs=beyond"), kept.constData());
+    QVERIFY2(kept.contains("mine=2"), kept.constData());
+    QCOMPARE(QFileInfo(path).isSymLink(), throughLink);
 }
 
 QTEST_GUILESS_MAIN(TestGSettingsBase)
