@@ -7,7 +7,15 @@
 // Target: cold previews per second on two workers at least 1.6 times the
 // one-thread figure, i.e. the pipeline adds little to the work itself. Wall
 // times: on a loaded machine the two workers may not get two cores.
+//
+// Then a fill of a large collection: 10,000 distinct small designs in 200
+// folders, which two workers render faster than one writer stores them as
+// PNGs. It reports the PNGs written against the designs rendered, and what a
+// second fill over the same library (the next start) renders again.
+// Target: every rendered design has its PNG, and the second fill renders
+// nothing.
 
+#include "bench/distinctdesigns.h"
 #include "bench/runtimes.h"
 #include "embroidery/embroideryio.h"
 #include "interop/organization.h"
@@ -24,9 +32,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QImageWriter>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -38,12 +48,10 @@ namespace {
 
 constexpr int designCount = 48;
 constexpr int runs = 3;
+constexpr int fillDesignCount = 10000;
+constexpr int fillFolderCount = 200;
 
-struct Design
-{
-    QString path;
-    QByteArray digest;
-};
+using Design = BenchDesign;
 
 QList<Design> generateDesigns(TemporaryTree &tree)
 {
@@ -119,6 +127,51 @@ QList<QSharedPointer<IFile>> records(Project *project, const QList<Design> &desi
 int pngCount(const QString &folder)
 {
     return int(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size());
+}
+
+// Waits until the folder's PNG count has not moved for a while: the writer
+// may still hold images after the fill has ended.
+int settledPngCount(const QString &folder)
+{
+    int count = pngCount(folder);
+    QElapsedTimer still;
+    still.start();
+    while (still.elapsed() < 3000) {
+        QThread::msleep(100);
+        const int now = pngCount(folder);
+        if (now != count) {
+            count = now;
+            still.restart();
+        }
+    }
+    return count;
+}
+
+struct FillResult
+{
+    int rendered = 0; // designs read and drawn (not failed)
+    double seconds = 0;
+};
+
+// One fill over the designs, as at a start, until the cache reports it done.
+FillResult runFill(Project *project, const QList<Design> &designs, bool withDigest)
+{
+    FillResult result;
+    PreviewCache cache;
+    QObject::connect(&cache, &PreviewCache::designProcessed, &cache, [&](const QByteArray &, const QByteArray &digest) {
+        result.rendered += digest.isEmpty() ? 0 : 1;
+    });
+    QObject::connect(&cache, &PreviewCache::designFailed, &cache, [&] { --result.rendered; });
+    QEventLoop loop;
+    QObject::connect(&cache, &PreviewCache::previewWorkFinished, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    cache.startSweep(records(project, designs, withDigest));
+    loop.exec();
+    result.seconds = timer.nsecsElapsed() / 1e9;
+    // The cache goes only once the writer has stored what it holds.
+    settledPngCount(GlobalSettings().previewFilePath(QByteArray()));
+    return result;
 }
 
 void report(const char *what, const RunTimes &times)
@@ -197,5 +250,24 @@ int main(int argc, char **argv)
     std::printf("two plain threads / one thread: %.2fx (what rendering allows)\n",
                 inlineTimes.bestMs / twoThreadTimes.bestMs);
     std::printf("cold pipeline / two plain threads: %.2fx\n", twoThreadTimes.bestMs / coldTimes.bestMs);
+
+    // The fill of a large collection, from an empty previews folder.
+    QDir(previews).removeRecursively();
+    TemporaryTree fillTree;
+    const QList<Design> fillDesigns =
+        generateDistinctDesigns(fillTree, QStringLiteral("fill"), fillDesignCount, fillFolderCount);
+    const FillResult first = runFill(project.data(), fillDesigns, false);
+    const int written = pngCount(previews);
+    const FillResult second = runFill(project.data(), fillDesigns, true);
+    const int writtenAfterSecond = pngCount(previews);
+    std::printf("\nfill of %d distinct designs             rendered  PNGs written  without PNG  seconds\n",
+                fillDesignCount);
+    std::printf("%-40s %8d %13d %12d %8.1f\n", "first fill (empty previews folder)", first.rendered, written,
+                first.rendered - written, first.seconds);
+    std::printf("%-40s %8d %13d %12d %8.1f\n", "second fill (the next start)", second.rendered,
+                writtenAfterSecond, fillDesignCount - writtenAfterSecond, second.seconds);
+    std::printf("\nPNGs written / designs rendered by the first fill: %.1f%% (target 100%%)\n",
+                first.rendered ? 100.0 * written / first.rendered : 0.0);
+    std::printf("designs the second fill rendered again: %d (target 0)\n", second.rendered);
     return 0;
 }

@@ -46,7 +46,10 @@ void PreviewPipelineWorker::run()
         if (lease.isNull())
             return;
         const PreviewRequestQueue::Request request = lease.request();
-        const RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue);
+        // A fill's preview waits for room at the writer rather than be lost:
+        // the next start would render it again.
+        const DiskWriter::Origin origin = lease.isSweep() ? DiskWriter::Origin::Fill : DiskWriter::Origin::Interactive;
+        const RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue, origin);
         // The key is free again before its result is on its way. Held until
         // after, a request made once the result had arrived (after the cache
         // was cleared, or for another size) was dropped as a duplicate of a
@@ -63,9 +66,22 @@ void PreviewPipelineWorker::run()
 
 PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const PreviewRequestQueue::Request &request,
                                                                           DiskWriter *diskWriter,
-                                                                          PreviewRequestQueue *queue)
+                                                                          PreviewRequestQueue *queue,
+                                                                          DiskWriter::Origin origin)
 {
     RenderOutcome outcome;
+    DiskWriter::PendingImage toWrite;
+    renderWithinBracket(request, outcome, toWrite, queue);
+    // Handed over once the render has ended: a fill's image may wait here for
+    // the disk, which is no render the crash guard should answer for.
+    if (!toWrite.image.isNull())
+        diskWriter->enqueue(toWrite.path, toWrite.image, origin);
+    return outcome;
+}
+
+void PreviewPipelineWorker::renderWithinBracket(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
+                                                DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue)
+{
     RenderBracket bracket;
     try {
         std::optional<QByteArray> bytes;
@@ -76,7 +92,7 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
             if (!bytes) {
                 queue->markFailed(request.key, {DesignFailure::NotOpened, reason});
                 outcome.image = errorTile();
-                return outcome;
+                return;
             }
             const QFileInfo info(request.path);
             outcome.statFileSize = quint64(info.size());
@@ -87,23 +103,24 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
             outcome.contentHash = request.key;
             outcome.image = loadCachedPreview(previewFilePathForFolder(request.folder, request.key), request.size);
             if (!outcome.image.isNull())
-                return outcome;
+                return;
         }
-        renderDesign(request, std::move(bytes), outcome, diskWriter, queue);
+        renderDesign(request, std::move(bytes), outcome, toWrite, queue);
     } catch (...) {
         queue->markFailed(outcome.contentHash.isEmpty() ? request.key : outcome.contentHash);
         outcome.image = errorTile();
+        toWrite = {};
     }
-    return outcome;
 }
 
 // From the digest on, both kinds of request go the same way: a quarantined
 // design is never read again; otherwise it is read (unless the request by
-// path has read it already), parsed, drawn, and the picture handed to the
-// disk writer. A request by path also learns the design's metadata, and
+// path has read it already), parsed, drawn, and the picture set aside for
+// the disk writer. A request by path also learns the design's metadata, and
 // takes a preview stored under the digest instead of drawing it again.
 void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
-                                         RenderOutcome &outcome, DiskWriter *diskWriter, PreviewRequestQueue *queue)
+                                         RenderOutcome &outcome, DiskWriter::PendingImage &toWrite,
+                                         PreviewRequestQueue *queue)
 {
     const bool byPath = PreviewRequestQueue::isPathKey(request.key);
     const QByteArray digest = outcome.contentHash;
@@ -177,7 +194,8 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
         outcome.image = errorTile();
         return;
     }
-    diskWriter->enqueue(pngPath, image);
+    toWrite.path = pngPath;
+    toWrite.image = image;
     outcome.image = scaleToSize(image, request.size);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "previews/designmetadata.h"
+#include "previews/diskwriter.h"
 #include "previews/previewrequestqueue.h"
 
 #include <QByteArray>
@@ -10,8 +11,6 @@
 
 #include <optional>
 
-class DiskWriter;
-
 namespace Embroidery {
 class EmbPattern;
 }
@@ -19,9 +18,10 @@ class EmbPattern;
 // A thread that serves preview requests from the queue until it is closed.
 // An existing PNG in the previews folder is used when there is one;
 // otherwise the design is read, drawn at 400 pixels and the picture handed to
-// the disk writer. Requests by path also yield the design's digest and its
-// metadata. Quarantined designs are never read, and every render is
-// bracketed by the render-crash guard.
+// the disk writer, where a fill's request waits for room rather than lose
+// it. Requests by path also yield the design's digest and its metadata.
+// Quarantined designs are never read, and every render is bracketed by the
+// render-crash guard (a wait for the writer comes after the bracket).
 class PreviewPipelineWorker : public QThread
 {
     Q_OBJECT
@@ -41,9 +41,12 @@ public:
     PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWriter *diskWriter);
 
     // The whole work of one request, on the calling thread. Never throws;
-    // failures give the error tile and mark the key failed in the queue.
+    // failures give the error tile and mark the key failed in the queue. A
+    // fill's request may wait for room at the disk writer; any other never
+    // waits for it.
     static RenderOutcome renderRequest(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
-                                       PreviewRequestQueue *queue);
+                                       PreviewRequestQueue *queue,
+                                       DiskWriter::Origin origin = DiskWriter::Origin::Interactive);
 
     // The preview from the PNG file scaled to the size; null when the file is
     // missing or does not decode.
@@ -66,8 +69,12 @@ protected:
     void run() override;
 
 private:
+    // Everything of renderRequest that the render-crash guard brackets; a
+    // new preview comes back in toWrite.
+    static void renderWithinBracket(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
+                                    DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue);
     static void renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
-                             RenderOutcome &outcome, DiskWriter *diskWriter, PreviewRequestQueue *queue);
+                             RenderOutcome &outcome, DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue);
 
     PreviewRequestQueue *m_queue;
     DiskWriter *m_diskWriter;

@@ -13,15 +13,17 @@ int validLimit(int limit)
 
 } // namespace
 
-PreviewRequestQueue::Lease::Lease(PreviewRequestQueue *queue, const Request &request)
+PreviewRequestQueue::Lease::Lease(PreviewRequestQueue *queue, const Request &request, bool sweep)
     : m_queue(queue)
     , m_request(request)
+    , m_sweep(sweep)
 {
 }
 
 PreviewRequestQueue::Lease::Lease(Lease &&other) noexcept
     : m_queue(std::exchange(other.m_queue, nullptr))
     , m_request(std::move(other.m_request))
+    , m_sweep(other.m_sweep)
 {
 }
 
@@ -31,6 +33,7 @@ PreviewRequestQueue::Lease &PreviewRequestQueue::Lease::operator=(Lease &&other)
         release();
         m_queue = std::exchange(other.m_queue, nullptr);
         m_request = std::move(other.m_request);
+        m_sweep = other.m_sweep;
     }
     return *this;
 }
@@ -110,10 +113,10 @@ PreviewRequestQueue::Lease PreviewRequestQueue::take()
     if (m_closed)
         return Lease();
     const QByteArray key = m_order.last();
-    const Request request = m_entries.value(key).request;
+    const Entry entry = m_entries.value(key);
     removeEntry(key);
     m_activeKeys.insert(key);
-    return Lease(this, request);
+    return Lease(this, entry.request, entry.sweep);
 }
 
 void PreviewRequestQueue::finish(const QByteArray &key)

@@ -42,7 +42,7 @@ public:
     {
     public:
         Lease() = default;
-        Lease(PreviewRequestQueue *queue, const Request &request);
+        Lease(PreviewRequestQueue *queue, const Request &request, bool sweep = false);
         Lease(Lease &&other) noexcept;
         Lease &operator=(Lease &&other) noexcept;
         Lease(const Lease &) = delete;
@@ -51,12 +51,15 @@ public:
 
         bool isNull() const { return m_queue == nullptr; }
         const Request &request() const { return m_request; }
+        // Taken from a sweep batch (also when an interactive request joined it).
+        bool isSweep() const { return m_sweep; }
 
     private:
         void release();
 
         PreviewRequestQueue *m_queue = nullptr;
         Request m_request;
+        bool m_sweep = false;
     };
 
     static bool isPathKey(const QByteArray &key) { return key.startsWith("path:"); }

@@ -17,6 +17,7 @@ hlm_test(previews diskwriter LIBS hlm_previews)
 hlm_test(previews previewsweeper LIBS hlm_previews)
 hlm_test(previews previewpipelineworker LIBS hlm_previews)
 hlm_test(previews previewcache LIBS hlm_previews)
+hlm_test(previews previewcachefill LIBS hlm_previews hlm_testsupport_library)
 hlm_test(previews verificationscanstate LIBS hlm_previews)
 hlm_test(previews verificationscancontroller LIBS hlm_previews)
 # The verification child with a reader that hangs on chosen designs.

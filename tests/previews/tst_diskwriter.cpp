@@ -1,11 +1,15 @@
 #include "previews/diskwriter.h"
 
+#include "tests/previews/heldwrites.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/temporarytree.h"
 
 #include <QDir>
 #include <QImage>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -28,6 +32,15 @@ QStringList pngNames(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
 }
 
+QString numbered(const QString &prefix, int i)
+{
+    return QStringLiteral("%1-%2.png").arg(prefix).arg(i, 3, 10, QLatin1Char('0'));
+}
+
+// Each image is synced to disk before it takes its final name, which the
+// disks of busy machines can make take many seconds for a queue of them.
+constexpr int drainTimeoutMs = 60000;
+
 } // namespace
 
 class TestDiskWriter : public QObject
@@ -35,31 +48,107 @@ class TestDiskWriter : public QObject
     Q_OBJECT
 
 private slots:
-    void oldestImagesDropBeyondTheCap();
+    void boundDropsOnlyTheOldestInteractiveImages_data();
+    void boundDropsOnlyTheOldestInteractiveImages();
+    void fillImageWaitsForRoom_data();
+    void fillImageWaitsForRoom();
     void stopLeavesQueuedImagesUnwritten();
     void stopBeforeStartDoesNotKeepItStopped();
     void writesIntoNewFoldersUnderTheFinalName();
     void failedWriteIsLoggedAndTheNextWritten();
 };
 
-void TestDiskWriter::oldestImagesDropBeyondTheCap()
+void TestDiskWriter::boundDropsOnlyTheOldestInteractiveImages_data()
 {
+    QTest::addColumn<int>("fillImages");
+    QTest::addColumn<int>("interactiveImages");
+    QTest::newRow("interactive only: the oldest goes") << 0 << DiskWriter::maxPending + 1;
+    QTest::newRow("the fill's whole share: no fill image goes")
+        << DiskWriter::maxFillPending << DiskWriter::maxPending - DiskWriter::maxFillPending + 5;
+    QTest::newRow("fill below its share") << 50 << 100;
+}
+
+void TestDiskWriter::boundDropsOnlyTheOldestInteractiveImages()
+{
+    QFETCH(int, fillImages);
+    QFETCH(int, interactiveImages);
     TemporaryTree tree;
     InlineWriter writer;
-    for (int i = 0; i <= DiskWriter::maxPending; ++i)
-        writer.enqueue(tree.path(QStringLiteral("%1.png").arg(i, 3, 10, QLatin1Char('0'))), tile(qRgb(i, 0, 0)));
+    // Fill images first, so that a drop of the oldest would hit them.
+    for (int i = 0; i < fillImages; ++i)
+        QVERIFY(writer.enqueue(tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)),
+                               DiskWriter::Origin::Fill));
+    // On the test's thread: an interactive image that waited would hang it.
+    for (int i = 0; i < interactiveImages; ++i)
+        QVERIFY(writer.enqueue(tree.path(numbered(QStringLiteral("view"), i)), tile(qRgb(i, 0, 0))));
     QCOMPARE(writer.pendingCount(), DiskWriter::maxPending);
 
     writer.start();
-    // Each image is synced to disk before it takes its final name, which
-    // the disks of busy machines can make take many seconds for the lot.
-    const bool drained = QTest::qWaitFor([&writer] { return writer.pendingCount() == 0; }, 60000);
+    const bool drained = QTest::qWaitFor([&writer] { return writer.pendingCount() == 0; }, drainTimeoutMs);
     writer.stop();
     writer.wait();
     QVERIFY(drained);
-    const QStringList written = pngNames(tree.root());
-    QCOMPARE(written.size(), DiskWriter::maxPending);
-    QCOMPARE(written.first(), QStringLiteral("001.png"));
+    QStringList expected;
+    for (int i = 0; i < fillImages; ++i)
+        expected.append(numbered(QStringLiteral("fill"), i));
+    for (int i = fillImages + interactiveImages - DiskWriter::maxPending; i < interactiveImages; ++i)
+        expected.append(numbered(QStringLiteral("view"), i));
+    QCOMPARE(pngNames(tree.root()), expected);
+}
+
+void TestDiskWriter::fillImageWaitsForRoom_data()
+{
+    QTest::addColumn<bool>("stopInstead");
+    QTest::newRow("the writer taking an image lets it in") << false;
+    QTest::newRow("stop lets it go unqueued") << true;
+}
+
+void TestDiskWriter::fillImageWaitsForRoom()
+{
+    QFETCH(bool, stopInstead);
+    TemporaryTree tree;
+    HeldWrites gate;
+    DiskWriter writer;
+    for (int i = 0; i < DiskWriter::maxFillPending; ++i)
+        QVERIFY(writer.enqueue(tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)),
+                               DiskWriter::Origin::Fill));
+    std::atomic<int> queued{-1};
+    std::unique_ptr<QThread> producer(QThread::create([&] {
+        queued = writer.enqueue(tree.path(QStringLiteral("late.png")), tile(qRgb(1, 2, 3)), DiskWriter::Origin::Fill);
+    }));
+    producer->start();
+    const auto joinOnExit = qScopeGuard([&] {
+        gate.open();
+        writer.stop();
+        producer->wait();
+        writer.wait();
+    });
+    QTRY_COMPARE(writer.waitingCount(), 1);
+    QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
+
+    if (stopInstead) {
+        writer.stop();
+        QVERIFY(producer->wait(drainTimeoutMs));
+        QCOMPARE(queued.load(), 0);
+        QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
+        QCOMPARE(writer.waitingCount(), 0);
+        return;
+    }
+    // The writer takes the first image and is held at the gate before
+    // writing it: the place it left is enough.
+    writer.start();
+    QVERIFY(producer->wait(drainTimeoutMs));
+    QCOMPARE(queued.load(), 1);
+    QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
+    QCOMPARE(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))});
+
+    gate.open();
+    const bool drained = QTest::qWaitFor([&writer] { return writer.pendingCount() == 0; }, drainTimeoutMs);
+    writer.stop();
+    writer.wait();
+    QVERIFY(drained);
+    QCOMPARE(pngNames(tree.root()).size(), DiskWriter::maxFillPending + 1);
+    QVERIFY(pngNames(tree.root()).contains(QStringLiteral("late.png")));
 }
 
 void TestDiskWriter::stopLeavesQueuedImagesUnwritten()

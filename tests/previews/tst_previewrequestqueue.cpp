@@ -50,6 +50,7 @@ private slots:
     void activeKeyIsNotQueued();
     void sweepBatchWaitsBehindInteractiveRequests();
     void batchAbsorbsAndReleasesInteractiveEntries();
+    void leaseSaysWhetherItBelongsToTheSweep();
     void batchRefusesFailedAndSkipsActiveKeys();
     void clearForgetsFailuresButNotActiveKeys();
     void leaseFinishesItsKeyOnce();
@@ -156,6 +157,22 @@ void TestPreviewRequestQueue::batchAbsorbsAndReleasesInteractiveEntries()
     queue.addBatch({request("S2")});
     QCOMPARE(queue.setLimit(2), QList<QByteArray>({"A"}));
     QCOMPARE(drain(queue), QList<QByteArray>({"D", "C", "S2"}));
+}
+
+void TestPreviewRequestQueue::leaseSaysWhetherItBelongsToTheSweep()
+{
+    PreviewRequestQueue queue(10);
+    enqueue(queue, "A");
+    enqueue(queue, "B");
+    queue.addBatch({request("S"), request("B")});
+    // B was asked for on screen too, but the sweep counts on its preview.
+    QList<QPair<QByteArray, bool>> taken;
+    while (queue.pendingCount() > 0) {
+        PreviewRequestQueue::Lease lease = queue.take();
+        const PreviewRequestQueue::Lease moved(std::move(lease)); // the mark moves along
+        taken.append({moved.request().key, moved.isSweep()});
+    }
+    QCOMPARE(taken, (QList<QPair<QByteArray, bool>>{{"B", true}, {"A", false}, {"S", true}}));
 }
 
 void TestPreviewRequestQueue::batchRefusesFailedAndSkipsActiveKeys()

@@ -455,9 +455,9 @@ QList<Sample> formatsOf(const QList<Move> &moves)
     };
 }
 
-QByteArray sampleOf(const QString &suffix)
+QByteArray sampleOf(const QString &suffix, int stitchCount)
 {
-    for (const Sample &sample : allFormats())
+    for (const Sample &sample : allFormats(stitchCount))
         if (sample.suffix == suffix)
             return sample.bytes;
     qFatal("no sample design for %s", qPrintable(suffix));

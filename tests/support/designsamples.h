@@ -79,8 +79,8 @@ struct Move
 // and 6), with the colours of allFormats().
 QList<Sample> formatsOf(const QList<Move> &moves);
 
-// The design of allFormats() with this suffix ("pes", "dst", ...); a suffix
-// without one is a fault of the test and ends it.
-QByteArray sampleOf(const QString &suffix);
+// The design of allFormats(stitchCount) with this suffix ("pes", "dst", ...);
+// a suffix without one is a fault of the test and ends it.
+QByteArray sampleOf(const QString &suffix, int stitchCount = 60);
 
 } // namespace DesignSamples
