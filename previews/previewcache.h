@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMultiHash>
@@ -132,6 +133,9 @@ private:
 
     void start();
     void stopSweeper();
+    // The digest the design's previews are kept under: its record's, else
+    // the one its file had when this session read it; empty when unknown.
+    QByteArray knownDigest(const IFile &file) const;
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);
     bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
@@ -152,5 +156,12 @@ private:
     GlobalSettings m_settings;
     QString m_previewsFolder; // read from the settings on first use and after clear()
     QMultiHash<QByteArray, WaitingListener> m_listeners;
+    // By path key, the digest each design had when it was read by its path.
+    // The library keeps no digest for a record that no longer describes its
+    // file (saved again, or still being copied when it was scanned); such a
+    // design is found under this one, so that its tile does not ask for it
+    // under its path, and have it read, after every read. A rescan that
+    // brings the record up to date clears the cache and this with it.
+    QHash<QByteArray, QByteArray> m_digestsByPathKey;
     bool m_paused = false;
 };
