@@ -375,6 +375,27 @@ void PreviewCache::clear()
     m_previewsFolder.clear();
 }
 
+void PreviewCache::forgetAccessFailures(const QList<QSharedPointer<IFile>> &files)
+{
+    const QSet<QByteArray> failed = m_queue.accessFailedKeys();
+    if (failed.isEmpty())
+        return;
+    QList<QByteArray> keys;
+    for (const QSharedPointer<IFile> &file : files) {
+        const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+        for (const QByteArray &key : {pathKey, knownDigest(*file)}) {
+            if (failed.contains(key))
+                keys.append(key);
+        }
+    }
+    const QList<QByteArray> forgotten = m_queue.forgetAccessFailures(keys);
+    // Their images are the error tile.
+    for (const QByteArray &key : forgotten)
+        m_images.remove(key);
+    if (!forgotten.isEmpty())
+        emit accessFailuresForgotten();
+}
+
 void PreviewCache::limitPendingRequests(int limit)
 {
     forgetListenersOf(m_queue.setLimit(limit));

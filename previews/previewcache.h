@@ -75,6 +75,11 @@ public:
     // Forgets cached images, waiting listeners, pending requests and failed
     // designs, and ends the fill without reporting it finished.
     void clear();
+    // The designs were found again in their folders: those that showed the
+    // error tile because the file was missing or could not be opened are
+    // read again when next asked; views that show them hear of it through
+    // accessFailuresForgotten. Designs the reader refused keep their tiles.
+    void forgetAccessFailures(const QList<QSharedPointer<IFile>> &files);
     void limitPendingRequests(int limit);
     void removeListener(PreviewCacheListener *listener);
     // While paused, designs whose digest is unknown are not read at all.
@@ -111,6 +116,9 @@ signals:
     // A request ended with the error tile (after designProcessed of the
     // same request); failure() now says why.
     void designFailed(QByteArray requestKey, QByteArray contentHash);
+    // Error tiles of designs whose file could not be opened were dropped:
+    // asked again, such a design is read once more.
+    void accessFailuresForgotten();
 
 private slots:
     void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,
