@@ -386,6 +386,7 @@ void MainWindow::connectPreviewWork()
     properties->setProblemSource(
         [](const QSharedPointer<IFile> &file) { return PreviewCache::instance().failure(file).text(); });
     connect(&cache, &PreviewCache::designFailed, properties, &PropertiesBox::refreshProblem);
+    connect(&cache, &PreviewCache::accessFailuresForgotten, properties, &PropertiesBox::refreshProblem);
     const PreviewCache::FillProgress &fill = cache.fillProgress();
     if (fill.active) {
         if (fill.totalKnown)

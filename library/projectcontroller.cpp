@@ -296,15 +296,33 @@ void ProjectController::afterChange()
     m_services->startSweep(m_project->files());
 }
 
+void ProjectController::afterScanApplied(const ProjectSynchronizer &synchronizer)
+{
+    if (synchronizer.changeCount() > 0) {
+        markModified();
+        m_services->clearPreviews();
+        return;
+    }
+    // Nothing changed, so nothing clears the previews: a design that could
+    // not be opened before (its folder was gone, or it was not permitted)
+    // would keep its error tile for the rest of the session.
+    const QSet<QString> present = synchronizer.presentPaths();
+    if (present.isEmpty())
+        return;
+    QList<QSharedPointer<IFile>> found;
+    for (const QSharedPointer<IFile> &file : m_project->files()) {
+        if (present.contains(file->path()))
+            found.append(file);
+    }
+    m_services->retryUnopenedDesigns(found);
+}
+
 void ProjectController::syncFolders(const QStringList &folders)
 {
     ProjectSynchronizer synchronizer(m_project, m_progressListener, false);
     synchronizer.scanFolders(folders, designPatterns());
     synchronizer.applyScanResult(false);
-    if (synchronizer.changeCount() > 0) {
-        markModified();
-        m_services->clearPreviews();
-    }
+    afterScanApplied(synchronizer);
     if (synchronizer.walkCompleted()) {
         const QStringList walkedMissing = synchronizer.missingFolders();
         const QStringList currentMissing = m_project->missingFolders();
@@ -422,10 +440,7 @@ void ProjectController::finishScan(bool removeMissing)
             m_synchronizer->applyScanResult(removeMissing);
             if (m_synchronizer->walkCompleted())
                 storeMissingFolders(m_synchronizer->missingFolders());
-            if (m_synchronizer->changeCount() > 0) {
-                markModified();
-                m_services->clearPreviews();
-            }
+            afterScanApplied(*m_synchronizer);
         }
         m_synchronizer.reset();
     }

@@ -117,6 +117,9 @@ private:
 
     // The bodies of the guarded operations.
     void syncFolders(const QStringList &folders);
+    // Clears the previews when the applied scan changed the library, else
+    // has the designs it found that could not be opened read again.
+    void afterScanApplied(const ProjectSynchronizer &synchronizer);
     bool writeBackupArchive(const QString &archivePath);
     bool migrateLegacyLibrary(const QString &legacyPath, const QString &retiredPath);
     void openScan(bool reloadMode);

@@ -36,6 +36,10 @@ public:
     virtual void startSweep(const QList<QSharedPointer<IFile>> &files) = 0;
     // Forgets the previews held in memory.
     virtual void clearPreviews() = 0;
+    // The designs were found again in their folders by a scan that changed
+    // nothing: those that could not be opened before (missing, not
+    // permitted) are read again.
+    virtual void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files) = 0;
     // Reads and renders the design at once, so its digest and metadata reach
     // the library before the call returns (nothing happens while previews are
     // paused).
@@ -58,6 +62,7 @@ public:
     bool isFillActive() const override { return false; }
     void startSweep(const QList<QSharedPointer<IFile>> &) override {}
     void clearPreviews() override {}
+    void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &) override {}
     void renderPreviewNow(const QSharedPointer<IFile> &) override {}
     void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &, int) override {}
 };

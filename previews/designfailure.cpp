@@ -14,6 +14,7 @@ struct KindWord
 
 constexpr KindWord kindWords[] = {
     {DesignFailure::NotOpened, "not-opened"},
+    {DesignFailure::TooLarge, "too-large"},
     {DesignFailure::Unreadable, "unreadable"},
     {DesignFailure::NothingToDraw, "nothing-to-draw"},
     {DesignFailure::Quarantined, "quarantined"},
@@ -31,6 +32,7 @@ QString DesignFailure::text() const
     case None:
         return QString();
     case NotOpened:
+    case TooLarge:
         if (detail.isEmpty())
             return QCoreApplication::translate("DesignFailure", "The file could not be opened.");
         return QCoreApplication::translate("DesignFailure", "The file could not be opened: %1").arg(detail);

@@ -11,7 +11,8 @@ struct DesignFailure
 {
     enum Kind {
         None,
-        NotOpened, // the file could not be opened, or is too large; detail says why
+        NotOpened, // the file system kept it from being read (missing, not permitted, no regular file); detail says why
+        TooLarge, // larger than the program reads; detail says so
         Unreadable, // the reader refused the file; detail is its message, if any
         NothingToDraw, // read, but no stitch leaves its point
         Quarantined, // it stopped the preview maker before, and is not read again
@@ -21,6 +22,9 @@ struct DesignFailure
     QString detail;
 
     bool isNull() const { return kind == None; }
+    // The file, not the design, was at fault: reading it may succeed once
+    // the file is back or readable again.
+    bool isAccessFailure() const { return kind == NotOpened; }
     bool operator==(const DesignFailure &other) const = default;
 
     // One sentence in the interface language; empty for None.

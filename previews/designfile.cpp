@@ -2,10 +2,15 @@
 
 #include "framework/core/regularfile.h"
 
-std::optional<QByteArray> readDesignFileWithinLimit(const QString &path, QString *reason)
+std::optional<QByteArray> readDesignFileWithinLimit(const QString &path, DesignFailure *failure)
 {
-    std::optional<RegularFile> file = RegularFile::readWhole(path, maxDesignFileBytes, reason);
-    if (!file)
+    QString reason;
+    bool tooLarge = false;
+    std::optional<RegularFile> file = RegularFile::readWhole(path, maxDesignFileBytes, &reason, &tooLarge);
+    if (!file) {
+        if (failure)
+            *failure = {tooLarge ? DesignFailure::TooLarge : DesignFailure::NotOpened, reason};
         return std::nullopt;
+    }
     return std::move(file->bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "interop/renderprotocol.h"
+#include "previews/designfailure.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,6 +15,8 @@
 inline constexpr qint64 maxDesignFileBytes = Interop::maxRenderDataBytes;
 
 // A design file's bytes when the name stands for a regular file of at most
-// maxDesignFileBytes; otherwise nothing, and `reason` says why. A FIFO, a
-// device or a file above the limit is refused before a byte is read.
-std::optional<QByteArray> readDesignFileWithinLimit(const QString &path, QString *reason = nullptr);
+// maxDesignFileBytes; otherwise nothing, and `failure` says why: TooLarge
+// for a file above the limit, NotOpened with the system's words for the
+// rest. A FIFO, a device or a file above the limit is refused before a byte
+// is read.
+std::optional<QByteArray> readDesignFileWithinLimit(const QString &path, DesignFailure *failure = nullptr);

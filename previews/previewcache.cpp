@@ -147,7 +147,7 @@ QString PreviewCache::previewsFolder()
 QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener)
 {
     const int sizeClass = sizeClassOf(size);
-    QByteArray key = file->contentHash();
+    QByteArray key = knownDigest(*file);
     if (key.isEmpty() && m_paused)
         return m_loadingImage;
 
@@ -161,6 +161,8 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
             const PreviewPipelineWorker::RenderOutcome outcome = PreviewPipelineWorker::renderRequest(
                 {pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
             const QImage &image = outcome.image;
+            if (!outcome.contentHash.isEmpty())
+                m_digestsByPathKey.insert(pathKey, outcome.contentHash);
             if (outcome.hasMetadata)
                 emit metadataReady(outcome.metadata);
             if (!outcome.contentHash.isEmpty())
@@ -239,6 +241,8 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     }
 
     const QByteArray cacheKey = contentHash.isEmpty() ? requestKey : contentHash;
+    if (cacheKey != requestKey && PreviewRequestQueue::isPathKey(requestKey))
+        m_digestsByPathKey.insert(requestKey, contentHash);
     if (cacheKey != requestKey && m_listeners.contains(requestKey)) {
         const QList<WaitingListener> moving = m_listeners.values(requestKey);
         m_listeners.remove(requestKey);
@@ -266,9 +270,17 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     noteRequestFinished(requestKey);
 }
 
+QByteArray PreviewCache::knownDigest(const IFile &file) const
+{
+    const QByteArray digest = file.contentHash();
+    if (!digest.isEmpty() || m_digestsByPathKey.isEmpty())
+        return digest;
+    return m_digestsByPathKey.value(PreviewRequestQueue::pathKey(file.path()));
+}
+
 DesignFailure PreviewCache::failure(const QSharedPointer<IFile> &file)
 {
-    const QByteArray digest = file->contentHash();
+    const QByteArray digest = knownDigest(*file);
     if (digest.isEmpty())
         return m_queue.failure(PreviewRequestQueue::pathKey(file->path()));
     const DesignFailure failed = m_queue.failure(digest);
@@ -296,7 +308,7 @@ void PreviewCache::startSweep(const QList<QSharedPointer<IFile>> &files)
     QList<PreviewRequestQueue::Request> requests;
     requests.reserve(files.size());
     for (const QSharedPointer<IFile> &file : files) {
-        QByteArray key = file->contentHash();
+        QByteArray key = knownDigest(*file);
         if (key.isEmpty()) {
             if (m_paused)
                 continue;
@@ -358,8 +370,30 @@ void PreviewCache::clear()
     m_queue.clear();
     m_images.clear();
     m_listeners.clear();
+    m_digestsByPathKey.clear();
     m_fill.finish();
     m_previewsFolder.clear();
+}
+
+void PreviewCache::forgetAccessFailures(const QList<QSharedPointer<IFile>> &files)
+{
+    const QSet<QByteArray> failed = m_queue.accessFailedKeys();
+    if (failed.isEmpty())
+        return;
+    QList<QByteArray> keys;
+    for (const QSharedPointer<IFile> &file : files) {
+        const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+        for (const QByteArray &key : {pathKey, knownDigest(*file)}) {
+            if (failed.contains(key))
+                keys.append(key);
+        }
+    }
+    const QList<QByteArray> forgotten = m_queue.forgetAccessFailures(keys);
+    // Their images are the error tile.
+    for (const QByteArray &key : forgotten)
+        m_images.remove(key);
+    if (!forgotten.isEmpty())
+        emit accessFailuresForgotten();
 }
 
 void PreviewCache::limitPendingRequests(int limit)

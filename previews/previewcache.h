@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QMultiHash>
@@ -74,6 +75,11 @@ public:
     // Forgets cached images, waiting listeners, pending requests and failed
     // designs, and ends the fill without reporting it finished.
     void clear();
+    // The designs were found again in their folders: those that showed the
+    // error tile because the file was missing or could not be opened are
+    // read again when next asked; views that show them hear of it through
+    // accessFailuresForgotten. Designs the reader refused keep their tiles.
+    void forgetAccessFailures(const QList<QSharedPointer<IFile>> &files);
     void limitPendingRequests(int limit);
     void removeListener(PreviewCacheListener *listener);
     // While paused, designs whose digest is unknown are not read at all.
@@ -110,6 +116,9 @@ signals:
     // A request ended with the error tile (after designProcessed of the
     // same request); failure() now says why.
     void designFailed(QByteArray requestKey, QByteArray contentHash);
+    // Error tiles of designs whose file could not be opened were dropped:
+    // asked again, such a design is read once more.
+    void accessFailuresForgotten();
 
 private slots:
     void previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,
@@ -132,6 +141,9 @@ private:
 
     void start();
     void stopSweeper();
+    // The digest the design's previews are kept under: its record's, else
+    // the one its file had when this session read it; empty when unknown.
+    QByteArray knownDigest(const IFile &file) const;
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);
     bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
@@ -152,5 +164,12 @@ private:
     GlobalSettings m_settings;
     QString m_previewsFolder; // read from the settings on first use and after clear()
     QMultiHash<QByteArray, WaitingListener> m_listeners;
+    // By path key, the digest each design had when it was read by its path.
+    // The library keeps no digest for a record that no longer describes its
+    // file (saved again, or still being copied when it was scanned); such a
+    // design is found under this one, so that its tile does not ask for it
+    // under its path, and have it read, after every read. A rescan that
+    // brings the record up to date clears the cache and this with it.
+    QHash<QByteArray, QByteArray> m_digestsByPathKey;
     bool m_paused = false;
 };

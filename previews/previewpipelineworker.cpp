@@ -87,10 +87,10 @@ void PreviewPipelineWorker::renderWithinBracket(const PreviewRequestQueue::Reque
         std::optional<QByteArray> bytes;
         if (PreviewRequestQueue::isPathKey(request.key)) {
             // Only the design's bytes give its digest.
-            QString reason;
-            bytes = readDesignFileWithinLimit(request.path, &reason);
+            DesignFailure notRead;
+            bytes = readDesignFileWithinLimit(request.path, &notRead);
             if (!bytes) {
-                queue->markFailed(request.key, {DesignFailure::NotOpened, reason});
+                queue->markFailed(request.key, notRead);
                 outcome.image = errorTile();
                 return;
             }
@@ -143,15 +143,16 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     }
     RenderCrashGuard::simulateCrashIfListed(request.path);
 
-    QString reason;
+    DesignFailure notRead;
     if (!bytes)
-        bytes = readDesignFileWithinLimit(request.path, &reason);
+        bytes = readDesignFileWithinLimit(request.path, &notRead);
+    QString reason;
     QSharedPointer<Embroidery::EmbPattern> pattern;
     if (bytes)
         pattern = Embroidery::EmbroideryIO::readByteArray(request.path, *bytes, &reason);
     // A design with nothing to draw goes the way of one that held none: the
     // error tile, no metadata, and remembered until its file changes.
-    const DesignFailure failure = !bytes     ? DesignFailure{DesignFailure::NotOpened, reason}
+    const DesignFailure failure = !bytes     ? notRead
                                   : !pattern ? DesignFailure{DesignFailure::Unreadable, reason}
                                   : !PreviewRenderer::hasSomethingToDraw(*pattern)
                                       ? DesignFailure{DesignFailure::NothingToDraw, {}}

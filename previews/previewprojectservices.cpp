@@ -49,6 +49,11 @@ void PreviewProjectServices::clearPreviews()
     m_cache.clear();
 }
 
+void PreviewProjectServices::retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files)
+{
+    m_cache.forgetAccessFailures(files);
+}
+
 void PreviewProjectServices::renderPreviewNow(const QSharedPointer<IFile> &file)
 {
     m_cache.preview(file, 400, nullptr);

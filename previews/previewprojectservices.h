@@ -6,8 +6,9 @@ class PreviewCache;
 
 // The library controller's services on the real preview pipeline: the
 // library's filter and selection models, with the filter told when a preview
-// fill runs; a metadata updater fed by the cache's results; sweeps, clearing
-// and synchronous renders through the cache; and the previews-folder trim.
+// fill runs; a metadata updater fed by the cache's results; sweeps, clearing,
+// retries of designs that could not be opened and synchronous renders
+// through the cache; and the previews-folder trim.
 class PreviewProjectServices : public ProjectControllerServices
 {
 public:
@@ -23,6 +24,7 @@ public:
     bool isFillActive() const override;
     void startSweep(const QList<QSharedPointer<IFile>> &files) override;
     void clearPreviews() override;
+    void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files) override;
     void renderPreviewNow(const QSharedPointer<IFile> &file) override;
     void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes) override;
 

@@ -153,6 +153,31 @@ QSet<QByteArray> PreviewRequestQueue::failedKeys() const
     return keys;
 }
 
+QSet<QByteArray> PreviewRequestQueue::accessFailedKeys() const
+{
+    QMutexLocker lock(&m_mutex);
+    QSet<QByteArray> keys;
+    for (auto it = m_failures.cbegin(); it != m_failures.cend(); ++it) {
+        if (it->isAccessFailure())
+            keys.insert(it.key());
+    }
+    return keys;
+}
+
+QList<QByteArray> PreviewRequestQueue::forgetAccessFailures(const QList<QByteArray> &keys)
+{
+    QMutexLocker lock(&m_mutex);
+    QList<QByteArray> forgotten;
+    for (const QByteArray &key : keys) {
+        const auto it = m_failures.constFind(key);
+        if (it != m_failures.cend() && it->isAccessFailure()) {
+            m_failures.erase(it);
+            forgotten.append(key);
+        }
+    }
+    return forgotten;
+}
+
 QList<QByteArray> PreviewRequestQueue::setLimit(int limit)
 {
     QMutexLocker lock(&m_mutex);

@@ -81,6 +81,12 @@ public:
     // Why the key failed; null when it did not.
     DesignFailure failure(const QByteArray &key) const;
     QSet<QByteArray> failedKeys() const;
+    // The keys whose failure came from the file system
+    // (DesignFailure::isAccessFailure).
+    QSet<QByteArray> accessFailedKeys() const;
+    // Forgets the failures of those keys that came from the file system, so
+    // that their designs are read again; returns the keys forgotten.
+    QList<QByteArray> forgetAccessFailures(const QList<QByteArray> &keys);
     // Returns the keys of the interactive entries dropped to fit, oldest
     // first.
     QList<QByteArray> setLimit(int limit);

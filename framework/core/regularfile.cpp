@@ -27,8 +27,10 @@ QString systemReason(int error)
 enum class Oversize { ReadPart, Refuse };
 
 std::optional<RegularFile> readRegularFile(const QString &path, qint64 maxBytes, QString *reason, bool refuseLink,
-                                           Oversize oversize)
+                                           Oversize oversize, bool *tooLarge = nullptr)
 {
+    if (tooLarge)
+        *tooLarge = false;
     const Interop::OpenedFile opened = Interop::openRegularFile(QFile::encodeName(path).toStdString(), refuseLink);
     if (opened.fd < 0)
         return refuse(reason, RegularFile::openFailureText(opened.error));
@@ -39,8 +41,11 @@ std::optional<RegularFile> readRegularFile(const QString &path, qint64 maxBytes,
     } closer{opened.fd};
     const int fd = opened.fd;
 
-    if (oversize == Oversize::Refuse && maxBytes >= 0 && qint64(opened.size) > maxBytes)
+    if (oversize == Oversize::Refuse && maxBytes >= 0 && qint64(opened.size) > maxBytes) {
+        if (tooLarge)
+            *tooLarge = true;
         return refuse(reason, QCoreApplication::translate("RegularFile", "file too large"));
+    }
 
     RegularFile file;
     file.size = qint64(opened.size);
@@ -71,9 +76,10 @@ std::optional<RegularFile> RegularFile::read(const QString &path, qint64 maxByte
     return readRegularFile(path, maxBytes, reason, refuseLink, Oversize::ReadPart);
 }
 
-std::optional<RegularFile> RegularFile::readWhole(const QString &path, qint64 maxBytes, QString *reason)
+std::optional<RegularFile> RegularFile::readWhole(const QString &path, qint64 maxBytes, QString *reason,
+                                                 bool *tooLarge)
 {
-    return readRegularFile(path, maxBytes, reason, false, Oversize::Refuse);
+    return readRegularFile(path, maxBytes, reason, false, Oversize::Refuse, tooLarge);
 }
 
 QString RegularFile::openFailureText(int error)

@@ -28,8 +28,10 @@ struct RegularFile
                                            bool refuseLink = false);
     // The whole file, or nothing when it is larger than maxBytes: the size
     // is judged before a byte is read, so a huge (or sparse) file costs no
-    // memory and no time.
-    static std::optional<RegularFile> readWhole(const QString &path, qint64 maxBytes, QString *reason = nullptr);
+    // memory and no time. `tooLarge` tells that refusal apart from the
+    // others, which may pass once the file is back or readable.
+    static std::optional<RegularFile> readWhole(const QString &path, qint64 maxBytes, QString *reason = nullptr,
+                                                bool *tooLarge = nullptr);
 
     // Why a file was not opened as a regular file (the error number of
     // Platform::openRegularFile and its kin), in the user's language: the

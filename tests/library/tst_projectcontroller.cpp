@@ -119,6 +119,8 @@ private Q_SLOTS:
     void removeCurrentDirectory_data();
     void removeCurrentDirectory();
     void scanInTwoHalves();
+    void scanThatChangesNothingRetriesTheDesignsItFound_data();
+    void scanThatChangesNothingRetriesTheDesignsItFound();
     void finishScanWithoutScanDoesNothing();
     void reloadDeletesEveryStoredPreview();
     void returnedFoldersReportedOnceFilled();
@@ -509,6 +511,41 @@ void TestProjectController::scanInTwoHalves()
     Project saved;
     saved.load(home.libraryPath());
     QCOMPARE(saved.files().size(), 3);
+}
+
+void TestProjectController::scanThatChangesNothingRetriesTheDesignsItFound_data()
+{
+    QTest::addColumn<bool>("wholeLibrary");
+    QTest::addColumn<QStringList>("calls");
+    const QStringList applied{"filter begin", "retry 2", "filter end", "flush", "sweep 3"};
+    QTest::newRow("rescan") << true << QStringList{"filter begin", "filter end"} + applied;
+    QTest::newRow("rescan of the folder") << false << applied;
+}
+
+// Nothing changed, so the previews are not cleared; designs that could not
+// be opened before are to be read again, those of a missing folder are not.
+void TestProjectController::scanThatChangesNothingRetriesTheDesignsItFound()
+{
+    QFETCH(bool, wholeLibrary);
+    QFETCH(QStringList, calls);
+    ControllerHome home;
+    home.tree.file("lib/a.pes", 10).file("lib/b.pes", 20);
+    writeLibrary(home.libraryPath(), {home.tree.path("lib"), home.tree.path("gone")},
+                 {home.tree.path("lib/a.pes"), home.tree.path("lib/b.pes"), home.tree.path("gone/x.pes")});
+    home.controller.loadOrCreateProject();
+    for (const QSharedPointer<IFile> &file : home.project()->files()) {
+        const QFileInfo info(file->path());
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+    }
+    home.services.calls.clear();
+    if (wholeLibrary) {
+        home.controller.beginScan();
+        home.controller.finishScan(false);
+    } else {
+        home.controller.rescanFolders({home.tree.path("lib")});
+    }
+    QCOMPARE(home.services.calls, calls);
 }
 
 void TestProjectController::finishScanWithoutScanDoesNothing()

@@ -6,6 +6,7 @@
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
+#include "previews/previewcachelistener.h"
 #include "previews/previewprojectservices.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/settingssandbox.h"
@@ -16,6 +17,27 @@
 #include <QSignalSpy>
 #include <QTest>
 
+namespace {
+
+QByteArray dstDesign()
+{
+    for (const DesignSamples::Sample &sample : DesignSamples::allFormats(50)) {
+        if (sample.suffix == QLatin1String("dst"))
+            return sample.bytes;
+    }
+    qFatal("no DST sample");
+}
+
+// Counts the calls back.
+class CountingListener : public PreviewCacheListener
+{
+public:
+    void previewAvailable(const QSharedPointer<IFile> &) override { ++calls; }
+    int calls = 0;
+};
+
+} // namespace
+
 // The library controller on the real preview pipeline.
 class TestPreviewProjectServices : public QObject
 {
@@ -23,6 +45,7 @@ class TestPreviewProjectServices : public QObject
 
 private slots:
     void addedFolderIsReadSavedAndTrimmed();
+    void rescanBringsARecordUpToDateWithItsChangedDesign();
 };
 
 void TestPreviewProjectServices::addedFolderIsReadSavedAndTrimmed()
@@ -30,11 +53,7 @@ void TestPreviewProjectServices::addedFolderIsReadSavedAndTrimmed()
     SettingsSandbox settings;
     TemporaryTree tree;
     GlobalSettings().setApplicationDataPath(tree.path("data"));
-    QByteArray dst;
-    for (const DesignSamples::Sample &sample : DesignSamples::allFormats(50)) {
-        if (sample.suffix == QLatin1String("dst"))
-            dst = sample.bytes;
-    }
+    const QByteArray dst = dstDesign();
     tree.file("designs/rose.dst", dst);
     // Previews of designs no longer in the library, 300 MiB (sparse).
     const QString orphan = GlobalSettings().previewFilePath(QByteArray(16, '\x01'));
@@ -74,6 +93,46 @@ void TestPreviewProjectServices::addedFolderIsReadSavedAndTrimmed()
     QCOMPARE(saved.files().first()->stitchCount(), rose->stitchCount());
     QTRY_VERIFY(QFile::exists(GlobalSettings().previewFilePath(rose->contentHash())));
     QVERIFY(!QFile::exists(orphan));
+}
+
+// A design saved again after its record was made, before the record got a
+// digest: the library takes no digest from a read of a file its record does
+// not describe, and the design is shown from what the read found. A rescan
+// brings the record up to date, and the next read gives it its digest.
+void TestPreviewProjectServices::rescanBringsARecordUpToDateWithItsChangedDesign()
+{
+    SettingsSandbox settings;
+    TemporaryTree tree;
+    GlobalSettings().setApplicationDataPath(tree.path("data"));
+    const QByteArray dst = dstDesign();
+    const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+    tree.file("designs/rose.dst", dst, written);
+
+    PreviewCache cache;
+    PreviewProjectServices services(cache);
+    ProjectController controller(&services);
+    const QSharedPointer<Project> project = controller.loadOrCreateProject();
+    project->smartFoldersProperty()->assignValue(QStringList{tree.path("designs")});
+    auto rose = QSharedPointer<File>::create(project.data());
+    rose->setPath(tree.path("designs/rose.dst"));
+    rose->setFileSize(quint64(dst.size()));
+    rose->setModificationDate(quint64(written.toSecsSinceEpoch()));
+    project->setFiles({rose});
+    tree.setModified("designs/rose.dst", written.addSecs(60));
+
+    QSignalSpy reads(&cache, &PreviewCache::designProcessed);
+    CountingListener listener;
+    QCOMPARE(cache.preview(rose, 200, &listener), cache.loadingImage());
+    QTRY_COMPARE(listener.calls, 1);
+    const QImage shown = cache.preview(rose, 200, &listener);
+    QVERIFY(shown != cache.loadingImage() && shown != cache.errorImage());
+    QCOMPARE(reads.size(), 1);
+    QVERIFY(rose->contentHash().isEmpty());
+
+    controller.beginScan();
+    controller.finishScan(false);
+    QCOMPARE(rose->modificationDate(), quint64(written.addSecs(60).toSecsSinceEpoch()));
+    QTRY_COMPARE(rose->contentHash(), QCryptographicHash::hash(dst, QCryptographicHash::Md5));
 }
 
 QTEST_GUILESS_MAIN(TestPreviewProjectServices)

@@ -94,6 +94,11 @@ void RecordingProjectServices::clearPreviews()
     calls.append(QStringLiteral("clear"));
 }
 
+void RecordingProjectServices::retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files)
+{
+    calls.append(QStringLiteral("retry %1").arg(files.size()));
+}
+
 void RecordingProjectServices::renderPreviewNow(const QSharedPointer<IFile> &file)
 {
     calls.append(QStringLiteral("render ") + QFileInfo(file->path()).fileName());

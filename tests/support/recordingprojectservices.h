@@ -9,7 +9,7 @@ class IFilterModel;
 
 // Stands in for the screens' models and the preview pipeline behind the
 // library controller and writes down what it is asked to do, one entry per
-// call: "sweep N", "clear", "flush", "forget", "render <file name>",
+// call: "sweep N", "clear", "retry N", "flush", "forget", "render <file name>",
 // "trim N MiB", "filter begin", "filter end".
 class RecordingProjectServices : public ProjectControllerServices
 {
@@ -24,6 +24,7 @@ public:
     bool isFillActive() const override { return fillActive; }
     void startSweep(const QList<QSharedPointer<IFile>> &files) override;
     void clearPreviews() override;
+    void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files) override;
     void renderPreviewNow(const QSharedPointer<IFile> &file) override;
     void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes) override;
 

@@ -30,6 +30,12 @@ EmbroideryGridModel::EmbroideryGridModel(QObject *parent)
     QCoreApplication *application = QCoreApplication::instance();
     if (application && application->metaObject()->indexOfSignal("syncGlobalSettings()") >= 0)
         connect(application, SIGNAL(syncGlobalSettings()), this, SLOT(onGlobalSettingsChanged()), Qt::QueuedConnection);
+    // A tile keeps what it painted until it is painted again; one that shows
+    // the error tile of a file that is back must ask anew.
+    connect(&PreviewCache::instance(), &PreviewCache::accessFailuresForgotten, this, [this] {
+        if (!m_files.isEmpty())
+            emit dataChanged(index(0), index(int(m_files.size()) - 1), {Qt::DecorationRole});
+    });
 }
 
 EmbroideryGridModel::~EmbroideryGridModel()

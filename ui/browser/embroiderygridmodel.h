@@ -15,7 +15,8 @@ class Observable;
 // The rows of the design grid: one per design the browser shows, in the
 // order it hands them over. Keeps the tiles current without polling: an
 // arrived preview, a change of a shown property of a design and a change of
-// the unit preference each repaint exactly the rows concerned. Designs are
+// the unit preference each repaint exactly the rows concerned; error tiles
+// the cache forgot (their files are back) repaint every row. Designs are
 // observed only from the first time a row is asked for, so a library of
 // tens of thousands of designs registers observers only for painted tiles.
 class EmbroideryGridModel : public QAbstractListModel, public PreviewCacheListener, public Observer

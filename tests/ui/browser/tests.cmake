@@ -8,6 +8,7 @@ hlm_finish_later(hlm_testsupport_browser test)
 
 hlm_test(ui_browser embroiderygridmodel LIBS hlm_ui_browser hlm_testsupport_library)
 hlm_test(ui_browser embroiderygriddelegate LIBS hlm_ui_browser hlm_testsupport_browser)
+hlm_test(ui_browser errortiles LIBS hlm_ui_browser hlm_testsupport_browser)
 hlm_test(ui_browser gridlistview LIBS hlm_ui_browser hlm_testsupport_browser)
 hlm_test(ui_browser gridaccessibility LIBS hlm_ui_browser hlm_testsupport_browser)
 hlm_test(ui_browser designactionsmenu LIBS hlm_ui_browser)

@@ -5,7 +5,12 @@
 #include "framework/gui/theme.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
+#include "previews/metadataupdater.h"
 #include "previews/previewcache.h"
+#include "previews/previewprojectservices.h"
+#include "tests/support/designsamples.h"
+#include "tests/support/recordinglogsink.h"
+#include "tests/support/temporarytree.h"
 #include "tests/ui/browser/browsertestrun.h"
 #include "tests/ui/browser/testgrid.h"
 #include "ui/browser/embroiderygridmodel.h"
@@ -13,12 +18,14 @@
 #include "ui/stylesheets/appstylesheets.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -59,6 +66,8 @@ private slots:
     void tilesPaintPreviewNameAndOverlays();
     void heartTogglesOnReleaseAndKeepsTheSelection();
     void menuButtonPressIsAnnouncedOnce();
+    void designChangedSinceItsRecordIsReadOnce_data();
+    void designChangedSinceItsRecordIsReadOnce();
 
 private:
     void showGrid(const QList<QSharedPointer<IFile>> &files);
@@ -254,6 +263,89 @@ void TestEmbroideryGridDelegate::menuButtonPressIsAnnouncedOnce()
     QCOMPARE(pressed.first().at(0).toModelIndex(), m_grid->model.index(1));
     QCOMPARE(pressed.first().at(1).toPoint(), QPoint(menu.left(), menu.bottom() + 1));
     QVERIFY(m_grid->view.selectionModel()->selectedIndexes().isEmpty());
+}
+
+void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("recorded");
+    QTest::addColumn<QByteArray>("onDisk");
+    QTest::addColumn<int>("secondsLater");
+    const QByteArray dst = DesignSamples::sampleOf(QStringLiteral("dst"));
+    const QByteArray pes = DesignSamples::sampleOf(QStringLiteral("pes"));
+    QTest::newRow("saved again") << QStringLiteral("rose.dst") << dst << dst << 60;
+    QTest::newRow("cut short, its time set back") << QStringLiteral("cut.pes") << pes << pes.left(40) << 0;
+}
+
+// A design whose record has no digest yet and no longer describes its file:
+// the library keeps no digest for a record that does not match, so the tile
+// asked again under the design's path after every read, and two threads read
+// it in turn for as long as the grid showed it.
+void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, recorded);
+    QFETCH(QByteArray, onDisk);
+    QFETCH(int, secondsLater);
+    const bool readable = onDisk == recorded;
+    TemporaryTree tree;
+    const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+    tree.file(name, recorded, written);
+    const QSharedPointer<IFile> design = m_library->addRecordOf(tree.path(name));
+    tree.file(name, onDisk, written.addSecs(secondsLater));
+    // The picture the read finds for the design as it is now.
+    const QByteArray digest = QCryptographicHash::hash(onDisk, QCryptographicHash::Md5);
+    QImage stored(400, 400, QImage::Format_RGB32);
+    stored.fill(previewBlue);
+    QVERIFY(QDir().mkpath(QFileInfo(GlobalSettings().previewFilePath(digest)).path()));
+    QVERIFY(stored.save(GlobalSettings().previewFilePath(digest), "PNG"));
+
+    PreviewCache &cache = PreviewCache::instance();
+    PreviewProjectServices services(cache);
+    const std::unique_ptr<IMetaDataUpdater> updater = services.createMetaDataUpdater(
+        m_library->project, {[] { return false; }, [] { return true; }, [] { return false; }}, {});
+    // Every read of the design ends with this signal; late results of the
+    // rows before are not counted.
+    QSignalSpy results(&cache, &PreviewCache::designProcessed);
+    const auto reads = [&results, &design, &digest] {
+        return int(std::count_if(results.cbegin(), results.cend(), [&design, &digest](const QList<QVariant> &result) {
+            const QByteArray key = result.at(0).toByteArray();
+            return key == PreviewRequestQueue::pathKey(design->path()) || key == digest;
+        }));
+    };
+    RecordingLogSink log;
+    // Shown first: the paints of a window coming up can ask again while the
+    // first read's result is on its way, and read it a second time.
+    showGrid({});
+    m_grid->model.setFiles({design});
+    const QPoint onPicture = (insideErrorTriangle * 400).toPoint();
+    const QRgb shown = readable ? previewBlue.rgb() : cache.errorImage().pixel(onPicture);
+    QTRY_COMPARE(reads(), 1);
+    QTRY_COMPARE(m_grid->shownAt(0, insideErrorTriangle), shown);
+
+    // Nothing works on it any more, in the grid or in any view that asks.
+    for (int paint = 0; paint < 5; ++paint) {
+        QTest::qWait(100);
+        m_grid->view.viewport()->repaint();
+    }
+    QCOMPARE(reads(), 1);
+    QCOMPARE(cache.queue().pendingCount(), 0);
+    QVERIFY(!cache.queue().isActive(PreviewRequestQueue::pathKey(design->path())));
+    QVERIFY(!cache.queue().isActive(digest));
+    QVERIFY(design->contentHash().isEmpty());
+    QCOMPARE(cache.preview(design, 0, nullptr).pixel(onPicture), shown);
+    QCOMPARE(reads(), 1);
+    const QString why = m_grid->model.index(0).data(Qt::ToolTipRole).toString();
+    if (readable) {
+        QCOMPARE(why, QString());
+        QVERIFY(cache.failure(design).isNull());
+    } else {
+        QVERIFY2(why.startsWith(name + QStringLiteral("\nThe design could not be read: ")), qPrintable(why));
+        QCOMPARE(cache.failure(design).kind, DesignFailure::Unreadable);
+    }
+    // The reader's line and the worker's, once.
+    QCOMPARE(log.messages(QStringLiteral("PreviewPipelineWorker")).size(), readable ? 0 : 1);
+    QCOMPARE(log.recordsContaining(design->path()).size(), readable ? 0 : 2);
 }
 
 QTEST_MAIN(TestEmbroideryGridDelegate)
