@@ -140,7 +140,8 @@ void TestDiskWriter::fillImageWaitsForRoom()
     QVERIFY(producer->wait(drainTimeoutMs));
     QCOMPARE(queued.load(), 1);
     QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
-    QCOMPARE(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))});
+    // The writer reaches the gate just after it let the producer in.
+    QTRY_COMPARE(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))});
 
     gate.open();
     const bool drained = QTest::qWaitFor([&writer] { return writer.pendingCount() == 0; }, drainTimeoutMs);
