@@ -235,6 +235,7 @@ void PreviewCache::insertImage(const QByteArray &key, const QImage &image, int s
 void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, QImage image, int targetSize,
                                  qulonglong statFileSize, qulonglong statModificationDate)
 {
+    m_queue.resultArrived(requestKey);
     if (image.isNull()) {
         noteRequestFinished(requestKey);
         return;

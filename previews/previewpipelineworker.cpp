@@ -50,12 +50,14 @@ void PreviewPipelineWorker::run()
         // the next start would render it again.
         const DiskWriter::Origin origin = lease.isSweep() ? DiskWriter::Origin::Fill : DiskWriter::Origin::Interactive;
         const RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue, origin);
-        // The key is free again before its result is on its way. Held until
-        // after, a request made once the result had arrived (after the cache
-        // was cleared, or for another size) was dropped as a duplicate of a
-        // render that had already ended, and its tile waited for ever. At
-        // worst a request in between now renders the design twice.
-        lease = PreviewRequestQueue::Lease();
+        // The key leaves the rendering set before its result is on its way,
+        // and stays taken until the cache has the result: held until after
+        // the emit, a request made once the result had arrived (after the
+        // cache was cleared, or for another size) was dropped as a duplicate
+        // of a render that had already ended, and its tile waited for ever;
+        // freed at once, each paint while the result was on its way read the
+        // design again.
+        lease.handOver();
         if (outcome.hasMetadata)
             emit metadataReady(outcome.metadata);
         const int targetSize = request.size < 400 ? request.size : 0;

@@ -43,10 +43,23 @@ PreviewRequestQueue::Lease::~Lease()
     release();
 }
 
-void PreviewRequestQueue::Lease::release()
+void PreviewRequestQueue::Lease::handOver()
 {
-    if (PreviewRequestQueue *queue = std::exchange(m_queue, nullptr))
-        queue->finish(m_request.key);
+    release(true);
+}
+
+void PreviewRequestQueue::Lease::release(bool resultOnItsWay)
+{
+    PreviewRequestQueue *queue = std::exchange(m_queue, nullptr);
+    if (!queue)
+        return;
+    if (resultOnItsWay) {
+        QMutexLocker lock(&queue->m_mutex);
+        if (queue->m_activeKeys.remove(m_request.key))
+            queue->m_keysOnTheirWay.insert(m_request.key);
+        return;
+    }
+    queue->finish(m_request.key);
 }
 
 PreviewRequestQueue::PreviewRequestQueue(int limit)
@@ -69,7 +82,7 @@ PreviewRequestQueue::EnqueueResult PreviewRequestQueue::enqueue(const QByteArray
 {
     QMutexLocker lock(&m_mutex);
     EnqueueResult result;
-    if (m_activeKeys.contains(key))
+    if (m_activeKeys.contains(key) || m_keysOnTheirWay.contains(key))
         return result;
 
     auto it = m_entries.find(key);
@@ -123,6 +136,12 @@ void PreviewRequestQueue::finish(const QByteArray &key)
 {
     QMutexLocker lock(&m_mutex);
     m_activeKeys.remove(key);
+}
+
+void PreviewRequestQueue::resultArrived(const QByteArray &key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keysOnTheirWay.remove(key);
 }
 
 void PreviewRequestQueue::markFailed(const QByteArray &key, const DesignFailure &failure)
@@ -212,7 +231,7 @@ QList<QByteArray> PreviewRequestQueue::addBatch(const QList<Request> &requests)
     QList<QByteArray> refused;
     m_sweepSequence = 0;
     for (const Request &request : requests) {
-        if (m_activeKeys.contains(request.key))
+        if (m_activeKeys.contains(request.key) || m_keysOnTheirWay.contains(request.key))
             continue;
         if (m_failures.contains(request.key)) {
             refused.append(request.key);
@@ -241,6 +260,7 @@ void PreviewRequestQueue::clear()
     m_order.clear();
     m_cappedOrder.clear();
     m_failures.clear();
+    m_keysOnTheirWay.clear();
     m_sweepSequence = 0;
 }
 

@@ -53,9 +53,13 @@ public:
         const Request &request() const { return m_request; }
         // Taken from a sweep batch (also when an interactive request joined it).
         bool isSweep() const { return m_sweep; }
+        // The render has ended and its result is about to be sent: the key
+        // stays taken until resultArrived, so that a request made while the
+        // result is on its way does not render the design again.
+        void handOver();
 
     private:
-        void release();
+        void release(bool resultOnItsWay = false);
 
         PreviewRequestQueue *m_queue = nullptr;
         Request m_request;
@@ -75,6 +79,9 @@ public:
     // Blocks until there is work or the queue is closed.
     Lease take();
     void finish(const QByteArray &key);
+    // The result of a handed-over lease reached the asker: its key may be
+    // queued again.
+    void resultArrived(const QByteArray &key);
     // The key's design shows the error tile, for the reason given.
     void markFailed(const QByteArray &key, const DesignFailure &failure = {DesignFailure::Unreadable, {}});
     bool isFailed(const QByteArray &key) const;
@@ -93,7 +100,8 @@ public:
     // Replaces the sweep batch; returns, in batch order, the batch's keys
     // that failed before (they are not queued).
     QList<QByteArray> addBatch(const QList<Request> &requests);
-    // Forgets queued entries and failed keys; keys being rendered stay active.
+    // Forgets queued entries, failed keys and results on their way; keys
+    // being rendered stay active.
     void clear();
     // Wakes every worker; nothing is served afterwards.
     void close();
@@ -119,6 +127,7 @@ private:
     qint64 m_nextSequence = 0;
     qint64 m_sweepSequence = 0;
     QSet<QByteArray> m_activeKeys;
+    QSet<QByteArray> m_keysOnTheirWay; // rendered, result not yet arrived
     QHash<QByteArray, DesignFailure> m_failures;
     int m_limit = 1;
     bool m_closed = false;

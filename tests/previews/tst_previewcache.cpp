@@ -9,6 +9,7 @@
 #include "tests/support/temporarytree.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -55,6 +56,7 @@ private slots:
     void init();
     void cleanup();
     void listenerIsCalledOnceAsTheKeyMovesToTheDigest();
+    void askWhileTheResultIsOnItsWayRendersNothingMore();
     void entryOfAnotherSizeIsReplacedOnRequest();
     void eachRegisteredDesignIsCalledBack();
     void fillCountsOnlyDesignsStillMissing();
@@ -143,6 +145,39 @@ void TestPreviewCache::listenerIsCalledOnceAsTheKeyMovesToTheDigest()
     QVERIFY(callsOfGone.isEmpty());
     QCOMPARE(calls.size(), 1);
     QCOMPARE(cache.queue().pendingCount(), 0);
+}
+
+// Paints go on while a worker's result waits in the GUI thread's event
+// queue (at start-up most of all): each used to queue the design again, so
+// it was read and rendered once per paint until the result arrived.
+void TestPreviewCache::askWhileTheResultIsOnItsWayRendersNothingMore()
+{
+    const QSharedPointer<File> file = design(QStringLiteral("lily.dst"), dstDesign(50));
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+    PreviewCache cache;
+    QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+
+    QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
+    // Without running the event loop: the render ends and its result waits.
+    QDeadlineTimer deadline(10000);
+    while ((cache.queue().pendingCount() > 0 || cache.queue().isActive(pathKey)) && !deadline.hasExpired())
+        QThread::msleep(2);
+    QVERIFY(!deadline.hasExpired());
+
+    QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
+    QCOMPARE(cache.queue().pendingCount(), 0);
+    QVERIFY(!cache.queue().isActive(pathKey));
+
+    QTRY_COMPARE(calls.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(processed.size(), 1);
+    // Once it has arrived, an ask of another size is served again.
+    QCOMPARE(longerSide(cache.preview(file, 400, &listener)), 400);
+    cache.preview(file, 100, &listener);
+    QTRY_COMPARE(calls.size(), 2);
+    QCOMPARE(longerSide(cache.preview(file, 100, &listener)), 100);
 }
 
 void TestPreviewCache::entryOfAnotherSizeIsReplacedOnRequest()

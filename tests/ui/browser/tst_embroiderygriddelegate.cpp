@@ -314,10 +314,9 @@ void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce()
         }));
     };
     RecordingLogSink log;
-    // Shown first: the paints of a window coming up can ask again while the
-    // first read's result is on its way, and read it a second time.
-    showGrid({});
-    m_grid->model.setFiles({design});
+    // The paints of a window coming up ask again while the first read's
+    // result is on its way.
+    showGrid({design});
     const QPoint onPicture = (insideErrorTriangle * 400).toPoint();
     const QRgb shown = readable ? previewBlue.rgb() : cache.errorImage().pixel(onPicture);
     QTRY_COMPARE(reads(), 1);
