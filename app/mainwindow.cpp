@@ -26,6 +26,7 @@
 #include "library/project.h"
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
+#include "library/userannotations.h"
 #include "previews/previewcache.h"
 #include "previews/previewprojectservices.h"
 #include "tracking/bucketlabel.h"
@@ -115,14 +116,6 @@ QString lastImportPath()
 QString lastBackupPath()
 {
     return orDocumentsFolder(GlobalSettings().lastBackupPath());
-}
-
-// Notes, tags and the favourite flag live only in the library's record of a
-// design: a record that goes takes them along, and adding the file again
-// does not bring them back.
-bool carriesUserAnnotations(const IFile &file)
-{
-    return file.isFavorite() || !file.tags().isEmpty() || !file.notes().isEmpty();
 }
 
 // How many of the designs whose paths `goes` accepts carry notes, tags or
