@@ -26,6 +26,7 @@
 #include "library/project.h"
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
+#include "library/userannotations.h"
 #include "previews/previewcache.h"
 #include "previews/previewprojectservices.h"
 #include "tracking/bucketlabel.h"
@@ -115,23 +116,6 @@ QString lastImportPath()
 QString lastBackupPath()
 {
     return orDocumentsFolder(GlobalSettings().lastBackupPath());
-}
-
-// Notes, tags and the favourite flag live only in the library's record of a
-// design: a record that goes takes them along, and adding the file again
-// does not bring them back.
-bool carriesUserAnnotations(const IFile &file)
-{
-    return file.isFavorite() || !file.tags().isEmpty() || !file.notes().isEmpty();
-}
-
-// How many of the designs whose paths `goes` accepts carry notes, tags or
-// the favourite flag.
-int annotatedDesignCount(const QList<QSharedPointer<IFile>> &files, const std::function<bool(const QString &)> &goes)
-{
-    return int(std::count_if(files.cbegin(), files.cend(), [&goes](const QSharedPointer<IFile> &file) {
-        return goes(file->path()) && carriesUserAnnotations(*file);
-    }));
 }
 
 // Asks where a new backup goes, proposing a dated name in the last backup
@@ -586,7 +570,7 @@ void MainWindow::removeSelectedDirectory()
     }
     // The records of the folder's designs go with it, the same ones that
     // removeCurrentDirectory drops.
-    const int annotated = annotatedDesignCount(
+    const int annotated = designsLosingAnnotations(
         m_project->files(), [&folder](const QString &path) { return isInsideFolder(path, folder); });
     const QString shownFolder = QDir::toNativeSeparators(folder);
     std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Question);
@@ -671,7 +655,7 @@ void MainWindow::relocateFolder(const QString &oldFolder, const QString &newFold
 
     if (!plan.designsToAdd.isEmpty() || !plan.designsToRemove.isEmpty()) {
         const QSet<QString> removed(plan.designsToRemove.cbegin(), plan.designsToRemove.cend());
-        const int annotatedRemoved = annotatedDesignCount(
+        const int annotatedRemoved = designsLosingAnnotations(
             m_project->files(), [&removed](const QString &path) { return removed.contains(path); });
         QStringList summary;
         QStringList details;

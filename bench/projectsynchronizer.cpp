@@ -4,10 +4,17 @@
 // (QDirIterator) and the listing with each file's size and time read (stat)
 // in the same run; the last column compares with the latter. Each scan runs
 // in one update bracket, as the library controller runs it.
+//
+// Then the scan of one added folder of 100 designs beside the same library,
+// as Add folder runs it: with no record gone, and with a second library
+// folder of 10,000 records with notes out of reach (gone, or its mount point
+// left empty), which the scan judges without walking it. The last column
+// compares with the first of these rows.
 
 #include "bench/runtimes.h"
 #include "bench/generatedtree.h"
 #include "framework/properties/changemanager.h"
+#include "library/file.h"
 #include "library/project.h"
 #include "library/projectsynchronizer.h"
 #include "tests/support/libraryfixture.h"
@@ -114,16 +121,68 @@ int main(int argc, char **argv)
          }},
     };
 
-    double baseline = 0;
-    std::printf("\n%-36s %10s %10s %9s %9s\n", "operation", "best ms", "median ms", "records", "vs list");
-    for (const Row &row : rows) {
-        qsizetype count = 0;
-        const RunTimes timing = timeRuns(Runs, row.prepare, [&] { count = row.work(); });
-        if (baseline == 0)
-            baseline = timing.medianMs;
-        std::printf("%-36s %10.1f %10.1f %9lld %8.2fx\n", row.name, timing.bestMs, timing.medianMs,
-                    static_cast<long long>(count), timing.medianMs / baseline);
-        std::fflush(stdout);
-    }
+    const auto printTable = [](const char *comparison, const auto &table) {
+        double baseline = 0;
+        std::printf("\n%-44s %10s %10s %9s %9s\n", "operation", "best ms", "median ms", "records", comparison);
+        for (const Row &row : table) {
+            qsizetype count = 0;
+            const RunTimes timing = timeRuns(Runs, row.prepare, [&] { count = row.work(); });
+            if (baseline == 0)
+                baseline = timing.medianMs;
+            std::printf("%-44s %10.1f %10.1f %9lld %8.2fx\n", row.name, timing.bestMs, timing.medianMs,
+                        static_cast<long long>(count), timing.medianMs / baseline);
+            std::fflush(stdout);
+        }
+    };
+    printTable("vs list", rows);
+
+    // The filled library beside an added folder and a stick's folder.
+    TemporaryTree beside;
+    for (int i = 0; i < 100; ++i)
+        beside.file(QStringLiteral("added/new-%1.pes").arg(i), 16);
+    const QString added = beside.path(QStringLiteral("added"));
+    const QString stick = beside.path(QStringLiteral("stick"));
+    LibraryFixture sorting;
+    // Records made in one go: one at a time, each would copy the whole list.
+    const auto addRecords = [&sorting](int count, const std::function<void(File &, int)> &fill) {
+        QList<QSharedPointer<IFile>> files = sorting.project->files();
+        for (int i = 0; i < count; ++i) {
+            auto file = QSharedPointer<File>::create(sorting.project.data());
+            fill(*file, i);
+            files.append(file);
+        }
+        sorting.project->setFiles(files);
+    };
+    const QList<QSharedPointer<IFile>> present = filled.project->files();
+    addRecords(int(present.size()), [&present](File &file, int i) {
+        file.setPath(present.at(i)->path());
+        file.setFileSize(present.at(i)->fileSize());
+        file.setModificationDate(present.at(i)->modificationDate());
+    });
+    const auto scanAdded = [&sorting, &added] {
+        ProjectSynchronizer synchronizer(sorting.project, nullptr, false);
+        synchronizer.scanFolders({added}, DesignPatterns);
+        return qsizetype(synchronizer.newPaths().size());
+    };
+    // Added once; records with notes, so that the scan matches designs with them.
+    const auto stickRecords = [&sorting, &stick, &root, &addRecords] {
+        if (sorting.project->smartFolders().contains(stick))
+            return;
+        sorting.project->setSmartFolders({root, stick}, QString());
+        addRecords(10000, [&stick](File &file, int i) {
+            file.setPath(stick + QStringLiteral("/design-%1.pes").arg(i));
+            file.setFileSize(16);
+            file.setModificationDate(1);
+            file.setNotes(QStringLiteral("mine"));
+        });
+    };
+    const Row partialRows[] = {
+        {"scan of an added folder, nothing gone", [&sorting, &root] { sorting.project->setSmartFolders({root}, {}); },
+         scanAdded},
+        {"... beside a stick's folder gone", stickRecords, scanAdded},
+        {"... beside a stick's mount point left empty", [&beside] { beside.folder(QStringLiteral("stick")); },
+         scanAdded},
+    };
+    printTable("vs first", partialRows);
     return 0;
 }

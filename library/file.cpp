@@ -240,6 +240,13 @@ Property *File::favoriteProperty()
     return &m_favorite;
 }
 
+void File::copyUserAnnotations(const IFile &source)
+{
+    m_notes.assignValue(source.notes());
+    m_tags.assignValue(source.tags());
+    m_favorite.assignValue(source.isFavorite());
+}
+
 bool File::hasStitches() const
 {
     return stitchCount() > 0;

@@ -59,6 +59,10 @@ public:
     Property *favoriteProperty() override;
     bool hasStitches() const override;
 
+    // Takes the notes, tags and favourite flag of another record, without
+    // undo: a scan carries them over to a record it makes.
+    void copyUserAnnotations(const IFile &source);
+
     // The ids as stored, without resolving them; valid until they change.
     const QList<int> &threadIds() const;
 

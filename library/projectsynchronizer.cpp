@@ -11,6 +11,7 @@
 #include "library/naturalorder.h"
 #include "library/pathhelpers.h"
 #include "library/project.h"
+#include "library/userannotations.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -81,6 +82,23 @@ bool isInsideAny(const QString &path, const QStringList &folders)
                        [&path](const QString &folder) { return isInsideFolder(path, folder); });
 }
 
+bool anyInside(const QSet<QString> &paths, const QString &folder)
+{
+    return std::any_of(paths.cbegin(), paths.cend(),
+                       [&folder](const QString &path) { return isInsideFolder(path, folder); });
+}
+
+// A new record made for a design that matched a record out of reach.
+void giveCopy(File &record, const AnnotationCopy &copy, const IFile *source)
+{
+    if (source)
+        record.copyUserAnnotations(*source);
+    // The digest holds for the bytes the matching read, not for a file changed since.
+    if (!copy.digest.isEmpty()
+        && sizeDateSignature(record.fileSize(), record.modificationDate()) == copy.digestSignature)
+        record.setContentHash(copy.digest);
+}
+
 // One possible pairing of a record and a file of the same content.
 struct ContentMatch
 {
@@ -132,6 +150,8 @@ void ProjectSynchronizer::reset(const QStringList &patterns)
     m_newPaths.clear();
     m_missingPaths.clear();
     m_presentPaths.clear();
+    m_copies.clear();
+    m_patterns = patterns;
     m_missingFolders.clear();
     m_unlistableFolders.clear();
     m_walkCompleted = false;
@@ -174,10 +194,6 @@ QSet<QString> ProjectSynchronizer::walkFolders(const QStringList &folders, QStri
 QStringList ProjectSynchronizer::findMissingFolders(const QStringList &folders, const QStringList &nonFolders,
                                                     const QSet<QString> &found, const QSet<QString> &known) const
 {
-    const auto anyInside = [](const QSet<QString> &paths, const QString &folder) {
-        return std::any_of(paths.cbegin(), paths.cend(),
-                           [&folder](const QString &path) { return isInsideFolder(path, folder); });
-    };
     QStringList missing;
     for (const QString &folder : folders) {
         // A folder without any design where the library has some counts as
@@ -195,32 +211,56 @@ bool ProjectSynchronizer::isInUnlistableFolder(const QString &path) const
 
 void ProjectSynchronizer::removeUnlistableFrom(QSet<QString> &paths) const
 {
-    removeInsideFolders(paths, m_unlistableFolders);
+    takeInsideFolders(paths, m_unlistableFolders);
 }
 
-void ProjectSynchronizer::removeInsideFolders(QSet<QString> &paths, const QStringList &folders)
+QSet<QString> ProjectSynchronizer::takeInsideFolders(QSet<QString> &paths, const QStringList &folders)
 {
+    QSet<QString> taken;
     if (folders.isEmpty())
-        return;
+        return taken;
     for (auto it = paths.begin(); it != paths.end();) {
-        if (isInsideAny(*it, folders))
+        if (isInsideAny(*it, folders)) {
+            taken.insert(*it);
             it = paths.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
+    return taken;
 }
 
-QStringList ProjectSynchronizer::unreachableLibraryFolders(const QStringList &walked) const
+QStringList ProjectSynchronizer::unreachableLibraryFolders(const QStringList &walked, const QSet<QString> &gone,
+                                                           const QSet<QString> &known) const
 {
-    // A folder this run walked is judged by the walk; one it did not walk
-    // by what the library last found of it, or by its absence now.
+    // A folder this run walked is judged by the walk. One it did not walk is
+    // judged by the full scan's rule, and only where it holds a record whose
+    // file is gone: a record whose file is still there puts it in reach at
+    // no cost, and only a folder that kept none of them is looked into.
     QStringList unreachable = m_missingFolders;
-    const QStringList recordedMissing = m_project->missingFolders();
+    QStringList unsure;
     for (const QString &folder : m_project->smartFolders()) {
-        if (!walked.contains(folder) && (recordedMissing.contains(folder) || isMissingFolder(folder)))
+        if (!walked.contains(folder) && anyInside(gone, folder))
+            unsure.append(folder);
+    }
+    for (auto path = known.cbegin(); path != known.cend() && !unsure.isEmpty(); ++path) {
+        if (!gone.contains(*path))
+            unsure.removeIf([&path](const QString &folder) { return isInsideFolder(*path, folder); });
+    }
+    for (const QString &folder : std::as_const(unsure)) {
+        if (isMissingFolder(folder) || !showsAnyDesign(folder))
             unreachable.append(folder);
     }
     return unreachable;
+}
+
+bool ProjectSynchronizer::showsAnyDesign(const QString &folder) const
+{
+    // Usually an emptied mount point or a folder left with other files, so
+    // the walk is short.
+    DirectoryScanner scanner(m_patterns, excludedFolderNames());
+    scanner.setAbortCheck(m_listener);
+    return !scanner.scanFilePaths(folder).isEmpty();
 }
 
 void ProjectSynchronizer::scanSmartFolders(const QStringList &patterns)
@@ -241,10 +281,11 @@ void ProjectSynchronizer::scanSmartFolders(const QStringList &patterns)
     m_missingPaths = known - m_presentPaths;
     // What could not be listed is unknown, not missing. Records of an
     // unreachable folder are neither missing nor removed, and never follow
-    // a copy of their file elsewhere: the folder may come back.
+    // their design elsewhere: it may be a copy, and the folder may come back.
     removeUnlistableFrom(m_missingPaths);
-    removeInsideFolders(m_missingPaths, m_missingFolders);
+    const QSet<QString> outOfReach = takeInsideFolders(m_missingPaths, m_missingFolders);
     m_presentPaths += reconnectMovedFiles(m_newPaths, m_missingPaths);
+    m_copies = matchCopies(m_newPaths, outOfReach);
 }
 
 void ProjectSynchronizer::scanFolders(const QStringList &folders, const QStringList &patterns)
@@ -265,14 +306,16 @@ void ProjectSynchronizer::scanFolders(const QStringList &folders, const QStringL
 
     // Records anywhere in the library whose file is gone may have moved here,
     // unless their library folder is out of reach.
-    QSet<QString> candidates;
+    QSet<QString> gone;
     for (const QString &path : known) {
         if (!m_presentPaths.contains(path) && !QFileInfo::exists(path))
-            candidates.insert(path);
+            gone.insert(path);
     }
+    QSet<QString> candidates = gone;
     removeUnlistableFrom(candidates);
-    removeInsideFolders(candidates, unreachableLibraryFolders(folders));
+    const QSet<QString> outOfReach = takeInsideFolders(candidates, unreachableLibraryFolders(folders, gone, known));
     m_presentPaths += reconnectMovedFiles(m_newPaths, candidates);
+    m_copies = matchCopies(m_newPaths, outOfReach);
 }
 
 void ProjectSynchronizer::applyScanResult(bool removeMissing)
@@ -286,7 +329,7 @@ void ProjectSynchronizer::applyScanResult(bool removeMissing)
         if (removeMissing)
             removeFiles(m_missingPaths);
         try {
-            addNewFiles(m_newPaths);
+            addNewFiles(m_newPaths, m_copies);
             refreshFiles(m_presentPaths);
         } catch (const Error &error) {
             showImporterError(error.text());
@@ -312,11 +355,19 @@ void ProjectSynchronizer::removeFiles(const QSet<QString> &paths)
     m_removedCount = int(files.size() - kept.size());
 }
 
-void ProjectSynchronizer::addNewFiles(const QSet<QString> &paths)
+void ProjectSynchronizer::addNewFiles(const QSet<QString> &paths, const QHash<QString, AnnotationCopy> &copies)
 {
     if (paths.isEmpty())
         return;
     QList<QSharedPointer<IFile>> files = m_project->files();
+    // The records whose notes the copies take, found in one pass.
+    QHash<QString, const IFile *> copySources;
+    for (const AnnotationCopy &copy : copies)
+        copySources.insert(copy.sourcePath, nullptr);
+    for (qsizetype i = 0; i < files.size() && !copySources.isEmpty(); ++i) {
+        if (const auto source = copySources.find(files.at(i)->path()); source != copySources.end())
+            *source = files.at(i).data();
+    }
     // Made in the library's order, the new records are merged in without
     // sorting the whole list again.
     QStringList ordered(paths.cbegin(), paths.cend());
@@ -328,6 +379,8 @@ void ProjectSynchronizer::addNewFiles(const QSet<QString> &paths)
         // A new design is added even when its size and time equal a new
         // record's defaults (an empty file dated 1970).
         if (refreshFileInfo(file, true)) {
+            if (const auto copy = copies.constFind(path); copy != copies.cend())
+                giveCopy(*file, *copy, copySources.value(copy->sourcePath));
             files.append(file);
             ++added;
         }
@@ -516,6 +569,33 @@ QHash<QString, QString> ProjectSynchronizer::matchByContent(QSet<QString> &newPa
     return pairs;
 }
 
+QHash<QString, AnnotationCopy> ProjectSynchronizer::matchCopies(const QSet<QString> &newPaths,
+                                                                const QSet<QString> &outOfReach)
+{
+    // A record with nothing to carry over is not worth reading files for.
+    QSet<QString> records;
+    QHash<QString, QByteArray> digests;
+    if (!newPaths.isEmpty() && !outOfReach.isEmpty()) {
+        for (const QSharedPointer<IFile> &file : m_project->files()) {
+            if (outOfReach.contains(file->path()) && carriesUserAnnotations(*file)) {
+                records.insert(file->path());
+                digests.insert(file->path(), file->contentHash());
+            }
+        }
+    }
+    QHash<QString, AnnotationCopy> copies;
+    if (records.isEmpty())
+        return copies;
+    QSet<QString> unmatched = newPaths;
+    const QHash<QString, QString> byName = matchBySizeAndDate(unmatched, records);
+    for (auto pair = byName.cbegin(); pair != byName.cend(); ++pair)
+        copies.insert(pair.value(), {pair.key(), QByteArray(), QString()});
+    const QHash<QString, QString> byContent = matchByContent(unmatched, records);
+    for (auto pair = byContent.cbegin(); pair != byContent.cend(); ++pair)
+        copies.insert(pair.value(), {pair.key(), digests.value(pair.key()), diskSignature(pair.value())});
+    return copies;
+}
+
 void ProjectSynchronizer::reconnectFiles(const QHash<QString, QString> &moves)
 {
     if (moves.isEmpty())
@@ -563,16 +643,18 @@ RelocationPlan ProjectSynchronizer::planRelocation(const QString &oldFolder, con
 
     // Records elsewhere whose file is gone may have moved below the new folder
     // too, unless their own library folder is out of reach.
-    QSet<QString> candidates;
+    QSet<QString> gone;
     for (const QString &path : known) {
-        if (!isInsideFolder(path, oldFolder) && !present.contains(path) && !QFileInfo::exists(path)
-            && !isInUnlistableFolder(path))
-            candidates.insert(path);
+        if (!isInsideFolder(path, oldFolder) && !present.contains(path) && !QFileInfo::exists(path))
+            gone.insert(path);
     }
-    removeInsideFolders(candidates, unreachableLibraryFolders({oldFolder}));
+    QSet<QString> candidates = gone;
+    removeUnlistableFrom(candidates);
+    const QSet<QString> outOfReach = takeInsideFolders(candidates, unreachableLibraryFolders({oldFolder}, gone, known));
     candidates += unmatchedOld;
     const QHash<QString, QString> matched = matchMovedFiles(newPaths, candidates);
     plan.moves.insert(matched);
+    plan.copies = matchCopies(newPaths, outOfReach);
     plan.aborted = m_listener->abortState() != 0;
 
     plan.designsToRemove = sorted(unmatchedOld & candidates);
@@ -592,7 +674,7 @@ void ProjectSynchronizer::applyRelocation(const RelocationPlan &plan)
     m_checkingText.clear();
     m_listener->start(m_progressTotal);
     try {
-        addNewFiles(QSet<QString>(plan.designsToAdd.cbegin(), plan.designsToAdd.cend()));
+        addNewFiles(QSet<QString>(plan.designsToAdd.cbegin(), plan.designsToAdd.cend()), plan.copies);
     } catch (const Error &error) {
         showImporterError(error.text());
     }

@@ -19,7 +19,8 @@ class Project;
 // walks folders for design files, sorts every path into new, missing and
 // present, reconnects records whose files were moved or renamed, names the
 // library folders that are missing, and applies the result (removing missing
-// records on request, adding new ones, refreshing changed ones). None of its
+// records on request, adding new ones, some with the notes of a record out of
+// reach, refreshing changed ones). None of its
 // edits is undoable. Also plans and applies the relocation of a missing
 // library folder. GUI thread only; progress steps may process events.
 //
@@ -41,12 +42,18 @@ public:
     // Full scan of the library's folders with the design name patterns.
     // Moved records take their new paths at once; everything else waits for
     // applyScanResult. Cancelled during the walk, it leaves nothing behind.
-    // Records inside a missing library folder are never paired with new
-    // paths, in any scan or relocation plan: collectors keep copies, and the
-    // folder may come back.
+    //
+    // Records inside a library folder out of reach (no folder, or showing no
+    // design where the library has records) never take new paths, in any
+    // scan or relocation plan: while the folder is away nothing tells a move
+    // from a copy, and it may come back. A new design that matches such a
+    // record gets a record of its own with the same notes, tags and favourite
+    // flag instead.
     void scanSmartFolders(const QStringList &patterns);
     // Scan of some folders: finds new and present files and reconnects moved
-    // records, but never reports missing ones.
+    // records, but never reports missing ones. A library folder it does not
+    // walk is judged by the same rule, where it holds records whose files
+    // are gone.
     void scanFolders(const QStringList &folders, const QStringList &patterns);
     // The design files below the folders; entries that are no folders go to
     // `nonFolders`.
@@ -56,7 +63,8 @@ public:
     void applyScanResult(bool removeMissing);
 
     // Compares the records under the old folder with the design files under
-    // the new one. Changes nothing in the library.
+    // the new one, and the records of other library folders out of reach.
+    // Changes nothing in the library.
     RelocationPlan planRelocation(const QString &oldFolder, const QString &newFolder, const QStringList &patterns);
     // Carries a plan out: moves, removals, then additions. The library's
     // folder list is the caller's business.
@@ -79,6 +87,9 @@ public:
     QSet<QString> newPaths() const { return m_newPaths; }
     QSet<QString> missingPaths() const { return m_missingPaths; }
     QSet<QString> presentPaths() const { return m_presentPaths; }
+    // The new paths whose records take the notes, tags and favourite flag of
+    // a record out of reach.
+    QHash<QString, AnnotationCopy> copies() const { return m_copies; }
 
     // Pairs missing records with new paths (by size, time and name, then by
     // content), gives the records their new paths, takes the pairs out of
@@ -102,7 +113,7 @@ private:
     QSet<QString> recordedDesignPaths() const;
     QStringList findMissingFolders(const QStringList &folders, const QStringList &nonFolders,
                                    const QSet<QString> &found, const QSet<QString> &known) const;
-    void addNewFiles(const QSet<QString> &paths);
+    void addNewFiles(const QSet<QString> &paths, const QHash<QString, AnnotationCopy> &copies);
     void removeFiles(const QSet<QString> &paths);
     void refreshFiles(const QSet<QString> &paths);
     // Rewrites size and time and clears the digest when they changed (always
@@ -110,12 +121,19 @@ private:
     bool refreshFileInfo(const QSharedPointer<IFile> &file, bool always = false);
     bool isInUnlistableFolder(const QString &path) const;
     void removeUnlistableFrom(QSet<QString> &paths) const;
-    static void removeInsideFolders(QSet<QString> &paths, const QStringList &folders);
+    // Takes the paths inside the folders out of the set and returns them.
+    static QSet<QString> takeInsideFolders(QSet<QString> &paths, const QStringList &folders);
     // The library folders out of reach for this run, whose records stay as
     // they are until the folder comes back or is relocated: those the walk
-    // of `walked` found missing, and of the others those the library has
-    // marked missing or that are no folder now.
-    QStringList unreachableLibraryFolders(const QStringList &walked) const;
+    // of `walked` found missing, and of the others those holding a record of
+    // `gone` (records whose files are gone) where no record of `known` is
+    // left and that are no folder or show no design.
+    QStringList unreachableLibraryFolders(const QStringList &walked, const QSet<QString> &gone,
+                                          const QSet<QString> &known) const;
+    bool showsAnyDesign(const QString &folder) const;
+    // Pairs new paths with those of the records out of reach that carry
+    // notes, tags or the favourite flag; the paths stay new.
+    QHash<QString, AnnotationCopy> matchCopies(const QSet<QString> &newPaths, const QSet<QString> &outOfReach);
     void showImporterError(const QString &text) const;
 
     QSharedPointer<Project> m_project;
@@ -135,6 +153,8 @@ private:
     QSet<QString> m_newPaths;
     QSet<QString> m_missingPaths;
     QSet<QString> m_presentPaths;
+    QHash<QString, AnnotationCopy> m_copies;
+    QStringList m_patterns;
     QStringList m_missingFolders;
     QStringList m_unlistableFolders;
     bool m_walkCompleted = false;

@@ -188,6 +188,7 @@ private slots:
     void questionsNameFoldersAsWritten();
     void questionsCountTheNotesTagsAndFavoritesThatGo_data();
     void questionsCountTheNotesTagsAndFavoritesThatGo();
+    void relocationAfterADesignMovedOutCountsNoNotesItsCopyKeeps();
     void backupIsWrittenAndRestored();
     void copyToUsbWithoutSelectionExplains();
     void deactivationSaves();
@@ -715,6 +716,59 @@ void TestMainWindow::questionsCountTheNotesTagsAndFavoritesThatGo()
     QCOMPARE(clicked, enterClicks);
     // The safe answer left the folder and its records as they were.
     QCOMPARE(readStoredLibrary().folders.contains(flowers), enterClicks != QLatin1String("Update"));
+}
+
+// Flowers/rose.pes, with a note and a tag, was moved into Animals, then
+// Flowers renamed Blooms. Relocating Flowers to Blooms removed the record
+// and its notes, warning that they were lost and answering Cancel to Enter.
+// The rescan between gives the design in Animals a record with the same
+// ones, and once its preview is read, nothing is lost.
+void TestMainWindow::relocationAfterADesignMovedOutCountsNoNotesItsCopyKeeps()
+{
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    const QString blooms = m_tree->path(QStringLiteral("Blooms"));
+    const auto record = [this](const QString &path) {
+        for (const QSharedPointer<IFile> &file : m_window->project()->files()) {
+            if (file->path() == path)
+                return file;
+        }
+        return QSharedPointer<IFile>();
+    };
+    const auto allRead = [this] {
+        const QList<QSharedPointer<IFile>> files = m_window->project()->files();
+        return std::all_of(files.cbegin(), files.cend(),
+                           [](const QSharedPointer<IFile> &file) { return !file->contentHash().isEmpty(); });
+    };
+    openWindow();
+    m_window->addFolders({animals, flowers});
+    annotateDesigns(m_window->project()->files(), m_tree->root(), {"Flowers/rose.pes note tag"});
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(), 30000);
+    QVERIFY(m_window->controller()->saveIfModified());
+
+    QVERIFY(QDir().rename(flowers + QStringLiteral("/rose.pes"), animals + QStringLiteral("/rose.pes")));
+    QVERIFY(QDir().rename(flowers, blooms));
+    m_window->rescanDirectories();
+    const QSharedPointer<IFile> copy = record(animals + QStringLiteral("/rose.pes"));
+    QVERIFY(copy);
+    QCOMPARE(copy->notes(), QStringLiteral("stitch on felt"));
+    QCOMPARE(record(flowers + QStringLiteral("/rose.pes"))->notes(), QStringLiteral("stitch on felt"));
+    QTRY_VERIFY_WITH_TIMEOUT(allRead(), 30000);
+
+    QString shownInformative;
+    QString clicked;
+    answerBoxes([&](QMessageBox &box) {
+        shownInformative = box.informativeText().trimmed();
+        clicked = pressEnter(box);
+    });
+    m_window->relocateFolder(flowers, blooms, false);
+    QCOMPARE(shownInformative, QStringLiteral("2 designs found in the new location will keep their tags, notes, and "
+                                              "favorites.\n1 missing design will be removed."));
+    QCOMPARE(clicked, QStringLiteral("Update"));
+    const StoredLibrary stored = readStoredLibrary();
+    QCOMPARE(stored.folders, (QStringList{animals, blooms}));
+    QCOMPARE(stored.tagsOf(animals + QStringLiteral("/rose.pes")), QStringList{QStringLiteral("spring")});
+    QVERIFY(!stored.paths.contains(flowers + QStringLiteral("/rose.pes")));
 }
 
 void TestMainWindow::backupIsWrittenAndRestored()

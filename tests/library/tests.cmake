@@ -14,6 +14,7 @@ hlm_test(library projectsynchronizer LIBS hlm_testsupport_library)
 hlm_test(library movedfilematching LIBS hlm_testsupport_library)
 hlm_test(library folderlist LIBS hlm_library)
 hlm_test(library tagoperations LIBS hlm_library)
+hlm_test(library userannotations LIBS hlm_library)
 hlm_test(library projectcontroller LIBS hlm_testsupport_library)
 hlm_test(library librarybackups LIBS hlm_testsupport_library Qt6::GuiPrivate)
 

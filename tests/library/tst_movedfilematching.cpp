@@ -1,3 +1,4 @@
+#include "framework/properties/gundostack.h"
 #include "library/ifile.h"
 #include "library/project.h"
 #include "library/projectsynchronizer.h"
@@ -74,8 +75,9 @@ private Q_SLOTS:
     void relocationTakesGoneRecordsFromElsewhere();
     void relocationFollowsIntoUnlistableFolder();
     void relocationCancelledDuringMatchingIsAborted();
-    void recordOfUnreachableFolderIgnoresItsCopies_data();
-    void recordOfUnreachableFolderIgnoresItsCopies();
+    void designMatchingARecordOutOfReachGetsItsNotes_data();
+    void designMatchingARecordOutOfReachGetsItsNotes();
+    void copyChangedBeforeTheApplyGetsNoDigest();
     void applyRelocationCountsAndReportsErrors();
 };
 
@@ -476,32 +478,38 @@ void TestMovedFileMatching::applyRelocationCountsAndReportsErrors()
     QCOMPARE(second.paths(), pathList(tree, {"new/a.pes"}));
 }
 
-QTEST_MAIN(TestMovedFileMatching)
-#include "tst_movedfilematching.moc"
 
-void TestMovedFileMatching::recordOfUnreachableFolderIgnoresItsCopies_data()
+void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes_data()
 {
     QTest::addColumn<QString>("scanKind");
     QTest::addColumn<QString>("copyName");
     QTest::addColumn<bool>("folderLeftEmpty");
-    // A stick not plugged in: its folder is gone, or its mount point is left empty.
-    QTest::newRow("rescan, copy by content") << "rescan" << "copy.pes" << false;
-    QTest::newRow("rescan, copy with the same name and time") << "rescan" << "bird.pes" << false;
-    QTest::newRow("rescan, mount point left empty") << "rescan" << "copy.pes" << true;
-    QTest::newRow("scan of the present folder") << "partial" << "copy.pes" << false;
-    QTest::newRow("scan of the present folder, name and time") << "partial" << "bird.pes" << false;
-    QTest::newRow("relocation of a third folder") << "relocation" << "copy.pes" << false;
+    // A stick not plugged in: its folder is gone, or its mount point is left
+    // empty. A copy under another name matches by content only.
+    const QStringList kinds{"rescan", "scan of the present folder", "relocation of a third folder"};
+    for (const QString &kind : kinds) {
+        const QByteArray row = kind.toUtf8();
+        QTest::addRow("%s, by content", row.constData()) << kind << "copy.pes" << false;
+        QTest::addRow("%s, by name, size and time", row.constData()) << kind << "bird.pes" << false;
+        QTest::addRow("%s, mount point left empty", row.constData()) << kind << "copy.pes" << true;
+    }
 }
 
-void TestMovedFileMatching::recordOfUnreachableFolderIgnoresItsCopies()
+// A design found elsewhere while its folder was out of reach took the record
+// (when a copy), or came as a new design without the notes (when moved):
+// nothing can tell which, so the record stays and the design gets a record
+// of its own with the same notes, tags and favourite flag.
+void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes()
 {
     QFETCH(QString, scanKind);
     QFETCH(QString, copyName);
     QFETCH(bool, folderLeftEmpty);
+    const bool relocation = scanKind.startsWith(QLatin1String("relocation"));
+    const bool byContent = copyName != QLatin1String("bird.pes");
     const QByteArray content("the bird design");
     // The copy lands where the scan looks: the present folder, or the new
     // place of the folder being relocated.
-    const QString copyFolder = scanKind == QLatin1String("relocation") ? QStringLiteral("third-new") : QStringLiteral("a");
+    const QString copyFolder = relocation ? QStringLiteral("third-new") : QStringLiteral("a");
     TemporaryTree tree;
     tree.file(QStringLiteral("a/kept.pes"), 4, Time).file(copyFolder + QLatin1Char('/') + copyName, content, Time);
     if (folderLeftEmpty)
@@ -515,21 +523,23 @@ void TestMovedFileMatching::recordOfUnreachableFolderIgnoresItsCopies()
 
     LibraryFixture library;
     library.project->setSmartFolders({a, b, third}, QString());
-    library.project->missingFoldersProperty()->assignValue(QStringList{b, third});
     library.addRecordOf(tree.path(QStringLiteral("a/kept.pes")));
     const QSharedPointer<IFile> record = library.addRecord(bird, quint64(content.size()), Seconds, md5(content));
     record->setNotes(QStringLiteral("for Anna"));
     record->setTags({QStringLiteral("birds")});
+    record->setFavorite(true);
     library.addRecord(third + QStringLiteral("/x.pes"), 5, Seconds);
+    const int undoSteps = library.project->undoStack()->count();
 
     ProjectSynchronizer synchronizer(library.project, nullptr, false);
-    if (scanKind == QLatin1String("relocation")) {
+    if (relocation) {
         const RelocationPlan plan =
             synchronizer.planRelocation(third, tree.path(QStringLiteral("third-new")), DesignPatterns);
         QVERIFY(!plan.moves.contains(bird));
         QCOMPARE(plan.designsToAdd, QStringList{copy});
+        QCOMPARE(plan.copies.keys(), QStringList{copy});
+        QCOMPARE(plan.copies.value(copy).sourcePath, bird);
         synchronizer.applyRelocation(plan);
-        library.project->setSmartFolders({a, b, tree.path(QStringLiteral("third-new"))}, QString());
     } else {
         if (scanKind == QLatin1String("rescan"))
             synchronizer.scanSmartFolders(DesignPatterns);
@@ -537,28 +547,63 @@ void TestMovedFileMatching::recordOfUnreachableFolderIgnoresItsCopies()
             synchronizer.scanFolders({a}, DesignPatterns);
         QCOMPARE(synchronizer.movedCount(), 0);
         QCOMPARE(synchronizer.newPaths(), QSet<QString>{copy});
+        QCOMPARE(synchronizer.copies().keys(), QStringList{copy});
         QVERIFY(synchronizer.missingPaths().isEmpty());
         synchronizer.applyScanResult(true);
     }
 
-    // The record waits for its folder; the copy is a design of its own.
+    // The record waits for its folder; the design found is one of its own
+    // with the same notes, and the digest only where matching read the file.
     QCOMPARE(record->path(), bird);
     QCOMPARE(record->notes(), QStringLiteral("for Anna"));
-    QCOMPARE(record->tags(), QStringList{QStringLiteral("birds")});
     const QSharedPointer<IFile> added = library.record(copy);
     QVERIFY(added);
     QVERIFY(added != record);
-    QVERIFY(added->notes().isEmpty());
+    QCOMPARE(added->notes(), QStringLiteral("for Anna"));
+    QCOMPARE(added->tags(), QStringList{QStringLiteral("birds")});
+    QVERIFY(added->isFavorite());
+    QCOMPARE(added->contentHash(), byContent ? md5(content) : QByteArray());
+    QCOMPARE(added->fileSize(), quint64(content.size()));
+    // Like every edit of a scan, without undo.
+    QCOMPARE(library.project->undoStack()->count(), undoSteps);
 
     // When the folder comes back, its design is the record it always was.
+    if (relocation)
+        library.project->setSmartFolders({a, b, tree.path(QStringLiteral("third-new"))}, QString());
     tree.file(QStringLiteral("b/bird.pes"), content, Time);
     const qsizetype records = library.project->files().size();
     ProjectSynchronizer rescan(library.project, nullptr, false);
     rescan.scanSmartFolders(DesignPatterns);
     QVERIFY(rescan.presentPaths().contains(bird));
     QVERIFY(!rescan.newPaths().contains(bird));
+    QVERIFY(rescan.copies().isEmpty());
     rescan.applyScanResult(false);
     QCOMPARE(library.project->files().size(), records);
     QCOMPARE(library.record(bird), record);
     QCOMPARE(record->notes(), QStringLiteral("for Anna"));
 }
+
+// The digest a match by content read holds for those bytes only: a copy
+// changed while the rescan's question is open gets none.
+void TestMovedFileMatching::copyChangedBeforeTheApplyGetsNoDigest()
+{
+    const QByteArray content("the bird design");
+    TemporaryTree tree;
+    tree.file(QStringLiteral("a/copy.pes"), content, Time);
+    LibraryFixture library;
+    library.project->setSmartFolders({tree.path(QStringLiteral("a")), tree.path(QStringLiteral("b"))}, QString());
+    library.addRecord(tree.path(QStringLiteral("b/bird.pes")), quint64(content.size()), Seconds, md5(content))
+        ->setNotes(QStringLiteral("for Anna"));
+
+    ProjectSynchronizer synchronizer(library.project, nullptr, false);
+    synchronizer.scanSmartFolders(DesignPatterns);
+    QCOMPARE(synchronizer.copies().value(tree.path(QStringLiteral("a/copy.pes"))).digest, md5(content));
+    tree.file(QStringLiteral("a/copy.pes"), QByteArray("the bird design, edited"), Time);
+    synchronizer.applyScanResult(true);
+    const QSharedPointer<IFile> copy = library.record(tree.path(QStringLiteral("a/copy.pes")));
+    QCOMPARE(copy->notes(), QStringLiteral("for Anna"));
+    QVERIFY(copy->contentHash().isEmpty());
+}
+
+QTEST_MAIN(TestMovedFileMatching)
+#include "tst_movedfilematching.moc"

@@ -124,6 +124,8 @@ private Q_SLOTS:
     void finishScanWithoutScanDoesNothing();
     void reloadDeletesEveryStoredPreview();
     void returnedFoldersReportedOnceFilled();
+    void copyFoundWhileItsFolderIsEmptiedTakesTheNotes_data();
+    void copyFoundWhileItsFolderIsEmptiedTakesTheNotes();
     void relocation();
     void prepareFilesForExport();
     void metaDataUpdaterCallbacks();
@@ -586,6 +588,78 @@ void TestProjectController::returnedFoldersReportedOnceFilled()
     home.tree.file("stick/.hidden", 1);
     QCOMPARE(home.controller.takeReturnedFolders(), QStringList{folder});
     QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+}
+
+void TestProjectController::copyFoundWhileItsFolderIsEmptiedTakesTheNotes_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("byContent");
+    for (const char *way : {"return", "add folder", "relocation"}) {
+        QTest::addRow("%s, copy by content", way) << QString::fromLatin1(way) << true;
+        QTest::addRow("%s, copy by name, size and time", way) << QString::fromLatin1(way) << false;
+    }
+}
+
+// b/bird.pes has a note, a tag and the favourite flag. While the program runs,
+// b is emptied (a stick unmounted, its mount point left) and a copy of the
+// design turns up in a folder that comes back, is added, or is the new place
+// of a missing folder. The copy took b's record, notes and all, and b's
+// record was gone.
+void TestProjectController::copyFoundWhileItsFolderIsEmptiedTakesTheNotes()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, byContent);
+    const QByteArray content("the bird design");
+    const QDateTime time = QDateTime::fromSecsSinceEpoch(1600000000);
+    ControllerHome home;
+    home.tree.file("b/bird.pes", content, time);
+    const QString a = home.tree.path("a");
+    const QString bird = home.tree.path("b/bird.pes");
+    // A copy under another name, made at another time, matches by content only.
+    const QString copy = home.tree.path(byContent ? "a/bird copy.pes" : "a/bird.pes");
+    const QStringList folders = way == "add folder" ? QStringList{home.tree.path("b")}
+                                                    : QStringList{home.tree.path("b"), home.tree.path("old")};
+    writeLibrary(home.libraryPath(), way == "return" ? QStringList{a, home.tree.path("b")} : folders, {bird});
+    home.controller.loadOrCreateProject();
+    home.controller.updateMissingFolders();
+    const QSharedPointer<IFile> record = home.project()->files().first();
+    record->setFileSize(quint64(content.size()));
+    record->setModificationDate(quint64(time.toSecsSinceEpoch()));
+    record->setContentHash(QCryptographicHash::hash(content, QCryptographicHash::Md5));
+    record->setNotes("for Anna");
+    record->setTags({"birds"});
+    record->setFavorite(true);
+    QVERIFY(home.controller.saveIfModified());
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+
+    QVERIFY(QFile::remove(bird));
+    home.tree.file(copy.mid(home.tree.root().size() + 1), content, byContent ? time.addSecs(60) : time);
+    if (way == "return") {
+        const QStringList returned = home.controller.takeReturnedFolders();
+        QCOMPARE(returned, QStringList{a});
+        home.controller.rescanFolders(returned);
+    } else if (way == "add folder") {
+        home.controller.addDirectories({a});
+    } else {
+        const RelocationPlan plan = home.controller.planRelocation(home.tree.path("old"), a);
+        QCOMPARE(plan.designsToAdd, QStringList{copy});
+        QCOMPARE(plan.copies.value(copy).sourcePath, bird);
+        home.controller.applyRelocation(plan);
+    }
+
+    // Saved: b's record as it was, and the copy with the same notes.
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.files().size(), 2);
+    for (const QSharedPointer<IFile> &file : saved.files()) {
+        QVERIFY2(file->path() == bird || file->path() == copy, qPrintable(file->path()));
+        QCOMPARE(file->notes(), QStringLiteral("for Anna"));
+        QCOMPARE(file->tags(), QStringList{"birds"});
+        QVERIFY(file->isFavorite());
+        if (file->path() == copy)
+            QCOMPARE(file->contentHash().isEmpty(), !byContent);
+    }
+    QCOMPARE(record->path(), bird);
 }
 
 void TestProjectController::relocation()

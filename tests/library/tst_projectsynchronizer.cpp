@@ -40,6 +40,8 @@ private Q_SLOTS:
     void scanClassifiesAndApplies();
     void libraryFolderWithoutDesignsKeepsItsRecords_data();
     void libraryFolderWithoutDesignsKeepsItsRecords();
+    void designMovedOutOfAFolderLeftWithoutDesigns_data();
+    void designMovedOutOfAFolderLeftWithoutDesigns();
     void recordsOutsideEveryFolderAreMissing();
     void presentRecordsRewritten_data();
     void presentRecordsRewritten();
@@ -149,6 +151,66 @@ void TestProjectSynchronizer::libraryFolderWithoutDesignsKeepsItsRecords()
     synchronizer.applyScanResult(true);
     QCOMPARE(library.paths().size(), 3);
     QCOMPARE(synchronizer.changeCount(), 0);
+}
+
+void TestProjectSynchronizer::designMovedOutOfAFolderLeftWithoutDesigns_data()
+{
+    QTest::addColumn<bool>("rescan"); // else a scan of the other folder only
+    QTest::addColumn<QString>("leftInA");
+    QTest::addColumn<bool>("recordMoves");
+    for (const bool rescan : {true, false}) {
+        const char *kind = rescan ? "rescan" : "scan of b";
+        QTest::addRow("%s, a keeps another file", kind) << rescan << "readme.txt" << false;
+        QTest::addRow("%s, a keeps an empty folder", kind) << rescan << "sub/" << false;
+        QTest::addRow("%s, a keeps nothing", kind) << rescan << "" << false;
+        QTest::addRow("%s, a keeps a recorded design", kind) << rescan << "tulip.pes" << true;
+        QTest::addRow("%s, a keeps a design not recorded yet", kind) << rescan << "lily.pes" << true;
+    }
+}
+
+// a/rose.pes, with a note, a tag and the favourite flag, is moved into b. A
+// folder left without designs may be an unplugged stick's mount point, so its
+// record stays; the design in b used to come without the notes.
+void TestProjectSynchronizer::designMovedOutOfAFolderLeftWithoutDesigns()
+{
+    QFETCH(bool, rescan);
+    QFETCH(QString, leftInA);
+    QFETCH(bool, recordMoves);
+    TemporaryTree tree;
+    tree.file(QStringLiteral("b/rose.pes"), 12, Time).file(QStringLiteral("b/other.pes"), 7, Time).folder("a");
+    if (leftInA.endsWith(QLatin1Char('/')))
+        tree.folder(QStringLiteral("a/") + leftInA);
+    else if (!leftInA.isEmpty())
+        tree.file(QStringLiteral("a/") + leftInA, 3, Time);
+    const QString a = tree.path(QStringLiteral("a"));
+    const QString b = tree.path(QStringLiteral("b"));
+    LibraryFixture library;
+    library.project->setSmartFolders({a, b}, QString());
+    library.addRecordOf(tree.path(QStringLiteral("b/other.pes")));
+    if (leftInA == QLatin1String("tulip.pes"))
+        library.addRecordOf(tree.path(QStringLiteral("a/tulip.pes")));
+    const QSharedPointer<IFile> record = library.addRecord(tree.path(QStringLiteral("a/rose.pes")), 12, Seconds);
+    record->setNotes(QStringLiteral("for Anna"));
+    record->setTags({QStringLiteral("flowers")});
+    record->setFavorite(true);
+
+    ProjectSynchronizer synchronizer(library.project, nullptr, false);
+    if (rescan)
+        synchronizer.scanSmartFolders(DesignPatterns);
+    else
+        synchronizer.scanFolders({b}, DesignPatterns);
+    synchronizer.applyScanResult(true);
+
+    const QSharedPointer<IFile> inB = library.record(tree.path(QStringLiteral("b/rose.pes")));
+    QVERIFY(inB);
+    QCOMPARE(inB->notes(), QStringLiteral("for Anna"));
+    QCOMPARE(inB->tags(), QStringList{QStringLiteral("flowers")});
+    QVERIFY(inB->isFavorite());
+    QCOMPARE(inB == record, recordMoves);
+    QCOMPARE(synchronizer.movedCount(), recordMoves ? 1 : 0);
+    // Out of reach, the record waits for the folder as it was.
+    QCOMPARE(library.record(tree.path(QStringLiteral("a/rose.pes"))) == record, !recordMoves);
+    QCOMPARE(record->notes(), QStringLiteral("for Anna"));
 }
 
 void TestProjectSynchronizer::recordsOutsideEveryFolderAreMissing()
