@@ -51,6 +51,8 @@ std::string LockObstacle::describe() const
 
 std::optional<LockObstacle> findLockObstacle(const std::string &lockPath, std::chrono::milliseconds staleTime)
 {
+    // Every name of the chain is in the lock's folder.
+    std::optional<bool> folderWritable;
     std::string name = lockPath;
     for (int level = 0;; ++level, name += ".rmlock", staleTime = defaultStaleLockTime) {
         struct stat status{};
@@ -71,12 +73,24 @@ std::optional<LockObstacle> findLockObstacle(const std::string &lockPath, std::c
         // cannot flock it to clear it.
         if (access == WriteAccess::Denied)
             return LockObstacle{name, "a file this user cannot write"};
-        const bool stale = isStaleLock(name, staleTime);
-        if (stale && writeAccessOf(folderOf(name)) != WriteAccess::Granted)
-            return LockObstacle{name, "a stale lock in a folder this user cannot write", true};
-        // Qt waits for a removal lock it does not take for stale: what lies
-        // beyond is reached only once that is stale.
-        if (level > 0 && !stale)
+        const LockJudgement judged = judgeLock(name, staleTime);
+        if (judged.stale || !judged.ownerRuns) {
+            if (!folderWritable)
+                folderWritable = writeAccessOf(folderOf(name)) == WriteAccess::Granted;
+            // Qt would clear it, now or once it is old enough, and can
+            // neither make a ".rmlock" nor unlink there; nobody else removes
+            // a lock whose owner does not run.
+            if (!*folderWritable)
+                return LockObstacle{name,
+                                    judged.stale ? "a stale lock in a folder this user cannot write"
+                                                 : "a lock no running process holds in a folder this user cannot write",
+                                    true};
+        }
+        // A removal lock whose owner runs is let go of, and removed, before
+        // Qt takes it for stale: what lies beyond is not reached. Any other
+        // goes stale in time, an empty one too, and Qt then clears it
+        // through the ".rmlock" beside it.
+        if (level > 0 && judged.ownerRuns && !judged.stale)
             return std::nullopt;
     }
 }

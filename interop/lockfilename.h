@@ -4,7 +4,9 @@
 // writing before it unlinks it (a file this user cannot write is retried for
 // ever, and so is one in a folder this user cannot write), and before that
 // takes the ".rmlock" beside it the same way, without a time limit, which
-// clears a stale ".rmlock" through the ".rmlock" beside that, and so on.
+// clears a stale ".rmlock" through the ".rmlock" beside that, and so on. A
+// lock that is not stale yet is met the same way once it is, unless its
+// running owner lets go of it first: the chain is judged as Qt will meet it.
 // Every lock of the program is looked at with this check before it is
 // taken, so that such a state is told instead of waited on.
 #pragma once
@@ -23,8 +25,9 @@ struct LockObstacle
 {
     std::string path; // the lock itself or one of its ".rmlock"s
     std::string found; // in words: "a FIFO", "a symbolic link", ...
-    // A stale lock that Qt cannot clear because this user cannot write its
-    // folder; the file itself may be fine.
+    // A lock that Qt cannot clear because this user cannot write its
+    // folder, stale or with no running owner to remove it; the file itself
+    // may be fine.
     bool inUnwritableFolder = false;
 
     // "<path>" is <found>: for logs and messages on standard error.
@@ -32,14 +35,16 @@ struct LockObstacle
 };
 
 // Looks at `lockPath` (a lock with `staleTime`), at `lockPath` + ".rmlock",
-// and on along the ".rmlock"s that Qt would clear on its way: past a
-// ".rmlock" only while Qt takes it for stale (a live holder's is waited
-// for). Each is looked at as a name of its own (a link is not followed: a
-// dangling one is no missing file). Nothing, or a regular file this user can
-// write, is fine at each; anything else is returned, and so is a stale lock
-// in a folder this user cannot write. A name that cannot be looked at (a
-// folder on the way that is no folder, or that this user may not enter) is
-// left to the lock, which fails at once there.
+// and on along the ".rmlock"s that Qt would clear on its way once they are
+// stale: past every ".rmlock" but one whose owner runs and that Qt does not
+// take for stale yet (its owner lets go of it and removes it first). Each is
+// looked at as a name of its own (a link is not followed: a dangling one is
+// no missing file). Nothing, or a regular file this user can write, is fine
+// at each; anything else is returned, and so is a lock in a folder this
+// user cannot write that is stale or whose owner does not run (an empty
+// one, one of an ended process). A name that cannot be looked at (a folder
+// on the way that is no folder, or that this user may not enter) is left
+// to the lock, which fails at once there.
 std::optional<LockObstacle> findLockObstacle(const std::string &lockPath,
                                              std::chrono::milliseconds staleTime = defaultStaleLockTime);
 

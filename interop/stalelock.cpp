@@ -222,11 +222,11 @@ bool isOlderThan(const std::string &path, std::chrono::milliseconds staleTime)
 
 } // namespace
 
-bool isStaleLock(const std::string &path, std::chrono::milliseconds staleTime)
+LockJudgement judgeLock(const std::string &path, std::chrono::milliseconds staleTime)
 {
-    if (const std::optional<LockOwner> owner = ownerOf(path); owner && hasGone(*owner))
-        return true;
-    return isOlderThan(path, staleTime);
+    const std::optional<LockOwner> owner = ownerOf(path);
+    const bool ownerRuns = owner && !hasGone(*owner);
+    return {(owner && !ownerRuns) || isOlderThan(path, staleTime), ownerRuns};
 }
 
 } // namespace Interop

@@ -412,6 +412,10 @@ void TestProgramStart::settingsInTheWayAreToldInTheWindow_data()
     // A stale removal lock is cleared the same way, through the one beside it.
     QTest::newRow("FIFO as removal lock of a stale removal lock")
         << lock << QList{S::StaleLock, S::StaleLock, S::Fifo} << false << settingsLock << QByteArray(".rmlock.rmlock");
+    // A removal lock that is not stale yet is too, once it is: the first
+    // write of the settings waited for that, and then for ever on the FIFO.
+    QTest::newRow("FIFO beyond a young removal lock of a killed remover")
+        << lock << QList{S::StaleLock, S::EmptyFile, S::Fifo} << false << settingsLock << QByteArray(".rmlock.rmlock");
     // Qt can neither make the removal lock there nor remove the stale lock.
     QTest::newRow("stale settings lock in a folder this user cannot write")
         << lock << QList{S::StaleLock} << true << settingsLockKept << QByteArray();

@@ -408,6 +408,9 @@ void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason_data()
     // A stale ".rmlock" is removed the same way, under the one beside it.
     QTest::newRow("FIFO as removal lock of a stale removal lock") << QList{S::StaleLock, S::StaleLock, S::Fifo}
                                                                   << "a FIFO" << 2;
+    // A removal lock that is not stale yet goes the same way once it is.
+    QTest::newRow("FIFO beyond a young removal lock of a killed remover") << QList{S::StaleLock, S::EmptyFile, S::Fifo}
+                                                                          << "a FIFO" << 2;
 }
 
 // Qt's lock waited for ever on these, before the helper caught any signal:

@@ -65,6 +65,14 @@ void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear_data()
     QTest::newRow("stale removal lock with one that cannot be written")
         << QList{S::StaleLock, S::StaleLock, S::ReadOnlyStaleLock} << false
         << QStringLiteral("a file this user cannot write") << 2;
+    // A lock or removal lock that is not stale yet is cleared once it is:
+    // Qt then meets what lies beyond.
+    QTest::newRow("young removal lock of a killed remover before a FIFO") << QList{S::StaleLock, S::EmptyFile, S::Fifo}
+                                                                          << false << QStringLiteral("a FIFO") << 2;
+    QTest::newRow("young lock and young removal lock before a FIFO") << QList{S::EmptyFile, S::EmptyFile, S::Fifo}
+                                                                     << false << QStringLiteral("a FIFO") << 2;
+    QTest::newRow("lock held by a live process before a FIFO") << QList{S::LiveLock, S::Fifo} << false
+                                                               << QStringLiteral("a FIFO") << 1;
     // Qt waits for a live holder to let go; it does not clear its lock.
     QTest::newRow("removal lock held by a live process before a FIFO") << QList{S::StaleLock, S::LiveLock, S::Fifo}
                                                                        << false << QString() << 0;
@@ -73,6 +81,11 @@ void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear_data()
         << QList{S::StaleLock} << true << QStringLiteral("a stale lock in a folder this user cannot write") << 0;
     QTest::newRow("stale removal locks in a folder this user cannot write")
         << QList{S::StaleLock, S::StaleLock} << true << QStringLiteral("a stale lock in a folder this user cannot write")
+        << 0;
+    // Nobody can remove a lock there but by a clear, which Qt starts once
+    // the lock is stale.
+    QTest::newRow("empty lock in a folder this user cannot write")
+        << QList{S::EmptyFile} << true << QStringLiteral("a lock no running process holds in a folder this user cannot write")
         << 0;
     // Where no lock is, Qt's fails at once; a live one is waited for.
     QTest::newRow("no lock in a folder this user cannot write") << QList{S::Nothing} << true << QString() << 0;
