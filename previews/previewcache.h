@@ -90,9 +90,12 @@ public:
     // writer still holds are not written. A second call does nothing.
     void shutdown();
 
-    // Why the design shows the error tile: a failure of this session, a
-    // quarantined digest, or a record of an earlier read of the unchanged
-    // file; null when none is known (the design may not have been read yet).
+    // Why the design shows the error tile: its file could not be opened, its
+    // bytes read as its format held no design (in this session, or in an
+    // earlier read of the unchanged file), or its digest is quarantined;
+    // null when none is known (the design may not have been read yet).
+    // Copies of one design share their picture, but a file that could not
+    // be opened is that file's failure alone.
     DesignFailure failure(const QSharedPointer<IFile> &file);
 
     QImage loadingImage() const { return m_loadingImage; }
@@ -108,9 +111,10 @@ signals:
     void previewRenderProgress(int done, int total);
     void previewWorkFinished();
     void metadataReady(DesignMetaData metadata);
-    // A request finished with an image (or a synchronous ask by path found
-    // the digest). contentHash is empty when none was found; the numbers are
-    // the file's size and modification time when it was read, else 0.
+    // A request finished: with an image, or without one when none of its
+    // files could be opened (or a synchronous ask by path found the digest).
+    // contentHash is empty when none was found; the numbers are the file's
+    // size and modification time when it was read, else 0.
     void designProcessed(QByteArray requestKey, QByteArray contentHash, qulonglong statFileSize,
                          qulonglong statModificationDate);
     // A request ended with the error tile (after designProcessed of the
@@ -141,14 +145,19 @@ private:
 
     void start();
     void stopSweeper();
-    // The digest the design's previews are kept under: its record's, else
-    // the one its file had when this session read it; empty when unknown.
+    // The design's digest: its record's, else the one its file had when this
+    // session read it; empty when unknown.
     QByteArray knownDigest(const IFile &file) const;
+    // The key the design's preview and failure are kept under once its
+    // digest is known (PreviewRequestQueue::designKey); else empty.
+    QByteArray previewKey(const IFile &file) const;
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);
     bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
     void forgetListenersOf(const QList<QByteArray> &keys);
     void insertImage(const QByteArray &key, const QImage &image, int sizeClass);
+    // Calls back, and forgets, the listeners waiting for the key.
+    void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);
 
     QImage m_loadingImage;
