@@ -155,6 +155,7 @@ void MetaDataUpdater::applyContentHashNow(const QByteArray &requestKey, const QB
     }
     markModified();
     noteChangeApplied();
+    emit digestStored(requestKey);
 }
 
 QSharedPointer<IFile> MetaDataUpdater::findFile(const QString &path)

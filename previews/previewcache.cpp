@@ -316,6 +316,11 @@ DesignFailure PreviewCache::failure(const QSharedPointer<IFile> &file)
     return UnreadableDesigns::rememberedFailure(previewsFolder(), digest, file->path());
 }
 
+void PreviewCache::forgetDigestFoundByPath(const QByteArray &pathKey)
+{
+    m_digestsByPathKey.remove(pathKey);
+}
+
 void PreviewCache::stopSweeper()
 {
     if (!m_sweeper)

@@ -98,6 +98,12 @@ public:
     // be opened is that file's failure alone.
     DesignFailure failure(const QSharedPointer<IFile> &file);
 
+    // The record read under the path key now keeps its digest: the digest
+    // found by that read is not needed any more.
+    void forgetDigestFoundByPath(const QByteArray &pathKey);
+    // For tests: how many digests found by path are kept.
+    int digestsFoundByPathCount() const { return int(m_digestsByPathKey.size()); }
+
     QImage loadingImage() const { return m_loadingImage; }
     QImage errorImage() const { return m_errorImage; }
     // The previews folder, ending in "/".
@@ -173,12 +179,17 @@ private:
     GlobalSettings m_settings;
     QString m_previewsFolder; // read from the settings on first use and after clear()
     QMultiHash<QByteArray, WaitingListener> m_listeners;
-    // By path key, the digest each design had when it was read by its path.
-    // The library keeps no digest for a record that no longer describes its
-    // file (saved again, or still being copied when it was scanned); such a
-    // design is found under this one, so that its tile does not ask for it
-    // under its path, and have it read, after every read. A rescan that
-    // brings the record up to date clears the cache and this with it.
+    // By path key, the digest each design had when it was read by its path,
+    // for as long as its record keeps none. The library keeps no digest for
+    // a record that no longer describes its file (saved again, or still
+    // being copied when it was scanned); such a design is found under this
+    // one, so that its tile does not ask for it under its path, and have it
+    // read, after every read. Every other entry goes as soon as the metadata
+    // updater gives the record the digest (forgetDigestFoundByPath), right
+    // after the read or once a library operation lets it: dropped only when
+    // a tile asked again, the entries of a fill that no tile shows would
+    // stay, one for each design of the library. A rescan that brings a
+    // record up to date clears the cache and this with it.
     QHash<QByteArray, QByteArray> m_digestsByPathKey;
     bool m_paused = false;
 };
