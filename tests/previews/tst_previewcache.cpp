@@ -46,6 +46,16 @@ int longerSide(const QImage &image)
     return qMax(image.width(), image.height());
 }
 
+// Waits, without running the event loop, until the key's render has ended:
+// its result then waits in the event queue, on its way to the cache.
+bool waitUntilTheResultIsOnItsWay(PreviewCache &cache, const QByteArray &key)
+{
+    QDeadlineTimer deadline(10000);
+    while ((cache.queue().pendingCount() > 0 || cache.queue().isActive(key)) && !deadline.hasExpired())
+        QThread::msleep(2);
+    return !deadline.hasExpired();
+}
+
 } // namespace
 
 class TestPreviewCache : public QObject
@@ -165,11 +175,7 @@ void TestPreviewCache::askWhileTheResultIsOnItsWayRendersNothingMore()
     RecordingListener listener(&calls);
 
     QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
-    // Without running the event loop: the render ends and its result waits.
-    QDeadlineTimer deadline(10000);
-    while ((cache.queue().pendingCount() > 0 || cache.queue().isActive(pathKey)) && !deadline.hasExpired())
-        QThread::msleep(2);
-    QVERIFY(!deadline.hasExpired());
+    QVERIFY(waitUntilTheResultIsOnItsWay(cache, pathKey));
 
     QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
     QCOMPARE(cache.queue().pendingCount(), 0);
@@ -203,11 +209,7 @@ void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture(
     RecordingListener listener(&calls);
 
     QCOMPARE(cache.preview(gone, 400, &listener), cache.loadingImage());
-    // Without running the event loop: the read ends and its result waits.
-    QDeadlineTimer deadline(10000);
-    while ((cache.queue().pendingCount() > 0 || cache.queue().isActive(key)) && !deadline.hasExpired())
-        QThread::msleep(2);
-    QVERIFY(!deadline.hasExpired());
+    QVERIFY(waitUntilTheResultIsOnItsWay(cache, key));
     QCOMPARE(cache.preview(copy, 400, &listener), cache.loadingImage());
     QCOMPARE(cache.queue().pendingCount(), 0);
 
