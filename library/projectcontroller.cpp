@@ -406,7 +406,8 @@ void ProjectController::beginReload()
     SyncScope guard(m_syncActive);
     QDir previews(GlobalSettings().previewFilePath(QByteArray()));
     // Reloading reads every design again, also those whose last read found
-    // no design (kept as "<digest>.unreadable" beside the previews).
+    // no design (kept as "<digest>.<suffix>.unreadable" beside the previews;
+    // earlier versions wrote "<digest>.unreadable").
     for (const QString &name : previews.entryList({QStringLiteral("*.png"), QStringLiteral("*.unreadable")}, QDir::Files))
         previews.remove(name);
     openScan(true);

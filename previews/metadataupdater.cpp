@@ -5,6 +5,7 @@
 #include "library/project.h"
 #include "library/thread.h"
 #include "library/threadpool.h"
+#include "previews/previewrequestqueue.h"
 #include "tracking/metrics.h"
 
 #include <QColor>
@@ -13,9 +14,6 @@
 #include <utility>
 
 namespace {
-
-// Keys of designs whose digest was not known yet: "path:" and the UTF-8 path.
-constexpr int PathKeyPrefixSize = 5;
 
 qint64 monotonicMs()
 {
@@ -64,7 +62,7 @@ void MetaDataUpdater::onDesignProcessed(const QByteArray &requestKey, const QByt
                                         qulonglong statFileSize, qulonglong statModificationDate)
 {
     // A request keyed by the digest already: the record has it.
-    if (requestKey == contentHash || contentHash.isEmpty())
+    if (!PreviewRequestQueue::isPathKey(requestKey) || contentHash.isEmpty())
         return;
     if (m_isBusy()) {
         PendingUpdate update;
@@ -148,7 +146,7 @@ void MetaDataUpdater::applyMetadataNow(const DesignMetaData &metadata)
 void MetaDataUpdater::applyContentHashNow(const QByteArray &requestKey, const QByteArray &contentHash,
                                           quint64 statFileSize, quint64 statModificationDate)
 {
-    const QSharedPointer<IFile> file = findFile(QString::fromUtf8(requestKey.mid(PathKeyPrefixSize)));
+    const QSharedPointer<IFile> file = findFile(PreviewRequestQueue::pathOf(requestKey));
     if (!file || statFileSize != file->fileSize() || statModificationDate != file->modificationDate())
         return;
     {
@@ -157,6 +155,7 @@ void MetaDataUpdater::applyContentHashNow(const QByteArray &requestKey, const QB
     }
     markModified();
     noteChangeApplied();
+    emit digestStored(requestKey);
 }
 
 QSharedPointer<IFile> MetaDataUpdater::findFile(const QString &path)

@@ -46,6 +46,11 @@ public:
     using Clock = std::function<qint64()>;
     void setClock(Clock clock);
 
+signals:
+    // The record of the design read under the path key now keeps the digest
+    // that read found.
+    void digestStored(QByteArray pathKey);
+
 public slots:
     void applyMetadata(const DesignMetaData &metadata);
     void onDesignProcessed(const QByteArray &requestKey, const QByteArray &contentHash, qulonglong statFileSize,

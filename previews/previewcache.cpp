@@ -147,17 +147,20 @@ QString PreviewCache::previewsFolder()
 QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener)
 {
     const int sizeClass = sizeClassOf(size);
-    QByteArray key = knownDigest(*file);
+    QByteArray key = previewKey(*file);
     if (key.isEmpty() && m_paused)
         return m_loadingImage;
 
+    // A file that could not be opened says so, whatever its bytes give
+    // elsewhere; so does one whose read by path failed.
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+    if (m_queue.isFailed(pathKey))
+        return m_errorImage;
+
     if (key.isEmpty()) {
-        const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
         if (listener) {
             key = pathKey;
         } else {
-            if (m_queue.isFailed(pathKey))
-                return m_errorImage;
             const PreviewPipelineWorker::RenderOutcome outcome = PreviewPipelineWorker::renderRequest(
                 {pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
             const QImage &image = outcome.image;
@@ -167,8 +170,9 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
                 emit metadataReady(outcome.metadata);
             if (!outcome.contentHash.isEmpty())
                 emit designProcessed(pathKey, outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
-            if (!image.isNull() && !outcome.contentHash.isEmpty() && !m_images.contains(outcome.contentHash))
-                insertImage(outcome.contentHash, image, 0);
+            const QByteArray designKey = PreviewRequestQueue::designKey(outcome.contentHash, file->path());
+            if (!image.isNull() && !outcome.contentHash.isEmpty() && !m_images.contains(designKey))
+                insertImage(designKey, image, 0);
             return image;
         }
     }
@@ -194,8 +198,9 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
     const QImage &image = outcome.image;
+    // The file could not be opened; its failure is its path's.
     if (image.isNull())
-        return QImage();
+        return m_errorImage;
     if (!m_images.contains(key))
         insertImage(key, image, 0);
     return image;
@@ -237,12 +242,20 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
 {
     m_queue.resultArrived(requestKey);
     if (image.isNull()) {
+        // No file of the design could be opened. Nothing is kept under its
+        // key, as a copy elsewhere may still be read: each waiting tile asks
+        // again, by its own file, or shows why its file failed.
+        callListeners(requestKey);
+        emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
+        emit designFailed(requestKey, contentHash);
         noteRequestFinished(requestKey);
         return;
     }
 
-    const QByteArray cacheKey = contentHash.isEmpty() ? requestKey : contentHash;
-    if (cacheKey != requestKey && PreviewRequestQueue::isPathKey(requestKey))
+    const bool digestFound = PreviewRequestQueue::isPathKey(requestKey) && !contentHash.isEmpty();
+    const QByteArray cacheKey =
+        digestFound ? PreviewRequestQueue::designKey(contentHash, PreviewRequestQueue::pathOf(requestKey)) : requestKey;
+    if (digestFound)
         m_digestsByPathKey.insert(requestKey, contentHash);
     if (cacheKey != requestKey && m_listeners.contains(requestKey)) {
         const QList<WaitingListener> moving = m_listeners.values(requestKey);
@@ -254,14 +267,7 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     }
 
     insertImage(cacheKey, image, targetSize);
-
-    const QList<WaitingListener> waiting = m_listeners.values(cacheKey);
-    for (const WaitingListener &entry : waiting) {
-        // A listener that an earlier call removed (or destroyed) is not called.
-        if (isRegistered(cacheKey, entry.listener, entry.file.data()))
-            entry.listener->previewAvailable(entry.file);
-    }
-    m_listeners.remove(cacheKey);
+    callListeners(cacheKey);
 
     // The digest reaches the library before the fill can end, so that the
     // save and the previews-folder trim at its end see it.
@@ -269,6 +275,17 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     if (m_queue.isFailed(cacheKey) || m_queue.isFailed(requestKey))
         emit designFailed(requestKey, contentHash);
     noteRequestFinished(requestKey);
+}
+
+void PreviewCache::callListeners(const QByteArray &key)
+{
+    const QList<WaitingListener> waiting = m_listeners.values(key);
+    for (const WaitingListener &entry : waiting) {
+        // A listener that an earlier call removed (or destroyed) is not called.
+        if (isRegistered(key, entry.listener, entry.file.data()))
+            entry.listener->previewAvailable(entry.file);
+    }
+    m_listeners.remove(key);
 }
 
 QByteArray PreviewCache::knownDigest(const IFile &file) const
@@ -279,17 +296,29 @@ QByteArray PreviewCache::knownDigest(const IFile &file) const
     return m_digestsByPathKey.value(PreviewRequestQueue::pathKey(file.path()));
 }
 
+QByteArray PreviewCache::previewKey(const IFile &file) const
+{
+    const QByteArray digest = knownDigest(file);
+    return digest.isEmpty() ? digest : PreviewRequestQueue::designKey(digest, file.path());
+}
+
 DesignFailure PreviewCache::failure(const QSharedPointer<IFile> &file)
 {
+    const DesignFailure atPath = m_queue.failure(PreviewRequestQueue::pathKey(file->path()));
     const QByteArray digest = knownDigest(*file);
-    if (digest.isEmpty())
-        return m_queue.failure(PreviewRequestQueue::pathKey(file->path()));
-    const DesignFailure failed = m_queue.failure(digest);
+    if (!atPath.isNull() || digest.isEmpty())
+        return atPath;
+    const DesignFailure failed = m_queue.failure(PreviewRequestQueue::designKey(digest, file->path()));
     if (!failed.isNull())
         return failed;
     if (QuarantineList::instance().containsHash(digest))
         return {DesignFailure::Quarantined, {}};
     return UnreadableDesigns::rememberedFailure(previewsFolder(), digest, file->path());
+}
+
+void PreviewCache::forgetDigestFoundByPath(const QByteArray &pathKey)
+{
+    m_digestsByPathKey.remove(pathKey);
 }
 
 void PreviewCache::stopSweeper()
@@ -308,13 +337,23 @@ void PreviewCache::startSweep(const QList<QSharedPointer<IFile>> &files)
     const QString folder = previewsFolder();
     QList<PreviewRequestQueue::Request> requests;
     requests.reserve(files.size());
+    QHash<QByteArray, qsizetype> requestOfKey;
+    requestOfKey.reserve(files.size());
     for (const QSharedPointer<IFile> &file : files) {
-        QByteArray key = knownDigest(*file);
+        QByteArray key = previewKey(*file);
         if (key.isEmpty()) {
             if (m_paused)
                 continue;
             key = PreviewRequestQueue::pathKey(file->path());
         }
+        // Copies of one design make one request, which reads the next copy
+        // when a file cannot be opened.
+        const auto known = requestOfKey.constFind(key);
+        if (known != requestOfKey.cend()) {
+            requests[*known].otherPaths.append(file->path());
+            continue;
+        }
+        requestOfKey.insert(key, requests.size());
         requests.append({key, folder, file->path(), 0});
     }
 
@@ -381,16 +420,16 @@ void PreviewCache::forgetAccessFailures(const QList<QSharedPointer<IFile>> &file
     const QSet<QByteArray> failed = m_queue.accessFailedKeys();
     if (failed.isEmpty())
         return;
+    // Such failures are kept under the path alone, never under the digest
+    // that copies elsewhere share.
     QList<QByteArray> keys;
     for (const QSharedPointer<IFile> &file : files) {
         const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
-        for (const QByteArray &key : {pathKey, knownDigest(*file)}) {
-            if (failed.contains(key))
-                keys.append(key);
-        }
+        if (failed.contains(pathKey))
+            keys.append(pathKey);
     }
     const QList<QByteArray> forgotten = m_queue.forgetAccessFailures(keys);
-    // Their images are the error tile.
+    // The images of those asked by path are the error tile.
     for (const QByteArray &key : forgotten)
         m_images.remove(key);
     if (!forgotten.isEmpty())

@@ -90,10 +90,19 @@ public:
     // writer still holds are not written. A second call does nothing.
     void shutdown();
 
-    // Why the design shows the error tile: a failure of this session, a
-    // quarantined digest, or a record of an earlier read of the unchanged
-    // file; null when none is known (the design may not have been read yet).
+    // Why the design shows the error tile: its file could not be opened, its
+    // bytes read as its format held no design (in this session, or in an
+    // earlier read of the unchanged file), or its digest is quarantined;
+    // null when none is known (the design may not have been read yet).
+    // Copies of one design share their picture, but a file that could not
+    // be opened is that file's failure alone.
     DesignFailure failure(const QSharedPointer<IFile> &file);
+
+    // The record read under the path key now keeps its digest: the digest
+    // found by that read is not needed any more.
+    void forgetDigestFoundByPath(const QByteArray &pathKey);
+    // For tests: how many digests found by path are kept.
+    int digestsFoundByPathCount() const { return int(m_digestsByPathKey.size()); }
 
     QImage loadingImage() const { return m_loadingImage; }
     QImage errorImage() const { return m_errorImage; }
@@ -108,9 +117,10 @@ signals:
     void previewRenderProgress(int done, int total);
     void previewWorkFinished();
     void metadataReady(DesignMetaData metadata);
-    // A request finished with an image (or a synchronous ask by path found
-    // the digest). contentHash is empty when none was found; the numbers are
-    // the file's size and modification time when it was read, else 0.
+    // A request finished: with an image, or without one when none of its
+    // files could be opened (or a synchronous ask by path found the digest).
+    // contentHash is empty when none was found; the numbers are the file's
+    // size and modification time when it was read, else 0.
     void designProcessed(QByteArray requestKey, QByteArray contentHash, qulonglong statFileSize,
                          qulonglong statModificationDate);
     // A request ended with the error tile (after designProcessed of the
@@ -141,14 +151,19 @@ private:
 
     void start();
     void stopSweeper();
-    // The digest the design's previews are kept under: its record's, else
-    // the one its file had when this session read it; empty when unknown.
+    // The design's digest: its record's, else the one its file had when this
+    // session read it; empty when unknown.
     QByteArray knownDigest(const IFile &file) const;
+    // The key the design's preview and failure are kept under once its
+    // digest is known (PreviewRequestQueue::designKey); else empty.
+    QByteArray previewKey(const IFile &file) const;
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);
     bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
     void forgetListenersOf(const QList<QByteArray> &keys);
     void insertImage(const QByteArray &key, const QImage &image, int sizeClass);
+    // Calls back, and forgets, the listeners waiting for the key.
+    void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);
 
     QImage m_loadingImage;
@@ -164,12 +179,17 @@ private:
     GlobalSettings m_settings;
     QString m_previewsFolder; // read from the settings on first use and after clear()
     QMultiHash<QByteArray, WaitingListener> m_listeners;
-    // By path key, the digest each design had when it was read by its path.
-    // The library keeps no digest for a record that no longer describes its
-    // file (saved again, or still being copied when it was scanned); such a
-    // design is found under this one, so that its tile does not ask for it
-    // under its path, and have it read, after every read. A rescan that
-    // brings the record up to date clears the cache and this with it.
+    // By path key, the digest each design had when it was read by its path,
+    // for as long as its record keeps none. The library keeps no digest for
+    // a record that no longer describes its file (saved again, or still
+    // being copied when it was scanned); such a design is found under this
+    // one, so that its tile does not ask for it under its path, and have it
+    // read, after every read. Every other entry goes as soon as the metadata
+    // updater gives the record the digest (forgetDigestFoundByPath), right
+    // after the read or once a library operation lets it: dropped only when
+    // a tile asked again, the entries of a fill that no tile shows would
+    // stay, one for each design of the library. A rescan that brings a
+    // record up to date clears the cache and this with it.
     QHash<QByteArray, QByteArray> m_digestsByPathKey;
     bool m_paused = false;
 };

@@ -101,18 +101,57 @@ void PreviewPipelineWorker::renderWithinBracket(const PreviewRequestQueue::Reque
             outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
             outcome.contentHash = QCryptographicHash::hash(*bytes, QCryptographicHash::Md5);
         } else {
+            outcome.contentHash = PreviewRequestQueue::digestOf(request.key);
+            // Read before as this format and held no design: read again only
+            // once the file changed. Asked before the stored preview, which
+            // the same bytes may have given read as another format.
+            const DesignFailure remembered =
+                UnreadableDesigns::rememberedFailure(request.folder, outcome.contentHash, request.paths());
+            if (!remembered.isNull()) {
+                queue->markFailed(request.key, remembered);
+                outcome.image = errorTile();
+                return;
+            }
             // The digest is known: a stored preview spares reading the design.
-            outcome.contentHash = request.key;
-            outcome.image = loadCachedPreview(previewFilePathForFolder(request.folder, request.key), request.size);
+            outcome.image =
+                loadCachedPreview(previewFilePathForFolder(request.folder, outcome.contentHash), request.size);
             if (!outcome.image.isNull())
                 return;
         }
         renderDesign(request, std::move(bytes), outcome, toWrite, queue);
     } catch (...) {
-        queue->markFailed(outcome.contentHash.isEmpty() ? request.key : outcome.contentHash);
+        queue->markFailed(outcome.contentHash.isEmpty() ? request.key : failureKey(request, outcome.contentHash));
         outcome.image = errorTile();
         toWrite = {};
     }
+}
+
+QByteArray PreviewPipelineWorker::failureKey(const PreviewRequestQueue::Request &request, const QByteArray &digest)
+{
+    return PreviewRequestQueue::isPathKey(request.key) ? PreviewRequestQueue::designKey(digest, request.path)
+                                                       : request.key;
+}
+
+std::optional<QByteArray> PreviewPipelineWorker::readFirstThatOpens(const PreviewRequestQueue::Request &request,
+                                                                    RenderOutcome &outcome, QString *path,
+                                                                    DesignFailure *notRead, PreviewRequestQueue *queue)
+{
+    for (const QString &candidate : request.paths()) {
+        *path = candidate;
+        // Taken before the read: a file that changes meanwhile is read again
+        // next time rather than judged by a read of its older bytes.
+        const QFileInfo info(candidate);
+        outcome.statFileSize = quint64(info.size());
+        outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
+        std::optional<QByteArray> bytes = readDesignFileWithinLimit(candidate, notRead);
+        if (bytes || !notRead->isAccessFailure())
+            return bytes;
+        // The file is at fault, not the bytes: its failure stays with its path.
+        queue->markFailed(PreviewRequestQueue::pathKey(candidate), *notRead);
+    }
+    outcome.statFileSize = 0;
+    outcome.statModificationDate = 0;
+    return std::nullopt;
 }
 
 // From the digest on, both kinds of request go the same way: a quarantined
@@ -131,27 +170,22 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
         outcome.image = errorTile();
         return;
     }
-    if (!byPath) {
-        // Read before and held no design: read again only once the file changed.
-        const DesignFailure remembered = UnreadableDesigns::rememberedFailure(request.folder, digest, request.path);
-        if (!remembered.isNull()) {
-            queue->markFailed(digest, remembered);
-            outcome.image = errorTile();
-            return;
-        }
-        const QFileInfo info(request.path);
-        outcome.statFileSize = quint64(info.size());
-        outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
-    }
-    RenderCrashGuard::simulateCrashIfListed(request.path);
 
     DesignFailure notRead;
-    if (!bytes)
-        bytes = readDesignFileWithinLimit(request.path, &notRead);
+    QString path = request.path;
+    if (!byPath) {
+        bytes = readFirstThatOpens(request, outcome, &path, &notRead, queue);
+        // No file of the design could be opened: no picture, and nothing
+        // learned about its bytes (a copy elsewhere may still be read).
+        if (!bytes && notRead.isAccessFailure())
+            return;
+    }
+    RenderCrashGuard::simulateCrashIfListed(path);
+
     QString reason;
     QSharedPointer<Embroidery::EmbPattern> pattern;
     if (bytes)
-        pattern = Embroidery::EmbroideryIO::readByteArray(request.path, *bytes, &reason);
+        pattern = Embroidery::EmbroideryIO::readByteArray(path, *bytes, &reason);
     // A design with nothing to draw goes the way of one that held none: the
     // error tile, no metadata, and remembered until its file changes.
     const DesignFailure failure = !bytes     ? notRead
@@ -160,10 +194,10 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
                                       ? DesignFailure{DesignFailure::NothingToDraw, {}}
                                       : DesignFailure{};
     if (!failure.isNull()) {
-        queue->markFailed(digest, failure);
+        queue->markFailed(failureKey(request, digest), failure);
         if (bytes) {
-            UnreadableDesigns::remember(request.folder, digest, outcome.statFileSize, outcome.statModificationDate,
-                                        failure);
+            UnreadableDesigns::remember(request.folder, digest, path, outcome.statFileSize,
+                                        outcome.statModificationDate, failure);
         }
         if (byPath) {
             if (failure.kind == DesignFailure::NothingToDraw)
@@ -181,7 +215,7 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
         return;
     }
     if (!byPath)
-        UnreadableDesigns::forget(request.folder, digest);
+        UnreadableDesigns::forget(request.folder, digest, path);
 
     const QString pngPath = previewFilePathForFolder(request.folder, digest);
     if (byPath) {
@@ -193,7 +227,7 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     }
     const QImage image = PreviewRenderer().render(pattern, renderSize);
     if (image.isNull()) {
-        queue->markFailed(digest);
+        queue->markFailed(failureKey(request, digest));
         outcome.image = errorTile();
         return;
     }

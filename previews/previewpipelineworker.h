@@ -19,7 +19,8 @@ class EmbPattern;
 // An existing PNG in the previews folder is used when there is one;
 // otherwise the design is read, drawn at 400 pixels and the picture handed to
 // the disk writer, where a fill's request waits for room rather than lose
-// it. Requests by path also yield the design's digest and its metadata.
+// it. Requests by path also yield the design's digest and its metadata; a
+// request by digest reads the first of its records whose file opens.
 // Quarantined designs are never read, and every render is bracketed by the
 // render-crash guard (a wait for the writer comes after the bracket).
 class PreviewPipelineWorker : public QThread
@@ -29,7 +30,10 @@ class PreviewPipelineWorker : public QThread
 public:
     struct RenderOutcome
     {
-        QImage image; // never null after renderRequest
+        // Never null after renderRequest but for a request by digest none of
+        // whose files could be opened: the failures are their paths', and
+        // the design's bytes may still be read from another record.
+        QImage image;
         QByteArray contentHash; // raw MD5; empty when the file was not read
         bool hasMetadata = false;
         DesignMetaData metadata;
@@ -41,7 +45,9 @@ public:
     PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWriter *diskWriter);
 
     // The whole work of one request, on the calling thread. Never throws;
-    // failures give the error tile and mark the key failed in the queue. A
+    // failures give the error tile and mark the failed key in the queue: a
+    // file that cannot be opened its path key, bytes that hold no design
+    // their design key (the digest read as the file's format). A
     // fill's request may wait for room at the disk writer; any other never
     // waits for it.
     static RenderOutcome renderRequest(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
@@ -75,6 +81,15 @@ private:
                                     DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue);
     static void renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
                              RenderOutcome &outcome, DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue);
+    // The key a failure of the design's bytes is kept under.
+    static QByteArray failureKey(const PreviewRequestQueue::Request &request, const QByteArray &digest);
+    // The bytes of the first of the request's files that can be opened,
+    // with its path and the file's size and time in the outcome; the others'
+    // failures are kept under their path keys. Nothing when none opens, or
+    // when a file is refused for what it is (too large): notRead says why.
+    static std::optional<QByteArray> readFirstThatOpens(const PreviewRequestQueue::Request &request,
+                                                        RenderOutcome &outcome, QString *path, DesignFailure *notRead,
+                                                        PreviewRequestQueue *queue);
 
     PreviewRequestQueue *m_queue;
     DiskWriter *m_diskWriter;

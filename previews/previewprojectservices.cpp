@@ -28,6 +28,7 @@ std::unique_ptr<IMetaDataUpdater> PreviewProjectServices::createMetaDataUpdater(
     QObject::connect(&m_cache, &PreviewCache::designProcessed, target, &MetaDataUpdater::onDesignProcessed);
     QObject::connect(&m_cache, &PreviewCache::previewWorkStarted, target, &MetaDataUpdater::onPreviewWorkStarted);
     QObject::connect(&m_cache, &PreviewCache::previewWorkFinished, target, &MetaDataUpdater::onPreviewWorkFinished);
+    QObject::connect(target, &MetaDataUpdater::digestStored, &m_cache, &PreviewCache::forgetDigestFoundByPath);
     // Made after the updater's own, so the library is saved before the trim.
     if (afterSweepFinished)
         QObject::connect(&m_cache, &PreviewCache::previewWorkFinished, target, afterSweepFinished);

@@ -1,5 +1,7 @@
 #include "previews/previewrequestqueue.h"
 
+#include "embroidery/embroideryio.h"
+
 #include <QMutexLocker>
 
 #include <utility>
@@ -10,6 +12,9 @@ int validLimit(int limit)
 {
     return limit < 2 ? 1 : limit;
 }
+
+// An MD5 digest, raw.
+constexpr qsizetype digestSize = 16;
 
 } // namespace
 
@@ -62,6 +67,16 @@ void PreviewRequestQueue::Lease::release(bool resultOnItsWay)
     queue->finish(m_request.key);
 }
 
+QByteArray PreviewRequestQueue::designKey(const QByteArray &digest, const QString &path)
+{
+    return digest + Embroidery::EmbroideryIO::lowerSuffix(path).toUtf8();
+}
+
+QByteArray PreviewRequestQueue::digestOf(const QByteArray &key)
+{
+    return isPathKey(key) ? QByteArray() : key.left(digestSize);
+}
+
 PreviewRequestQueue::PreviewRequestQueue(int limit)
     : m_limit(validLimit(limit))
 {
@@ -99,6 +114,10 @@ PreviewRequestQueue::EnqueueResult PreviewRequestQueue::enqueue(const QByteArray
         }
         it->sequence = sequence;
         it->request.folder = folder;
+        if (it->request.path != path) {
+            it->request.otherPaths.prepend(it->request.path);
+            it->request.otherPaths.removeAll(path);
+        }
         it->request.path = path;
         it->request.size = size;
         m_wake.wakeOne();

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 // The hand-over point between the preview cache on the GUI thread and the
@@ -23,10 +24,15 @@ class PreviewRequestQueue
 public:
     struct Request
     {
-        QByteArray key; // 16-byte digest, or "path:" and the UTF-8 path
+        QByteArray key; // designKey(), or "path:" and the UTF-8 path
         QString folder; // the previews folder, ending in "/"
         QString path; // the design file
         int size = 0; // pixels; 0 for the full 400-pixel image
+        // Other records of the same key, read in turn when path cannot be
+        // opened (a copy in a folder that is still there).
+        QStringList otherPaths = {};
+
+        QStringList paths() const { return QStringList{path} + otherPaths; }
     };
 
     struct EnqueueResult
@@ -68,13 +74,23 @@ public:
 
     static bool isPathKey(const QByteArray &key) { return key.startsWith("path:"); }
     static QByteArray pathKey(const QString &path) { return QByteArrayLiteral("path:") + path.toUtf8(); }
+    static QString pathOf(const QByteArray &pathKey) { return QString::fromUtf8(pathKey.mid(5)); }
+    // The key of a design whose digest is known: the digest and the format
+    // its bytes are read as, the path's suffix in lower case (the suffix
+    // picks the reader). The same bytes under two suffixes are two designs:
+    // one reader may take them and the other refuse them.
+    static QByteArray designKey(const QByteArray &digest, const QString &path);
+    // The digest a design key begins with; empty for a path key.
+    static QByteArray digestOf(const QByteArray &key);
 
     // A limit below 2 becomes 1.
     explicit PreviewRequestQueue(int limit);
 
     // Queues or refreshes a request; a key being rendered is not queued. A
-    // digest key also finds the entry queued under the design's "path:" key.
-    // Beyond the limit the oldest interactive entry is dropped and reported.
+    // design key also finds the entry queued under the design's "path:" key.
+    // A refresh by another record of the key reads that record first and
+    // keeps the earlier ones as its other paths. Beyond the limit the oldest
+    // interactive entry is dropped and reported.
     EnqueueResult enqueue(const QByteArray &key, const QString &folder, const QString &path, int size);
     // Blocks until there is work or the queue is closed.
     Lease take();

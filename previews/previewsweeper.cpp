@@ -33,7 +33,7 @@ QByteArray PreviewSweeper::keyFromFileName(const QString &fileName)
 void PreviewSweeper::run()
 {
     QSet<QByteArray> existing;
-    QSet<QByteArray> unreadable;
+    QSet<QString> unreadable;
     const QString unreadablePattern = QLatin1Char('*') + QLatin1String(UnreadableDesigns::suffix);
     QDirIterator files(m_previewsFolder, {QStringLiteral("*.png"), unreadablePattern}, QDir::Files);
     for (int index = 0; files.hasNext(); ++index) {
@@ -42,7 +42,7 @@ void PreviewSweeper::run()
         files.next();
         const QString name = files.fileName();
         if (name.endsWith(QLatin1String(UnreadableDesigns::suffix)))
-            unreadable.insert(UnreadableDesigns::digestFromFileName(name));
+            unreadable.insert(name);
         else
             existing.insert(keyFromFileName(name));
     }
@@ -54,18 +54,24 @@ void PreviewSweeper::run()
         if (index % cancelCheckInterval == 0 && isCancelled())
             break;
         const PreviewRequestQueue::Request &request = m_requests.at(index);
-        if (existing.contains(request.key) || failed.contains(request.key))
+        if (failed.contains(request.key))
             continue;
+        const QByteArray digest = PreviewRequestQueue::digestOf(request.key);
         // A design that held none when it was last read is left alone while
         // its file is unchanged; the queue answers its tile with the error.
-        if (unreadable.contains(request.key)) {
+        // Asked before the PNG, which the same bytes may have given read as
+        // another format.
+        if (!unreadable.isEmpty() && !digest.isEmpty()
+            && unreadable.contains(UnreadableDesigns::recordFileName(digest, request.path))) {
             const DesignFailure failure =
-                UnreadableDesigns::rememberedFailure(m_previewsFolder, request.key, request.path);
+                UnreadableDesigns::rememberedFailure(m_previewsFolder, digest, request.paths());
             if (!failure.isNull()) {
                 m_queue->markFailed(request.key, failure);
                 continue;
             }
         }
+        if (!digest.isEmpty() && existing.contains(digest))
+            continue;
         missingRequests.append(request);
         missingKeys.insert(request.key);
     }

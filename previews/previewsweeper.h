@@ -12,7 +12,7 @@
 
 // Finds, for one sweep generation, the designs that still lack a PNG in the
 // previews folder: lists the folder on its own thread and reports the
-// requests whose key has no file and has not failed before.
+// requests whose digest has no file and whose key has not failed before.
 class PreviewSweeper : public QThread
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ public:
     // nothing.
     void cancel();
 
-    // The key a preview file name stands for: its name without ".png",
+    // The digest a preview file name stands for: its name without ".png",
     // decoded from hex.
     static QByteArray keyFromFileName(const QString &fileName);
 

@@ -568,6 +568,8 @@ void TestProjectController::reloadDeletesEveryStoredPreview()
     const QString previews = GlobalSettings().previewFilePath(QByteArray());
     home.tree.file("data/previews/0123456789abcdef0123456789abcdef.png", 5)
         .file("data/previews/of-no-library.png", 5)
+        .file("data/previews/0123456789abcdef0123456789abcdef.vp3.unreadable", 5)
+        .file("data/previews/0123456789abcdef0123456789abcdef.unreadable", 5) // an earlier version's
         .file("data/previews/notes.txt", 5);
     home.controller.beginReload();
     QCOMPARE(QDir(previews).entryList(QDir::Files), QStringList{"notes.txt"});

@@ -1,9 +1,11 @@
 #include "previews/previewcache.h"
 
+#include "embroidery/embroideryio.h"
 #include "interop/organization.h"
 #include "library/file.h"
 #include "library/project.h"
 #include "previews/previewcachelistener.h"
+#include "previews/unreadabledesigns.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
@@ -44,6 +46,16 @@ int longerSide(const QImage &image)
     return qMax(image.width(), image.height());
 }
 
+// Waits, without running the event loop, until the key's render has ended:
+// its result then waits in the event queue, on its way to the cache.
+bool waitUntilTheResultIsOnItsWay(PreviewCache &cache, const QByteArray &key)
+{
+    QDeadlineTimer deadline(10000);
+    while ((cache.queue().pendingCount() > 0 || cache.queue().isActive(key)) && !deadline.hasExpired())
+        QThread::msleep(2);
+    return !deadline.hasExpired();
+}
+
 } // namespace
 
 class TestPreviewCache : public QObject
@@ -57,6 +69,7 @@ private slots:
     void cleanup();
     void listenerIsCalledOnceAsTheKeyMovesToTheDigest();
     void askWhileTheResultIsOnItsWayRendersNothingMore();
+    void copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture();
     void entryOfAnotherSizeIsReplacedOnRequest();
     void eachRegisteredDesignIsCalledBack();
     void fillCountsOnlyDesignsStillMissing();
@@ -64,6 +77,8 @@ private slots:
     void pausedDesignsWithoutDigestAreNotRead();
     void unreadableDesignIsReadAgainOnlyOnceItChanged_data();
     void unreadableDesignIsReadAgainOnlyOnceItChanged();
+    void sameBytesUnderTwoSuffixesAreJudgedApart_data();
+    void sameBytesUnderTwoSuffixesAreJudgedApart();
     void shutdownJoinsThreadsWithWorkQueued();
 
 private:
@@ -160,11 +175,7 @@ void TestPreviewCache::askWhileTheResultIsOnItsWayRendersNothingMore()
     RecordingListener listener(&calls);
 
     QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
-    // Without running the event loop: the render ends and its result waits.
-    QDeadlineTimer deadline(10000);
-    while ((cache.queue().pendingCount() > 0 || cache.queue().isActive(pathKey)) && !deadline.hasExpired())
-        QThread::msleep(2);
-    QVERIFY(!deadline.hasExpired());
+    QVERIFY(waitUntilTheResultIsOnItsWay(cache, pathKey));
 
     QCOMPARE(cache.preview(file, 400, &listener), cache.loadingImage());
     QCOMPARE(cache.queue().pendingCount(), 0);
@@ -178,6 +189,45 @@ void TestPreviewCache::askWhileTheResultIsOnItsWayRendersNothingMore()
     cache.preview(file, 100, &listener);
     QTRY_COMPARE(calls.size(), 2);
     QCOMPARE(longerSide(cache.preview(file, 100, &listener)), 100);
+}
+
+// Two records of one design, the first one's folder gone. The copy's tile
+// asked while the result of the twin's failed read was on its way, so its
+// ask joined that read; the failure was the digest's, and the copy showed
+// the error tile.
+void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture()
+{
+    const QByteArray bytes = dstDesign(80);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const QSharedPointer<File> gone = design(QStringLiteral("gone/rose.dst"));
+    const QSharedPointer<File> copy = design(QStringLiteral("here/rose.dst"), bytes);
+    gone->setContentHash(digest);
+    copy->setContentHash(digest);
+    const QByteArray key = PreviewRequestQueue::designKey(digest, copy->path());
+    PreviewCache cache;
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+
+    QCOMPARE(cache.preview(gone, 400, &listener), cache.loadingImage());
+    QVERIFY(waitUntilTheResultIsOnItsWay(cache, key));
+    QCOMPARE(cache.preview(copy, 400, &listener), cache.loadingImage());
+    QCOMPARE(cache.queue().pendingCount(), 0);
+
+    // Both tiles hear of the result and ask again, as the grid does.
+    QTRY_COMPARE(calls.size(), 2);
+    QCOMPARE(cache.preview(gone, 400, &listener), cache.errorImage());
+    QCOMPARE(cache.preview(copy, 400, &listener), cache.loadingImage());
+    QTRY_COMPARE(calls.size(), 3);
+    QCOMPARE(calls.last(), copy);
+    const QImage picture = cache.preview(copy, 400, &listener);
+    QVERIFY(picture != cache.errorImage() && picture != cache.loadingImage());
+    QVERIFY(cache.failure(copy).isNull());
+    QCOMPARE(cache.failure(gone).text(), QStringLiteral("The file could not be opened: No such file or directory"));
+    // The twin is back: it is read again, and shows the shared picture.
+    m_tree->file(QStringLiteral("designs/gone/rose.dst"), bytes);
+    cache.forgetAccessFailures({gone});
+    QCOMPARE(cache.preview(gone, 400, &listener), picture);
+    QVERIFY(cache.failure(gone).isNull());
 }
 
 void TestPreviewCache::entryOfAnotherSizeIsReplacedOnRequest()
@@ -360,6 +410,69 @@ void TestPreviewCache::unreadableDesignIsReadAgainOnlyOnceItChanged()
     cache.startSweep({file});
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(totals.size(), 1);
+}
+
+void TestPreviewCache::sameBytesUnderTwoSuffixesAreJudgedApart_data()
+{
+    QTest::addColumn<bool>("byFill");
+    QTest::newRow("asked by the tiles") << false;
+    QTest::newRow("through the fill") << true;
+}
+
+// rose.dst and rose.vp3 hold the same bytes, which the DST reader takes and
+// the VP3 reader refuses. The failure was kept under the digest they share,
+// in the session and in the record of the previews folder: rose.dst showed
+// the VP3 reader's error after a restart, and a catalog left both out.
+void TestPreviewCache::sameBytesUnderTwoSuffixesAreJudgedApart()
+{
+    QFETCH(bool, byFill);
+    const QByteArray bytes = dstDesign(40);
+    QString refusal;
+    QVERIFY(Embroidery::EmbroideryIO::readByteArray(QStringLiteral("rose.dst"), bytes));
+    QVERIFY(!Embroidery::EmbroideryIO::readByteArray(QStringLiteral("rose.vp3"), bytes, &refusal));
+    QVERIFY(!refusal.isEmpty());
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    // One size and time for both, as a copy keeps them.
+    const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+    m_tree->file(QStringLiteral("designs/rose.vp3"), bytes, written)
+        .file(QStringLiteral("designs/rose.dst"), bytes, written);
+    const QSharedPointer<File> vp3 = design(QStringLiteral("rose.vp3"));
+    const QSharedPointer<File> dst = design(QStringLiteral("rose.dst"));
+    const DesignFailure refused{DesignFailure::Unreadable, refusal};
+
+    // The first start reads both by path and the library keeps the digest
+    // each read found; the second starts over the same previews folder.
+    for (int start = 0; start < 2; ++start) {
+        if (start == 1) {
+            vp3->setContentHash(digest);
+            dst->setContentHash(digest);
+            // An earlier version's record of the digest, which names no
+            // format: the design is read again rather than shown as refused.
+            QFile old(GlobalSettings().previewFilePath(QByteArray()) + QString::fromLatin1(digest.toHex())
+                      + QLatin1String(UnreadableDesigns::suffix));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray::number(bytes.size()) + ' ' + QByteArray::number(written.toSecsSinceEpoch())
+                      + "\nunreadable Unexpected end of file.\n");
+        }
+        PreviewCache cache;
+        QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+        if (byFill) {
+            cache.startSweep({vp3, dst});
+            QTRY_COMPARE(finished.size(), 1);
+            // The fill found rose.vp3's record before any tile asked.
+            if (start == 1)
+                QVERIFY(cache.queue().isFailed(PreviewRequestQueue::designKey(digest, vp3->path())));
+        }
+        QList<QSharedPointer<IFile>> calls;
+        RecordingListener listener(&calls);
+        QTRY_COMPARE(cache.preview(vp3, 400, &listener), cache.errorImage());
+        QTRY_VERIFY(cache.preview(dst, 400, &listener) != cache.loadingImage());
+        const QImage picture = cache.preview(dst, 400, &listener);
+        QVERIFY(picture != cache.errorImage());
+        QCOMPARE(longerSide(picture), 400);
+        QVERIFY2(cache.failure(dst).isNull(), qPrintable(cache.failure(dst).text()));
+        QCOMPARE(cache.failure(vp3), refused);
+    }
 }
 
 void TestPreviewCache::shutdownJoinsThreadsWithWorkQueued()

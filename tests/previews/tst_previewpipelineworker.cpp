@@ -89,6 +89,7 @@ private slots:
     void quarantinedDesignIsNeverParsed();
     void failures_data();
     void failures();
+    void requestByDigestReadsTheNextCopyThatOpens();
     void sizeLimit_data();
     void sizeLimit();
     void failureSaysWhyAndIsRemembered_data();
@@ -258,12 +259,14 @@ void TestPreviewPipelineWorker::failures_data()
 {
     QTest::addColumn<bool>("byPath");
     QTest::addColumn<bool>("fileExists");
-    QTest::addColumn<QString>("failedKey"); // "path" or "digest"
+    QTest::addColumn<QString>("failedKey"); // "path" or "design"
     QTest::addColumn<bool>("metadata");
-    QTest::newRow("reader rejects a design by path") << true << true << "digest" << true;
+    QTest::newRow("reader rejects a design by path") << true << true << "design" << true;
     QTest::newRow("missing design by path") << true << false << "path" << false;
-    QTest::newRow("reader rejects a design by digest") << false << true << "digest" << false;
-    QTest::newRow("missing design by digest") << false << false << "digest" << false;
+    QTest::newRow("reader rejects a design by digest") << false << true << "design" << false;
+    // Its failure was kept under the digest, and a copy of the design in
+    // another folder showed the error tile too.
+    QTest::newRow("missing design by digest") << false << false << "path" << false;
 }
 
 void TestPreviewPipelineWorker::failures()
@@ -280,15 +283,23 @@ void TestPreviewPipelineWorker::failures()
     const QString path = tree.path(QStringLiteral("bad.pes"));
     const QByteArray digest = md5(bytes);
     const QByteArray pathKey = PreviewRequestQueue::pathKey(path);
+    const QByteArray designKey = PreviewRequestQueue::designKey(digest, path);
 
     RecordingLogSink log;
     PreviewRequestQueue queue(10);
     DiskWriter writer;
-    const Outcome result = render({byPath ? pathKey : digest, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
+    const Outcome result =
+        render({byPath ? pathKey : designKey, tree.root() + QLatin1Char('/'), path, 0}, writer, queue);
 
-    QCOMPARE(result.image.size(), QSize(400, 400));
-    QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
-    QVERIFY(queue.isFailed(failedKey == QLatin1String("path") ? pathKey : digest));
+    // A request by digest whose file is missing has no picture to give: the
+    // design's bytes may still be read from another record.
+    if (byPath || fileExists) {
+        QCOMPARE(result.image.size(), QSize(400, 400));
+        QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
+    } else {
+        QVERIFY(result.image.isNull());
+    }
+    QVERIFY(queue.isFailed(failedKey == QLatin1String("path") ? pathKey : designKey));
     QCOMPARE(queue.failedKeys().size(), 1);
     QCOMPARE(result.hasMetadata, metadata);
     QCOMPARE(writer.pendingCount(), 0);
@@ -304,6 +315,32 @@ void TestPreviewPipelineWorker::failures()
     } else {
         QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
     }
+}
+
+// Copies of one design in several folders make one request; the first one's
+// folder was gone, and the design was not read although the next copy was
+// there.
+void TestPreviewPipelineWorker::requestByDigestReadsTheNextCopyThatOpens()
+{
+    TemporaryTree tree;
+    const QByteArray design = dstDesign();
+    tree.file(QStringLiteral("here/rose.dst"), design);
+    const QString gone = tree.path(QStringLiteral("gone/rose.dst"));
+    const QString here = tree.path(QStringLiteral("here/rose.dst"));
+    const QString alsoGone = tree.path(QStringLiteral("also-gone/rose.dst"));
+    const QString folder = tree.path(QStringLiteral("previews")) + QLatin1Char('/');
+    const QByteArray key = PreviewRequestQueue::designKey(md5(design), here);
+
+    PreviewRequestQueue queue(10);
+    DiskWriter writer;
+    const Outcome result = render({key, folder, gone, 0, {here, alsoGone}}, writer, queue);
+    QCOMPARE(qMax(result.image.width(), result.image.height()), 400);
+    QVERIFY(result.image != PreviewPipelineWorker::errorTile());
+    QCOMPARE(writer.pendingCount(), 1);
+    QCOMPARE(result.statFileSize, quint64(design.size()));
+    QCOMPARE(queue.failedKeys(), QSet<QByteArray>{PreviewRequestQueue::pathKey(gone)});
+    QCOMPARE(queue.failure(PreviewRequestQueue::pathKey(gone)).text(),
+             QStringLiteral("The file could not be opened: No such file or directory"));
 }
 
 void TestPreviewPipelineWorker::sizeLimit_data()
@@ -346,7 +383,7 @@ void TestPreviewPipelineWorker::sizeLimit()
     QCOMPARE(queue.failedKeys().size(), 1);
     if (read) {
         QVERIFY2(readBytes >= size, qPrintable(QString::number(readBytes)));
-        QVERIFY(queue.isFailed(result.contentHash));
+        QVERIFY(queue.isFailed(PreviewRequestQueue::designKey(result.contentHash, path)));
         QVERIFY(result.hasMetadata && result.metadata.readFailed);
         QCOMPARE(result.metadata.statFileSize, quint64(size));
     } else {
@@ -402,7 +439,8 @@ void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered()
     QVERIFY(first.hasMetadata && first.metadata.readFailed);
     QCOMPARE(first.metadata.stitchCount, 0);
     QCOMPARE(writer.pendingCount(), 0);
-    const DesignFailure failure = queue.failure(digest);
+    const QByteArray designKey = PreviewRequestQueue::designKey(digest, path);
+    const DesignFailure failure = queue.failure(designKey);
     QCOMPARE(int(failure.kind), kind);
     QVERIFY2(detail.isEmpty() ? failure.detail.isEmpty() : failure.detail.startsWith(detail),
              qPrintable(failure.detail));
@@ -413,9 +451,9 @@ void TestPreviewPipelineWorker::failureSaysWhyAndIsRemembered()
 
     QCOMPARE(UnreadableDesigns::rememberedFailure(folder, digest, path), failure);
     PreviewRequestQueue later(10);
-    const Outcome second = render({digest, folder, path, 0}, writer, later);
+    const Outcome second = render({designKey, folder, path, 0}, writer, later);
     QCOMPARE(second.image, PreviewPipelineWorker::errorTile());
-    QCOMPARE(later.failure(digest), failure);
+    QCOMPARE(later.failure(designKey), failure);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewPipelineWorker)

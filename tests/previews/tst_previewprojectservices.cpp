@@ -14,6 +14,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -46,6 +47,7 @@ class TestPreviewProjectServices : public QObject
 private slots:
     void addedFolderIsReadSavedAndTrimmed();
     void rescanBringsARecordUpToDateWithItsChangedDesign();
+    void digestFoundByPathIsKeptOnlyWhileTheRecordHasNone();
 };
 
 void TestPreviewProjectServices::addedFolderIsReadSavedAndTrimmed()
@@ -133,6 +135,43 @@ void TestPreviewProjectServices::rescanBringsARecordUpToDateWithItsChangedDesign
     controller.finishScan(false);
     QCOMPARE(rose->modificationDate(), quint64(written.addSecs(60).toSecsSinceEpoch()));
     QTRY_COMPARE(rose->contentHash(), QCryptographicHash::hash(dst, QCryptographicHash::Md5));
+}
+
+// The cache kept the digest of every design it read by path, one entry for
+// each design of the library, although the records keep them: 22 MiB for
+// 100,000 designs.
+void TestPreviewProjectServices::digestFoundByPathIsKeptOnlyWhileTheRecordHasNone()
+{
+    SettingsSandbox settings;
+    TemporaryTree tree;
+    GlobalSettings().setApplicationDataPath(tree.path("data"));
+    const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+    tree.file("designs/rose.dst", dstDesign(), written)
+        .file("designs/lily.pes", DesignSamples::sampleOf("pes"), written);
+
+    PreviewCache cache;
+    PreviewProjectServices services(cache);
+    ProjectController controller(&services);
+    const QSharedPointer<Project> project = controller.loadOrCreateProject();
+    QList<QSharedPointer<IFile>> records;
+    for (const char *name : {"designs/rose.dst", "designs/lily.pes"}) {
+        auto record = QSharedPointer<File>::create(project.data());
+        record->setPath(tree.path(name));
+        record->setFileSize(quint64(QFileInfo(tree.path(name)).size()));
+        record->setModificationDate(quint64(written.toSecsSinceEpoch()));
+        records.append(record);
+    }
+    project->setFiles(records);
+    // Saved again since its record was made: the record takes no digest.
+    tree.setModified("designs/lily.pes", written.addSecs(60));
+
+    CountingListener listener;
+    for (const QSharedPointer<IFile> &record : std::as_const(records))
+        cache.preview(record, 200, &listener);
+    QTRY_COMPARE(listener.calls, 2);
+    QVERIFY(!records.at(0)->contentHash().isEmpty());
+    QVERIFY(records.at(1)->contentHash().isEmpty());
+    QCOMPARE(cache.digestsFoundByPathCount(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewProjectServices)

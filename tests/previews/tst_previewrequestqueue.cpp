@@ -47,6 +47,7 @@ private slots:
     void newestFirstAndOldestDropped();
     void refreshKeepsOneEntryWithNewValues();
     void digestKeyRefreshesThePathEntry();
+    void refreshByAnotherRecordKeepsTheEarlierOnes();
     void activeKeyIsNotQueued();
     void sweepBatchWaitsBehindInteractiveRequests();
     void batchAbsorbsAndReleasesInteractiveEntries();
@@ -119,6 +120,27 @@ void TestPreviewRequestQueue::digestKeyRefreshesThePathEntry()
     const PreviewRequestQueue::Lease lease = queue.take();
     QCOMPARE(lease.request().key, pathKey);
     QCOMPARE(lease.request().size, 150);
+}
+
+// Copies of one design share a key. The copy a tile asks for is read first;
+// the fill's copy, whose folder may be gone, stays for when it cannot be
+// opened.
+void TestPreviewRequestQueue::refreshByAnotherRecordKeepsTheEarlierOnes()
+{
+    PreviewRequestQueue queue(10);
+    const QString gone = QStringLiteral("/m/ghost.pes");
+    const QString copy = QStringLiteral("/p/ghost.pes");
+    const QString third = QStringLiteral("/q/ghost.pes");
+    queue.addBatch({{"K", folder, gone, 0, {copy}}});
+    queue.enqueue("K", folder, copy, 100);
+    QCOMPARE(queue.pendingCount(), 1);
+    queue.enqueue("K", folder, third, 100);
+    queue.enqueue("K", folder, third, 100);
+
+    const PreviewRequestQueue::Lease lease = queue.take();
+    QCOMPARE(lease.request().path, third);
+    QCOMPARE(lease.request().otherPaths, QStringList({copy, gone}));
+    QCOMPARE(lease.request().paths(), QStringList({third, copy, gone}));
 }
 
 void TestPreviewRequestQueue::activeKeyIsNotQueued()

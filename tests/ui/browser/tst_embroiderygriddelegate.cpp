@@ -307,10 +307,11 @@ void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce()
     // Every read of the design ends with this signal; late results of the
     // rows before are not counted.
     QSignalSpy results(&cache, &PreviewCache::designProcessed);
-    const auto reads = [&results, &design, &digest] {
-        return int(std::count_if(results.cbegin(), results.cend(), [&design, &digest](const QList<QVariant> &result) {
+    const QByteArray designKey = PreviewRequestQueue::designKey(digest, design->path());
+    const auto reads = [&results, &design, &designKey] {
+        return int(std::count_if(results.cbegin(), results.cend(), [&design, &designKey](const QList<QVariant> &result) {
             const QByteArray key = result.at(0).toByteArray();
-            return key == PreviewRequestQueue::pathKey(design->path()) || key == digest;
+            return key == PreviewRequestQueue::pathKey(design->path()) || key == designKey;
         }));
     };
     RecordingLogSink log;
@@ -330,7 +331,7 @@ void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce()
     QCOMPARE(reads(), 1);
     QCOMPARE(cache.queue().pendingCount(), 0);
     QVERIFY(!cache.queue().isActive(PreviewRequestQueue::pathKey(design->path())));
-    QVERIFY(!cache.queue().isActive(digest));
+    QVERIFY(!cache.queue().isActive(designKey));
     QVERIFY(design->contentHash().isEmpty());
     QCOMPARE(cache.preview(design, 0, nullptr).pixel(onPicture), shown);
     QCOMPARE(reads(), 1);

@@ -42,11 +42,14 @@ QByteArray designOfItsOwn(const QString &suffix)
 enum class Problem { FolderGone, NotPermitted, ReaderRefused, NothingToDraw, TooLarge };
 // How the program learns that its folder is worth a look again.
 enum class Look { FolderReturned, Rescan, FolderRescan };
+// How the library is brought into line with its folders.
+enum class Pass { Rescan, RescanFindingANewDesign, ReloadAll };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Problem)
 Q_DECLARE_METATYPE(Look)
+Q_DECLARE_METATYPE(Pass)
 
 // The design grid on the real library controller and preview cache: which
 // error tiles a folder's return or a rescan takes back.
@@ -60,6 +63,8 @@ private slots:
     void cleanup();
     void tileShowsTheDesignOnceItsFileCanBeOpened_data();
     void tileShowsTheDesignOnceItsFileCanBeOpened();
+    void copyShowsItsPictureWhileItsTwinsFolderIsGone_data();
+    void copyShowsItsPictureWhileItsTwinsFolderIsGone();
 
 private:
     std::unique_ptr<LibraryFixture> m_library;
@@ -173,7 +178,8 @@ void TestErrorTiles::tileShowsTheDesignOnceItsFileCanBeOpened()
     const auto reads = [&results, &design] {
         return int(std::count_if(results.cbegin(), results.cend(), [&design](const QList<QVariant> &result) {
             const QByteArray key = result.at(0).toByteArray();
-            return key == PreviewRequestQueue::pathKey(design->path()) || key == design->contentHash();
+            return key == PreviewRequestQueue::pathKey(design->path())
+                   || key == PreviewRequestQueue::designKey(design->contentHash(), design->path());
         }));
     };
     TestGrid grid;
@@ -230,6 +236,79 @@ void TestErrorTiles::tileShowsTheDesignOnceItsFileCanBeOpened()
     QCOMPARE(reads(), 1);
     QCOMPARE(shown(), errorTile);
     QVERIFY2(tip().startsWith(name + QLatin1Char('\n') + why), qPrintable(tip()));
+}
+
+void TestErrorTiles::copyShowsItsPictureWhileItsTwinsFolderIsGone_data()
+{
+    QTest::addColumn<Pass>("pass");
+    QTest::newRow("rescan") << Pass::Rescan;
+    QTest::newRow("rescan that finds a new design") << Pass::RescanFindingANewDesign;
+    QTest::newRow("reload all") << Pass::ReloadAll;
+}
+
+// One design in two library folders, both recorded with its digest; the
+// folder whose path sorts first is gone. Its failure to open was kept under
+// the digest: the copy that is there showed the error tile, said its file
+// could not be opened, and a catalog left it out.
+void TestErrorTiles::copyShowsItsPictureWhileItsTwinsFolderIsGone()
+{
+    QFETCH(Pass, pass);
+    TemporaryTree tree;
+    const QByteArray bytes = designOfItsOwn(QStringLiteral("pes"));
+    const QDateTime written = QDateTime::currentDateTime().addDays(-1);
+    tree.file(QStringLiteral("p/ghost.pes"), bytes, written);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+
+    PreviewCache &cache = PreviewCache::instance();
+    PreviewProjectServices services(cache);
+    ProjectController controller(&services);
+    const QSharedPointer<Project> project = controller.loadOrCreateProject();
+    project->smartFoldersProperty()->assignValue(
+        QStringList{tree.path(QStringLiteral("m")), tree.path(QStringLiteral("p"))});
+    QList<QSharedPointer<IFile>> records;
+    for (const QString &folder : {QStringLiteral("m"), QStringLiteral("p")}) {
+        auto record = QSharedPointer<File>::create(project.data());
+        record->setPath(tree.path(folder + QStringLiteral("/ghost.pes")));
+        record->setFileSize(quint64(bytes.size()));
+        record->setModificationDate(quint64(written.toSecsSinceEpoch()));
+        record->setContentHash(digest);
+        records.append(record);
+    }
+    project->setFiles(records);
+    controller.updateMissingFolders();
+    QCOMPARE(project->missingFolders(), QStringList{tree.path(QStringLiteral("m"))});
+
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    switch (pass) {
+    case Pass::Rescan:
+        controller.beginScan();
+        break;
+    case Pass::RescanFindingANewDesign:
+        tree.file(QStringLiteral("p/new.pes"), designOfItsOwn(QStringLiteral("pes")));
+        controller.beginScan();
+        break;
+    case Pass::ReloadAll:
+        controller.beginReload();
+        break;
+    }
+    controller.finishScan(false);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    // The fill made the picture from the copy that is there.
+    QTRY_VERIFY(QFile::exists(GlobalSettings().previewFilePath(digest)));
+    QTRY_COMPARE(records.at(1)->contentHash(), digest);
+
+    TestGrid grid;
+    QVERIFY(grid.show(QSize(600, 400)));
+    grid.model.setFiles(records);
+    const QRgb errorTile = cache.errorImage().pixel((insideErrorTriangle * 400).toPoint());
+    const auto tip = [&grid](int row) { return grid.model.index(row).data(Qt::ToolTipRole).toString(); };
+    QTRY_COMPARE(grid.shownAt(0, insideErrorTriangle), errorTile);
+    QCOMPARE(tip(0), QStringLiteral("ghost.pes\nThe file could not be opened: No such file or directory"));
+    QVERIFY(grid.shownAt(1, insideErrorTriangle) != errorTile);
+    QCOMPARE(tip(1), QString());
+    QVERIFY(cache.failure(records.at(1)).isNull());
+    const QImage picture = cache.preview(records.at(1), 400, nullptr);
+    QVERIFY(picture != cache.errorImage() && picture != cache.loadingImage());
 }
 
 QTEST_MAIN(TestErrorTiles)
