@@ -74,7 +74,8 @@ public:
     qint64 missingFileCount() const;
     // The designs of the open scan that are no longer accessible, sorted.
     QStringList missingFilePaths() const;
-    // Second half: applies the open scan, removing the designs not found on request.
+    // Second half: applies the open scan, removing on request the designs
+    // that are still not there.
     void finishScan(bool removeMissing);
     // Walks the given folders at once and applies what was found.
     void rescanFolders(const QStringList &folders);

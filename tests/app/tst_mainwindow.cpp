@@ -462,13 +462,16 @@ void TestMainWindow::removeFolderAsksAndRemoves()
 void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed_data()
 {
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("yes removes them") << true;
-    QTest::newRow("no keeps them with their tags") << false;
+    QTest::addColumn<bool>("backBeforeTheAnswer");
+    QTest::newRow("yes removes them") << true << false;
+    QTest::newRow("no keeps them with their tags") << false << false;
+    QTest::newRow("yes keeps those back by then with their tags") << true << true;
 }
 
 void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
 {
     QFETCH(bool, confirm);
+    QFETCH(bool, backBeforeTheAnswer);
     openWindow();
     const QString flowers = m_tree->path(QStringLiteral("Flowers"));
     m_window->addFolders({flowers});
@@ -477,11 +480,15 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
             file->setTags({QStringLiteral("red")});
     }
     QVERIFY(m_window->controller()->saveIfModified());
-    QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
+    const QString rose = flowers + QStringLiteral("/rose.pes");
+    const QString away = m_tree->path(QStringLiteral("rose.pes"));
+    QVERIFY(QFile::rename(rose, away));
 
     QString listed;
-    answerBoxes([confirm, &listed](QMessageBox &box) {
+    answerBoxes([=, &listed](QMessageBox &box) {
         listed = box.informativeText();
+        if (backBeforeTheAnswer)
+            QVERIFY(QFile::rename(away, rose));
         if (confirm)
             box.button(QMessageBox::Yes)->click();
     });
@@ -493,15 +500,17 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
              qPrintable(listed));
     answerBoxes(nullptr);
     const StoredLibrary stored = readStoredLibrary();
-    QCOMPARE(stored.paths.contains(flowers + QStringLiteral("/rose.pes")), !confirm);
-    if (!confirm)
-        QCOMPARE(stored.tagsOf(flowers + QStringLiteral("/rose.pes")), QStringList{QStringLiteral("red")});
+    const bool kept = !confirm || backBeforeTheAnswer;
+    QCOMPARE(stored.paths.contains(rose), kept);
+    if (kept)
+        QCOMPARE(stored.tagsOf(rose), QStringList{QStringLiteral("red")});
     QVERIFY(!m_window->progressDialog()->isVisible());
 
     // With nothing missing nothing is asked.
     m_trace.entries.clear();
     m_window->rescanDirectories();
-    QVERIFY2(confirm == m_trace.entries.isEmpty(), qPrintable(m_trace.entries.join('|')));
+    const bool stillMissing = kept && !QFileInfo::exists(rose);
+    QVERIFY2(stillMissing != m_trace.entries.isEmpty(), qPrintable(m_trace.entries.join('|')));
 }
 
 void TestMainWindow::reloadAllFilesDropsThePreviews()

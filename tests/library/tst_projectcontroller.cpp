@@ -121,6 +121,8 @@ private Q_SLOTS:
     void scanInTwoHalves();
     void scanThatChangesNothingRetriesTheDesignsItFound_data();
     void scanThatChangesNothingRetriesTheDesignsItFound();
+    void yesAfterDesignsCameBackRemovesOnlyTheGoneOnes_data();
+    void yesAfterDesignsCameBackRemovesOnlyTheGoneOnes();
     void finishScanWithoutScanDoesNothing();
     void reloadDeletesEveryStoredPreview();
     void returnedFoldersReportedOnceFilled();
@@ -546,6 +548,70 @@ void TestProjectController::scanThatChangesNothingRetriesTheDesignsItFound()
         home.controller.rescanFolders({home.tree.path("lib")});
     }
     QCOMPARE(home.services.calls, calls);
+}
+
+void TestProjectController::yesAfterDesignsCameBackRemovesOnlyTheGoneOnes_data()
+{
+    QTest::addColumn<QStringList>("goneForGood");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("all back: nothing removed, nothing changed")
+        << QStringList{} << QStringList{"filter begin", "retry 10", "filter end", "flush", "sweep 10"};
+    QTest::newRow("one still gone: only it removed")
+        << QStringList{"b/4.pes"} << QStringList{"filter begin", "clear", "filter end", "flush", "sweep 9"};
+}
+
+// The sub-folder is moved away for the rescan and back while its question
+// is open; the answer Yes takes only what is still gone.
+void TestProjectController::yesAfterDesignsCameBackRemovesOnlyTheGoneOnes()
+{
+    QFETCH(QStringList, goneForGood);
+    QFETCH(QStringList, calls);
+
+    ControllerHome home;
+    QStringList designs;
+    for (const QString &sub : {"a", "b"}) {
+        for (int i = 0; i < 5; ++i) {
+            const QString design = QStringLiteral("lib/%1/%2.pes").arg(sub).arg(i);
+            home.tree.file(design, 10 + i);
+            designs.append(home.tree.path(design));
+        }
+    }
+    writeLibrary(home.libraryPath(), {home.tree.path("lib")}, designs);
+    home.controller.loadOrCreateProject();
+    for (const QSharedPointer<IFile> &file : home.project()->files()) {
+        const QFileInfo info(file->path());
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+        file->setNotes(QStringLiteral("notes of ") + info.fileName());
+    }
+    QVERIFY(home.controller.saveIfModified());
+
+    QVERIFY(QDir().rename(home.tree.path("lib/b"), home.tree.path("away")));
+    home.controller.beginScan();
+    QCOMPARE(home.controller.missingFileCount(), 5);
+    for (const QString &gone : goneForGood) {
+        QVERIFY(QFile::remove(home.tree.path("away/" + QFileInfo(gone).fileName())));
+        designs.removeOne(home.tree.path("lib/" + gone));
+    }
+    QVERIFY(QDir().rename(home.tree.path("away"), home.tree.path("lib/b")));
+    home.services.calls.clear();
+    home.controller.finishScan(true);
+
+    QStringList kept = home.paths();
+    kept.sort();
+    QCOMPARE(kept, designs);
+    for (const QSharedPointer<IFile> &file : home.project()->files())
+        QCOMPARE(file->notes(), QStringLiteral("notes of ") + QFileInfo(file->path()).fileName());
+    QCOMPARE(home.services.calls, calls);
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.files().size(), designs.size());
+    // The next rescan finds nothing gone and nothing new.
+    home.controller.beginScan();
+    QCOMPARE(home.controller.missingFileCount(), 0);
+    home.controller.finishScan(true);
+    QCOMPARE(home.project()->files().size(), designs.size());
 }
 
 void TestProjectController::finishScanWithoutScanDoesNothing()
