@@ -197,6 +197,7 @@ private slots:
     void failedSaveOnClose();
     void unsavedEditsSurviveAChangedFile();
     void returnedFolderIsRescanned();
+    void folderBackWithinATickOfARescanShowsItsDesigns();
     void changedFileIsReloadedWithoutEdits();
     void actionsReachTheirOperations_data();
     void actionsReachTheirOperations();
@@ -945,6 +946,32 @@ void TestMainWindow::returnedFolderIsRescanned()
     const StoredLibrary stored = readStoredLibrary();
     QVERIFY(stored.paths.contains(animals + QStringLiteral("/dog.jef")));
     QCOMPARE(stored.paths.size(), 5);
+}
+
+// A stick pulled for F5 and plugged back in before the next tick.
+void TestMainWindow::folderBackWithinATickOfARescanShowsItsDesigns()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    m_window->addFolders({animals, flowers});
+    filter()->setDirectory(animals);
+    PreviewBrowser *browser = m_window->centerView()->previewBrowserWidget();
+    QCOMPARE(browser->gridModel()->rowCount(), 1);
+
+    const QString away = m_tree->path(QStringLiteral("Away"));
+    QVERIFY(QDir().rename(animals, away));
+    m_trace.entries.clear();
+    m_window->rescanDirectories();
+    QCOMPARE(m_window->project()->missingFolders(), QStringList{animals});
+    QCOMPARE(browser->pageState(), int(PreviewBrowser::FolderMissing));
+    QVERIFY(QDir().rename(away, animals));
+
+    m_window->checkReturnedFolders(); // the next tick
+    QVERIFY(m_window->project()->missingFolders().isEmpty());
+    QCOMPARE(browser->pageState(), int(PreviewBrowser::Normal));
+    QCOMPARE(browser->gridModel()->rowCount(), 1);
+    QVERIFY(m_trace.entries.isEmpty());
 }
 
 void TestMainWindow::changedFileIsReloadedWithoutEdits()

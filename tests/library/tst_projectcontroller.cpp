@@ -126,6 +126,10 @@ private Q_SLOTS:
     void finishScanWithoutScanDoesNothing();
     void reloadDeletesEveryStoredPreview();
     void returnedFoldersReportedOnceFilled();
+    void folderBackBeforeTheNextTickIsReturnedOnce_data();
+    void folderBackBeforeTheNextTickIsReturnedOnce();
+    void folderWithoutDesignsIsNotReturnedWhileUnchanged_data();
+    void folderWithoutDesignsIsNotReturnedWhileUnchanged();
     void relocation();
     void prepareFilesForExport();
     void metaDataUpdaterCallbacks();
@@ -652,6 +656,116 @@ void TestProjectController::returnedFoldersReportedOnceFilled()
     home.tree.file("stick/.hidden", 1);
     QCOMPARE(home.controller.takeReturnedFolders(), QStringList{folder});
     QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+}
+
+void TestProjectController::folderBackBeforeTheNextTickIsReturnedOnce_data()
+{
+    QTest::addColumn<QString>("markedBy");
+    QTest::addColumn<QString>("pulledAt");
+    QTest::addColumn<QString>("backAt");
+
+    QTest::newRow("rescan") << "rescan" << "start" << "end";
+    QTest::newRow("rescan, back while the walk goes on") << "rescan" << "start" << "walk";
+    QTest::newRow("rescan, pulled while the walk goes on") << "rescan" << "walk" << "end";
+    QTest::newRow("rescan, back while its question is open") << "rescan" << "start" << "question";
+    QTest::newRow("rescan of the folder") << "rescan of the folder" << "start" << "end";
+    QTest::newRow("rescan of the folder, back while the walk goes on") << "rescan of the folder" << "start" << "walk";
+    QTest::newRow("check at start") << "check" << "start" << "end";
+}
+
+// A stick pulled for a rescan and plugged back in before the next tick:
+// no tick saw it gone, the scan or check that marked it missing did.
+void TestProjectController::folderBackBeforeTheNextTickIsReturnedOnce()
+{
+    QFETCH(QString, markedBy);
+    QFETCH(QString, pulledAt);
+    QFETCH(QString, backAt);
+
+    ControllerHome home;
+    // The stick's folder is walked first: its first progress step is the
+    // walk reaching it, or, while it is away, the walk of the other folder.
+    home.tree.file("stick/sub/a.pes", 10).file("stick/sub/b.pes", 20).file("work/c.pes", 30);
+    const QString stick = home.tree.path("stick");
+    const QString away = home.tree.path("away");
+    writeLibrary(home.libraryPath(), {stick, home.tree.path("work")},
+                 {stick + "/sub/a.pes", stick + "/sub/b.pes", home.tree.path("work/c.pes")});
+    home.controller.loadOrCreateProject();
+    ReenteringListener listener;
+    home.controller.setProgressListener(&listener);
+
+    const auto pull = [&] { QVERIFY(QDir().rename(stick, away)); };
+    const auto plugBackIn = [&] { QVERIFY(QDir().rename(away, stick)); };
+    if (pulledAt == "start")
+        pull();
+    else
+        listener.onFirstStep = pull;
+    if (backAt == "walk")
+        listener.onFirstStep = plugBackIn;
+    if (markedBy == "rescan") {
+        home.controller.beginScan();
+        if (backAt == "question")
+            plugBackIn();
+        home.controller.finishScan(true);
+    } else if (markedBy == "rescan of the folder") {
+        home.controller.rescanFolders({stick, home.tree.path("work")});
+    } else {
+        home.controller.updateMissingFolders();
+    }
+    QCOMPARE(home.project()->missingFolders(), QStringList{stick});
+    if (backAt == "end")
+        plugBackIn();
+    QVERIFY(QFileInfo(stick).isDir());
+
+    const QStringList returned = home.controller.takeReturnedFolders();
+    QCOMPARE(returned, QStringList{stick});
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    home.controller.rescanFolders(returned);
+    QVERIFY(home.project()->missingFolders().isEmpty());
+    QCOMPARE(home.project()->files().size(), 3);
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+}
+
+void TestProjectController::folderWithoutDesignsIsNotReturnedWhileUnchanged_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("markedBy");
+
+    QTest::newRow("readme, rescan") << "readme.txt" << "rescan";
+    QTest::newRow("empty sub-folder, rescan") << "empty/" << "rescan";
+    QTest::newRow("readme, rescan of the folder") << "readme.txt" << "rescan of the folder";
+}
+
+// A folder marked missing because it shows no design, though it holds
+// something, would otherwise be rescanned at every tick.
+void TestProjectController::folderWithoutDesignsIsNotReturnedWhileUnchanged()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, markedBy);
+
+    ControllerHome home;
+    if (content.endsWith('/'))
+        home.tree.folder("lib/" + content);
+    else
+        home.tree.file("lib/" + content, 5);
+    const QString lib = home.tree.path("lib");
+    writeLibrary(home.libraryPath(), {lib}, {lib + "/a.pes"});
+    home.controller.loadOrCreateProject();
+    if (markedBy == "rescan") {
+        home.controller.beginScan();
+        home.controller.finishScan(true);
+    } else {
+        home.controller.rescanFolders({lib});
+    }
+    QCOMPARE(home.project()->missingFolders(), QStringList{lib});
+
+    for (int tick = 0; tick < 3; ++tick)
+        QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    // Emptied, then filled: that is a return.
+    const QString entry = home.tree.path("lib/" + content);
+    QVERIFY(content.endsWith('/') ? QDir().rmdir(entry) : QFile::remove(entry));
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    home.tree.file("lib/a.pes", 10);
+    QCOMPARE(home.controller.takeReturnedFolders(), QStringList{lib});
 }
 
 void TestProjectController::relocation()
