@@ -320,7 +320,10 @@ void ProjectController::afterScanApplied(const ProjectSynchronizer &synchronizer
 void ProjectController::syncFolders(const QStringList &folders)
 {
     ProjectSynchronizer synchronizer(m_project, m_progressListener, false);
+    FolderSightings sightings{folders, {}};
+    sightings.look();
     synchronizer.scanFolders(folders, designPatterns());
+    sightings.look();
     synchronizer.applyScanResult(false);
     afterScanApplied(synchronizer);
     if (synchronizer.walkCompleted()) {
@@ -334,6 +337,7 @@ void ProjectController::syncFolders(const QStringList &folders)
                 missing.append(folder);
         }
         storeMissingFolders(missing);
+        rememberSightings(sightings);
     }
 }
 
@@ -388,7 +392,13 @@ void ProjectController::openScan(bool reloadMode)
     m_synchronizer.reset();
     m_synchronizer = std::make_unique<ProjectSynchronizer>(m_project, m_progressListener, reloadMode);
     FilterScope filter(m_models->filterModel());
+    // Looked at before and after the walk: a stick pulled or plugged back in
+    // while a long walk runs, or while the scan's question is open, is then
+    // taken for returned by the next tick.
+    m_scanSightings = {m_project->smartFolders(), {}};
+    m_scanSightings.look();
     m_synchronizer->scanSmartFolders(designPatterns());
+    m_scanSightings.look();
 }
 
 void ProjectController::beginScan()
@@ -439,11 +449,14 @@ void ProjectController::finishScan(bool removeMissing)
         {
             UpdateScope update(m_models->filterModel());
             m_synchronizer->applyScanResult(removeMissing);
-            if (m_synchronizer->walkCompleted())
+            if (m_synchronizer->walkCompleted()) {
                 storeMissingFolders(m_synchronizer->missingFolders());
+                rememberSightings(m_scanSightings);
+            }
             afterScanApplied(*m_synchronizer);
         }
         m_synchronizer.reset();
+        m_scanSightings = {};
     }
     afterChange();
 }
@@ -501,12 +514,39 @@ void ProjectController::applyRelocation(const RelocationPlan &plan)
 
 void ProjectController::updateMissingFolders()
 {
+    // What is no folder is gone: this check is a sighting of it.
+    FolderSightings sightings{m_project->smartFolders(), {}};
     QStringList missing;
-    for (const QString &folder : m_project->smartFolders()) {
-        if (isMissingFolder(folder))
+    for (const QString &folder : std::as_const(sightings.covered)) {
+        if (isMissingFolder(folder)) {
             missing.append(folder);
+            sightings.vacant.insert(folder);
+        }
     }
     storeMissingFolders(missing);
+    rememberSightings(sightings);
+}
+
+void ProjectController::FolderSightings::look()
+{
+    for (const QString &folder : std::as_const(covered)) {
+        if (!isNonEmptyFolder(folder))
+            vacant.insert(folder);
+    }
+}
+
+void ProjectController::rememberSightings(const FolderSightings &sightings)
+{
+    // What the walk or check saw replaces what earlier calls saw: a folder
+    // that held something when it was marked missing must not come back at
+    // every tick.
+    const QStringList missing = m_project->missingFolders();
+    for (const QString &folder : sightings.covered) {
+        if (sightings.vacant.contains(folder) && missing.contains(folder))
+            m_rememberedMissingFolders.insert(folder);
+        else
+            m_rememberedMissingFolders.remove(folder);
+    }
 }
 
 QStringList ProjectController::takeReturnedFolders()

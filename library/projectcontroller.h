@@ -74,7 +74,8 @@ public:
     qint64 missingFileCount() const;
     // The designs of the open scan that are no longer accessible, sorted.
     QStringList missingFilePaths() const;
-    // Second half: applies the open scan, removing the designs not found on request.
+    // Second half: applies the open scan, removing on request the designs
+    // that are still not there.
     void finishScan(bool removeMissing);
     // Walks the given folders at once and applies what was found.
     void rescanFolders(const QStringList &folders);
@@ -84,7 +85,10 @@ public:
     void applyRelocation(const RelocationPlan &plan);
     // The missing list becomes the library folders that are no folders on disk.
     void updateMissingFolders();
-    // Missing folders seen gone or empty before and holding something now.
+    // Missing folders seen gone or empty before and holding something now,
+    // each once. Seen by an earlier call, or by the scan or check that marked
+    // the folder missing; one marked missing while it held something without
+    // designs (a readme) is not taken until a call sees it emptied.
     QStringList takeReturnedFolders();
     // Reads the designs without a digest so that a catalog can name them;
     // true when cancelled. Saves the library afterwards.
@@ -115,6 +119,16 @@ private:
     class SyncScope;
     class UpdateScope;
 
+    // The library folders a walk or check covered, and those of them it saw
+    // gone or empty as takeReturnedFolders tests them.
+    struct FolderSightings
+    {
+        QStringList covered;
+        QSet<QString> vacant;
+        // Adds the covered folders that are gone or empty now.
+        void look();
+    };
+
     // The bodies of the guarded operations.
     void syncFolders(const QStringList &folders);
     // Clears the previews when the applied scan changed the library, else
@@ -127,6 +141,10 @@ private:
     void afterChange();
     void markModified();
     void storeMissingFolders(const QStringList &folders);
+    // After the missing list was stored: the covered folders are remembered
+    // as seen gone exactly when the sightings saw them vacant and they are
+    // marked missing now.
+    void rememberSightings(const FolderSightings &sightings);
     void storeSmartFolders(const QStringList &folders);
     QDateTime libraryFileTime() const;
     bool isGuardSet(const char *operation) const;
@@ -142,4 +160,6 @@ private:
     std::unique_ptr<IMetaDataUpdater> m_metaDataUpdater;
     std::unique_ptr<ProjectSynchronizer> m_synchronizer;
     QSet<QString> m_rememberedMissingFolders;
+    // Of the open scan's walk, until finishScan stores its missing folders.
+    FolderSightings m_scanSightings;
 };

@@ -321,6 +321,7 @@ void ProjectSynchronizer::scanFolders(const QStringList &folders, const QStringL
 void ProjectSynchronizer::applyScanResult(bool removeMissing)
 {
     if (m_listener->abortState() == 0) {
+        takeBackReturnedFiles();
         const int total = int(m_newPaths.size() + m_presentPaths.size());
         m_listener->start(total);
         m_progressTotal = total;
@@ -338,6 +339,21 @@ void ProjectSynchronizer::applyScanResult(bool removeMissing)
     m_progressTotal = 0;
     m_progressIndex = 0;
     m_statistics.submit(int(m_project->smartFolders().size()), m_project->fileList()->count());
+}
+
+void ProjectSynchronizer::takeBackReturnedFiles()
+{
+    // A record outside every library folder stays missing, as the walk
+    // never looks there.
+    const QStringList folders = m_project->smartFolders();
+    for (auto it = m_missingPaths.begin(); it != m_missingPaths.end();) {
+        if (isInsideAny(*it, folders) && QFileInfo(*it).isFile()) {
+            m_presentPaths.insert(*it);
+            it = m_missingPaths.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void ProjectSynchronizer::removeFiles(const QSet<QString> &paths)

@@ -60,6 +60,8 @@ public:
     QSet<QString> walkFolders(const QStringList &folders, QStringList &nonFolders);
     // Applies the last scan, then sends the usage statistics (also when
     // cancelled). An Error while adding or refreshing is shown to the user.
+    // A missing design whose file is back by now is present: the answer to
+    // the removal question may come long after the walk.
     void applyScanResult(bool removeMissing);
 
     // Compares the records under the old folder with the design files under
@@ -115,6 +117,8 @@ private:
                                    const QSet<QString> &found, const QSet<QString> &known) const;
     void addNewFiles(const QSet<QString> &paths, const QHash<QString, AnnotationCopy> &copies);
     void removeFiles(const QSet<QString> &paths);
+    // Moves the missing designs whose files are there again to the present ones.
+    void takeBackReturnedFiles();
     void refreshFiles(const QSet<QString> &paths);
     // Rewrites size and time and clears the digest when they changed (always
     // in reload mode or when `always` is set); false when unchanged or cancelled.

@@ -198,6 +198,7 @@ private slots:
     void failedSaveOnClose();
     void unsavedEditsSurviveAChangedFile();
     void returnedFolderIsRescanned();
+    void folderBackWithinATickOfARescanShowsItsDesigns();
     void changedFileIsReloadedWithoutEdits();
     void actionsReachTheirOperations_data();
     void actionsReachTheirOperations();
@@ -463,13 +464,16 @@ void TestMainWindow::removeFolderAsksAndRemoves()
 void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed_data()
 {
     QTest::addColumn<bool>("confirm");
-    QTest::newRow("yes removes them") << true;
-    QTest::newRow("no keeps them with their tags") << false;
+    QTest::addColumn<bool>("backBeforeTheAnswer");
+    QTest::newRow("yes removes them") << true << false;
+    QTest::newRow("no keeps them with their tags") << false << false;
+    QTest::newRow("yes keeps those back by then with their tags") << true << true;
 }
 
 void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
 {
     QFETCH(bool, confirm);
+    QFETCH(bool, backBeforeTheAnswer);
     openWindow();
     const QString flowers = m_tree->path(QStringLiteral("Flowers"));
     m_window->addFolders({flowers});
@@ -478,11 +482,15 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
             file->setTags({QStringLiteral("red")});
     }
     QVERIFY(m_window->controller()->saveIfModified());
-    QVERIFY(QFile::remove(flowers + QStringLiteral("/rose.pes")));
+    const QString rose = flowers + QStringLiteral("/rose.pes");
+    const QString away = m_tree->path(QStringLiteral("rose.pes"));
+    QVERIFY(QFile::rename(rose, away));
 
     QString listed;
-    answerBoxes([confirm, &listed](QMessageBox &box) {
+    answerBoxes([=, &listed](QMessageBox &box) {
         listed = box.informativeText();
+        if (backBeforeTheAnswer)
+            QVERIFY(QFile::rename(away, rose));
         if (confirm)
             box.button(QMessageBox::Yes)->click();
     });
@@ -494,15 +502,17 @@ void TestMainWindow::rescanRemovesMissingDesignsOnlyWhenConfirmed()
              qPrintable(listed));
     answerBoxes(nullptr);
     const StoredLibrary stored = readStoredLibrary();
-    QCOMPARE(stored.paths.contains(flowers + QStringLiteral("/rose.pes")), !confirm);
-    if (!confirm)
-        QCOMPARE(stored.tagsOf(flowers + QStringLiteral("/rose.pes")), QStringList{QStringLiteral("red")});
+    const bool kept = !confirm || backBeforeTheAnswer;
+    QCOMPARE(stored.paths.contains(rose), kept);
+    if (kept)
+        QCOMPARE(stored.tagsOf(rose), QStringList{QStringLiteral("red")});
     QVERIFY(!m_window->progressDialog()->isVisible());
 
     // With nothing missing nothing is asked.
     m_trace.entries.clear();
     m_window->rescanDirectories();
-    QVERIFY2(confirm == m_trace.entries.isEmpty(), qPrintable(m_trace.entries.join('|')));
+    const bool stillMissing = kept && !QFileInfo::exists(rose);
+    QVERIFY2(stillMissing != m_trace.entries.isEmpty(), qPrintable(m_trace.entries.join('|')));
 }
 
 void TestMainWindow::reloadAllFilesDropsThePreviews()
@@ -990,6 +1000,32 @@ void TestMainWindow::returnedFolderIsRescanned()
     const StoredLibrary stored = readStoredLibrary();
     QVERIFY(stored.paths.contains(animals + QStringLiteral("/dog.jef")));
     QCOMPARE(stored.paths.size(), 5);
+}
+
+// A stick pulled for F5 and plugged back in before the next tick.
+void TestMainWindow::folderBackWithinATickOfARescanShowsItsDesigns()
+{
+    openWindow();
+    const QString flowers = m_tree->path(QStringLiteral("Flowers"));
+    const QString animals = m_tree->path(QStringLiteral("Animals"));
+    m_window->addFolders({animals, flowers});
+    filter()->setDirectory(animals);
+    PreviewBrowser *browser = m_window->centerView()->previewBrowserWidget();
+    QCOMPARE(browser->gridModel()->rowCount(), 1);
+
+    const QString away = m_tree->path(QStringLiteral("Away"));
+    QVERIFY(QDir().rename(animals, away));
+    m_trace.entries.clear();
+    m_window->rescanDirectories();
+    QCOMPARE(m_window->project()->missingFolders(), QStringList{animals});
+    QCOMPARE(browser->pageState(), int(PreviewBrowser::FolderMissing));
+    QVERIFY(QDir().rename(away, animals));
+
+    m_window->checkReturnedFolders(); // the next tick
+    QVERIFY(m_window->project()->missingFolders().isEmpty());
+    QCOMPARE(browser->pageState(), int(PreviewBrowser::Normal));
+    QCOMPARE(browser->gridModel()->rowCount(), 1);
+    QVERIFY(m_trace.entries.isEmpty());
 }
 
 void TestMainWindow::changedFileIsReloadedWithoutEdits()

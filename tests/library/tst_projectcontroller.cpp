@@ -121,11 +121,17 @@ private Q_SLOTS:
     void scanInTwoHalves();
     void scanThatChangesNothingRetriesTheDesignsItFound_data();
     void scanThatChangesNothingRetriesTheDesignsItFound();
+    void yesAfterDesignsCameBackRemovesOnlyTheGoneOnes_data();
+    void yesAfterDesignsCameBackRemovesOnlyTheGoneOnes();
     void finishScanWithoutScanDoesNothing();
     void reloadDeletesEveryStoredPreview();
     void returnedFoldersReportedOnceFilled();
     void copyFoundWhileItsFolderIsEmptiedTakesTheNotes_data();
     void copyFoundWhileItsFolderIsEmptiedTakesTheNotes();
+    void folderBackBeforeTheNextTickIsReturnedOnce_data();
+    void folderBackBeforeTheNextTickIsReturnedOnce();
+    void folderWithoutDesignsIsNotReturnedWhileUnchanged_data();
+    void folderWithoutDesignsIsNotReturnedWhileUnchanged();
     void relocation();
     void prepareFilesForExport();
     void metaDataUpdaterCallbacks();
@@ -550,6 +556,70 @@ void TestProjectController::scanThatChangesNothingRetriesTheDesignsItFound()
     QCOMPARE(home.services.calls, calls);
 }
 
+void TestProjectController::yesAfterDesignsCameBackRemovesOnlyTheGoneOnes_data()
+{
+    QTest::addColumn<QStringList>("goneForGood");
+    QTest::addColumn<QStringList>("calls");
+
+    QTest::newRow("all back: nothing removed, nothing changed")
+        << QStringList{} << QStringList{"filter begin", "retry 10", "filter end", "flush", "sweep 10"};
+    QTest::newRow("one still gone: only it removed")
+        << QStringList{"b/4.pes"} << QStringList{"filter begin", "clear", "filter end", "flush", "sweep 9"};
+}
+
+// The sub-folder is moved away for the rescan and back while its question
+// is open; the answer Yes takes only what is still gone.
+void TestProjectController::yesAfterDesignsCameBackRemovesOnlyTheGoneOnes()
+{
+    QFETCH(QStringList, goneForGood);
+    QFETCH(QStringList, calls);
+
+    ControllerHome home;
+    QStringList designs;
+    for (const QString &sub : {"a", "b"}) {
+        for (int i = 0; i < 5; ++i) {
+            const QString design = QStringLiteral("lib/%1/%2.pes").arg(sub).arg(i);
+            home.tree.file(design, 10 + i);
+            designs.append(home.tree.path(design));
+        }
+    }
+    writeLibrary(home.libraryPath(), {home.tree.path("lib")}, designs);
+    home.controller.loadOrCreateProject();
+    for (const QSharedPointer<IFile> &file : home.project()->files()) {
+        const QFileInfo info(file->path());
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+        file->setNotes(QStringLiteral("notes of ") + info.fileName());
+    }
+    QVERIFY(home.controller.saveIfModified());
+
+    QVERIFY(QDir().rename(home.tree.path("lib/b"), home.tree.path("away")));
+    home.controller.beginScan();
+    QCOMPARE(home.controller.missingFileCount(), 5);
+    for (const QString &gone : goneForGood) {
+        QVERIFY(QFile::remove(home.tree.path("away/" + QFileInfo(gone).fileName())));
+        designs.removeOne(home.tree.path("lib/" + gone));
+    }
+    QVERIFY(QDir().rename(home.tree.path("away"), home.tree.path("lib/b")));
+    home.services.calls.clear();
+    home.controller.finishScan(true);
+
+    QStringList kept = home.paths();
+    kept.sort();
+    QCOMPARE(kept, designs);
+    for (const QSharedPointer<IFile> &file : home.project()->files())
+        QCOMPARE(file->notes(), QStringLiteral("notes of ") + QFileInfo(file->path()).fileName());
+    QCOMPARE(home.services.calls, calls);
+    Project saved;
+    saved.load(home.libraryPath());
+    QCOMPARE(saved.files().size(), designs.size());
+    // The next rescan finds nothing gone and nothing new.
+    home.controller.beginScan();
+    QCOMPARE(home.controller.missingFileCount(), 0);
+    home.controller.finishScan(true);
+    QCOMPARE(home.project()->files().size(), designs.size());
+}
+
 void TestProjectController::finishScanWithoutScanDoesNothing()
 {
     ControllerHome home;
@@ -662,6 +732,116 @@ void TestProjectController::copyFoundWhileItsFolderIsEmptiedTakesTheNotes()
             QCOMPARE(file->contentHash().isEmpty(), !byContent);
     }
     QCOMPARE(record->path(), bird);
+}
+
+void TestProjectController::folderBackBeforeTheNextTickIsReturnedOnce_data()
+{
+    QTest::addColumn<QString>("markedBy");
+    QTest::addColumn<QString>("pulledAt");
+    QTest::addColumn<QString>("backAt");
+
+    QTest::newRow("rescan") << "rescan" << "start" << "end";
+    QTest::newRow("rescan, back while the walk goes on") << "rescan" << "start" << "walk";
+    QTest::newRow("rescan, pulled while the walk goes on") << "rescan" << "walk" << "end";
+    QTest::newRow("rescan, back while its question is open") << "rescan" << "start" << "question";
+    QTest::newRow("rescan of the folder") << "rescan of the folder" << "start" << "end";
+    QTest::newRow("rescan of the folder, back while the walk goes on") << "rescan of the folder" << "start" << "walk";
+    QTest::newRow("check at start") << "check" << "start" << "end";
+}
+
+// A stick pulled for a rescan and plugged back in before the next tick:
+// no tick saw it gone, the scan or check that marked it missing did.
+void TestProjectController::folderBackBeforeTheNextTickIsReturnedOnce()
+{
+    QFETCH(QString, markedBy);
+    QFETCH(QString, pulledAt);
+    QFETCH(QString, backAt);
+
+    ControllerHome home;
+    // The stick's folder is walked first: its first progress step is the
+    // walk reaching it, or, while it is away, the walk of the other folder.
+    home.tree.file("stick/sub/a.pes", 10).file("stick/sub/b.pes", 20).file("work/c.pes", 30);
+    const QString stick = home.tree.path("stick");
+    const QString away = home.tree.path("away");
+    writeLibrary(home.libraryPath(), {stick, home.tree.path("work")},
+                 {stick + "/sub/a.pes", stick + "/sub/b.pes", home.tree.path("work/c.pes")});
+    home.controller.loadOrCreateProject();
+    ReenteringListener listener;
+    home.controller.setProgressListener(&listener);
+
+    const auto pull = [&] { QVERIFY(QDir().rename(stick, away)); };
+    const auto plugBackIn = [&] { QVERIFY(QDir().rename(away, stick)); };
+    if (pulledAt == "start")
+        pull();
+    else
+        listener.onFirstStep = pull;
+    if (backAt == "walk")
+        listener.onFirstStep = plugBackIn;
+    if (markedBy == "rescan") {
+        home.controller.beginScan();
+        if (backAt == "question")
+            plugBackIn();
+        home.controller.finishScan(true);
+    } else if (markedBy == "rescan of the folder") {
+        home.controller.rescanFolders({stick, home.tree.path("work")});
+    } else {
+        home.controller.updateMissingFolders();
+    }
+    QCOMPARE(home.project()->missingFolders(), QStringList{stick});
+    if (backAt == "end")
+        plugBackIn();
+    QVERIFY(QFileInfo(stick).isDir());
+
+    const QStringList returned = home.controller.takeReturnedFolders();
+    QCOMPARE(returned, QStringList{stick});
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    home.controller.rescanFolders(returned);
+    QVERIFY(home.project()->missingFolders().isEmpty());
+    QCOMPARE(home.project()->files().size(), 3);
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+}
+
+void TestProjectController::folderWithoutDesignsIsNotReturnedWhileUnchanged_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("markedBy");
+
+    QTest::newRow("readme, rescan") << "readme.txt" << "rescan";
+    QTest::newRow("empty sub-folder, rescan") << "empty/" << "rescan";
+    QTest::newRow("readme, rescan of the folder") << "readme.txt" << "rescan of the folder";
+}
+
+// A folder marked missing because it shows no design, though it holds
+// something, would otherwise be rescanned at every tick.
+void TestProjectController::folderWithoutDesignsIsNotReturnedWhileUnchanged()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, markedBy);
+
+    ControllerHome home;
+    if (content.endsWith('/'))
+        home.tree.folder("lib/" + content);
+    else
+        home.tree.file("lib/" + content, 5);
+    const QString lib = home.tree.path("lib");
+    writeLibrary(home.libraryPath(), {lib}, {lib + "/a.pes"});
+    home.controller.loadOrCreateProject();
+    if (markedBy == "rescan") {
+        home.controller.beginScan();
+        home.controller.finishScan(true);
+    } else {
+        home.controller.rescanFolders({lib});
+    }
+    QCOMPARE(home.project()->missingFolders(), QStringList{lib});
+
+    for (int tick = 0; tick < 3; ++tick)
+        QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    // Emptied, then filled: that is a return.
+    const QString entry = home.tree.path("lib/" + content);
+    QVERIFY(content.endsWith('/') ? QDir().rmdir(entry) : QFile::remove(entry));
+    QVERIFY(home.controller.takeReturnedFolders().isEmpty());
+    home.tree.file("lib/a.pes", 10);
+    QCOMPARE(home.controller.takeReturnedFolders(), QStringList{lib});
 }
 
 void TestProjectController::relocation()
