@@ -33,18 +33,10 @@ QStringList pngNames()
         .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
 }
 
-// Counts its callbacks in a record that outlives it.
-class RecordingListener : public PreviewCacheListener
+struct CountingListener : PreviewCacheListener
 {
-public:
-    explicit RecordingListener(QList<QSharedPointer<IFile>> *calls)
-        : m_calls(calls)
-    {
-    }
-    void previewAvailable(const QSharedPointer<IFile> &file) override { m_calls->append(file); }
-
-private:
-    QList<QSharedPointer<IFile>> *m_calls;
+    void previewAvailable(const QSharedPointer<IFile> &) override { ++calls; }
+    int calls = 0;
 };
 
 } // namespace
@@ -192,10 +184,9 @@ void TestPreviewCacheFill::tilesOnScreenArriveWhileTheFillWaitsForTheWriter()
                              fillTimeoutMs);
 
     const QSharedPointer<IFile> asked = inTheFill ? files.last() : outside;
-    QList<QSharedPointer<IFile>> calls;
-    RecordingListener listener(&calls);
+    CountingListener listener;
     QCOMPARE(cache.preview(asked, 100, &listener), cache.loadingImage());
-    QTRY_COMPARE_WITH_TIMEOUT(calls.size(), 1, fillTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(listener.calls, 1, fillTimeoutMs);
     const QImage tile = cache.preview(asked, 100, &listener);
     QVERIFY(tile != cache.loadingImage() && tile != cache.errorImage());
     QCOMPARE(qMax(tile.width(), tile.height()), 100);
