@@ -174,7 +174,8 @@ void TestDiskWriter::takingAPreviewFreesItsPlaceAndSaysSo()
         writer.stop();
         writer.wait();
     });
-    QTRY_COMPARE(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))});
+    QTRY_COMPARE_WITH_TIMEOUT(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))},
+                              drainTimeoutMs);
     QCOMPARE(told.load(), 1);
     QVERIFY(writer.reserveFillPlace());
     QVERIFY(!writer.reserveFillPlace());

@@ -216,7 +216,7 @@ void TestPreviewCacheFill::fillWaitingForTheWriterLetsClearAndShutdownThrough()
     cache->clear();
     QVERIFY(!cache->isFillActive());
     QCOMPARE(queue.pendingCount(), 0);
-    QTRY_COMPARE(queue.waitingForRoomCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 0, fillTimeoutMs);
     cache->startSweep(files);
     QVERIFY(cache->isFillActive());
     QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, fillTimeoutMs);

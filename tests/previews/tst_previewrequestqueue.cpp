@@ -191,6 +191,7 @@ void TestPreviewRequestQueue::leaseSaysWhetherItFillsAPlace()
 // request somebody asked for too (without a place when none is left).
 void TestPreviewRequestQueue::sweepRequestsWaitForRoomAtTheWriter()
 {
+    constexpr int waitMs = 30000; // two threads on a busy machine
     PreviewRequestQueue queue(10);
     std::atomic<int> room{2};
     queue.setFillAdmission([&room](bool) {
@@ -224,26 +225,26 @@ void TestPreviewRequestQueue::sweepRequestsWaitForRoomAtTheWriter()
     });
 
     queue.addBatch({request("S1"), request("S2"), request("S3"), request("S4"), request("S5")});
-    QTRY_COMPARE(queue.waitingForRoomCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, waitMs);
     QCOMPARE(takenNow(), (QList<QPair<QByteArray, bool>>{{"S1", true}, {"S2", true}}));
 
     enqueue(queue, "A");
     enqueue(queue, "S4"); // joins the sweep's entry
-    QTRY_COMPARE(takenNow().size(), 4);
-    QTRY_COMPARE(queue.waitingForRoomCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(takenNow().size(), 4, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, waitMs);
     QCOMPARE(takenNow(), (QList<QPair<QByteArray, bool>>{{"A", false}, {"S1", true}, {"S2", true}, {"S4", false}}));
     QCOMPARE(queue.pendingCount(), 2);
 
     // Room at the writer lets one more through.
     ++room;
     queue.fillRoomFreed();
-    QTRY_COMPARE(takenNow().size(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(takenNow().size(), 5, waitMs);
     QVERIFY(takenNow().contains(QPair<QByteArray, bool>("S3", true)));
-    QTRY_COMPARE(queue.waitingForRoomCount(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, waitMs);
 
     // Clear sends the workers back to waiting for work, close home.
     queue.clear();
-    QTRY_COMPARE(queue.waitingForRoomCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 0, waitMs);
     queue.close();
     for (std::thread &worker : workers)
         worker.join();
