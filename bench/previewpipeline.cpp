@@ -8,6 +8,11 @@
 // one-thread figure, i.e. the pipeline adds little to the work itself. Wall
 // times: on a loaded machine the two workers may not get two cores.
 //
+// Then tiles asked on screen while a fill runs against a slow disk (every
+// PNG write slowed to 200 ms, as on a network home folder): 12 designs the
+// fill has not reached yet, and 12 outside it, against the same 12 asked
+// without a fill. Target: a fill adds little to the time until they show.
+//
 // Then a fill of a large collection: 10,000 distinct small designs in 200
 // folders, which two workers render faster than one writer stores them as
 // PNGs. It reports the PNGs written against the designs rendered, and what a
@@ -21,6 +26,7 @@
 #include "interop/organization.h"
 #include "library/file.h"
 #include "library/project.h"
+#include "previews/diskwriter.h"
 #include "previews/previewcache.h"
 #include "previews/previewcachelistener.h"
 #include "previews/previewrenderer.h"
@@ -39,6 +45,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -50,6 +57,10 @@ constexpr int designCount = 48;
 constexpr int runs = 3;
 constexpr int fillDesignCount = 10000;
 constexpr int fillFolderCount = 200;
+constexpr int slowWriteMs = 200;
+constexpr int slowFillDesignCount = 1000;
+constexpr int tilesOnScreen = 12;
+constexpr int tileWaitLimitMs = 60000;
 
 using Design = BenchDesign;
 
@@ -145,6 +156,68 @@ int settledPngCount(const QString &folder)
         }
     }
     return count;
+}
+
+// Every PNG write takes that long before it starts.
+class SlowWrites : public DiskWriter::WriteGate
+{
+public:
+    explicit SlowWrites(int delayMs)
+        : m_delayMs(delayMs)
+    {
+    }
+    void beforeWrite(const QString &) override { QThread::msleep(m_delayMs); }
+
+private:
+    int m_delayMs;
+};
+
+// Runs the event loop until the queue has not shrunk for half a second: the
+// fill is as far as the slow writer lets it go.
+void waitUntilTheFillIsHeld(PreviewCache &cache)
+{
+    int pending = cache.queue().pendingCount();
+    QElapsedTimer still;
+    still.start();
+    QElapsedTimer limit;
+    limit.start();
+    while (still.elapsed() < 500 && limit.elapsed() < tileWaitLimitMs) {
+        QEventLoop wait;
+        QTimer::singleShot(20, &wait, &QEventLoop::quit);
+        wait.exec();
+        const int now = cache.queue().pendingCount();
+        if (now != pending) {
+            pending = now;
+            still.restart();
+        }
+    }
+}
+
+// Milliseconds from asking for the tiles until the last has arrived, during a
+// fill of `fill` unless it is empty; -1 when they did not all arrive within
+// the limit.
+double tilesArrivalMs(Project *project, const QString &previews, const QList<Design> &tiles,
+                      const QList<Design> &fill)
+{
+    QDir(previews).removeRecursively();
+    PreviewCache cache;
+    if (!fill.isEmpty()) {
+        cache.startSweep(records(project, fill, false));
+        waitUntilTheFillIsHeld(cache);
+    }
+    CountingListener listener;
+    listener.expected = int(tiles.size());
+    const QList<QSharedPointer<IFile>> files = records(project, tiles, false);
+    QElapsedTimer timer;
+    timer.start();
+    for (const QSharedPointer<IFile> &file : files)
+        cache.preview(file, 100, &listener);
+    QTimer::singleShot(tileWaitLimitMs, &listener.loop, &QEventLoop::quit);
+    if (listener.calls < listener.expected)
+        listener.loop.exec();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    cache.shutdown();
+    return listener.calls == listener.expected ? ms : -1;
 }
 
 struct FillResult
@@ -250,6 +323,36 @@ int main(int argc, char **argv)
     std::printf("two plain threads / one thread: %.2fx (what rendering allows)\n",
                 inlineTimes.bestMs / twoThreadTimes.bestMs);
     std::printf("cold pipeline / two plain threads: %.2fx\n", twoThreadTimes.bestMs / coldTimes.bestMs);
+
+    // Tiles on screen during a fill, with a slow disk.
+    {
+        TemporaryTree slowTree;
+        const QList<Design> slowFill =
+            generateDistinctDesigns(slowTree, QStringLiteral("fill"), slowFillDesignCount, 20);
+        const QList<Design> unreached = slowFill.mid(slowFill.size() - tilesOnScreen);
+        const QList<Design> outside =
+            generateDistinctDesigns(slowTree, QStringLiteral("outside"), tilesOnScreen, 1);
+        SlowWrites slow(slowWriteMs);
+        DiskWriter::setWriteGate(&slow);
+        const auto median = [&](const QList<Design> &tiles, const QList<Design> &fill) {
+            QList<double> times;
+            for (int run = 0; run < runs; ++run)
+                times.append(tilesArrivalMs(project.data(), previews, tiles, fill));
+            std::sort(times.begin(), times.end());
+            return times.contains(-1) ? -1.0 : times.at(runs / 2);
+        };
+        const double alone = median(outside, {});
+        const double joined = median(unreached, slowFill);
+        const double beside = median(outside, slowFill);
+        DiskWriter::setWriteGate(nullptr);
+        std::printf("\n%d tiles on screen, each PNG write slowed to %d ms        median ms (-1: not all within %d s)\n",
+                    tilesOnScreen, slowWriteMs, tileWaitLimitMs / 1000);
+        std::printf("%-58s %10.1f\n", "no fill", alone);
+        std::printf("during a fill of %-5d designs the fill has not reached          %10.1f\n",
+                    slowFillDesignCount, joined);
+        std::printf("during a fill of %-5d designs outside the fill                  %10.1f\n",
+                    slowFillDesignCount, beside);
+    }
 
     // The fill of a large collection, from an empty previews folder.
     QDir(previews).removeRecursively();

@@ -5,8 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QSaveFile>
+
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,11 @@ void DiskWriter::setWriteGate(WriteGate *gate)
 
 DiskWriter::DiskWriter() = default;
 
+void DiskWriter::setRoomListener(std::function<void()> listener)
+{
+    m_roomListener = std::move(listener);
+}
+
 void DiskWriter::start()
 {
     {
@@ -36,41 +42,70 @@ void DiskWriter::start()
     QThread::start(QThread::InheritPriority);
 }
 
-bool DiskWriter::hasRoomForFill() const
+void DiskWriter::tellRoom()
 {
-    return m_fillPending < maxFillPending && m_queue.size() < maxPending;
+    if (m_roomListener)
+        m_roomListener();
 }
 
-void DiskWriter::dropOldestInteractive()
+bool DiskWriter::dropOldestInteractive()
 {
     for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
         if (it->origin == Origin::Interactive) {
             m_queue.erase(it);
-            return;
+            --m_interactiveQueued;
+            return true;
         }
     }
+    return false;
 }
 
-bool DiskWriter::enqueue(const QString &path, const QImage &image, Origin origin)
+bool DiskWriter::reserveFillPlace(bool onScreen)
+{
+    QMutexLocker lock(&m_mutex);
+    const int fillPlaces = m_reserved + m_fillQueued;
+    if (onScreen) {
+        // Below maxPending fill places an interactive preview is queued
+        // wherever the bound is reached.
+        if (fillPlaces >= maxPending)
+            return false;
+        if (takenPlaces() >= maxPending)
+            dropOldestInteractive();
+    } else if (fillPlaces >= maxFillPending || takenPlaces() >= maxPending) {
+        return false;
+    }
+    ++m_reserved;
+    return true;
+}
+
+void DiskWriter::releaseFillPlace()
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        Q_ASSERT(m_reserved > 0);
+        if (m_reserved > 0)
+            --m_reserved;
+    }
+    tellRoom();
+}
+
+void DiskWriter::enqueue(const QString &path, const QByteArray &png, Origin origin)
 {
     QMutexLocker lock(&m_mutex);
     if (origin == Origin::Fill) {
-        ++m_waiting;
-        while (!hasRoomForFill() && !m_stop)
-            m_room.wait(&m_mutex);
-        --m_waiting;
-        if (!hasRoomForFill())
-            return false;
-        ++m_fillPending;
+        Q_ASSERT(m_reserved > 0);
+        if (m_reserved > 0)
+            --m_reserved;
+        ++m_fillQueued;
     } else {
-        // Fill images hold at most maxFillPending places, so a full queue
-        // always has an interactive image to give up.
-        if (m_queue.size() >= maxPending)
-            dropOldestInteractive();
+        // Only when fill previews take every place is there none to give way;
+        // this one is then the interactive preview that is lost.
+        if (takenPlaces() >= maxPending && !dropOldestInteractive())
+            return;
+        ++m_interactiveQueued;
     }
-    m_queue.append({path, image, origin});
+    m_queue.append({path, png, origin});
     m_wake.wakeOne();
-    return true;
 }
 
 int DiskWriter::pendingCount() const
@@ -79,10 +114,10 @@ int DiskWriter::pendingCount() const
     return int(m_queue.size());
 }
 
-int DiskWriter::waitingCount() const
+int DiskWriter::fillPlaceCount() const
 {
     QMutexLocker lock(&m_mutex);
-    return m_waiting;
+    return m_reserved + m_fillQueued;
 }
 
 void DiskWriter::stop()
@@ -90,13 +125,12 @@ void DiskWriter::stop()
     QMutexLocker lock(&m_mutex);
     m_stop = true;
     m_wake.wakeAll();
-    m_room.wakeAll();
 }
 
 void DiskWriter::run()
 {
     for (;;) {
-        PendingImage item;
+        PendingPreview item;
         {
             QMutexLocker lock(&m_mutex);
             while (m_queue.isEmpty() && !m_stop)
@@ -105,9 +139,11 @@ void DiskWriter::run()
                 return;
             item = m_queue.takeFirst();
             if (item.origin == Origin::Fill)
-                --m_fillPending;
-            m_room.wakeAll();
+                --m_fillQueued;
+            else
+                --m_interactiveQueued;
         }
+        tellRoom();
 
         installedWriteGate.get().beforeWrite(item.path);
         QDir().mkpath(QFileInfo(item.path).absolutePath());
@@ -116,16 +152,8 @@ void DiskWriter::run()
         // readers would take for a finished one.
         QSaveFile file(item.path);
         QString error;
-        if (file.open(QIODevice::WriteOnly)) {
-            QImageWriter writer(&file, "png");
-            writer.setCompression(11);
-            if (!writer.write(item.image))
-                error = writer.errorString();
-            else if (!file.commit())
-                error = file.errorString();
-        } else {
+        if (!file.open(QIODevice::WriteOnly) || file.write(item.png) != item.png.size() || !file.commit())
             error = file.errorString();
-        }
         if (!error.isEmpty())
             gWarning("DiskWriter") << "failed to save preview to" << item.path << ":" << error;
     }

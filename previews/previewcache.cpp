@@ -124,6 +124,10 @@ PreviewCache::~PreviewCache()
 
 void PreviewCache::start()
 {
+    // The fill waits for the writer where a worker takes its next request,
+    // never holding a rendered preview meanwhile.
+    m_queue.setFillAdmission([this](bool onScreen) { return m_diskWriter.reserveFillPlace(onScreen); });
+    m_diskWriter.setRoomListener([this] { m_queue.fillRoomFreed(); });
     m_diskWriter.start();
     for (int i = 0; i < workerCount; ++i) {
         auto *worker = new PreviewPipelineWorker(&m_queue, &m_diskWriter);

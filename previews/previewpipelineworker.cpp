@@ -10,6 +10,7 @@
 #include "previews/previewrenderer.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
+#include "previews/rendersupport.h"
 #include "previews/unreadabledesigns.h"
 
 #include <QCryptographicHash>
@@ -46,10 +47,12 @@ void PreviewPipelineWorker::run()
         if (lease.isNull())
             return;
         const PreviewRequestQueue::Request request = lease.request();
-        // A fill's preview waits for room at the writer rather than be lost:
-        // the next start would render it again.
-        const DiskWriter::Origin origin = lease.isSweep() ? DiskWriter::Origin::Fill : DiskWriter::Origin::Interactive;
-        const RenderOutcome outcome = renderRequest(request, m_diskWriter, m_queue, origin);
+        // A fill's request comes with a place at the writer, so that its
+        // preview is neither lost nor waits there.
+        const DiskWriter::Origin origin = lease.isFill() ? DiskWriter::Origin::Fill : DiskWriter::Origin::Interactive;
+        RenderOutcome outcome;
+        NewPreview toWrite;
+        renderWithinBracket(request, outcome, toWrite, m_queue);
         // The key leaves the rendering set before its result is on its way,
         // and stays taken until the cache has the result: held until after
         // the emit, a request made once the result had arrived (after the
@@ -63,6 +66,8 @@ void PreviewPipelineWorker::run()
         const int targetSize = request.size < 400 ? request.size : 0;
         emit previewLoaded(request.key, outcome.contentHash, outcome.image, targetSize, outcome.statFileSize,
                            outcome.statModificationDate);
+        // Encoded once the picture is on its way: the tile does not wait for it.
+        storePreview(toWrite, m_diskWriter, origin);
     }
 }
 
@@ -72,17 +77,30 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
                                                                           DiskWriter::Origin origin)
 {
     RenderOutcome outcome;
-    DiskWriter::PendingImage toWrite;
+    NewPreview toWrite;
     renderWithinBracket(request, outcome, toWrite, queue);
-    // Handed over once the render has ended: a fill's image may wait here for
-    // the disk, which is no render the crash guard should answer for.
-    if (!toWrite.image.isNull())
-        diskWriter->enqueue(toWrite.path, toWrite.image, origin);
+    storePreview(toWrite, diskWriter, origin);
     return outcome;
 }
 
+// After the render's bracket: encoding is no render the crash guard should
+// answer for. On the thread that rendered, so that the encoding of two
+// renderers' previews does not wait for one writer thread.
+void PreviewPipelineWorker::storePreview(const NewPreview &preview, DiskWriter *diskWriter, DiskWriter::Origin origin)
+{
+    const QByteArray png = preview.image.isNull() ? QByteArray() : encodePng(preview.image);
+    if (!png.isEmpty()) {
+        diskWriter->enqueue(preview.path, png, origin);
+        return;
+    }
+    if (!preview.image.isNull())
+        gWarning("PreviewPipelineWorker") << "failed to encode preview for" << preview.path;
+    if (origin == DiskWriter::Origin::Fill)
+        diskWriter->releaseFillPlace();
+}
+
 void PreviewPipelineWorker::renderWithinBracket(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
-                                                DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue)
+                                                NewPreview &toWrite, PreviewRequestQueue *queue)
 {
     RenderBracket bracket;
     try {
@@ -160,7 +178,7 @@ std::optional<QByteArray> PreviewPipelineWorker::readFirstThatOpens(const Previe
 // the disk writer. A request by path also learns the design's metadata, and
 // takes a preview stored under the digest instead of drawing it again.
 void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
-                                         RenderOutcome &outcome, DiskWriter::PendingImage &toWrite,
+                                         RenderOutcome &outcome, NewPreview &toWrite,
                                          PreviewRequestQueue *queue)
 {
     const bool byPath = PreviewRequestQueue::isPathKey(request.key);

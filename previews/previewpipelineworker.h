@@ -17,12 +17,13 @@ class EmbPattern;
 
 // A thread that serves preview requests from the queue until it is closed.
 // An existing PNG in the previews folder is used when there is one;
-// otherwise the design is read, drawn at 400 pixels and the picture handed to
-// the disk writer, where a fill's request waits for room rather than lose
-// it. Requests by path also yield the design's digest and its metadata; a
-// request by digest reads the first of its records whose file opens.
-// Quarantined designs are never read, and every render is bracketed by the
-// render-crash guard (a wait for the writer comes after the bracket).
+// otherwise the design is read, drawn at 400 pixels, and the picture encoded
+// as PNG on this thread and handed to the disk writer, into the place the
+// queue reserved for it when it is the fill's. Requests by path also yield
+// the design's digest and its metadata; a request by digest reads the first
+// of its records whose file opens. Quarantined designs are never read, and
+// every render is bracketed by the render-crash guard (the PNG is encoded
+// after the bracket).
 class PreviewPipelineWorker : public QThread
 {
     Q_OBJECT
@@ -44,12 +45,13 @@ public:
     // Both outlive the worker.
     PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWriter *diskWriter);
 
-    // The whole work of one request, on the calling thread. Never throws;
-    // failures give the error tile and mark the failed key in the queue: a
-    // file that cannot be opened its path key, bytes that hold no design
-    // their design key (the digest read as the file's format). A
-    // fill's request may wait for room at the disk writer; any other never
-    // waits for it.
+    // The whole work of one request, on the calling thread, the PNG's
+    // encoding included. Never throws, never waits for the disk; failures
+    // give the error tile and mark the failed key in the queue: a file that
+    // cannot be opened its path key, bytes that hold no design their design
+    // key (the digest read as the file's format). Origin Fill: a place at the
+    // disk writer was reserved for the preview, and is given back when the
+    // request leaves none.
     static RenderOutcome renderRequest(const PreviewRequestQueue::Request &request, DiskWriter *diskWriter,
                                        PreviewRequestQueue *queue,
                                        DiskWriter::Origin origin = DiskWriter::Origin::Interactive);
@@ -75,12 +77,19 @@ protected:
     void run() override;
 
 private:
+    // A picture drawn by this request, for the previews folder.
+    struct NewPreview
+    {
+        QString path;
+        QImage image;
+    };
+
     // Everything of renderRequest that the render-crash guard brackets; a
     // new preview comes back in toWrite.
     static void renderWithinBracket(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
-                                    DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue);
+                                    NewPreview &toWrite, PreviewRequestQueue *queue);
     static void renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
-                             RenderOutcome &outcome, DiskWriter::PendingImage &toWrite, PreviewRequestQueue *queue);
+                             RenderOutcome &outcome, NewPreview &toWrite, PreviewRequestQueue *queue);
     // The key a failure of the design's bytes is kept under.
     static QByteArray failureKey(const PreviewRequestQueue::Request &request, const QByteArray &digest);
     // The bytes of the first of the request's files that can be opened,
@@ -90,6 +99,7 @@ private:
     static std::optional<QByteArray> readFirstThatOpens(const PreviewRequestQueue::Request &request,
                                                         RenderOutcome &outcome, QString *path, DesignFailure *notRead,
                                                         PreviewRequestQueue *queue);
+    static void storePreview(const NewPreview &preview, DiskWriter *diskWriter, DiskWriter::Origin origin);
 
     PreviewRequestQueue *m_queue;
     DiskWriter *m_diskWriter;

@@ -18,17 +18,17 @@ constexpr qsizetype digestSize = 16;
 
 } // namespace
 
-PreviewRequestQueue::Lease::Lease(PreviewRequestQueue *queue, const Request &request, bool sweep)
+PreviewRequestQueue::Lease::Lease(PreviewRequestQueue *queue, const Request &request, bool fill)
     : m_queue(queue)
     , m_request(request)
-    , m_sweep(sweep)
+    , m_fill(fill)
 {
 }
 
 PreviewRequestQueue::Lease::Lease(Lease &&other) noexcept
     : m_queue(std::exchange(other.m_queue, nullptr))
     , m_request(std::move(other.m_request))
-    , m_sweep(other.m_sweep)
+    , m_fill(other.m_fill)
 {
 }
 
@@ -38,7 +38,7 @@ PreviewRequestQueue::Lease &PreviewRequestQueue::Lease::operator=(Lease &&other)
         release();
         m_queue = std::exchange(other.m_queue, nullptr);
         m_request = std::move(other.m_request);
-        m_sweep = other.m_sweep;
+        m_fill = other.m_fill;
     }
     return *this;
 }
@@ -137,18 +137,49 @@ PreviewRequestQueue::EnqueueResult PreviewRequestQueue::enqueue(const QByteArray
     return result;
 }
 
+void PreviewRequestQueue::setFillAdmission(FillAdmission admission)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fillAdmission = std::move(admission);
+}
+
 PreviewRequestQueue::Lease PreviewRequestQueue::take()
 {
     QMutexLocker lock(&m_mutex);
-    while (m_order.isEmpty() && !m_closed)
-        m_wake.wait(&m_mutex);
-    if (m_closed)
-        return Lease();
-    const QByteArray key = m_order.last();
-    const Entry entry = m_entries.value(key);
-    removeEntry(key);
-    m_activeKeys.insert(key);
-    return Lease(this, entry.request, entry.sweep);
+    for (;;) {
+        if (m_closed)
+            return Lease();
+        if (m_order.isEmpty()) {
+            m_wake.wait(&m_mutex);
+            continue;
+        }
+        // Entries somebody asked for come before every sweep entry that
+        // nobody asked for, so a sweep entry on top means nothing else
+        // is waiting to be taken.
+        const bool onScreen = m_order.lastKey() > 0;
+        const QByteArray key = m_order.last();
+        const Entry entry = m_entries.value(key);
+        bool fill = false;
+        if (entry.sweep && m_fillAdmission) {
+            fill = m_fillAdmission(onScreen);
+            if (!fill && !onScreen) {
+                ++m_waitingForRoom;
+                m_wake.wait(&m_mutex);
+                --m_waitingForRoom;
+                continue;
+            }
+        }
+        removeEntry(key);
+        m_activeKeys.insert(key);
+        return Lease(this, entry.request, fill);
+    }
+}
+
+void PreviewRequestQueue::fillRoomFreed()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_waitingForRoom > 0)
+        m_wake.wakeAll();
 }
 
 void PreviewRequestQueue::finish(const QByteArray &key)
@@ -281,6 +312,7 @@ void PreviewRequestQueue::clear()
     m_failures.clear();
     m_keysOnTheirWay.clear();
     m_sweepSequence = 0;
+    m_wake.wakeAll();
 }
 
 void PreviewRequestQueue::close()
@@ -306,4 +338,10 @@ bool PreviewRequestQueue::isActive(const QByteArray &key) const
 {
     QMutexLocker lock(&m_mutex);
     return m_activeKeys.contains(key);
+}
+
+int PreviewRequestQueue::waitingForRoomCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_waitingForRoom;
 }

@@ -13,12 +13,18 @@
 #include <QStringList>
 #include <QWaitCondition>
 
+#include <functional>
+
 // The hand-over point between the preview cache on the GUI thread and the
 // pipeline worker threads. One queued entry per preview key; the newest
 // interactive request is served first, and the designs of a preview sweep
 // wait behind every interactive request without counting against the limit.
-// Remembers which keys are being rendered and which failed. All operations
-// take one mutex and may be called from any thread.
+// The fill's back-pressure is here: a sweep request is handed out only once
+// the disk writer has taken a place for its preview (the fill admission), so
+// no worker ever holds a rendered preview while requests on screen wait. A
+// request somebody asked for, also one the sweep shares, is always handed
+// out. Remembers which keys are being rendered and which failed. All
+// operations take one mutex and may be called from any thread.
 class PreviewRequestQueue
 {
 public:
@@ -48,7 +54,7 @@ public:
     {
     public:
         Lease() = default;
-        Lease(PreviewRequestQueue *queue, const Request &request, bool sweep = false);
+        Lease(PreviewRequestQueue *queue, const Request &request, bool fill = false);
         Lease(Lease &&other) noexcept;
         Lease &operator=(Lease &&other) noexcept;
         Lease(const Lease &) = delete;
@@ -57,8 +63,9 @@ public:
 
         bool isNull() const { return m_queue == nullptr; }
         const Request &request() const { return m_request; }
-        // Taken from a sweep batch (also when an interactive request joined it).
-        bool isSweep() const { return m_sweep; }
+        // A sweep request taken with a place at the disk writer for its
+        // preview (also one that is on screen as well).
+        bool isFill() const { return m_fill; }
         // The render has ended and its result is about to be sent: the key
         // stays taken until resultArrived, so that a request made while the
         // result is on its way does not render the design again.
@@ -69,8 +76,13 @@ public:
 
         PreviewRequestQueue *m_queue = nullptr;
         Request m_request;
-        bool m_sweep = false;
+        bool m_fill = false;
     };
+
+    // Asked, under the queue's lock, before a sweep request is handed out:
+    // true when the disk writer took a place for its preview. onScreen: the
+    // request is also asked for on screen, and is handed out either way.
+    using FillAdmission = std::function<bool(bool onScreen)>;
 
     static bool isPathKey(const QByteArray &key) { return key.startsWith("path:"); }
     static QByteArray pathKey(const QString &path) { return QByteArrayLiteral("path:") + path.toUtf8(); }
@@ -92,8 +104,13 @@ public:
     // keeps the earlier ones as its other paths. Beyond the limit the oldest
     // interactive entry is dropped and reported.
     EnqueueResult enqueue(const QByteArray &key, const QString &folder, const QString &path, int size);
-    // Blocks until there is work or the queue is closed.
+    // Without an admission, sweep requests are handed out as any other,
+    // with no place. Set before the workers start.
+    void setFillAdmission(FillAdmission admission);
+    // Blocks until there is work that may be taken, or the queue is closed.
     Lease take();
+    // The disk writer may have room again: workers waiting for it look again.
+    void fillRoomFreed();
     void finish(const QByteArray &key);
     // The result of a handed-over lease reached the asker: its key may be
     // queued again.
@@ -117,7 +134,7 @@ public:
     // that failed before (they are not queued).
     QList<QByteArray> addBatch(const QList<Request> &requests);
     // Forgets queued entries, failed keys and results on their way; keys
-    // being rendered stay active.
+    // being rendered stay active. Workers waiting for room wait for work.
     void clear();
     // Wakes every worker; nothing is served afterwards.
     void close();
@@ -126,12 +143,14 @@ public:
     int pendingCount() const;
     int limit() const;
     bool isActive(const QByteArray &key) const;
+    // Workers waiting in take() for the disk writer to have room.
+    int waitingForRoomCount() const;
 
 private:
     struct Entry
     {
         Request request;
-        qint64 sequence = 0;
+        qint64 sequence = 0; // above 0 once somebody asked for it
         bool sweep = false;
     };
 
@@ -145,6 +164,8 @@ private:
     QSet<QByteArray> m_activeKeys;
     QSet<QByteArray> m_keysOnTheirWay; // rendered, result not yet arrived
     QHash<QByteArray, DesignFailure> m_failures;
+    FillAdmission m_fillAdmission;
+    int m_waitingForRoom = 0;
     int m_limit = 1;
     bool m_closed = false;
     mutable QMutex m_mutex;

@@ -565,12 +565,12 @@ void RenderServer::finishJob(int jobId, const PreviewRender::Result &result, con
         writeReply(job.connection, status, ok ? png : failed ? failurePayload(result.failure) : QByteArray());
     }
     if (ok && result.hasOwnColors)
-        storePreview(result, png.size());
+        storePreview(result, png);
     startWaitingJobs();
     checkIdle();
 }
 
-void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngSize)
+void RenderServer::storePreview(const PreviewRender::Result &result, const QByteArray &png)
 {
     if (m_previewsFolderBytes < 0)
         m_previewsFolderBytes = previewFolderSize(m_previewsFolder);
@@ -580,8 +580,9 @@ void RenderServer::storePreview(const PreviewRender::Result &result, qint64 pngS
                        + QString::fromStdString(Interop::previewFileName(result.contentHash.toHex().toStdString()));
     if (QFile::exists(path))
         return;
-    m_diskWriter->enqueue(path, result.image);
-    m_previewsFolderBytes += pngSize;
+    // The PNG the reply carries: encoded once, on the render's thread.
+    m_diskWriter->enqueue(path, png);
+    m_previewsFolderBytes += png.size();
 }
 
 void RenderServer::writeReply(ReplyConnection *connection, int status, const QByteArray &payload)

@@ -144,7 +144,7 @@ private:
     void startWaitingJobs();
     void markJobStarted(int jobId);
     void finishJob(int jobId, const PreviewRender::Result &result, const QByteArray &png);
-    void storePreview(const PreviewRender::Result &result, qint64 pngSize);
+    void storePreview(const PreviewRender::Result &result, const QByteArray &png);
     void writeReply(ReplyConnection *connection, int status, const QByteArray &payload = QByteArray());
     bool hasPending() const;
     void log(const QString &text);

@@ -4,8 +4,10 @@
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/temporarytree.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QImageWriter>
 #include <QtTest>
 
 #include <atomic>
@@ -20,11 +22,24 @@ public:
     using DiskWriter::run;
 };
 
-QImage tile(QRgb color)
+// An 8-pixel square of one colour as PNG bytes, as the renderers hand them
+// over.
+QByteArray tile(QRgb color)
 {
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(color);
-    return image;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "png").write(image);
+    return png;
+}
+
+// Fills a place reserved for it, as a worker does with a fill's preview.
+void enqueueFill(DiskWriter &writer, const QString &path, const QByteArray &png)
+{
+    QVERIFY(writer.reserveFillPlace());
+    writer.enqueue(path, png, DiskWriter::Origin::Fill);
 }
 
 QStringList pngNames(const QString &folder)
@@ -50,11 +65,11 @@ class TestDiskWriter : public QObject
 private slots:
     void boundDropsOnlyTheOldestInteractiveImages_data();
     void boundDropsOnlyTheOldestInteractiveImages();
-    void fillImageWaitsForRoom_data();
-    void fillImageWaitsForRoom();
+    void fillPlacesCountAgainstTheBound();
+    void takingAPreviewFreesItsPlaceAndSaysSo();
     void stopLeavesQueuedImagesUnwritten();
     void stopBeforeStartDoesNotKeepItStopped();
-    void writesIntoNewFoldersUnderTheFinalName();
+    void writesTheBytesIntoNewFoldersUnderTheFinalName();
     void failedWriteIsLoggedAndTheNextWritten();
 };
 
@@ -76,11 +91,10 @@ void TestDiskWriter::boundDropsOnlyTheOldestInteractiveImages()
     InlineWriter writer;
     // Fill images first, so that a drop of the oldest would hit them.
     for (int i = 0; i < fillImages; ++i)
-        QVERIFY(writer.enqueue(tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)),
-                               DiskWriter::Origin::Fill));
+        enqueueFill(writer, tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)));
     // On the test's thread: an interactive image that waited would hang it.
     for (int i = 0; i < interactiveImages; ++i)
-        QVERIFY(writer.enqueue(tree.path(numbered(QStringLiteral("view"), i)), tile(qRgb(i, 0, 0))));
+        writer.enqueue(tree.path(numbered(QStringLiteral("view"), i)), tile(qRgb(i, 0, 0)));
     QCOMPARE(writer.pendingCount(), DiskWriter::maxPending);
 
     writer.start();
@@ -96,60 +110,79 @@ void TestDiskWriter::boundDropsOnlyTheOldestInteractiveImages()
     QCOMPARE(pngNames(tree.root()), expected);
 }
 
-void TestDiskWriter::fillImageWaitsForRoom_data()
+// A place counts from its reservation on, before its preview is there: the
+// renderers are never handed more fill requests than the queue can take
+// previews of, and interactive previews never push one out.
+void TestDiskWriter::fillPlacesCountAgainstTheBound()
 {
-    QTest::addColumn<bool>("stopInstead");
-    QTest::newRow("the writer taking an image lets it in") << false;
-    QTest::newRow("stop lets it go unqueued") << true;
+    TemporaryTree tree;
+    InlineWriter writer;
+    for (int i = 0; i < DiskWriter::maxFillPending; ++i)
+        QVERIFY(writer.reserveFillPlace());
+    QVERIFY(!writer.reserveFillPlace());
+    QCOMPARE(writer.pendingCount(), 0);
+
+    // Interactive previews get the places left; the newest stay.
+    const int left = DiskWriter::maxPending - DiskWriter::maxFillPending;
+    for (int i = 0; i < left + 3; ++i)
+        writer.enqueue(tree.path(numbered(QStringLiteral("view"), i)), tile(qRgb(i, 0, 0)));
+    QCOMPARE(writer.pendingCount(), left);
+
+    // A request on screen as well goes past the fill's share, where the
+    // oldest interactive preview gives way; the fill alone does not.
+    QVERIFY(writer.reserveFillPlace(true));
+    QCOMPARE(writer.pendingCount(), left - 1);
+    QVERIFY(!writer.reserveFillPlace());
+    writer.releaseFillPlace();
+    QVERIFY(!writer.reserveFillPlace());
+    writer.releaseFillPlace();
+    QVERIFY(writer.reserveFillPlace());
+    QCOMPARE(writer.fillPlaceCount(), DiskWriter::maxFillPending);
+
+    // Until fill previews take every place: then an interactive one is lost
+    // itself.
+    for (int i = DiskWriter::maxFillPending; i < DiskWriter::maxPending; ++i)
+        QVERIFY(writer.reserveFillPlace(true));
+    QVERIFY(!writer.reserveFillPlace(true));
+    QCOMPARE(writer.pendingCount(), 0);
+    writer.enqueue(tree.path(QStringLiteral("lost.png")), tile(qRgb(1, 2, 3)));
+    QCOMPARE(writer.pendingCount(), 0);
+
+    // Every place is filled without waiting (on the test's thread).
+    for (int i = 0; i < DiskWriter::maxPending; ++i)
+        writer.enqueue(tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)), DiskWriter::Origin::Fill);
+    QCOMPARE(writer.pendingCount(), DiskWriter::maxPending);
+    QCOMPARE(writer.fillPlaceCount(), DiskWriter::maxPending);
+    QVERIFY(!writer.reserveFillPlace(true));
 }
 
-void TestDiskWriter::fillImageWaitsForRoom()
+// Each preview the writer takes off its queue frees a place, and it says so,
+// before the write (which a slow disk may hold).
+void TestDiskWriter::takingAPreviewFreesItsPlaceAndSaysSo()
 {
-    QFETCH(bool, stopInstead);
     TemporaryTree tree;
     HeldWrites gate;
     DiskWriter writer;
+    std::atomic<int> told{0};
+    writer.setRoomListener([&told] { ++told; });
     for (int i = 0; i < DiskWriter::maxFillPending; ++i)
-        QVERIFY(writer.enqueue(tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)),
-                               DiskWriter::Origin::Fill));
-    std::atomic<int> queued{-1};
-    std::unique_ptr<QThread> producer(QThread::create([&] {
-        queued = writer.enqueue(tree.path(QStringLiteral("late.png")), tile(qRgb(1, 2, 3)), DiskWriter::Origin::Fill);
-    }));
-    producer->start();
+        enqueueFill(writer, tree.path(numbered(QStringLiteral("fill"), i)), tile(qRgb(0, i, 0)));
+    QVERIFY(!writer.reserveFillPlace());
+    writer.start();
     const auto joinOnExit = qScopeGuard([&] {
         gate.open();
         writer.stop();
-        producer->wait();
         writer.wait();
     });
-    QTRY_COMPARE(writer.waitingCount(), 1);
-    QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
+    QTRY_COMPARE_WITH_TIMEOUT(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))},
+                              drainTimeoutMs);
+    QCOMPARE(told.load(), 1);
+    QVERIFY(writer.reserveFillPlace());
+    QVERIFY(!writer.reserveFillPlace());
 
-    if (stopInstead) {
-        writer.stop();
-        QVERIFY(producer->wait(drainTimeoutMs));
-        QCOMPARE(queued.load(), 0);
-        QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
-        QCOMPARE(writer.waitingCount(), 0);
-        return;
-    }
-    // The writer takes the first image and is held at the gate before
-    // writing it: the place it left is enough.
-    writer.start();
-    QVERIFY(producer->wait(drainTimeoutMs));
-    QCOMPARE(queued.load(), 1);
-    QCOMPARE(writer.pendingCount(), DiskWriter::maxFillPending);
-    // The writer reaches the gate just after it let the producer in.
-    QTRY_COMPARE(gate.paths(), QStringList{tree.path(numbered(QStringLiteral("fill"), 0))});
-
-    gate.open();
-    const bool drained = QTest::qWaitFor([&writer] { return writer.pendingCount() == 0; }, drainTimeoutMs);
-    writer.stop();
-    writer.wait();
-    QVERIFY(drained);
-    QCOMPARE(pngNames(tree.root()).size(), DiskWriter::maxFillPending + 1);
-    QVERIFY(pngNames(tree.root()).contains(QStringLiteral("late.png")));
+    // A place given back unused is told too.
+    writer.releaseFillPlace();
+    QCOMPARE(told.load(), 2);
 }
 
 void TestDiskWriter::stopLeavesQueuedImagesUnwritten()
@@ -157,7 +190,7 @@ void TestDiskWriter::stopLeavesQueuedImagesUnwritten()
     TemporaryTree tree;
     InlineWriter writer;
     writer.enqueue(tree.path(QStringLiteral("a.png")), tile(qRgb(1, 2, 3)));
-    writer.enqueue(tree.path(QStringLiteral("b.png")), tile(qRgb(1, 2, 3)));
+    enqueueFill(writer, tree.path(QStringLiteral("b.png")), tile(qRgb(1, 2, 3)));
     writer.stop();
     writer.run(); // returns at once
     QCOMPARE(writer.pendingCount(), 2);
@@ -176,20 +209,21 @@ void TestDiskWriter::stopBeforeStartDoesNotKeepItStopped()
     QVERIFY(writer.wait(5000));
 }
 
-void TestDiskWriter::writesIntoNewFoldersUnderTheFinalName()
+void TestDiskWriter::writesTheBytesIntoNewFoldersUnderTheFinalName()
 {
     TemporaryTree tree;
     const QString path = tree.path(QStringLiteral("data/previews/0123.png"));
+    const QByteArray png = tile(qRgba(10, 200, 30, 128));
     DiskWriter writer;
     writer.start();
-    writer.enqueue(path, tile(qRgba(10, 200, 30, 128)));
+    writer.enqueue(path, png);
     QTRY_COMPARE(writer.pendingCount(), 0);
     writer.stop();
     writer.wait();
 
-    const QImage written(path);
-    QCOMPARE(written.size(), QSize(8, 8));
-    QCOMPARE(written.pixel(3, 3), qRgba(10, 200, 30, 128));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), png);
     // Nothing but the finished file is left in the folder.
     QCOMPARE(QDir(tree.path(QStringLiteral("data/previews"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("0123.png")});

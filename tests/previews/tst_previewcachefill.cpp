@@ -3,6 +3,7 @@
 #include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
+#include "previews/previewcachelistener.h"
 #include "tests/previews/heldwrites.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/libraryfixture.h"
@@ -12,14 +13,15 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
 
-// What a worker has taken off the queue by the time the held writer stops the
-// fill: the image the writer holds, the fill's share of the queue and one in
-// each of the two workers.
-constexpr int takenWhileHeld = 1 + DiskWriter::maxFillPending + 2;
+// What the workers have taken off the queue by the time the held writer
+// stops the fill: the preview the writer holds and the fill's share of its
+// queue. The workers hold none: they wait for room before they take one.
+constexpr int takenWhileHeld = 1 + DiskWriter::maxFillPending;
 
 // Hundreds of PNG writes, each synced to disk, on a machine busy with other
 // tests.
@@ -30,6 +32,12 @@ QStringList pngNames()
     return QDir(GlobalSettings().previewFilePath(QByteArray()))
         .entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
 }
+
+struct CountingListener : PreviewCacheListener
+{
+    void previewAvailable(const QSharedPointer<IFile> &) override { ++calls; }
+    int calls = 0;
+};
 
 } // namespace
 
@@ -44,6 +52,8 @@ private slots:
     void init();
     void cleanup();
     void fillKeepsEveryPreviewItRenders();
+    void tilesOnScreenArriveWhileTheFillWaitsForTheWriter_data();
+    void tilesOnScreenArriveWhileTheFillWaitsForTheWriter();
     void fillWaitingForTheWriterLetsClearAndShutdownThrough();
 
 private:
@@ -102,11 +112,13 @@ void TestPreviewCacheFill::fillKeepsEveryPreviewItRenders()
         cache.startSweep(files);
 
         // The writer is held before its first PNG: the renderers outrun it
-        // until the fill's share of its queue is full, and then wait for it.
-        // (Had they rendered on, the queue would be empty by now.)
-        QTRY_VERIFY_WITH_TIMEOUT(cache.queue().pendingCount() <= files.size() - takenWhileHeld, fillTimeoutMs);
-        QTest::qWait(500);
-        QVERIFY2(cache.queue().pendingCount() > 0, "the fill rendered on while the writer was held");
+        // until the fill's share of its queue is full, and then wait for
+        // room before they take another request. (Unreadable designs give
+        // their places back, so a few more may have been taken.)
+        QTRY_VERIFY_WITH_TIMEOUT(cache.queue().waitingForRoomCount() == 2
+                                     && cache.queue().pendingCount() <= files.size() - takenWhileHeld,
+                                 fillTimeoutMs);
+        QVERIFY(cache.queue().pendingCount() > 0);
         QVERIFY(finished.isEmpty());
 
         gate.open();
@@ -147,27 +159,83 @@ void TestPreviewCacheFill::fillKeepsEveryPreviewItRenders()
     QCOMPARE(processed.size(), 0);
 }
 
+void TestPreviewCacheFill::tilesOnScreenArriveWhileTheFillWaitsForTheWriter_data()
+{
+    QTest::addColumn<bool>("inTheFill");
+    QTest::newRow("a design outside the fill") << false;
+    QTest::newRow("a design the fill has not reached") << true;
+}
+
+// A slow disk holds the fill back, never the tiles on screen; a design the
+// fill shares with the screen keeps its PNG all the same.
+void TestPreviewCacheFill::tilesOnScreenArriveWhileTheFillWaitsForTheWriter()
+{
+    QFETCH(bool, inTheFill);
+    HeldWrites gate;
+    const QList<QSharedPointer<IFile>> files = designs(takenWhileHeld + 40, 0);
+    m_designs->file(QStringLiteral("elsewhere/design.dst"), DesignSamples::sampleOf(QStringLiteral("dst"), 20));
+    const QSharedPointer<IFile> outside = m_library->addRecord(m_designs->path(QStringLiteral("elsewhere/design.dst")));
+    PreviewCache cache;
+    const auto openBeforeJoining = qScopeGuard([&gate] { gate.open(); });
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.startSweep(files);
+    QTRY_VERIFY_WITH_TIMEOUT(cache.queue().waitingForRoomCount() == 2
+                                 && cache.queue().pendingCount() == files.size() - takenWhileHeld,
+                             fillTimeoutMs);
+
+    const QSharedPointer<IFile> asked = inTheFill ? files.last() : outside;
+    CountingListener listener;
+    QCOMPARE(cache.preview(asked, 100, &listener), cache.loadingImage());
+    QTRY_COMPARE_WITH_TIMEOUT(listener.calls, 1, fillTimeoutMs);
+    const QImage tile = cache.preview(asked, 100, &listener);
+    QVERIFY(tile != cache.loadingImage() && tile != cache.errorImage());
+    QCOMPARE(qMax(tile.width(), tile.height()), 100);
+    // The fill is still held.
+    QTRY_COMPARE_WITH_TIMEOUT(cache.queue().waitingForRoomCount(), 2, fillTimeoutMs);
+    QCOMPARE(cache.queue().pendingCount(), files.size() - takenWhileHeld - (inTheFill ? 1 : 0));
+    QVERIFY(finished.isEmpty());
+
+    gate.open();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, fillTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(pngNames().size(), files.size() + (inTheFill ? 0 : 1), fillTimeoutMs);
+}
+
 void TestPreviewCacheFill::fillWaitingForTheWriterLetsClearAndShutdownThrough()
 {
     HeldWrites gate;
     const QList<QSharedPointer<IFile>> files = designs(takenWhileHeld + 40, 0);
     auto cache = std::make_unique<PreviewCache>();
+    PreviewRequestQueue &queue = cache->queue();
     const auto openBeforeJoining = qScopeGuard([&gate] { gate.open(); });
     cache->startSweep(files);
-    QTRY_VERIFY_WITH_TIMEOUT(cache->queue().pendingCount() <= files.size() - takenWhileHeld, fillTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, fillTimeoutMs);
     QVERIFY(cache->isFillActive());
 
-    // Both workers wait for the held writer; neither call waits for them.
+    // Both workers wait for room at the held writer; clear does not wait for
+    // them, and sends them back to waiting for work.
     cache->clear();
     QVERIFY(!cache->isFillActive());
-    QCOMPARE(cache->queue().pendingCount(), 0);
+    QCOMPARE(queue.pendingCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 0, fillTimeoutMs);
     cache->startSweep(files);
     QVERIFY(cache->isFillActive());
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, fillTimeoutMs);
 
-    // A slow disk from here on: the waiting workers get their places as the
-    // writer goes on and end; the writer stops with images still queued.
-    gate.open(5);
+    // Shutdown lets the waiting workers go while the writer is still held.
+    // The writer ends only after its write in progress, so the gate opens
+    // once both workers have left; if they never do, after the timeout.
+    std::atomic<bool> workersLeft{false};
+    std::unique_ptr<QThread> opener(QThread::create([&] {
+        QDeadlineTimer deadline(fillTimeoutMs);
+        while (queue.waitingForRoomCount() > 0 && !deadline.hasExpired())
+            QThread::msleep(5);
+        workersLeft = queue.waitingForRoomCount() == 0;
+        gate.open();
+    }));
+    opener->start();
     cache->shutdown();
+    opener->wait();
+    QVERIFY2(workersLeft, "shutdown left the workers waiting for the writer");
     cache.reset(); // would abort on a thread still running
 }
 

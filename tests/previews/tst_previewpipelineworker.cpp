@@ -1,8 +1,10 @@
 #include "previews/previewpipelineworker.h"
 
 #include "interop/organization.h"
+#include "embroidery/embroideryio.h"
 #include "interop/renderprotocol.h"
 #include "previews/diskwriter.h"
+#include "previews/previewrenderer.h"
 #include "previews/quarantinelist.h"
 #include "previews/unreadabledesigns.h"
 #include "tests/support/designsamples.h"
@@ -68,9 +70,10 @@ qint64 bytesReadByProcess()
     return -1;
 }
 
-Outcome render(const Request &request, DiskWriter &writer, PreviewRequestQueue &queue)
+Outcome render(const Request &request, DiskWriter &writer, PreviewRequestQueue &queue,
+              DiskWriter::Origin origin = DiskWriter::Origin::Interactive)
 {
-    return PreviewPipelineWorker::renderRequest(request, &writer, &queue);
+    return PreviewPipelineWorker::renderRequest(request, &writer, &queue, origin);
 }
 
 } // namespace
@@ -83,6 +86,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void requestByPathGivesMetadataThenImage();
+    void fillPlaceIsFilledOrGivenBack_data();
+    void fillPlaceIsFilledOrGivenBack();
     void existingPngIsUsedWithoutReadingTheDesign();
     void undecodablePngIsRenderedAgain();
     void quarantinedDesignIsNeverParsed_data();
@@ -168,6 +173,53 @@ void TestPreviewPipelineWorker::requestByPathGivesMetadataThenImage()
     writer.wait();
     const QImage stored(png);
     QCOMPARE(qMax(stored.width(), stored.height()), 400);
+
+    // Byte for byte the renderer's picture as PNG at compression 11, as
+    // previews have always been stored.
+    QByteArray reference;
+    QBuffer buffer(&reference);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter encoder(&buffer, "png");
+    encoder.setCompression(11);
+    QVERIFY(encoder.write(PreviewRenderer().render(Embroidery::EmbroideryIO::readByteArray(path, design), 400.0)));
+    QFile file(png);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), reference);
+}
+
+void TestPreviewPipelineWorker::fillPlaceIsFilledOrGivenBack_data()
+{
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<bool>("pngStored");
+    QTest::addColumn<int>("queued");
+    QTest::newRow("a new preview fills it") << dstDesign() << false << 1;
+    QTest::newRow("a stored PNG gives it back") << dstDesign() << true << 0;
+    QTest::newRow("an unreadable design gives it back") << QByteArray("no design") << false << 0;
+}
+
+// A fill's request is taken with a place at the writer for its preview; one
+// that leaves no preview must give the place back, or the fill would find
+// fewer and fewer until it stopped.
+void TestPreviewPipelineWorker::fillPlaceIsFilledOrGivenBack()
+{
+    QFETCH(QByteArray, design);
+    QFETCH(bool, pngStored);
+    QFETCH(int, queued);
+    TemporaryTree tree;
+    tree.file(QStringLiteral("rose.dst"), design);
+    const QByteArray digest = md5(design);
+    if (pngStored) {
+        QImage preview(400, 400, QImage::Format_ARGB32);
+        preview.fill(qRgb(0, 0, 255));
+        tree.file(QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"), pngBytes(preview));
+    }
+    PreviewRequestQueue queue(10);
+    DiskWriter writer; // not started: what is queued stays countable
+    QVERIFY(writer.reserveFillPlace());
+    render({digest, tree.root() + QLatin1Char('/'), tree.path(QStringLiteral("rose.dst")), 0}, writer, queue,
+           DiskWriter::Origin::Fill);
+    QCOMPARE(writer.pendingCount(), queued);
+    QCOMPARE(writer.fillPlaceCount(), queued);
 }
 
 void TestPreviewPipelineWorker::existingPngIsUsedWithoutReadingTheDesign()

@@ -1,7 +1,9 @@
 #include "previews/previewrequestqueue.h"
 
+#include <QMutex>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -51,7 +53,8 @@ private slots:
     void activeKeyIsNotQueued();
     void sweepBatchWaitsBehindInteractiveRequests();
     void batchAbsorbsAndReleasesInteractiveEntries();
-    void leaseSaysWhetherItBelongsToTheSweep();
+    void leaseSaysWhetherItFillsAPlace();
+    void sweepRequestsWaitForRoomAtTheWriter();
     void batchRefusesFailedAndSkipsActiveKeys();
     void clearForgetsFailuresButNotActiveKeys();
     void leaseFinishesItsKeyOnce();
@@ -181,20 +184,94 @@ void TestPreviewRequestQueue::batchAbsorbsAndReleasesInteractiveEntries()
     QCOMPARE(drain(queue), QList<QByteArray>({"D", "C", "S2"}));
 }
 
-void TestPreviewRequestQueue::leaseSaysWhetherItBelongsToTheSweep()
+void TestPreviewRequestQueue::leaseSaysWhetherItFillsAPlace()
 {
     PreviewRequestQueue queue(10);
+    QList<bool> askedOnScreen;
+    queue.setFillAdmission([&askedOnScreen](bool onScreen) {
+        askedOnScreen.append(onScreen);
+        return true;
+    });
     enqueue(queue, "A");
     enqueue(queue, "B");
-    queue.addBatch({request("S"), request("B")});
-    // B was asked for on screen too, but the sweep counts on its preview.
+    queue.addBatch({request("S"), request("B"), request("T")});
+    enqueue(queue, "T"); // asked for on screen after the batch came
     QList<QPair<QByteArray, bool>> taken;
     while (queue.pendingCount() > 0) {
         PreviewRequestQueue::Lease lease = queue.take();
         const PreviewRequestQueue::Lease moved(std::move(lease)); // the mark moves along
-        taken.append({moved.request().key, moved.isSweep()});
+        taken.append({moved.request().key, moved.isFill()});
     }
-    QCOMPARE(taken, (QList<QPair<QByteArray, bool>>{{"B", true}, {"A", false}, {"S", true}}));
+    // B and T are on screen and the sweep's: their previews take a place.
+    QCOMPARE(taken, (QList<QPair<QByteArray, bool>>{{"T", true}, {"B", true}, {"A", false}, {"S", true}}));
+    QCOMPARE(askedOnScreen, QList<bool>({true, true, false}));
+}
+
+// The fill waits for the disk writer where a worker takes its next request:
+// a sweep request nobody asked for is handed out only with a place for its
+// preview, while every request on screen is handed out at once, a sweep
+// request somebody asked for too (without a place when none is left).
+void TestPreviewRequestQueue::sweepRequestsWaitForRoomAtTheWriter()
+{
+    constexpr int waitMs = 30000; // two threads on a busy machine
+    PreviewRequestQueue queue(10);
+    std::atomic<int> room{2};
+    queue.setFillAdmission([&room](bool) {
+        if (room.load() == 0)
+            return false;
+        --room;
+        return true;
+    });
+    QMutex mutex;
+    QList<QPair<QByteArray, bool>> taken;
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 2; ++i) {
+        workers.emplace_back([&] {
+            for (PreviewRequestQueue::Lease lease = queue.take(); !lease.isNull(); lease = queue.take()) {
+                QMutexLocker lock(&mutex);
+                taken.append({lease.request().key, lease.isFill()});
+            }
+        });
+    }
+    // In key order: two workers may record in either order.
+    const auto takenNow = [&] {
+        QMutexLocker lock(&mutex);
+        QList<QPair<QByteArray, bool>> sorted = taken;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    };
+    const auto joinOnExit = qScopeGuard([&] {
+        queue.close();
+        for (std::thread &worker : workers)
+            worker.join();
+    });
+
+    queue.addBatch({request("S1"), request("S2"), request("S3"), request("S4"), request("S5")});
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, waitMs);
+    QCOMPARE(takenNow(), (QList<QPair<QByteArray, bool>>{{"S1", true}, {"S2", true}}));
+
+    enqueue(queue, "A");
+    enqueue(queue, "S4"); // joins the sweep's entry
+    QTRY_COMPARE_WITH_TIMEOUT(takenNow().size(), 4, waitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, waitMs);
+    QCOMPARE(takenNow(), (QList<QPair<QByteArray, bool>>{{"A", false}, {"S1", true}, {"S2", true}, {"S4", false}}));
+    QCOMPARE(queue.pendingCount(), 2);
+
+    // Room at the writer lets one more through.
+    ++room;
+    queue.fillRoomFreed();
+    QTRY_COMPARE_WITH_TIMEOUT(takenNow().size(), 5, waitMs);
+    QVERIFY(takenNow().contains(QPair<QByteArray, bool>("S3", true)));
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, waitMs);
+
+    // Clear sends the workers back to waiting for work, close home.
+    queue.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 0, waitMs);
+    queue.close();
+    for (std::thread &worker : workers)
+        worker.join();
+    workers.clear();
+    QCOMPARE(takenNow().size(), 5);
 }
 
 void TestPreviewRequestQueue::batchRefusesFailedAndSkipsActiveKeys()

@@ -524,6 +524,10 @@ void TestRenderServer::storesOnlyNewPreviewsWithOwnColours()
     if (stored) {
         QVERIFY(written.load(previewPath, "png"));
         QCOMPARE(written.convertToFormat(QImage::Format_ARGB32), FakeRenderer::image());
+        // The PNG the client got, not encoded a second time.
+        QFile file(previewPath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), client.png());
     } else if (!existing.isEmpty()) {
         QFile file(previewPath);
         QVERIFY(file.open(QIODevice::ReadOnly));
