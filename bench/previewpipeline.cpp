@@ -49,6 +49,7 @@
 #include <atomic>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -283,11 +284,18 @@ int main(int argc, char **argv)
     });
 
     // Cold: a fill over designs whose digest is not known yet and that have
-    // no PNG; done when every PNG is on disk.
+    // no PNG, from its start until every PNG is on disk. The cache starts and
+    // stops outside the timed span, as it does once per run of the program.
+    std::optional<PreviewCache> coldCache;
     const RunTimes coldTimes = timeRuns(
-        runs, [&] { QDir(previews).removeRecursively(); },
+        runs,
         [&] {
-            PreviewCache cache;
+            coldCache.reset();
+            QDir(previews).removeRecursively();
+            coldCache.emplace();
+        },
+        [&] {
+            PreviewCache &cache = *coldCache;
             QEventLoop loop;
             QTimer poll;
             QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
@@ -298,6 +306,7 @@ int main(int argc, char **argv)
             cache.startSweep(records(project.data(), designs, false));
             loop.exec();
         });
+    coldCache.reset();
 
     // Warm: the digests are known and the PNGs exist; a fresh cache asks for
     // every design, as the grid does.

@@ -93,7 +93,6 @@ QList<StitchRun> EmbPattern::stitchRuns()
 {
     thread(0);
     QList<StitchRun> runs;
-    QList<QPointF> buffer;
     int block = -1;
     QPointF start(0, 0);
     const int n = pointCount();
@@ -111,14 +110,22 @@ QList<StitchRun> EmbPattern::stitchRuns()
                 start = m_points->point(i);
             }
         }
-        buffer.clear();
-        buffer.append(start);
-        for (; i < n && flag(i) == Stitch; ++i) {
+        // Sized before it is filled: a run may hold tens of thousands of
+        // stitches, and growing or copying it costs more than a second pass
+        // over the flags.
+        int end = i;
+        while (end < n && flag(end) == Stitch)
+            ++end;
+        if (end == i)
+            continue;
+        QList<QPointF> points;
+        points.reserve(end - i + 1);
+        points.append(start);
+        for (; i < end; ++i) {
             start = m_points->point(i);
-            buffer.append(start);
+            points.append(start);
         }
-        if (buffer.size() > 1)
-            runs.append(StitchRun{QList<QPointF>(buffer.cbegin(), buffer.cend()), thread(block)});
+        runs.append(StitchRun{std::move(points), thread(block)});
     }
     return runs;
 }

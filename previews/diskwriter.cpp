@@ -4,9 +4,12 @@
 #include "platform/replaceable.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -18,6 +21,32 @@ public:
 };
 
 Platform::Replaceable<DiskWriter::WriteGate, OpenGate> installedWriteGate;
+
+// Written under a temporary name beside the file and renamed into place, so
+// that a process that ends mid-write never leaves a truncated preview that
+// readers would take for a finished one. Not synced to the disk: waiting for
+// each sync paced a whole fill on a slow home folder, and a preview that a
+// power cut leaves incomplete does not decode, so it is drawn again.
+// Returns why the file could not be written, or nothing.
+QString replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QFile temporary(path + QStringLiteral(".%1").arg(QRandomGenerator::global()->generate64(), 0, 36));
+    if (!temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return temporary.errorString();
+    const bool written = temporary.write(bytes) == bytes.size() && temporary.flush();
+    QString error = written ? QString() : temporary.errorString();
+    temporary.close();
+    if (error.isEmpty()) {
+        std::error_code renameError;
+        std::filesystem::rename(std::filesystem::path(temporary.fileName().toStdU16String()),
+                                std::filesystem::path(path.toStdU16String()), renameError);
+        if (!renameError)
+            return QString();
+        error = QString::fromStdString(renameError.message());
+    }
+    temporary.remove();
+    return error;
+}
 
 } // namespace
 
@@ -147,13 +176,7 @@ void DiskWriter::run()
 
         installedWriteGate.get().beforeWrite(item.path);
         QDir().mkpath(QFileInfo(item.path).absolutePath());
-        // Written under a temporary name and renamed into place, so that a
-        // process that ends mid-write never leaves a truncated preview that
-        // readers would take for a finished one.
-        QSaveFile file(item.path);
-        QString error;
-        if (!file.open(QIODevice::WriteOnly) || file.write(item.png) != item.png.size() || !file.commit())
-            error = file.errorString();
+        const QString error = replaceFile(item.path, item.png);
         if (!error.isEmpty())
             gWarning("DiskWriter") << "failed to save preview to" << item.path << ":" << error;
     }

@@ -42,10 +42,18 @@ PreviewPipelineWorker::PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWri
 
 void PreviewPipelineWorker::run()
 {
+    // The crash guard's marker stays set while the worker goes from one
+    // design to the next, and is cleared once it waits for work or for room
+    // at the disk writer: set and cleared around every design, the settings
+    // store's syncs made the two workers take turns. Each render still
+    // brackets itself, which writes nothing inside this bracket.
+    std::optional<RenderBracket> busy;
     for (;;) {
-        PreviewRequestQueue::Lease lease = m_queue->take();
+        PreviewRequestQueue::Lease lease = m_queue->take([&busy] { busy.reset(); });
         if (lease.isNull())
             return;
+        if (!busy)
+            busy.emplace();
         const PreviewRequestQueue::Request request = lease.request();
         // A fill's request comes with a place at the writer, so that its
         // preview is neither lost nor waits there.
@@ -83,9 +91,8 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
     return outcome;
 }
 
-// After the render's bracket: encoding is no render the crash guard should
-// answer for. On the thread that rendered, so that the encoding of two
-// renderers' previews does not wait for one writer thread.
+// After the render's own bracket, and on the thread that rendered, so that the
+// encoding of two renderers' previews does not wait for one writer thread.
 void PreviewPipelineWorker::storePreview(const NewPreview &preview, DiskWriter *diskWriter, DiskWriter::Origin origin)
 {
     const QByteArray png = preview.image.isNull() ? QByteArray() : encodePng(preview.image);

@@ -143,14 +143,26 @@ void PreviewRequestQueue::setFillAdmission(FillAdmission admission)
     m_fillAdmission = std::move(admission);
 }
 
-PreviewRequestQueue::Lease PreviewRequestQueue::take()
+PreviewRequestQueue::Lease PreviewRequestQueue::take(const std::function<void()> &beforeWaiting)
 {
     QMutexLocker lock(&m_mutex);
+    bool toldWaiting = !beforeWaiting;
+    // Whatever the caller is told may take its time: told without the lock,
+    // after which the queue is looked at again.
+    const auto tellWaiting = [&] {
+        toldWaiting = true;
+        lock.unlock();
+        beforeWaiting();
+        lock.relock();
+    };
     for (;;) {
         if (m_closed)
             return Lease();
         if (m_order.isEmpty()) {
-            m_wake.wait(&m_mutex);
+            if (!toldWaiting)
+                tellWaiting();
+            else
+                m_wake.wait(&m_mutex);
             continue;
         }
         // Entries somebody asked for come before every sweep entry that
@@ -163,6 +175,10 @@ PreviewRequestQueue::Lease PreviewRequestQueue::take()
         if (entry.sweep && m_fillAdmission) {
             fill = m_fillAdmission(onScreen);
             if (!fill && !onScreen) {
+                if (!toldWaiting) {
+                    tellWaiting();
+                    continue;
+                }
                 ++m_waitingForRoom;
                 m_wake.wait(&m_mutex);
                 --m_waitingForRoom;

@@ -108,7 +108,9 @@ public:
     // with no place. Set before the workers start.
     void setFillAdmission(FillAdmission admission);
     // Blocks until there is work that may be taken, or the queue is closed.
-    Lease take();
+    // beforeWaiting, when set, is called once, without the queue's lock,
+    // before the first wait: the caller has nothing in hand then.
+    Lease take(const std::function<void()> &beforeWaiting = {});
     // The disk writer may have room again: workers waiting for it look again.
     void fillRoomFreed();
     void finish(const QByteArray &key);

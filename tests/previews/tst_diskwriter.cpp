@@ -224,6 +224,17 @@ void TestDiskWriter::writesTheBytesIntoNewFoldersUnderTheFinalName()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), png);
+    written.close();
+
+    // A preview that did not decode is replaced the same way.
+    const QByteArray another = tile(qRgb(200, 10, 30));
+    writer.start();
+    writer.enqueue(path, another);
+    QTRY_COMPARE(writer.pendingCount(), 0);
+    writer.stop();
+    writer.wait();
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), another);
     // Nothing but the finished file is left in the folder.
     QCOMPARE(QDir(tree.path(QStringLiteral("data/previews"))).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("0123.png")});

@@ -1,7 +1,8 @@
 #include "previews/previewpipelineworker.h"
 
-#include "interop/organization.h"
 #include "embroidery/embroideryio.h"
+#include "framework/core/gsettings.h"
+#include "interop/organization.h"
 #include "interop/renderprotocol.h"
 #include "previews/diskwriter.h"
 #include "previews/previewrenderer.h"
@@ -86,6 +87,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void requestByPathGivesMetadataThenImage();
+    void renderMarkerStaysSetFromOneDesignToTheNext();
     void fillPlaceIsFilledOrGivenBack_data();
     void fillPlaceIsFilledOrGivenBack();
     void existingPngIsUsedWithoutReadingTheDesign();
@@ -195,6 +197,57 @@ void TestPreviewPipelineWorker::fillPlaceIsFilledOrGivenBack_data()
     QTest::newRow("a new preview fills it") << dstDesign() << false << 1;
     QTest::newRow("a stored PNG gives it back") << dstDesign() << true << 0;
     QTest::newRow("an unreadable design gives it back") << QByteArray("no design") << false << 0;
+}
+
+// The crash marker lives in the settings store, and each write of it syncs
+// the store: written around every design, those syncs made the two workers
+// take turns. It stays set while a worker goes on to its next design, and is
+// cleared once the worker has nothing left to do.
+void TestPreviewPipelineWorker::renderMarkerStaysSetFromOneDesignToTheNext()
+{
+    const QString markerKey = QStringLiteral("diagnostics/renderInProgress");
+    TemporaryTree tree;
+    const QString folder = tree.path(QStringLiteral("previews")) + QLatin1Char('/');
+    PreviewRequestQueue queue(10);
+    constexpr int designs = 3;
+    for (int i = 0; i < designs; ++i) {
+        const QString name = QStringLiteral("designs/rose-%1.dst").arg(i);
+        for (const DesignSamples::Sample &sample : DesignSamples::allFormats(80 + i)) {
+            if (sample.suffix == QLatin1String("dst"))
+                tree.file(name, sample.bytes);
+        }
+        const QString path = tree.path(name);
+        queue.enqueue(PreviewRequestQueue::pathKey(path), folder, path, 0);
+    }
+
+    DiskWriter writer;
+    writer.start();
+    PreviewPipelineWorker worker(&queue, &writer);
+    int loaded = 0;
+    QVariant markerDuringTheLastDesign;
+    // On the worker's thread, between one design and the next: a stand-in
+    // value shows whether the marker was written meanwhile.
+    connect(
+        &worker, &PreviewPipelineWorker::previewLoaded, this,
+        [&] {
+            GSettings settings;
+            if (++loaded == designs) {
+                markerDuringTheLastDesign = settings.value(markerKey);
+                return;
+            }
+            settings.setValue(markerKey, QStringLiteral("untouched"));
+            settings.sync();
+        },
+        Qt::DirectConnection);
+    worker.start();
+
+    QTRY_COMPARE(loaded, designs);
+    QCOMPARE(markerDuringTheLastDesign.toString(), QStringLiteral("untouched"));
+    QTRY_COMPARE(GSettings().value(markerKey).toString(), QStringLiteral("false"));
+    queue.close();
+    QVERIFY(worker.wait(10000));
+    writer.stop();
+    writer.wait();
 }
 
 // A fill's request is taken with a place at the writer for its preview; one

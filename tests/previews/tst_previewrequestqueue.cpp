@@ -55,6 +55,7 @@ private slots:
     void batchAbsorbsAndReleasesInteractiveEntries();
     void leaseSaysWhetherItFillsAPlace();
     void sweepRequestsWaitForRoomAtTheWriter();
+    void takeTellsTheCallerOnceBeforeItWaits();
     void batchRefusesFailedAndSkipsActiveKeys();
     void clearForgetsFailuresButNotActiveKeys();
     void leaseFinishesItsKeyOnce();
@@ -272,6 +273,42 @@ void TestPreviewRequestQueue::sweepRequestsWaitForRoomAtTheWriter()
         worker.join();
     workers.clear();
     QCOMPARE(takenNow().size(), 5);
+}
+
+// A worker lets go of what it holds while it waits (the crash marker) when
+// take tells it so: once, before the first wait, and without the queue's
+// lock, so that it may use the queue meanwhile.
+void TestPreviewRequestQueue::takeTellsTheCallerOnceBeforeItWaits()
+{
+    PreviewRequestQueue queue(10);
+    bool room = true;
+    queue.setFillAdmission([&room](bool) { return room; });
+    int told = 0;
+
+    // Work at hand: nothing to tell.
+    enqueue(queue, "A");
+    QCOMPARE(queue.take([&] { ++told; }).request().key, QByteArray("A"));
+    QCOMPARE(told, 0);
+
+    // Nothing queued: told before waiting; what comes meanwhile is taken.
+    QCOMPARE(queue.take([&] {
+                      ++told;
+                      enqueue(queue, "B");
+                  }).request().key,
+             QByteArray("B"));
+    QCOMPARE(told, 1);
+
+    // A sweep request without room at the writer waits the same way.
+    room = false;
+    queue.addBatch({request("S")});
+    const PreviewRequestQueue::Lease lease = queue.take([&] {
+        ++told;
+        room = true;
+        queue.fillRoomFreed();
+    });
+    QCOMPARE(lease.request().key, QByteArray("S"));
+    QVERIFY(lease.isFill());
+    QCOMPARE(told, 2);
 }
 
 void TestPreviewRequestQueue::batchRefusesFailedAndSkipsActiveKeys()
