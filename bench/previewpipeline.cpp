@@ -55,7 +55,10 @@
 namespace {
 
 constexpr int designCount = 48;
-constexpr int runs = 3;
+// Each throughput run lasts some 50 to 100 ms, where one hiccup of the
+// machine weighs a lot: the best of many runs shows the work itself.
+constexpr int runs = 15;
+constexpr int tileRuns = 3;
 constexpr int fillDesignCount = 10000;
 constexpr int fillFolderCount = 200;
 constexpr int slowWriteMs = 200;
@@ -345,10 +348,10 @@ int main(int argc, char **argv)
         DiskWriter::setWriteGate(&slow);
         const auto median = [&](const QList<Design> &tiles, const QList<Design> &fill) {
             QList<double> times;
-            for (int run = 0; run < runs; ++run)
+            for (int run = 0; run < tileRuns; ++run)
                 times.append(tilesArrivalMs(project.data(), previews, tiles, fill));
             std::sort(times.begin(), times.end());
-            return times.contains(-1) ? -1.0 : times.at(runs / 2);
+            return times.contains(-1) ? -1.0 : times.at(tileRuns / 2);
         };
         const double alone = median(outside, {});
         const double joined = median(unreached, slowFill);
