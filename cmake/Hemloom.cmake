@@ -59,11 +59,11 @@ endif()
 option(HLM_BENCHMARKS "Build the benchmarks in bench/" ON)
 
 # Libraries compiled a batch of their files at a time, as one unit that
-# parses the headers they share once: the sanitized build uses it
-# (scripts/test-sanitized.sh), where the instrumented libraries took the
-# largest share of CI's time. The normal build keeps one unit per file, so
-# that a file that leaves out an include it needs fails there.
-option(HLM_UNITY_LIBRARIES "Compile each library in batches of its files" OFF)
+# parses the headers they share once and emits their common inline code
+# once: about half the libraries' compile time, in both of CI's builds.
+# -DHLM_UNITY_LIBRARIES=OFF compiles one unit per file, where a file that
+# leaves out an include it needs fails.
+option(HLM_UNITY_LIBRARIES "Compile each library in batches of its files" ON)
 function(hlm_unity_batches target)
   if(HLM_UNITY_LIBRARIES)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
