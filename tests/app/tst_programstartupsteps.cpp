@@ -6,6 +6,7 @@
 #include "interop/organization.h"
 #include "previews/previewcache.h"
 #include "previews/quarantinelist.h"
+#include "previews/rendercrashuploader.h"
 #include "previews/rendercrashguard.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/loopbackhttpserver.h"
@@ -120,6 +121,9 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);
         QVERIFY(server.requests().first().body.contains(DesignSamples::sampleOf("jef")));
         QVERIFY(!server.requests().first().body.contains(DesignSamples::sampleOf("pes")));
+        // The uploader takes the answer and goes; the application does not
+        // end under a reply still on its way.
+        QTRY_VERIFY_WITH_TIMEOUT(application.findChildren<RenderCrashUploader *>().isEmpty(), 10000);
 
         QuarantineList::instance().reload();
         QVERIFY(QuarantineList::instance().containsHash(QCryptographicHash::hash(DesignSamples::sampleOf("jef"), QCryptographicHash::Md5)));
