@@ -52,7 +52,7 @@ QString numbered(const QString &prefix, int i)
     return QStringLiteral("%1-%2.png").arg(prefix).arg(i, 3, 10, QLatin1Char('0'));
 }
 
-// Each image is synced to disk before it takes its final name, which the
+// Each image goes to a temporary file renamed to its final name, which the
 // disks of busy machines can make take many seconds for a queue of them.
 constexpr int drainTimeoutMs = 60000;
 
