@@ -74,17 +74,18 @@ std::optional<LockObstacle> findLockObstacle(const std::string &lockPath, std::c
         if (access == WriteAccess::Denied)
             return LockObstacle{name, "a file this user cannot write"};
         const LockJudgement judged = judgeLock(name, staleTime);
-        if (judged.stale || !judged.ownerRuns) {
-            if (!folderWritable)
-                folderWritable = writeAccessOf(folderOf(name)) == WriteAccess::Granted;
-            // Qt would clear it, now or once it is old enough, and can
-            // neither make a ".rmlock" nor unlink there; nobody else removes
-            // a lock whose owner does not run.
-            if (!*folderWritable)
-                return LockObstacle{name,
-                                    judged.stale ? "a stale lock in a folder this user cannot write"
-                                                 : "a lock no running process holds in a folder this user cannot write",
-                                    true};
+        if (!folderWritable)
+            folderWritable = writeAccessOf(folderOf(name)) == WriteAccess::Granted;
+        // Qt clears a lock once it is stale, and can neither make a ".rmlock"
+        // nor unlink there. Nobody else removes a lock whose owner does not
+        // run, and a running owner that has not let go by the time its lock
+        // goes stale is no owner Qt can wait for: a process that merely has
+        // the id it names never lets go.
+        if (!*folderWritable) {
+            const char *found = judged.stale      ? "a stale lock in a folder this user cannot write"
+                                : judged.ownerRuns ? "a lock of a running process in a folder this user cannot write"
+                                                   : "a lock no running process holds in a folder this user cannot write";
+            return LockObstacle{name, found, true};
         }
         // A removal lock whose owner runs is let go of, and removed, before
         // Qt takes it for stale: what lies beyond is not reached. Any other

@@ -26,8 +26,7 @@ struct LockObstacle
     std::string path; // the lock itself or one of its ".rmlock"s
     std::string found; // in words: "a FIFO", "a symbolic link", ...
     // A lock that Qt cannot clear because this user cannot write its
-    // folder, stale or with no running owner to remove it; the file itself
-    // may be fine.
+    // folder, whatever its owner; the file itself may be fine.
     bool inUnwritableFolder = false;
 
     // "<path>" is <found>: for logs and messages on standard error.
@@ -40,9 +39,10 @@ struct LockObstacle
 // take for stale yet (its owner lets go of it and removes it first). Each is
 // looked at as a name of its own (a link is not followed: a dangling one is
 // no missing file). Nothing, or a regular file this user can write, is fine
-// at each; anything else is returned, and so is a lock in a folder this
-// user cannot write that is stale or whose owner does not run (an empty
-// one, one of an ended process). A name that cannot be looked at (a folder
+// at each; anything else is returned, and so is any lock in a folder this
+// user cannot write: stale, without a running owner (an empty one, one of an
+// ended process), or naming a running process, which may be one that merely
+// has the id and never lets go before the lock goes stale. A name that cannot be looked at (a folder
 // on the way that is no folder, or that this user may not enter) is left
 // to the lock, which fails at once there.
 std::optional<LockObstacle> findLockObstacle(const std::string &lockPath,

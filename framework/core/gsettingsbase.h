@@ -46,9 +46,8 @@ public:
     // Qt opens the user's settings files plainly, so a FIFO or a device in
     // place of one would block the process for ever, and so would anything
     // at a file's lock beside it (".lock", and the ".rmlock"s Qt takes to
-    // clear it) that Qt's lock can neither take nor clear, such as a lock
-    // in a folder this user cannot write that no running process holds
-    // (Interop::findLockObstacle).
+    // clear it) that Qt's lock can neither take nor clear, such as any lock
+    // in a folder this user cannot write (Interop::findLockObstacle).
     // When the file of one of the organization's applications, or the
     // organization's own, is there but no regular file, or its lock is such
     // an obstacle, it is left alone: this run keeps its settings in a

@@ -419,6 +419,10 @@ void TestProgramStart::settingsInTheWayAreToldInTheWindow_data()
     // Qt can neither make the removal lock there nor remove the stale lock.
     QTest::newRow("stale settings lock in a folder this user cannot write")
         << lock << QList{S::StaleLock} << true << settingsLockKept << QByteArray();
+    // Qt waits for the running process the lock names until the lock is
+    // stale, and then cannot clear it there.
+    QTest::newRow("young settings lock of a running process in a folder this user cannot write")
+        << lock << QList{S::LiveLock} << true << settingsLockKept << QByteArray();
 }
 
 // The run keeps its settings apart from what it cannot read or lock, so the

@@ -87,9 +87,13 @@ void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear_data()
     QTest::newRow("empty lock in a folder this user cannot write")
         << QList{S::EmptyFile} << true << QStringLiteral("a lock no running process holds in a folder this user cannot write")
         << 0;
-    // Where no lock is, Qt's fails at once; a live one is waited for.
+    // Where no lock is, Qt's fails at once.
     QTest::newRow("no lock in a folder this user cannot write") << QList{S::Nothing} << true << QString() << 0;
-    QTest::newRow("live lock in a folder this user cannot write") << QList{S::LiveLock} << true << QString() << 0;
+    // Qt waits for a running owner only until the lock is stale, and then
+    // cannot clear it there: a process that merely has the id never lets go.
+    QTest::newRow("live lock in a folder this user cannot write")
+        << QList{S::LiveLock} << true << QStringLiteral("a lock of a running process in a folder this user cannot write")
+        << 0;
 }
 
 void TestLockFileName::obstacleIsWhatQtCannotTakeOrClear()
