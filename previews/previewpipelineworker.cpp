@@ -43,8 +43,9 @@ PreviewPipelineWorker::PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWri
 void PreviewPipelineWorker::run()
 {
     // The crash guard's marker stays set while the worker goes from one
-    // design to the next, and is cleared once it waits for work or for room
-    // at the disk writer: set and cleared around every design, the settings
+    // design to the next, also while the fill waits for room at the disk
+    // writer, and is cleared once it waits for work: set and cleared around
+    // every design, or every preview a slow disk stored, the settings
     // store's syncs made the two workers take turns. Each render still
     // brackets itself, which writes nothing inside this bracket.
     std::optional<RenderBracket> busy;

@@ -175,10 +175,10 @@ PreviewRequestQueue::Lease PreviewRequestQueue::take(const std::function<void()>
         if (entry.sweep && m_fillAdmission) {
             fill = m_fillAdmission(onScreen);
             if (!fill && !onScreen) {
-                if (!toldWaiting) {
-                    tellWaiting();
-                    continue;
-                }
+                // Not told: the caller goes on with the fill once the writer
+                // has room, and what it holds meanwhile (the crash marker)
+                // would be let go of and taken again for every preview the
+                // writer stores.
                 ++m_waitingForRoom;
                 m_wake.wait(&m_mutex);
                 --m_waitingForRoom;

@@ -109,7 +109,8 @@ public:
     void setFillAdmission(FillAdmission admission);
     // Blocks until there is work that may be taken, or the queue is closed.
     // beforeWaiting, when set, is called once, without the queue's lock,
-    // before the first wait: the caller has nothing in hand then.
+    // before the first wait for work: the caller has nothing in hand then.
+    // A wait only for room at the disk writer is not one: the fill goes on.
     Lease take(const std::function<void()> &beforeWaiting = {});
     // The disk writer may have room again: workers waiting for it look again.
     void fillRoomFreed();

@@ -1,6 +1,7 @@
 #include "previews/previewcache.h"
 
 #include "interop/organization.h"
+#include "framework/core/gsettings.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
 #include "previews/previewcachelistener.h"
@@ -55,6 +56,7 @@ private slots:
     void tilesOnScreenArriveWhileTheFillWaitsForTheWriter_data();
     void tilesOnScreenArriveWhileTheFillWaitsForTheWriter();
     void fillWaitingForTheWriterLetsClearAndShutdownThrough();
+    void renderMarkerStaysSetWhileTheFillWaitsForTheWriter();
 
 private:
     QList<QSharedPointer<IFile>> designs(int readable, int unreadable);
@@ -237,6 +239,43 @@ void TestPreviewCacheFill::fillWaitingForTheWriterLetsClearAndShutdownThrough()
     opener->wait();
     QVERIFY2(workersLeft, "shutdown left the workers waiting for the writer");
     cache.reset(); // would abort on a thread still running
+}
+
+// The crash marker lives in the settings store, and each write of it syncs
+// the store. A worker that let it go whenever the fill waited for room at a
+// slow writer wrote it twice for every preview the writer stored: the
+// syncs the marker's hold from one design to the next is there to spare.
+void TestPreviewCacheFill::renderMarkerStaysSetWhileTheFillWaitsForTheWriter()
+{
+    const QString markerKey = QStringLiteral("diagnostics/renderInProgress");
+    HeldWrites gate;
+    const QList<QSharedPointer<IFile>> files = designs(takenWhileHeld + 40, 0);
+    PreviewCache cache;
+    const auto openBeforeJoining = qScopeGuard([&gate] { gate.open(); });
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.startSweep(files);
+    QTRY_COMPARE_WITH_TIMEOUT(cache.queue().waitingForRoomCount(), 2, fillTimeoutMs);
+    QCOMPARE(GSettings().value(markerKey).toString(), QStringLiteral("true"));
+
+    // A stand-in value shows whether the marker is written while the writer
+    // lets a few previews through, one place at a time.
+    {
+        GSettings settings;
+        settings.setValue(markerKey, QStringLiteral("untouched"));
+        settings.sync();
+    }
+    const qsizetype pending = cache.queue().pendingCount();
+    constexpr int letThrough = 10;
+    gate.allow(letThrough);
+    QTRY_VERIFY_WITH_TIMEOUT(cache.queue().pendingCount() == pending - letThrough
+                                 && cache.queue().waitingForRoomCount() == 2,
+                             fillTimeoutMs);
+    QCOMPARE(GSettings().value(markerKey).toString(), QStringLiteral("untouched"));
+
+    // With nothing left to do, the workers let it go.
+    gate.open();
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, fillTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(GSettings().value(markerKey).toString(), QStringLiteral("false"), fillTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(TestPreviewCacheFill)

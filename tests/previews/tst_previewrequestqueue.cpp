@@ -275,14 +275,17 @@ void TestPreviewRequestQueue::sweepRequestsWaitForRoomAtTheWriter()
     QCOMPARE(takenNow().size(), 5);
 }
 
-// A worker lets go of what it holds while it waits (the crash marker) when
-// take tells it so: once, before the first wait, and without the queue's
-// lock, so that it may use the queue meanwhile.
+// A worker lets go of what it holds while it waits for work (the crash
+// marker) when take tells it so: once, before the first wait, and without the
+// queue's lock, so that it may use the queue meanwhile. A fill that only
+// waits for room at the writer goes on afterwards: told there, the worker
+// wrote the marker twice for every preview a slow disk stored.
 void TestPreviewRequestQueue::takeTellsTheCallerOnceBeforeItWaits()
 {
+    constexpr int waitMs = 30000; // two threads on a busy machine
     PreviewRequestQueue queue(10);
-    bool room = true;
-    queue.setFillAdmission([&room](bool) { return room; });
+    std::atomic<bool> room = true;
+    queue.setFillAdmission([&room](bool) { return room.load(); });
     int told = 0;
 
     // Work at hand: nothing to tell.
@@ -298,16 +301,37 @@ void TestPreviewRequestQueue::takeTellsTheCallerOnceBeforeItWaits()
              QByteArray("B"));
     QCOMPARE(told, 1);
 
-    // A sweep request without room at the writer waits the same way.
+    // A sweep request without room at the writer: waited for untold.
     room = false;
     queue.addBatch({request("S")});
-    const PreviewRequestQueue::Lease lease = queue.take([&] {
-        ++told;
+    std::thread writer([&] {
+        QDeadlineTimer deadline(waitMs);
+        while (queue.waitingForRoomCount() == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         room = true;
         queue.fillRoomFreed();
     });
-    QCOMPARE(lease.request().key, QByteArray("S"));
-    QVERIFY(lease.isFill());
+    const PreviewRequestQueue::Lease filling = queue.take([&] { ++told; });
+    writer.join();
+    QCOMPARE(filling.request().key, QByteArray("S"));
+    QVERIFY(filling.isFill());
+    QCOMPARE(told, 1);
+
+    // Cleared while it waits for room, the queue has no work left: told then.
+    room = false;
+    queue.addBatch({request("T")});
+    std::thread clearing([&] {
+        QDeadlineTimer deadline(waitMs);
+        while (queue.waitingForRoomCount() == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        queue.clear();
+    });
+    const PreviewRequestQueue::Lease asked = queue.take([&] {
+        ++told;
+        enqueue(queue, "C");
+    });
+    clearing.join();
+    QCOMPARE(asked.request().key, QByteArray("C"));
     QCOMPARE(told, 2);
 }
 

@@ -1,0 +1,191 @@
+// Counts how often the render-crash marker is written during a fill whose
+// disk writer is slower than the two renderers, beside one at full speed.
+// Every write of the marker replaces the settings file (a sync), which the
+// two workers wait for in turn; the marker is meant to be set once when the
+// fill starts and cleared once when it ends, however long the workers wait
+// for room at the writer. The writes are counted from outside, as the
+// replacements of the settings file that inotify reports.
+// Target: at most 2 writes per fill.
+//
+//   bench_rendermarkerwrites [designs] [slow write ms]   (default 300, 20)
+
+#include "bench/distinctdesigns.h"
+#include "interop/organization.h"
+#include "library/file.h"
+#include "library/globalsettings.h"
+#include "library/project.h"
+#include "previews/diskwriter.h"
+#include "previews/previewcache.h"
+#include "tests/support/settingssandbox.h"
+#include "tests/support/temporarytree.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr int limitMs = 300000;
+
+class DelayedWrites : public DiskWriter::WriteGate
+{
+public:
+    explicit DelayedWrites(int ms)
+        : m_ms(ms)
+    {
+    }
+    void beforeWrite(const QString &) override
+    {
+        if (m_ms > 0)
+            QThread::msleep(m_ms);
+    }
+
+private:
+    const int m_ms;
+};
+
+// The replacements of one file, as inotify reports them for its folder: Qt
+// writes each into a new file "<name>.XXXXXX" beside it and renames that
+// over it. The new files are counted, not the renames: inotify merges
+// events that are alike and not yet read, and every rename is alike.
+class ReplacementCounter
+{
+public:
+    explicit ReplacementCounter(const QString &file)
+        : m_name(QFileInfo(file).fileName().toUtf8())
+        , m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd < 0
+            || ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(file).path()).constData(),
+                                   IN_CREATE)
+                   < 0)
+            qFatal("cannot watch the settings folder: %s", std::strerror(errno));
+    }
+    ~ReplacementCounter() { ::close(m_fd); }
+
+    // The replacements since the last call.
+    int take()
+    {
+        int count = 0;
+        alignas(struct inotify_event) char buffer[64 * 1024];
+        for (;;) {
+            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
+                if (event->mask & IN_Q_OVERFLOW)
+                    qFatal("inotify dropped events: the count would be short");
+                if (event->len > 0 && isWriteOfTheFile(event->name))
+                    ++count;
+                at += ssize_t(sizeof(struct inotify_event) + event->len);
+            }
+        }
+        return count;
+    }
+
+private:
+    bool isWriteOfTheFile(const char *created) const
+    {
+        const QByteArray name(created);
+        return name.startsWith(m_name + '.') && !name.endsWith(".lock") && !name.endsWith(".rmlock");
+    }
+
+    const QByteArray m_name;
+    const int m_fd;
+};
+
+bool waitFor(const std::function<bool()> &done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+struct FillResult
+{
+    int markerWrites = 0;
+    double seconds = 0;
+    bool hung = false;
+};
+
+FillResult fill(const QList<BenchDesign> &designs, Project *project, const QString &previews,
+                ReplacementCounter &counter)
+{
+    QDir(previews).removeRecursively();
+    QList<QSharedPointer<IFile>> files;
+    for (const BenchDesign &design : designs) {
+        auto *file = new File(project);
+        file->setPath(design.path);
+        files.append(QSharedPointer<IFile>(file));
+    }
+    FillResult result;
+    QElapsedTimer timer;
+    PreviewCache cache;
+    int finished = 0;
+    QObject::connect(&cache, &PreviewCache::previewWorkFinished, &cache, [&finished] { ++finished; });
+    counter.take();
+    timer.start();
+    cache.startSweep(files);
+    result.hung = !waitFor([&] { return finished > 0; })
+                  || !waitFor([&] {
+                         return QDir(previews).entryList({QStringLiteral("*.png")}, QDir::Files).size()
+                                >= designs.size();
+                     });
+    result.seconds = timer.nsecsElapsed() / 1e9;
+    // The workers clear the marker once they find no work.
+    QThread::msleep(200);
+    result.markerWrites = counter.take();
+    cache.shutdown();
+    return result;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QString::fromLatin1(Interop::organizationName));
+    QCoreApplication::setApplicationName(QStringLiteral("hemloomZidididaz"));
+    const int count = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 300;
+    const int slowMs = argc > 2 ? qMax(0, QByteArray(argv[2]).toInt()) : 20;
+    SettingsSandbox sandbox;
+    TemporaryTree tree;
+    const QList<BenchDesign> designs = generateDistinctDesigns(tree, QStringLiteral("designs"), count, 12);
+    GlobalSettings().setApplicationDataPath(tree.path(QStringLiteral("data")));
+    const QString previews = tree.path(QStringLiteral("data/previews"));
+    const auto project = QSharedPointer<Project>::create();
+    ReplacementCounter counter(sandbox.nativeStorePath());
+
+    std::printf("\nwriter          designs  marker writes  seconds\n");
+    bool met = true;
+    for (const int ms : {0, slowMs}) {
+        DelayedWrites gate(ms);
+        DiskWriter::setWriteGate(&gate);
+        const FillResult result = fill(designs, project.data(), previews, counter);
+        DiskWriter::setWriteGate(nullptr);
+        const QString writer = ms == 0 ? QStringLiteral("full speed") : QStringLiteral("%1 ms a PNG").arg(ms);
+        std::printf("%-14s %8lld %14d %8.1f%s\n", qPrintable(writer), static_cast<long long>(designs.size()),
+                    result.markerWrites, result.seconds, result.hung ? "  (hung)" : "");
+        std::fflush(stdout);
+        met = met && !result.hung && result.markerWrites <= 2;
+    }
+    std::printf("\ntarget: at most 2 marker writes per fill\n");
+    return met ? 0 : 1;
+}
