@@ -191,6 +191,12 @@ RoundResult runRound(int round, Disturbance disturbance, const QList<BenchDesign
                                      file->setContentHash(digest);
                              }
                          });
+        // With the digest, the library keeps what the read told of the
+        // design; a record without it is read again.
+        QObject::connect(&cache, &PreviewCache::metadataReady, &cache, [&byPath](const DesignMetaData &metadata) {
+            if (const auto file = byPath.value(metadata.path))
+                file->setStitchCount(metadata.stitchCount);
+        });
         int finished = 0;
         QObject::connect(&cache, &PreviewCache::previewWorkFinished, &cache, [&finished] { ++finished; });
         IgnoringListener listener;

@@ -132,8 +132,12 @@ QList<QSharedPointer<IFile>> records(Project *project, const QList<Design> &desi
     for (const Design &design : designs) {
         auto *file = new File(project);
         file->setPath(design.path);
-        if (withDigest)
+        // A record keeps its digest with what the same read told of the
+        // design, the stitch count among it; one without is read again.
+        if (withDigest) {
             file->setContentHash(design.digest);
+            file->setStitchCount(1);
+        }
         files.append(QSharedPointer<IFile>(file));
     }
     return files;

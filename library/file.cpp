@@ -247,6 +247,14 @@ void File::copyUserAnnotations(const IFile &source)
     m_favorite.assignValue(source.isFavorite());
 }
 
+void File::copyDesignDetails(const IFile &source)
+{
+    m_name.assignValue(source.name());
+    m_designSize.assignValue(source.designSize());
+    m_stitchCount.assignValue(source.stitchCount());
+    setThreads(source.threads());
+}
+
 bool File::hasStitches() const
 {
     return stitchCount() > 0;

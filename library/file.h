@@ -62,6 +62,9 @@ public:
     // Takes the notes, tags and favourite flag of another record, without
     // undo: a scan carries them over to a record it makes.
     void copyUserAnnotations(const IFile &source);
+    // Takes what a read of the design told another record (name, size,
+    // stitch count, threads), without undo: a record of the same bytes.
+    void copyDesignDetails(const IFile &source);
 
     // The ids as stored, without resolving them; valid until they change.
     const QList<int> &threadIds() const;

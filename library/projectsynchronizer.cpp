@@ -93,10 +93,15 @@ void giveCopy(File &record, const AnnotationCopy &copy, const IFile *source)
 {
     if (source)
         record.copyUserAnnotations(*source);
-    // The digest holds for the bytes the matching read, not for a file changed since.
+    // The digest holds for the bytes the matching read, not for a file changed
+    // since. With it the design is never read by its path, which is what
+    // gives a record its details: the same bytes have the same ones.
     if (!copy.digest.isEmpty()
-        && sizeDateSignature(record.fileSize(), record.modificationDate()) == copy.digestSignature)
+        && sizeDateSignature(record.fileSize(), record.modificationDate()) == copy.digestSignature) {
         record.setContentHash(copy.digest);
+        if (source)
+            record.copyDesignDetails(*source);
+    }
 }
 
 // One possible pairing of a record and a file of the same content.

@@ -1,5 +1,6 @@
 #include "previews/previewcache.h"
 
+#include "interop/designsuffixes.h"
 #include "library/ifile.h"
 #include "previews/previewcachelistener.h"
 #include "previews/previewpipelineworker.h"
@@ -8,6 +9,7 @@
 #include "previews/unreadabledesigns.h"
 
 #include <atomic>
+#include <string_view>
 
 namespace {
 
@@ -177,6 +179,8 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
             const QByteArray designKey = PreviewRequestQueue::designKey(outcome.contentHash, file->path());
             if (!image.isNull() && !outcome.contentHash.isEmpty() && !m_images.contains(designKey))
                 insertImage(designKey, image, 0);
+            if (!image.isNull() && !m_queue.isFailed(designKey))
+                showPictureWhereUnopened(outcome.contentHash, {image, 0});
             return image;
         }
     }
@@ -202,11 +206,19 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
     const QImage &image = outcome.image;
-    // The file could not be opened; its failure is its path's.
-    if (image.isNull())
-        return m_errorImage;
+    // The file could not be opened; its failure is its path's, while no
+    // other record has given the design's picture.
+    if (image.isNull()) {
+        const std::optional<CachedPreview> picture = pictureOf(outcome.contentHash);
+        if (!picture)
+            return m_errorImage;
+        showPictureWhereUnopened(outcome.contentHash, *picture);
+        return picture->image;
+    }
     if (!m_images.contains(key))
         insertImage(key, image, 0);
+    if (!m_queue.isFailed(key))
+        showPictureWhereUnopened(outcome.contentHash, {image, 0});
     return image;
 }
 
@@ -246,9 +258,18 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
 {
     m_queue.resultArrived(requestKey);
     if (image.isNull()) {
-        // No file of the design could be opened. Nothing is kept under its
-        // key, as a copy elsewhere may still be read: each waiting tile asks
-        // again, by its own file, or shows why its file failed.
+        // No file of the design could be opened. Another record's read may
+        // have given its picture meanwhile, which the records show.
+        if (const std::optional<CachedPreview> picture = pictureOf(contentHash)) {
+            showPictureWhereUnopened(contentHash, *picture);
+            callListeners(requestKey);
+            emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
+            noteRequestFinished(requestKey);
+            return;
+        }
+        // Nothing is kept under its key, as a copy elsewhere may still be
+        // read: each waiting tile asks again, by its own file, or shows why
+        // its file failed.
         callListeners(requestKey);
         emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
         emit designFailed(requestKey, contentHash);
@@ -271,6 +292,8 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     }
 
     insertImage(cacheKey, image, targetSize);
+    if (!m_queue.isFailed(cacheKey))
+        showPictureWhereUnopened(contentHash, {image, targetSize});
     callListeners(cacheKey);
 
     // The digest reaches the library before the fill can end, so that the
@@ -279,6 +302,38 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     if (m_queue.isFailed(cacheKey) || m_queue.isFailed(requestKey))
         emit designFailed(requestKey, contentHash);
     noteRequestFinished(requestKey);
+}
+
+std::optional<PreviewCache::CachedPreview> PreviewCache::pictureOf(const QByteArray &digest)
+{
+    if (digest.isEmpty())
+        return std::nullopt;
+    // One digest, one picture: the previews folder keeps it under the digest
+    // whatever the suffix, where memory keeps it under each design key.
+    for (const std::string_view suffix : Interop::designSuffixes) {
+        const QByteArray key = digest + QByteArray(suffix.data(), qsizetype(suffix.size()));
+        const CachedPreview *cached = m_images.object(key);
+        if (cached && !m_queue.isFailed(key))
+            return *cached;
+    }
+    return std::nullopt;
+}
+
+void PreviewCache::showPictureWhereUnopened(const QByteArray &digest, const CachedPreview &picture)
+{
+    if (digest.isEmpty())
+        return;
+    const QList<QByteArray> released = m_queue.forgetUnopened(digest);
+    if (released.isEmpty())
+        return;
+    // Kept under each record's own key, so that its tile finds the picture
+    // without reading its file, which could not be opened.
+    for (const QByteArray &pathKey : released) {
+        const QByteArray key = PreviewRequestQueue::designKey(digest, PreviewRequestQueue::pathOf(pathKey));
+        if (!m_images.contains(key))
+            insertImage(key, picture.image, picture.sizeClass);
+    }
+    emit accessFailuresForgotten();
 }
 
 void PreviewCache::callListeners(const QByteArray &key)
@@ -355,10 +410,15 @@ void PreviewCache::startSweep(const QList<QSharedPointer<IFile>> &files)
         const auto known = requestOfKey.constFind(key);
         if (known != requestOfKey.cend()) {
             requests[*known].otherPaths.append(file->path());
-            continue;
+        } else {
+            requestOfKey.insert(key, requests.size());
+            requests.append({key, folder, file->path(), 0});
         }
-        requestOfKey.insert(key, requests.size());
-        requests.append({key, folder, file->path(), 0});
+        // Every design the reader takes has stitches. A record given its
+        // digest without them (a copy an earlier version matched by content)
+        // would never be read by its path otherwise.
+        if (!PreviewRequestQueue::isPathKey(key) && !file->hasStitches())
+            requests[requestOfKey.value(key)].pathsWithoutDetails.append(file->path());
     }
 
     ++m_generation;

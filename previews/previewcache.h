@@ -16,6 +16,8 @@
 #include <QSet>
 #include <QSharedPointer>
 
+#include <optional>
+
 class IFile;
 class PreviewCacheListener;
 class PreviewPipelineWorker;
@@ -95,7 +97,10 @@ public:
     // earlier read of the unchanged file), or its digest is quarantined;
     // null when none is known (the design may not have been read yet).
     // Copies of one design share their picture, but a file that could not
-    // be opened is that file's failure alone.
+    // be opened is that file's failure alone, while no record of the design
+    // has given its picture: a record whose file is away shows the picture,
+    // as the records of an unplugged stick show the one stored before, in
+    // whichever order the records are read.
     DesignFailure failure(const QSharedPointer<IFile> &file);
 
     // The record read under the path key now keeps its digest: the digest
@@ -162,6 +167,13 @@ private:
     bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
     void forgetListenersOf(const QList<QByteArray> &keys);
     void insertImage(const QByteArray &key, const QImage &image, int sizeClass);
+    // The design's picture in memory, under any of its keys; none while
+    // only the error tile is known.
+    std::optional<CachedPreview> pictureOf(const QByteArray &digest);
+    // The design has its picture: records whose files a request for it
+    // could not open show it too, as the records of a folder that is away
+    // show the picture stored before.
+    void showPictureWhereUnopened(const QByteArray &digest, const CachedPreview &picture);
     // Calls back, and forgets, the listeners waiting for the key.
     void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);

@@ -172,8 +172,10 @@ std::optional<QByteArray> PreviewPipelineWorker::readFirstThatOpens(const Previe
         std::optional<QByteArray> bytes = readDesignFileWithinLimit(candidate, notRead);
         if (bytes || !notRead->isAccessFailure())
             return bytes;
-        // The file is at fault, not the bytes: its failure stays with its path.
-        queue->markFailed(PreviewRequestQueue::pathKey(candidate), *notRead);
+        // The file is at fault, not the bytes: its failure stays with its
+        // path, until another record of the design gives its picture.
+        queue->markUnopened(PreviewRequestQueue::pathKey(candidate), *notRead,
+                            PreviewRequestQueue::digestOf(request.key));
     }
     outcome.statFileSize = 0;
     outcome.statModificationDate = 0;

@@ -214,6 +214,31 @@ void PreviewRequestQueue::markFailed(const QByteArray &key, const DesignFailure 
 {
     QMutexLocker lock(&m_mutex);
     m_failures.insert(key, failure.isNull() ? DesignFailure{DesignFailure::Unreadable, {}} : failure);
+    m_unopenedDigests.remove(key);
+}
+
+void PreviewRequestQueue::markUnopened(const QByteArray &pathKey, const DesignFailure &failure,
+                                       const QByteArray &digest)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failures.insert(pathKey, failure);
+    m_unopenedDigests.insert(pathKey, digest);
+}
+
+QList<QByteArray> PreviewRequestQueue::forgetUnopened(const QByteArray &digest)
+{
+    QMutexLocker lock(&m_mutex);
+    QList<QByteArray> forgotten;
+    for (auto it = m_unopenedDigests.begin(); it != m_unopenedDigests.end();) {
+        if (it.value() != digest) {
+            ++it;
+            continue;
+        }
+        m_failures.remove(it.key());
+        forgotten.append(it.key());
+        it = m_unopenedDigests.erase(it);
+    }
+    return forgotten;
 }
 
 bool PreviewRequestQueue::isFailed(const QByteArray &key) const
@@ -257,6 +282,7 @@ QList<QByteArray> PreviewRequestQueue::forgetAccessFailures(const QList<QByteArr
         const auto it = m_failures.constFind(key);
         if (it != m_failures.cend() && it->isAccessFailure()) {
             m_failures.erase(it);
+            m_unopenedDigests.remove(key);
             forgotten.append(key);
         }
     }
@@ -326,6 +352,7 @@ void PreviewRequestQueue::clear()
     m_order.clear();
     m_cappedOrder.clear();
     m_failures.clear();
+    m_unopenedDigests.clear();
     m_keysOnTheirWay.clear();
     m_sweepSequence = 0;
     m_wake.wakeAll();

@@ -37,6 +37,10 @@ public:
         // Other records of the same key, read in turn when path cannot be
         // opened (a copy in a folder that is still there).
         QStringList otherPaths = {};
+        // For the fill: the request's records that have the digest but none
+        // of the details a read by path gives (name, size, stitches,
+        // threads). The sweeper has each that is there read by its path.
+        QStringList pathsWithoutDetails = {};
 
         QStringList paths() const { return QStringList{path} + otherPaths; }
     };
@@ -120,6 +124,13 @@ public:
     void resultArrived(const QByteArray &key);
     // The key's design shows the error tile, for the reason given.
     void markFailed(const QByteArray &key, const DesignFailure &failure = {DesignFailure::Unreadable, {}});
+    // The file of the path key could not be opened (an access failure) by a
+    // request for the design of the digest: another record of the design may
+    // still give its picture, which the record then shows (forgetUnopened).
+    void markUnopened(const QByteArray &pathKey, const DesignFailure &failure, const QByteArray &digest);
+    // Forgets the failures that markUnopened kept for the digest and that
+    // still stand; returns their path keys.
+    QList<QByteArray> forgetUnopened(const QByteArray &digest);
     bool isFailed(const QByteArray &key) const;
     // Why the key failed; null when it did not.
     DesignFailure failure(const QByteArray &key) const;
@@ -167,6 +178,7 @@ private:
     QSet<QByteArray> m_activeKeys;
     QSet<QByteArray> m_keysOnTheirWay; // rendered, result not yet arrived
     QHash<QByteArray, DesignFailure> m_failures;
+    QHash<QByteArray, QByteArray> m_unopenedDigests; // path key -> digest of markUnopened
     FillAdmission m_fillAdmission;
     int m_waitingForRoom = 0;
     int m_limit = 1;

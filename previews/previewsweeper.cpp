@@ -1,8 +1,10 @@
 #include "previews/previewsweeper.h"
 
+#include "previews/quarantinelist.h"
 #include "previews/unreadabledesigns.h"
 
 #include <QDirIterator>
+#include <QFileInfo>
 
 namespace {
 
@@ -28,6 +30,23 @@ void PreviewSweeper::cancel()
 QByteArray PreviewSweeper::keyFromFileName(const QString &fileName)
 {
     return QByteArray::fromHex(fileName.chopped(4).toUtf8());
+}
+
+QList<PreviewRequestQueue::Request> PreviewSweeper::readsForDetails(const PreviewRequestQueue::Request &request)
+{
+    QList<PreviewRequestQueue::Request> reads;
+    if (request.pathsWithoutDetails.isEmpty()
+        || QuarantineList::instance().containsHash(PreviewRequestQueue::digestOf(request.key)))
+        return reads;
+    for (const QString &path : request.pathsWithoutDetails) {
+        // Only a file that is there: a read by path that cannot open its
+        // file gives the record the error tile, where its design's picture
+        // shows while its folder is away.
+        const QFileInfo file(path);
+        if (file.isFile() && file.isReadable())
+            reads.append({PreviewRequestQueue::pathKey(path), request.folder, path, 0});
+    }
+    return reads;
 }
 
 void PreviewSweeper::run()
@@ -70,7 +89,14 @@ void PreviewSweeper::run()
                 continue;
             }
         }
-        if (!digest.isEmpty() && existing.contains(digest))
+        // The details come from a read by path, which also stores the
+        // preview when there is none yet.
+        const QList<PreviewRequestQueue::Request> detailReads = readsForDetails(request);
+        for (const PreviewRequestQueue::Request &read : detailReads) {
+            missingRequests.append(read);
+            missingKeys.insert(read.key);
+        }
+        if (!detailReads.isEmpty() || (!digest.isEmpty() && existing.contains(digest)))
             continue;
         missingRequests.append(request);
         missingKeys.insert(request.key);

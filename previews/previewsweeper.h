@@ -12,7 +12,9 @@
 
 // Finds, for one sweep generation, the designs that still lack a PNG in the
 // previews folder: lists the folder on its own thread and reports the
-// requests whose digest has no file and whose key has not failed before.
+// requests whose digest has no file and whose key has not failed before,
+// and reads by path for records that have a digest but lack the details
+// only such a read gives.
 class PreviewSweeper : public QThread
 {
     Q_OBJECT
@@ -37,6 +39,10 @@ protected:
     void run() override;
 
 private:
+    // Reads by path for the request's records that lack the details such a
+    // read gives, where their files are there; none for a quarantined
+    // design.
+    static QList<PreviewRequestQueue::Request> readsForDetails(const PreviewRequestQueue::Request &request);
     bool isCancelled() const { return m_cancelled.load(std::memory_order_relaxed); }
 
     PreviewRequestQueue *m_queue;

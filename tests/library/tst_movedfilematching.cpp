@@ -2,6 +2,8 @@
 #include "library/ifile.h"
 #include "library/project.h"
 #include "library/projectsynchronizer.h"
+#include "library/thread.h"
+#include "library/threadpool.h"
 #include "tests/support/fileaccessrestriction.h"
 #include "tests/support/libraryfixture.h"
 #include "tests/support/recordingcriticalmessages.h"
@@ -528,6 +530,11 @@ void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes()
     record->setNotes(QStringLiteral("for Anna"));
     record->setTags({QStringLiteral("birds")});
     record->setFavorite(true);
+    // What the read that found its digest told of the design.
+    record->setName(QStringLiteral("Bird"));
+    record->setDesignSize(QSizeF(52.5, 40));
+    record->setStitchCount(1234);
+    record->setThreads({library.project->threadPool()->findOrAddThread(Qt::red, QStringLiteral("Red"), QString())});
     library.addRecord(third + QStringLiteral("/x.pes"), 5, Seconds);
     const int undoSteps = library.project->undoStack()->count();
 
@@ -564,6 +571,17 @@ void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes()
     QVERIFY(added->isFavorite());
     QCOMPARE(added->contentHash(), byContent ? md5(content) : QByteArray());
     QCOMPARE(added->fileSize(), quint64(content.size()));
+    // The digest keeps the design from being read by its path, which gives a
+    // record its details: they come with it. Without it, the read does.
+    if (byContent) {
+        QCOMPARE(added->name(), QStringLiteral("Bird"));
+        QCOMPARE(added->designSize(), QSizeF(52.5, 40));
+        QCOMPARE(added->stitchCount(), 1234);
+        QCOMPARE(added->threads().size(), 1);
+        QCOMPARE(added->threads().first()->color(), QColor(Qt::red));
+    } else {
+        QVERIFY(added->name().isEmpty() && !added->hasStitches() && added->threads().isEmpty());
+    }
     // Like every edit of a scan, without undo.
     QCOMPARE(library.project->undoStack()->count(), undoSteps);
 

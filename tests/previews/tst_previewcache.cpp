@@ -194,7 +194,8 @@ void TestPreviewCache::askWhileTheResultIsOnItsWayRendersNothingMore()
 // Two records of one design, the first one's folder gone. The copy's tile
 // asked while the result of the twin's failed read was on its way, so its
 // ask joined that read; the failure was the digest's, and the copy showed
-// the error tile.
+// the error tile. Once the copy has given the picture, the twin shows it
+// too, as the designs of an unplugged stick show theirs.
 void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture()
 {
     const QByteArray bytes = dstDesign(80);
@@ -216,16 +217,16 @@ void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture(
     // Both tiles hear of the result and ask again, as the grid does.
     QTRY_COMPARE(calls.size(), 2);
     QCOMPARE(cache.preview(gone, 400, &listener), cache.errorImage());
+    QCOMPARE(cache.failure(gone).text(), QStringLiteral("The file could not be opened: No such file or directory"));
+    QSignalSpy forgotten(&cache, &PreviewCache::accessFailuresForgotten);
     QCOMPARE(cache.preview(copy, 400, &listener), cache.loadingImage());
     QTRY_COMPARE(calls.size(), 3);
     QCOMPARE(calls.last(), copy);
     const QImage picture = cache.preview(copy, 400, &listener);
     QVERIFY(picture != cache.errorImage() && picture != cache.loadingImage());
     QVERIFY(cache.failure(copy).isNull());
-    QCOMPARE(cache.failure(gone).text(), QStringLiteral("The file could not be opened: No such file or directory"));
-    // The twin is back: it is read again, and shows the shared picture.
-    m_tree->file(QStringLiteral("designs/gone/rose.dst"), bytes);
-    cache.forgetAccessFailures({gone});
+    // Told, so that the twin's tile asks again.
+    QCOMPARE(forgotten.size(), 1);
     QCOMPARE(cache.preview(gone, 400, &listener), picture);
     QVERIFY(cache.failure(gone).isNull());
 }

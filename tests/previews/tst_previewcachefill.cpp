@@ -109,6 +109,7 @@ void TestPreviewCacheFill::fillKeepsEveryPreviewItRenders()
         // Its writer could not be joined while held.
         const auto openBeforeJoining = qScopeGuard([&gate] { gate.open(); });
         QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+        QSignalSpy read(&cache, &PreviewCache::metadataReady);
         QSignalSpy failed(&cache, &PreviewCache::designFailed);
         QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
         cache.startSweep(files);
@@ -138,6 +139,14 @@ void TestPreviewCacheFill::fillKeepsEveryPreviewItRenders()
             }
             if (!failedKeys.contains(result.at(0).toByteArray()))
                 readableDigests.insert(digest);
+        }
+        // The library keeps what the read told with the digest.
+        for (const QList<QVariant> &result : std::as_const(read)) {
+            const auto metadata = result.at(0).value<DesignMetaData>();
+            for (const QSharedPointer<IFile> &file : files) {
+                if (file->path() == metadata.path)
+                    file->setStitchCount(metadata.stitchCount);
+            }
         }
         QCOMPARE(readableDigests.size(), readable);
         // The writer may still hold the last of them when the fill ends.

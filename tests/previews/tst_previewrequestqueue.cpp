@@ -58,6 +58,7 @@ private slots:
     void takeTellsTheCallerOnceBeforeItWaits();
     void batchRefusesFailedAndSkipsActiveKeys();
     void clearForgetsFailuresButNotActiveKeys();
+    void unopenedFilesAreForgottenByTheirDesign();
     void leaseFinishesItsKeyOnce();
     void closeReleasesBlockedWorkers();
 };
@@ -363,6 +364,34 @@ void TestPreviewRequestQueue::clearForgetsFailuresButNotActiveKeys()
     QVERIFY(queue.isActive("R"));
     lease = PreviewRequestQueue::Lease();
     QVERIFY(!queue.isActive("R"));
+}
+
+// A record whose file a request for the design could not open shows the
+// design's picture once another record gives it: that failure, and only that
+// one, goes with the design's digest.
+void TestPreviewRequestQueue::unopenedFilesAreForgottenByTheirDesign()
+{
+    PreviewRequestQueue queue(10);
+    const DesignFailure gone{DesignFailure::NotOpened, QStringLiteral("No such file or directory")};
+    queue.markUnopened("path:/away/a.pes", gone, "D1");
+    queue.markUnopened("path:/away/b.pes", gone, "D1");
+    queue.markUnopened("path:/away/c.pes", gone, "D2");
+    // Read by its path since, and failed for a reason of its own.
+    queue.markFailed("path:/away/b.pes", gone);
+    // Back with its folder, and away again before it was read.
+    queue.markUnopened("path:/away/d.pes", gone, "D1");
+    QCOMPARE(queue.forgetAccessFailures({"path:/away/d.pes"}), QList<QByteArray>{"path:/away/d.pes"});
+    queue.markFailed("path:/away/d.pes", gone);
+
+    QCOMPARE(queue.forgetUnopened("D1"), QList<QByteArray>{"path:/away/a.pes"});
+    QVERIFY(!queue.isFailed("path:/away/a.pes"));
+    QVERIFY(queue.isFailed("path:/away/b.pes"));
+    QVERIFY(queue.isFailed("path:/away/c.pes"));
+    QVERIFY(queue.isFailed("path:/away/d.pes"));
+    QVERIFY(queue.forgetUnopened("D1").isEmpty());
+
+    queue.clear();
+    QVERIFY(queue.forgetUnopened("D2").isEmpty());
 }
 
 void TestPreviewRequestQueue::leaseFinishesItsKeyOnce()

@@ -65,6 +65,8 @@ private slots:
     void tileShowsTheDesignOnceItsFileCanBeOpened();
     void copyShowsItsPictureWhileItsTwinsFolderIsGone_data();
     void copyShowsItsPictureWhileItsTwinsFolderIsGone();
+    void twinInAFolderThatIsGoneShowsTheCopysPicture_data();
+    void twinInAFolderThatIsGoneShowsTheCopysPicture();
 
 private:
     std::unique_ptr<LibraryFixture> m_library;
@@ -249,7 +251,10 @@ void TestErrorTiles::copyShowsItsPictureWhileItsTwinsFolderIsGone_data()
 // One design in two library folders, both recorded with its digest; the
 // folder whose path sorts first is gone. Its failure to open was kept under
 // the digest: the copy that is there showed the error tile, said its file
-// could not be opened, and a catalog left it out.
+// could not be opened, and a catalog left it out. The record in the folder
+// that is gone shows the picture too, as the designs of an unplugged stick
+// show theirs: whether it said its file could not be opened depended on
+// which record the fill read first.
 void TestErrorTiles::copyShowsItsPictureWhileItsTwinsFolderIsGone()
 {
     QFETCH(Pass, pass);
@@ -302,13 +307,73 @@ void TestErrorTiles::copyShowsItsPictureWhileItsTwinsFolderIsGone()
     grid.model.setFiles(records);
     const QRgb errorTile = cache.errorImage().pixel((insideErrorTriangle * 400).toPoint());
     const auto tip = [&grid](int row) { return grid.model.index(row).data(Qt::ToolTipRole).toString(); };
-    QTRY_COMPARE(grid.shownAt(0, insideErrorTriangle), errorTile);
-    QCOMPARE(tip(0), QStringLiteral("ghost.pes\nThe file could not be opened: No such file or directory"));
-    QVERIFY(grid.shownAt(1, insideErrorTriangle) != errorTile);
-    QCOMPARE(tip(1), QString());
-    QVERIFY(cache.failure(records.at(1)).isNull());
-    const QImage picture = cache.preview(records.at(1), 400, nullptr);
-    QVERIFY(picture != cache.errorImage() && picture != cache.loadingImage());
+    QTRY_VERIFY(grid.shownAt(0, insideErrorTriangle) != errorTile && grid.shownAt(1, insideErrorTriangle) != errorTile);
+    QCOMPARE(grid.shownAt(0, insideErrorTriangle), grid.shownAt(1, insideErrorTriangle));
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(tip(row), QString());
+        QVERIFY(cache.failure(records.at(row)).isNull());
+        const QImage picture = cache.preview(records.at(row), 400, nullptr);
+        QVERIFY(picture != cache.errorImage() && picture != cache.loadingImage());
+    }
+}
+
+void TestErrorTiles::twinInAFolderThatIsGoneShowsTheCopysPicture_data()
+{
+    QTest::addColumn<bool>("twinFirst");
+    QTest::newRow("twin read first") << true;
+    QTest::newRow("copy read first") << false;
+}
+
+// The order of the reads through the real workers: the twin's failure before
+// the design's picture arrives, and after it. The picture is a stored one,
+// blue, so that it shows which it is. The twin has another suffix, so that
+// its tile asks for a key of its own instead of finding the copy's.
+void TestErrorTiles::twinInAFolderThatIsGoneShowsTheCopysPicture()
+{
+    QFETCH(bool, twinFirst);
+    TemporaryTree tree;
+    const QByteArray bytes = designOfItsOwn(QStringLiteral("pes"));
+    tree.file(QStringLiteral("p/ghost.pes"), bytes);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const auto project = QSharedPointer<Project>::create();
+    const auto record = [&](const QString &relative) {
+        auto file = QSharedPointer<File>::create(project.data());
+        file->setPath(tree.path(relative));
+        file->setContentHash(digest);
+        return QSharedPointer<IFile>(file);
+    };
+    const QSharedPointer<IFile> twin = record(QStringLiteral("m/ghost.pec"));
+    const QSharedPointer<IFile> copy = record(QStringLiteral("p/ghost.pes"));
+    const QString png = GlobalSettings().previewFilePath(digest);
+    const auto storePicture = [&png] {
+        QImage stored(400, 400, QImage::Format_RGB32);
+        stored.fill(previewBlue);
+        return QDir().mkpath(QFileInfo(png).path()) && stored.save(png, "PNG");
+    };
+
+    PreviewCache &cache = PreviewCache::instance();
+    TestGrid grid;
+    QVERIFY(grid.show(QSize(600, 400)));
+    const QRgb errorTile = cache.errorImage().pixel((insideErrorTriangle * 400).toPoint());
+    const auto tip = [&grid] { return grid.model.index(0).data(Qt::ToolTipRole).toString(); };
+    if (twinFirst) {
+        grid.model.setFiles({twin});
+        QTRY_COMPARE(grid.shownAt(0, insideErrorTriangle), errorTile);
+        QCOMPARE(tip(), QStringLiteral("ghost.pec\nThe file could not be opened: No such file or directory"));
+        QVERIFY(storePicture());
+        grid.model.setFiles({twin, copy});
+        QTRY_COMPARE(grid.shownAt(1, insideErrorTriangle), previewBlue.rgb());
+    } else {
+        QVERIFY(storePicture());
+        grid.model.setFiles({copy});
+        QTRY_COMPARE(grid.shownAt(0, insideErrorTriangle), previewBlue.rgb());
+        // The picture in memory only: the twin's read finds no PNG.
+        QVERIFY(QFile::remove(png));
+        grid.model.setFiles({twin});
+    }
+    QTRY_COMPARE(grid.shownAt(0, insideErrorTriangle), previewBlue.rgb());
+    QCOMPARE(tip(), QString());
+    QVERIFY(cache.failure(twin).isNull());
 }
 
 QTEST_MAIN(TestErrorTiles)
