@@ -14,6 +14,7 @@
 //   bench_previewfillstress [rounds]      (default 12)
 
 #include "bench/distinctdesigns.h"
+#include "bench/previewfolderwaits.h"
 #include "interop/organization.h"
 #include "library/file.h"
 #include "library/project.h"
@@ -143,25 +144,6 @@ struct RoundResult
     double seconds = 0;
 };
 
-int pngCount(const QString &folder)
-{
-    return int(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size());
-}
-
-// Runs the event loop until done() or the limit; false on the limit.
-bool waitFor(const std::function<bool()> &done, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 RoundResult runRound(int round, Disturbance disturbance, const QList<BenchDesign> &designs, Project *project,
                      SlowRecordingGate &gate, const QString &previews)
 {
@@ -219,14 +201,14 @@ RoundResult runRound(int round, Disturbance disturbance, const QList<BenchDesign
         });
         asks.start(5);
         cache.startSweep(files);
-        if (!waitFor([&] { return finished > 0; }, hangLimitMs))
+        if (!runEventsUntil([&] { return finished > 0; }, hangLimitMs))
             ++result.hangs;
         asks.stop();
         // The writer may still hold the fill's last images.
         int last = -1;
         QElapsedTimer still;
         still.start();
-        waitFor(
+        runEventsUntil(
             [&] {
                 const int now = pngCount(previews);
                 if (now != last) {
@@ -252,7 +234,7 @@ RoundResult runRound(int round, Disturbance disturbance, const QList<BenchDesign
     QObject::connect(&next, &PreviewCache::previewRenderTotal, &next, [&total](int value) { total = value; });
     QObject::connect(&next, &PreviewCache::previewWorkFinished, &next, [&finished] { ++finished; });
     next.startSweep(files);
-    if (!waitFor([&] { return finished > 0; }, hangLimitMs))
+    if (!runEventsUntil([&] { return finished > 0; }, hangLimitMs))
         ++result.hangs;
     result.renderedAgain = total;
     return result;

@@ -21,6 +21,7 @@
 // nothing.
 
 #include "bench/distinctdesigns.h"
+#include "bench/previewfolderwaits.h"
 #include "bench/runtimes.h"
 #include "embroidery/embroideryio.h"
 #include "interop/organization.h"
@@ -141,11 +142,6 @@ QList<QSharedPointer<IFile>> records(Project *project, const QList<Design> &desi
         files.append(QSharedPointer<IFile>(file));
     }
     return files;
-}
-
-int pngCount(const QString &folder)
-{
-    return int(QDir(folder).entryList({QStringLiteral("*.png")}, QDir::Files).size());
 }
 
 // Waits until the folder's PNG count has not moved for a while: the writer

@@ -10,6 +10,7 @@
 //   bench_rendermarkerwrites [designs] [slow write ms]   (default 300, 20)
 
 #include "bench/distinctdesigns.h"
+#include "bench/previewfolderwaits.h"
 #include "interop/organization.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
@@ -105,19 +106,6 @@ private:
     const int m_fd;
 };
 
-bool waitFor(const std::function<bool()> &done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(2);
-    }
-    return true;
-}
-
 struct FillResult
 {
     int markerWrites = 0;
@@ -143,11 +131,8 @@ FillResult fill(const QList<BenchDesign> &designs, Project *project, const QStri
     counter.take();
     timer.start();
     cache.startSweep(files);
-    result.hung = !waitFor([&] { return finished > 0; })
-                  || !waitFor([&] {
-                         return QDir(previews).entryList({QStringLiteral("*.png")}, QDir::Files).size()
-                                >= designs.size();
-                     });
+    result.hung = !runEventsUntil([&] { return finished > 0; }, limitMs)
+                  || !runEventsUntil([&] { return pngCount(previews) >= designs.size(); }, limitMs);
     result.seconds = timer.nsecsElapsed() / 1e9;
     // The workers clear the marker once they find no work.
     QThread::msleep(200);

@@ -42,9 +42,9 @@ struct LockObstacle
 // at each; anything else is returned, and so is any lock in a folder this
 // user cannot write: stale, without a running owner (an empty one, one of an
 // ended process), or naming a running process, which may be one that merely
-// has the id and never lets go before the lock goes stale. A name that cannot be looked at (a folder
-// on the way that is no folder, or that this user may not enter) is left
-// to the lock, which fails at once there.
+// has the id and never lets go before the lock goes stale. A name that
+// cannot be looked at (a folder on the way that is no folder, or that this
+// user may not enter) is left to the lock, which fails at once there.
 std::optional<LockObstacle> findLockObstacle(const std::string &lockPath,
                                              std::chrono::milliseconds staleTime = defaultStaleLockTime);
 

@@ -1,7 +1,7 @@
 #include "previews/previewcache.h"
 
-#include "interop/organization.h"
 #include "framework/core/gsettings.h"
+#include "interop/organization.h"
 #include "library/globalsettings.h"
 #include "library/project.h"
 #include "previews/previewcachelistener.h"
@@ -252,8 +252,8 @@ void TestPreviewCacheFill::fillWaitingForTheWriterLetsClearAndShutdownThrough()
 
 // The crash marker lives in the settings store, and each write of it syncs
 // the store. A worker that let it go whenever the fill waited for room at a
-// slow writer wrote it twice for every preview the writer stored: the
-// syncs the marker's hold from one design to the next is there to spare.
+// slow writer wrote it twice for every preview the writer stored: just the
+// syncs that holding it from one design to the next is meant to spare.
 void TestPreviewCacheFill::renderMarkerStaysSetWhileTheFillWaitsForTheWriter()
 {
     const QString markerKey = QStringLiteral("diagnostics/renderInProgress");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,18 @@ QByteArray enqueue(PreviewRequestQueue &queue, const QByteArray &key, int size =
 Request request(const QByteArray &key)
 {
     return {key, folder, QStringLiteral("/designs/") + QString::fromLatin1(key), 0};
+}
+
+// Runs the action on a thread of its own once a worker waits for room at the
+// writer (or after a busy machine's 30 s); the caller joins it.
+std::thread onceWaitingForRoom(PreviewRequestQueue &queue, std::function<void()> action)
+{
+    return std::thread([&queue, action = std::move(action)] {
+        QDeadlineTimer deadline(30000);
+        while (queue.waitingForRoomCount() == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        action();
+    });
 }
 
 // The keys in the order the workers would get them; each lease is finished
@@ -283,7 +296,6 @@ void TestPreviewRequestQueue::sweepRequestsWaitForRoomAtTheWriter()
 // wrote the marker twice for every preview a slow disk stored.
 void TestPreviewRequestQueue::takeTellsTheCallerOnceBeforeItWaits()
 {
-    constexpr int waitMs = 30000; // two threads on a busy machine
     PreviewRequestQueue queue(10);
     std::atomic<bool> room = true;
     queue.setFillAdmission([&room](bool) { return room.load(); });
@@ -305,10 +317,7 @@ void TestPreviewRequestQueue::takeTellsTheCallerOnceBeforeItWaits()
     // A sweep request without room at the writer: waited for untold.
     room = false;
     queue.addBatch({request("S")});
-    std::thread writer([&] {
-        QDeadlineTimer deadline(waitMs);
-        while (queue.waitingForRoomCount() == 0 && !deadline.hasExpired())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::thread writer = onceWaitingForRoom(queue, [&] {
         room = true;
         queue.fillRoomFreed();
     });
@@ -321,12 +330,7 @@ void TestPreviewRequestQueue::takeTellsTheCallerOnceBeforeItWaits()
     // Cleared while it waits for room, the queue has no work left: told then.
     room = false;
     queue.addBatch({request("T")});
-    std::thread clearing([&] {
-        QDeadlineTimer deadline(waitMs);
-        while (queue.waitingForRoomCount() == 0 && !deadline.hasExpired())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        queue.clear();
-    });
+    std::thread clearing = onceWaitingForRoom(queue, [&queue] { queue.clear(); });
     const PreviewRequestQueue::Lease asked = queue.take([&] {
         ++told;
         enqueue(queue, "C");
