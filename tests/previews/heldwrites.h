@@ -1,11 +1,25 @@
 #pragma once
 
 #include "previews/diskwriter.h"
+#include "previews/previewrequestqueue.h"
 
+#include <QDeadlineTimer>
 #include <QMutex>
 #include <QStringList>
 #include <QThread>
 #include <QWaitCondition>
+
+#include <atomic>
+#include <memory>
+
+// What the workers have taken off the queue by the time the held writer
+// stops the fill: the preview the writer holds and the fill's share of its
+// queue. The workers hold none: they wait for room before they take one.
+constexpr int takenWhileHeld = 1 + DiskWriter::maxFillPending;
+
+// Hundreds of PNG writes, each synced to disk, on a machine busy with other
+// tests.
+constexpr int fillTimeoutMs = 60000;
 
 // A gate for every disk writer of the process that the test holds and lets
 // go: while held, each write waits for a permit; once opened, writes pass,
@@ -70,4 +84,38 @@ private:
     int m_permits = 0;
     int m_delayMs = 0;
     bool m_open = false;
+};
+
+// Opens the gate, on a thread of its own, once no worker waits for room in
+// the queue any more; if they never leave, after fillTimeoutMs. For a
+// shutdown while the gate is held: it must let the waiting workers go by
+// itself, and the writer it joins next ends only after its write in progress.
+class GateOpener
+{
+public:
+    GateOpener(HeldWrites &gate, const PreviewRequestQueue &queue)
+        : m_thread(QThread::create([this, &gate, &queue] {
+            QDeadlineTimer deadline(fillTimeoutMs);
+            while (queue.waitingForRoomCount() > 0 && !deadline.hasExpired())
+                QThread::msleep(5);
+            m_workersLeft = queue.waitingForRoomCount() == 0;
+            gate.open();
+        }))
+    {
+        m_thread->start();
+    }
+    ~GateOpener() { m_thread->wait(); }
+    GateOpener(const GateOpener &) = delete;
+    GateOpener &operator=(const GateOpener &) = delete;
+
+    // Waits until the gate is open; whether the workers had left by then.
+    bool workersLeft()
+    {
+        m_thread->wait();
+        return m_workersLeft;
+    }
+
+private:
+    std::atomic<bool> m_workersLeft{false};
+    std::unique_ptr<QThread> m_thread;
 };

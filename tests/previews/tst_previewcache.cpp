@@ -6,6 +6,7 @@
 #include "library/project.h"
 #include "previews/previewcachelistener.h"
 #include "previews/unreadabledesigns.h"
+#include "tests/previews/heldwrites.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
@@ -478,18 +479,27 @@ void TestPreviewCache::sameBytesUnderTwoSuffixesAreJudgedApart()
 
 void TestPreviewCache::shutdownJoinsThreadsWithWorkQueued()
 {
-    QList<QSharedPointer<File>> files;
-    for (int i = 0; i < 100; ++i)
-        files.append(design(QStringLiteral("d%1.dst").arg(i), dstDesign(200 + i)));
+    // With the writer held, the workers take what it has room for and then
+    // wait for room, leaving one design of the fill queued. The samples
+    // spread their stitches over three colour blocks, so stitch counts three
+    // apart give distinct designs.
+    HeldWrites gate;
+    QList<QSharedPointer<IFile>> files;
+    for (int i = 0; i < takenWhileHeld + 1; ++i)
+        files.append(design(QStringLiteral("d%1.dst").arg(i), dstDesign(30 + 3 * i)));
     QList<QSharedPointer<IFile>> calls;
     RecordingListener listener(&calls);
     auto cache = std::make_unique<PreviewCache>();
-    for (const QSharedPointer<File> &file : std::as_const(files))
-        cache->preview(file, 100, &listener);
-    cache->startSweep({files.cbegin(), files.cend()});
+    const auto openBeforeJoining = qScopeGuard([&gate] { gate.open(); });
+    cache->startSweep(files);
+    QTRY_VERIFY_WITH_TIMEOUT(cache->queue().waitingForRoomCount() == 2 && cache->queue().pendingCount() == 1,
+                             fillTimeoutMs);
 
+    // Shutdown lets the waiting workers go while the writer is still held.
+    GateOpener opener(gate, cache->queue());
     cache->shutdown();
-    QVERIFY(cache->queue().pendingCount() > 0);
+    QVERIFY2(opener.workersLeft(), "shutdown left the workers waiting for the writer");
+    QCOMPARE(cache->queue().pendingCount(), 1);
     cache->shutdown(); // nothing left to stop
     // Asks are still answered from memory, but nothing serves them.
     const QSharedPointer<File> late = design(QStringLiteral("late.dst"), dstDesign(50));

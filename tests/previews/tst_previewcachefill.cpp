@@ -14,19 +14,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <atomic>
 #include <memory>
 
 namespace {
-
-// What the workers have taken off the queue by the time the held writer
-// stops the fill: the preview the writer holds and the fill's share of its
-// queue. The workers hold none: they wait for room before they take one.
-constexpr int takenWhileHeld = 1 + DiskWriter::maxFillPending;
-
-// Hundreds of PNG writes, each synced to disk, on a machine busy with other
-// tests.
-constexpr int fillTimeoutMs = 60000;
 
 QStringList pngNames()
 {
@@ -233,20 +223,9 @@ void TestPreviewCacheFill::fillWaitingForTheWriterLetsClearAndShutdownThrough()
     QTRY_COMPARE_WITH_TIMEOUT(queue.waitingForRoomCount(), 2, fillTimeoutMs);
 
     // Shutdown lets the waiting workers go while the writer is still held.
-    // The writer ends only after its write in progress, so the gate opens
-    // once both workers have left; if they never do, after the timeout.
-    std::atomic<bool> workersLeft{false};
-    std::unique_ptr<QThread> opener(QThread::create([&] {
-        QDeadlineTimer deadline(fillTimeoutMs);
-        while (queue.waitingForRoomCount() > 0 && !deadline.hasExpired())
-            QThread::msleep(5);
-        workersLeft = queue.waitingForRoomCount() == 0;
-        gate.open();
-    }));
-    opener->start();
+    GateOpener opener(gate, queue);
     cache->shutdown();
-    opener->wait();
-    QVERIFY2(workersLeft, "shutdown left the workers waiting for the writer");
+    QVERIFY2(opener.workersLeft(), "shutdown left the workers waiting for the writer");
     cache.reset(); // would abort on a thread still running
 }
 
