@@ -1,5 +1,6 @@
 #include "library/projectsynchronizer.h"
 
+#include "embroidery/embroideryio.h"
 #include "framework/core/directoryscanner.h"
 #include "framework/core/emptyprogresslistener.h"
 #include "framework/core/error.h"
@@ -88,18 +89,26 @@ bool anyInside(const QSet<QString> &paths, const QString &folder)
                        [&folder](const QString &path) { return isInsideFolder(path, folder); });
 }
 
+// Whether the same bytes read alike under both paths: the reader is picked
+// by the suffix in lower case, as the preview keys are made.
+bool readsAlike(const QString &a, const QString &b)
+{
+    return Embroidery::EmbroideryIO::lowerSuffix(a) == Embroidery::EmbroideryIO::lowerSuffix(b);
+}
+
 // A new record made for a design that matched a record out of reach.
 void giveCopy(File &record, const AnnotationCopy &copy, const IFile *source)
 {
     if (source)
         record.copyUserAnnotations(*source);
     // The digest holds for the bytes the matching read, not for a file changed
-    // since. With it the design is never read by its path, which is what
-    // gives a record its details: the same bytes have the same ones.
+    // since. The same bytes have the same details only under a suffix that
+    // picks the same reader; otherwise the fill reads the copy by its path
+    // and gives it details, or a failure, of its own.
     if (!copy.digest.isEmpty()
         && sizeDateSignature(record.fileSize(), record.modificationDate()) == copy.digestSignature) {
         record.setContentHash(copy.digest);
-        if (source)
+        if (source && readsAlike(record.path(), source->path()))
             record.copyDesignDetails(*source);
     }
 }

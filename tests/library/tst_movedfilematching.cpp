@@ -495,6 +495,9 @@ void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes_data()
         QTest::addRow("%s, by name, size and time", row.constData()) << kind << "bird.pes" << false;
         QTest::addRow("%s, mount point left empty", row.constData()) << kind << "copy.pes" << true;
     }
+    // The suffix picks the reader: the same bytes may read under one and
+    // fail under the other, so the details are left to a read of the copy.
+    QTest::newRow("rescan, by content under another suffix") << "rescan" << "copy.dst" << false;
 }
 
 // A design found elsewhere while its folder was out of reach took the record
@@ -508,6 +511,7 @@ void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes()
     QFETCH(bool, folderLeftEmpty);
     const bool relocation = scanKind.startsWith(QLatin1String("relocation"));
     const bool byContent = copyName != QLatin1String("bird.pes");
+    const bool sameSuffix = copyName.endsWith(QLatin1String(".pes"));
     const QByteArray content("the bird design");
     // The copy lands where the scan looks: the present folder, or the new
     // place of the folder being relocated.
@@ -571,16 +575,18 @@ void TestMovedFileMatching::designMatchingARecordOutOfReachGetsItsNotes()
     QVERIFY(added->isFavorite());
     QCOMPARE(added->contentHash(), byContent ? md5(content) : QByteArray());
     QCOMPARE(added->fileSize(), quint64(content.size()));
-    // The digest keeps the design from being read by its path, which gives a
-    // record its details: they come with it. Without it, the read does.
-    if (byContent) {
+    // With the digest the details come too, as the same bytes under the same
+    // suffix read alike. Without it, or under another suffix, the fill's read
+    // of the copy by its path gives them.
+    if (byContent && sameSuffix) {
         QCOMPARE(added->name(), QStringLiteral("Bird"));
         QCOMPARE(added->designSize(), QSizeF(52.5, 40));
         QCOMPARE(added->stitchCount(), 1234);
         QCOMPARE(added->threads().size(), 1);
         QCOMPARE(added->threads().first()->color(), QColor(Qt::red));
     } else {
-        QVERIFY(added->name().isEmpty() && !added->hasStitches() && added->threads().isEmpty());
+        QVERIFY(added->name().isEmpty() && added->designSize().isEmpty() && !added->hasStitches()
+                && added->threads().isEmpty());
     }
     // Like every edit of a scan, without undo.
     QCOMPARE(library.project->undoStack()->count(), undoSteps);
