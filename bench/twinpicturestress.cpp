@@ -5,9 +5,12 @@
 // unplugged stick show theirs. Each round is a design of its own, without a
 // stored preview; the rounds go through the twin under the copy's suffix or
 // another, the copy with its digest known or not (as after Reload all), and
-// either asked first. Counts twins left with the error tile, copies without
-// their picture, and rounds that did not settle within 30 s.
-// Target: all three 0.
+// either asked first. Then the design's PNG goes, as on a full disk that
+// keeps none, and both tiles zoom, as the grid does. Counts twins left with
+// the error tile, copies without their picture, twins whose file was read
+// more than once (nothing changed that could let it open), call backs that
+// brought a tile nothing new, and rounds that did not settle within 30 s.
+// Target: all five 0.
 //
 //   bench_twinpicturestress [rounds]      (default 400)
 
@@ -18,12 +21,15 @@
 #include "library/project.h"
 #include "previews/previewcache.h"
 #include "previews/previewcachelistener.h"
+#include "tests/support/designreadcounter.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
 
 #include <cstdio>
@@ -31,12 +37,39 @@
 namespace {
 
 constexpr int tileSize = 100;
+constexpr int zoomedTileSize = 150;
 constexpr int settleLimitMs = 30000;
 
-class IgnoringListener : public PreviewCacheListener
+// The grid's tiles: each asks again when called back, at the size they
+// show, and remembers what it showed. A call back after which a tile shows
+// what it showed before brought it nothing new.
+class Tiles : public PreviewCacheListener
 {
 public:
-    void previewAvailable(const QSharedPointer<IFile> &) override {}
+    explicit Tiles(PreviewCache &cache)
+        : m_cache(cache)
+    {
+    }
+
+    QImage ask(const QSharedPointer<IFile> &file)
+    {
+        const QImage image = m_cache.preview(file, size, this);
+        m_shown.insert(file.data(), image);
+        return image;
+    }
+    void previewAvailable(const QSharedPointer<IFile> &file) override
+    {
+        const QImage before = m_shown.value(file.data());
+        if (ask(file) == before)
+            ++callBacksWithoutNews;
+    }
+
+    int size = tileSize;
+    int callBacksWithoutNews = 0;
+
+private:
+    PreviewCache &m_cache;
+    QHash<const IFile *, QImage> m_shown;
 };
 
 struct Variant
@@ -66,21 +99,23 @@ struct Tally
     int rounds = 0;
     int twinErrors = 0;
     int copyErrors = 0;
+    int twinRereads = 0;
+    int callBacksWithoutNews = 0;
     int unsettled = 0;
 };
 
-// Asks for both as a grid repainting them would, until neither is loading;
-// then a moment more for what may still be on its way. False on the limit.
-bool settle(PreviewCache &cache, const QSharedPointer<IFile> &twin, const QSharedPointer<IFile> &copy,
-            PreviewCacheListener *listener)
+// Asks for both as a grid repainting them would, until neither is loading
+// and nothing is left to do; then a moment more for what may still be on its
+// way. False on the limit: a tile that asks again at every call back never
+// lets the queue go idle.
+bool settle(PreviewCache &cache, const QSharedPointer<IFile> &twin, const QSharedPointer<IFile> &copy, Tiles &tiles)
 {
     QElapsedTimer timer;
     timer.start();
     for (;;) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        const bool loading = cache.preview(twin, tileSize, listener) == cache.loadingImage()
-                             || cache.preview(copy, tileSize, listener) == cache.loadingImage();
-        if (!loading)
+        const bool loading = tiles.ask(twin) == cache.loadingImage() || tiles.ask(copy) == cache.loadingImage();
+        if (!loading && cache.queue().isIdle())
             break;
         if (timer.elapsed() > settleLimitMs)
             return false;
@@ -91,6 +126,17 @@ bool settle(PreviewCache &cache, const QSharedPointer<IFile> &twin, const QShare
     while (grace.elapsed() < 20)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return true;
+}
+
+// Waits for the disk writer to store the design's PNG, then deletes it.
+void dropStoredPreview(const QByteArray &digest)
+{
+    const QString png = GlobalSettings().previewFilePath(digest);
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(png) && timer.elapsed() < settleLimitMs)
+        QThread::msleep(1);
+    QFile::remove(png);
 }
 
 } // namespace
@@ -110,8 +156,8 @@ int main(int argc, char **argv)
 
     QList<Tally> tallies(Variant::count);
     {
+        DesignReadCounter reads;
         PreviewCache cache;
-        IgnoringListener listener;
         for (int round = 0; round < rounds; ++round) {
             const Variant variant(round);
             const BenchDesign &design = designs.at(round);
@@ -127,40 +173,58 @@ int main(int argc, char **argv)
             const QSharedPointer<IFile> twinRecord(twin);
             const QSharedPointer<IFile> copyRecord(copy);
 
+            Tiles tiles(cache);
             if (variant.twinFirst) {
-                cache.preview(twinRecord, tileSize, &listener);
-                cache.preview(copyRecord, tileSize, &listener);
+                tiles.ask(twinRecord);
+                tiles.ask(copyRecord);
             } else {
-                cache.preview(copyRecord, tileSize, &listener);
-                cache.preview(twinRecord, tileSize, &listener);
+                tiles.ask(copyRecord);
+                tiles.ask(twinRecord);
             }
             Tally &tally = tallies[round % Variant::count];
             ++tally.rounds;
-            if (!settle(cache, twinRecord, copyRecord, &listener)) {
+            bool settled = settle(cache, twinRecord, copyRecord, tiles);
+            if (settled) {
+                dropStoredPreview(design.digest);
+                tiles.size = zoomedTileSize;
+                settled = settle(cache, twinRecord, copyRecord, tiles);
+            }
+            tally.callBacksWithoutNews += tiles.callBacksWithoutNews;
+            if (reads.reads(twinRecord->path()) > 1)
+                ++tally.twinRereads;
+            if (!settled) {
                 ++tally.unsettled;
                 continue;
             }
-            if (cache.preview(twinRecord, tileSize, &listener) == cache.errorImage()
-                || !cache.failure(twinRecord).isNull())
+            if (tiles.ask(twinRecord) == cache.errorImage() || !cache.failure(twinRecord).isNull())
                 ++tally.twinErrors;
-            if (cache.preview(copyRecord, tileSize, &listener) == cache.errorImage())
+            if (tiles.ask(copyRecord) == cache.errorImage())
                 ++tally.copyErrors;
         }
         cache.shutdown();
     }
 
-    std::printf("\n%-48s %7s %12s %12s %10s\n", "variant", "rounds", "twin errors", "copy errors", "unsettled");
+    const auto printRow = [](const char *name, const Tally &tally) {
+        std::printf("%-48s %7d %12d %12d %13d %15d %10d\n", name, tally.rounds, tally.twinErrors, tally.copyErrors,
+                    tally.twinRereads, tally.callBacksWithoutNews, tally.unsettled);
+    };
+    std::printf("\n%-48s %7s %12s %12s %13s %15s %10s\n", "variant", "rounds", "twin errors", "copy errors",
+                "twin rereads", "stale callbacks", "unsettled");
     Tally sum;
     for (int index = 0; index < Variant::count; ++index) {
         const Tally &tally = tallies.at(index);
-        std::printf("%-48s %7d %12d %12d %10d\n", qPrintable(Variant(index).name()), tally.rounds,
-                    tally.twinErrors, tally.copyErrors, tally.unsettled);
+        printRow(qPrintable(Variant(index).name()), tally);
         sum.rounds += tally.rounds;
         sum.twinErrors += tally.twinErrors;
         sum.copyErrors += tally.copyErrors;
+        sum.twinRereads += tally.twinRereads;
+        sum.callBacksWithoutNews += tally.callBacksWithoutNews;
         sum.unsettled += tally.unsettled;
     }
-    std::printf("%-48s %7d %12d %12d %10d\n", "all", sum.rounds, sum.twinErrors, sum.copyErrors, sum.unsettled);
-    std::printf("\ntarget: 0 twin errors, 0 copy errors, 0 unsettled\n");
-    return sum.twinErrors == 0 && sum.copyErrors == 0 && sum.unsettled == 0 ? 0 : 1;
+    printRow("all", sum);
+    std::printf("\ntarget: 0 in every column but rounds\n");
+    return sum.twinErrors == 0 && sum.copyErrors == 0 && sum.twinRereads == 0 && sum.callBacksWithoutNews == 0
+                   && sum.unsettled == 0
+               ? 0
+               : 1;
 }

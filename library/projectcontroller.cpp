@@ -567,9 +567,13 @@ QStringList ProjectController::takeReturnedFolders()
 
 bool ProjectController::prepareFilesForExport(const QList<QSharedPointer<IFile>> &files)
 {
+    // Never read, or given a digest without the details (a copy an earlier
+    // version matched by content): every design the reader takes has
+    // stitches. The latter only where its file is there, as the fill does:
+    // a record in a folder that is away keeps showing its picture.
     QList<QSharedPointer<IFile>> pending;
     for (const QSharedPointer<IFile> &file : files) {
-        if (file->contentHash().isEmpty())
+        if (file->contentHash().isEmpty() || (!file->hasStitches() && QFileInfo(file->path()).isFile()))
             pending.append(file);
     }
     if (pending.isEmpty())

@@ -90,8 +90,9 @@ public:
     // the folder missing; one marked missing while it held something without
     // designs (a readme) is not taken until a call sees it emptied.
     QStringList takeReturnedFolders();
-    // Reads the designs without a digest so that a catalog can name them;
-    // true when cancelled. Saves the library afterwards.
+    // Reads the designs without a digest, and those lacking the details a
+    // read gives whose files are there, so that a catalog can show them or
+    // say why not; true when cancelled. Saves the library afterwards.
     bool prepareFilesForExport(const QList<QSharedPointer<IFile>> &files);
 
     // Backups: a ZIP archive holding the library file.

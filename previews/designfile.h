@@ -20,3 +20,18 @@ inline constexpr qint64 maxDesignFileBytes = Interop::maxRenderDataBytes;
 // rest. A FIFO, a device or a file above the limit is refused before a byte
 // is read.
 std::optional<QByteArray> readDesignFileWithinLimit(const QString &path, DesignFailure *failure = nullptr);
+
+// Told of every read of readDesignFileWithinLimit, on the reading thread,
+// before the file is opened. The machine's does nothing; tests count the
+// reads of a design whose file cannot be opened, which the file system
+// itself never shows.
+class DesignReadWatch
+{
+public:
+    virtual ~DesignReadWatch() = default;
+    virtual void beforeRead(const QString &path) = 0;
+};
+
+// Null goes back to the machine's watch. The caller keeps the watch alive
+// while it is installed.
+void setDesignReadWatch(DesignReadWatch *watch);

@@ -160,35 +160,24 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
     // A file that could not be opened says so, whatever its bytes give
     // elsewhere; so does one whose read by path failed.
     const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
-    if (m_queue.isFailed(pathKey))
+    if (m_queue.isFailed(pathKey)) {
+        forgetAskOfFailed(key, pathKey, listener, file.data());
         return m_errorImage;
+    }
 
     if (key.isEmpty()) {
-        if (listener) {
-            key = pathKey;
-        } else {
-            const PreviewPipelineWorker::RenderOutcome outcome = PreviewPipelineWorker::renderRequest(
-                {pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
-            const QImage &image = outcome.image;
-            if (!outcome.contentHash.isEmpty())
-                m_digestsByPathKey.insert(pathKey, outcome.contentHash);
-            if (outcome.hasMetadata)
-                emit metadataReady(outcome.metadata);
-            if (!outcome.contentHash.isEmpty())
-                emit designProcessed(pathKey, outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
-            const QByteArray designKey = PreviewRequestQueue::designKey(outcome.contentHash, file->path());
-            if (!image.isNull() && !outcome.contentHash.isEmpty() && !m_images.contains(designKey))
-                insertImage(designKey, image, 0);
-            if (!image.isNull() && !m_queue.isFailed(designKey))
-                showPictureWhereUnopened(outcome.contentHash, {image, 0});
-            return image;
-        }
+        if (!listener)
+            return readByPath(file);
+        key = pathKey;
     }
 
     if (const CachedPreview *cached = m_images.object(key)) {
         if (listener) {
             const QImage image = cached->image; // requestPreview may not touch the cache, but keep it safe
-            if (cached->sizeClass != sizeClass && !m_queue.isFailed(key))
+            // A record whose file could not be opened shows its design's
+            // picture at the size memory has: asked for another, it would
+            // fail again and hand the same picture back, at every ask.
+            if (cached->sizeClass != sizeClass && !m_queue.isFailed(key) && !m_queue.isUnopened(pathKey))
                 requestPreview(key, file, sizeClass, listener);
             return image;
         }
@@ -196,8 +185,10 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
             return cached->image;
     }
 
-    if (m_queue.isFailed(key))
+    if (m_queue.isFailed(key)) {
+        forgetAskOfFailed(key, pathKey, listener, file.data());
         return m_errorImage;
+    }
     if (listener) {
         requestPreview(key, file, sizeClass, listener);
         return m_loadingImage;
@@ -222,6 +213,32 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
     return image;
 }
 
+void PreviewCache::readByPathNow(const QSharedPointer<IFile> &file)
+{
+    if (!m_paused && !m_queue.isFailed(PreviewRequestQueue::pathKey(file->path())))
+        readByPath(file);
+}
+
+QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
+{
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+    const PreviewPipelineWorker::RenderOutcome outcome =
+        PreviewPipelineWorker::renderRequest({pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    const QImage &image = outcome.image;
+    if (!outcome.contentHash.isEmpty())
+        m_digestsByPathKey.insert(pathKey, outcome.contentHash);
+    if (outcome.hasMetadata)
+        emit metadataReady(outcome.metadata);
+    if (!outcome.contentHash.isEmpty())
+        emit designProcessed(pathKey, outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
+    const QByteArray designKey = PreviewRequestQueue::designKey(outcome.contentHash, file->path());
+    if (!image.isNull() && !outcome.contentHash.isEmpty() && !m_images.contains(designKey))
+        insertImage(designKey, image, 0);
+    if (!image.isNull() && !m_queue.isFailed(designKey))
+        showPictureWhereUnopened(outcome.contentHash, {image, 0});
+    return image;
+}
+
 void PreviewCache::requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                                   PreviewCacheListener *listener)
 {
@@ -239,6 +256,21 @@ bool PreviewCache::isRegistered(const QByteArray &key, PreviewCacheListener *lis
             return true;
     }
     return false;
+}
+
+void PreviewCache::forgetAskOfFailed(const QByteArray &key, const QByteArray &pathKey,
+                                     PreviewCacheListener *listener, const IFile *file)
+{
+    if (!listener)
+        return;
+    for (const QByteArray &asked : {key, pathKey}) {
+        for (auto it = m_listeners.find(asked); it != m_listeners.end() && it.key() == asked;) {
+            if (it->listener == listener && it->file.data() == file)
+                it = m_listeners.erase(it);
+            else
+                ++it;
+        }
+    }
 }
 
 void PreviewCache::forgetListenersOf(const QList<QByteArray> &keys)
@@ -261,8 +293,14 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
         // No file of the design could be opened. Another record's read may
         // have given its picture meanwhile, which the records show.
         if (const std::optional<CachedPreview> picture = pictureOf(contentHash)) {
+            // Tiles that asked while the key held a picture were given it,
+            // and it has not changed: called back, they would only ask again.
+            const bool answeredBefore = m_images.contains(requestKey);
             showPictureWhereUnopened(contentHash, *picture);
-            callListeners(requestKey);
+            if (answeredBefore)
+                m_listeners.remove(requestKey);
+            else
+                callListeners(requestKey);
             emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
             noteRequestFinished(requestKey);
             return;
@@ -481,19 +519,20 @@ void PreviewCache::clear()
 
 void PreviewCache::forgetAccessFailures(const QList<QSharedPointer<IFile>> &files)
 {
-    const QSet<QByteArray> failed = m_queue.accessFailedKeys();
-    if (failed.isEmpty())
+    const QSet<QByteArray> unopened = m_queue.unopenedKeys();
+    if (unopened.isEmpty())
         return;
     // Such failures are kept under the path alone, never under the digest
     // that copies elsewhere share.
     QList<QByteArray> keys;
     for (const QSharedPointer<IFile> &file : files) {
         const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
-        if (failed.contains(pathKey))
+        if (unopened.contains(pathKey))
             keys.append(pathKey);
     }
     const QList<QByteArray> forgotten = m_queue.forgetAccessFailures(keys);
-    // The images of those asked by path are the error tile.
+    // The images of those asked by path are the error tile. Those that
+    // showed their design's picture ask again, for their own size.
     for (const QByteArray &key : forgotten)
         m_images.remove(key);
     if (!forgotten.isEmpty())

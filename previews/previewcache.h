@@ -73,14 +73,21 @@ public:
     // Screens that paint pass a listener; only one-off asks (the catalog, the
     // preview sheet, the library's renderPreviewNow) go without.
     QImage preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener);
+    // Reads the design by its path on the calling thread, as the first read
+    // of a design without a digest does: the library hears of its details
+    // (metadataReady), and a failure is kept as that read's. For a record
+    // that has its digest but lacks the details. Nothing while paused, or
+    // once a read by its path failed in this session.
+    void readByPathNow(const QSharedPointer<IFile> &file);
     void startSweep(const QList<QSharedPointer<IFile>> &files);
     // Forgets cached images, waiting listeners, pending requests and failed
     // designs, and ends the fill without reporting it finished.
     void clear();
-    // The designs were found again in their folders: those that showed the
-    // error tile because the file was missing or could not be opened are
-    // read again when next asked; views that show them hear of it through
-    // accessFailuresForgotten. Designs the reader refused keep their tiles.
+    // The designs were found again in their folders: those whose file was
+    // missing or could not be opened, and that showed the error tile or
+    // their design's picture in its place, are read again when next asked;
+    // views that show them hear of it through accessFailuresForgotten.
+    // Designs the reader refused keep their tiles.
     void forgetAccessFailures(const QList<QSharedPointer<IFile>> &files);
     void limitPendingRequests(int limit);
     void removeListener(PreviewCacheListener *listener);
@@ -162,9 +169,16 @@ private:
     // The key the design's preview and failure are kept under once its
     // digest is known (PreviewRequestQueue::designKey); else empty.
     QByteArray previewKey(const IFile &file) const;
+    // The synchronous read by path of preview() and readByPathNow.
+    QImage readByPath(const QSharedPointer<IFile> &file);
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);
     bool isRegistered(const QByteArray &key, PreviewCacheListener *listener, const IFile *file) const;
+    // The error tile is the design's answer until its failure is forgotten,
+    // which views hear of: the call back of an earlier ask, still on its
+    // way, would only bring it again.
+    void forgetAskOfFailed(const QByteArray &key, const QByteArray &pathKey, PreviewCacheListener *listener,
+                           const IFile *file);
     void forgetListenersOf(const QList<QByteArray> &keys);
     void insertImage(const QByteArray &key, const QImage &image, int sizeClass);
     // The design's picture in memory, under any of its keys; none while

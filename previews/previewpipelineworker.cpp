@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -162,7 +163,13 @@ std::optional<QByteArray> PreviewPipelineWorker::readFirstThatOpens(const Previe
                                                                     RenderOutcome &outcome, QString *path,
                                                                     DesignFailure *notRead, PreviewRequestQueue *queue)
 {
-    for (const QString &candidate : request.paths()) {
+    // A file known not to open comes last: it is read again only when no
+    // other record of the design opens.
+    QStringList candidates = request.paths();
+    std::stable_partition(candidates.begin(), candidates.end(), [queue](const QString &candidate) {
+        return !queue->isUnopened(PreviewRequestQueue::pathKey(candidate));
+    });
+    for (const QString &candidate : std::as_const(candidates)) {
         *path = candidate;
         // Taken before the read: a file that changes meanwhile is read again
         // next time rather than judged by a read of its older bytes.
@@ -195,6 +202,9 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     const QByteArray digest = outcome.contentHash;
     if (QuarantineList::instance().containsHash(digest)) {
         QuarantineList::instance().updatePath(digest, request.path);
+        // Kept as failed, so that a tile asking at another size gets the
+        // error tile it has instead of a new request for the same one.
+        queue->markFailed(failureKey(request, digest), {DesignFailure::Quarantined, {}});
         outcome.image = errorTile();
         return;
     }

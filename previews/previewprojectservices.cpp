@@ -57,7 +57,12 @@ void PreviewProjectServices::retryUnopenedDesigns(const QList<QSharedPointer<IFi
 
 void PreviewProjectServices::renderPreviewNow(const QSharedPointer<IFile> &file)
 {
-    m_cache.preview(file, 400, nullptr);
+    // A record with its digest is otherwise read by the digest, which gives
+    // the picture but none of the details a read by path gives.
+    if (!file->contentHash().isEmpty() && !file->hasStitches())
+        m_cache.readByPathNow(file);
+    else
+        m_cache.preview(file, 400, nullptr);
 }
 
 void PreviewProjectServices::trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes)

@@ -4,6 +4,7 @@
 
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -235,10 +236,25 @@ QList<QByteArray> PreviewRequestQueue::forgetUnopened(const QByteArray &digest)
             continue;
         }
         m_failures.remove(it.key());
+        m_unopenedShowingPicture.insert(it.key());
         forgotten.append(it.key());
         it = m_unopenedDigests.erase(it);
     }
     return forgotten;
+}
+
+bool PreviewRequestQueue::isUnopened(const QByteArray &pathKey) const
+{
+    QMutexLocker lock(&m_mutex);
+    return isUnopenedUnderLock(pathKey);
+}
+
+bool PreviewRequestQueue::isUnopenedUnderLock(const QByteArray &pathKey) const
+{
+    if (m_unopenedShowingPicture.contains(pathKey))
+        return true;
+    const auto failed = m_failures.constFind(pathKey);
+    return failed != m_failures.cend() && failed->isAccessFailure();
 }
 
 bool PreviewRequestQueue::isFailed(const QByteArray &key) const
@@ -263,10 +279,10 @@ QSet<QByteArray> PreviewRequestQueue::failedKeys() const
     return keys;
 }
 
-QSet<QByteArray> PreviewRequestQueue::accessFailedKeys() const
+QSet<QByteArray> PreviewRequestQueue::unopenedKeys() const
 {
     QMutexLocker lock(&m_mutex);
-    QSet<QByteArray> keys;
+    QSet<QByteArray> keys = m_unopenedShowingPicture;
     for (auto it = m_failures.cbegin(); it != m_failures.cend(); ++it) {
         if (it->isAccessFailure())
             keys.insert(it.key());
@@ -279,12 +295,15 @@ QList<QByteArray> PreviewRequestQueue::forgetAccessFailures(const QList<QByteArr
     QMutexLocker lock(&m_mutex);
     QList<QByteArray> forgotten;
     for (const QByteArray &key : keys) {
+        bool unopened = m_unopenedShowingPicture.remove(key);
         const auto it = m_failures.constFind(key);
         if (it != m_failures.cend() && it->isAccessFailure()) {
             m_failures.erase(it);
             m_unopenedDigests.remove(key);
-            forgotten.append(key);
+            unopened = true;
         }
+        if (unopened)
+            forgotten.append(key);
     }
     return forgotten;
 }
@@ -325,7 +344,12 @@ QList<QByteArray> PreviewRequestQueue::addBatch(const QList<Request> &requests)
     for (const Request &request : requests) {
         if (m_activeKeys.contains(request.key) || m_keysOnTheirWay.contains(request.key))
             continue;
-        if (m_failures.contains(request.key)) {
+        // A file that could not be opened is read again once a rescan or
+        // the folder's return says it may open now, not at every fill.
+        const QStringList paths = request.paths();
+        if (m_failures.contains(request.key)
+            || std::all_of(paths.cbegin(), paths.cend(),
+                           [this](const QString &path) { return isUnopenedUnderLock(pathKey(path)); })) {
             refused.append(request.key);
             continue;
         }
@@ -353,6 +377,7 @@ void PreviewRequestQueue::clear()
     m_cappedOrder.clear();
     m_failures.clear();
     m_unopenedDigests.clear();
+    m_unopenedShowingPicture.clear();
     m_keysOnTheirWay.clear();
     m_sweepSequence = 0;
     m_wake.wakeAll();
@@ -387,4 +412,10 @@ int PreviewRequestQueue::waitingForRoomCount() const
 {
     QMutexLocker lock(&m_mutex);
     return m_waitingForRoom;
+}
+
+bool PreviewRequestQueue::isIdle() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_entries.isEmpty() && m_activeKeys.isEmpty() && m_keysOnTheirWay.isEmpty();
 }

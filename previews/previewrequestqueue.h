@@ -129,23 +129,29 @@ public:
     // still give its picture, which the record then shows (forgetUnopened).
     void markUnopened(const QByteArray &pathKey, const DesignFailure &failure, const QByteArray &digest);
     // Forgets the failures that markUnopened kept for the digest and that
-    // still stand; returns their path keys.
+    // still stand; returns their path keys. Their records show the design's
+    // picture from now on, and their files stay known not to open.
     QList<QByteArray> forgetUnopened(const QByteArray &digest);
+    // The file of the path key could not be opened: its failure stands, or
+    // its record shows its design's picture instead (forgetUnopened). Read
+    // again, it would only fail once more, so it is not, until
+    // forgetAccessFailures or clear, at whatever size its tile asks.
+    bool isUnopened(const QByteArray &pathKey) const;
     bool isFailed(const QByteArray &key) const;
     // Why the key failed; null when it did not.
     DesignFailure failure(const QByteArray &key) const;
     QSet<QByteArray> failedKeys() const;
-    // The keys whose failure came from the file system
-    // (DesignFailure::isAccessFailure).
-    QSet<QByteArray> accessFailedKeys() const;
-    // Forgets the failures of those keys that came from the file system, so
-    // that their designs are read again; returns the keys forgotten.
+    // The path keys that isUnopened.
+    QSet<QByteArray> unopenedKeys() const;
+    // Forgets of those keys that their files could not be opened, so that
+    // their designs are read again; returns the keys forgotten.
     QList<QByteArray> forgetAccessFailures(const QList<QByteArray> &keys);
     // Returns the keys of the interactive entries dropped to fit, oldest
     // first.
     QList<QByteArray> setLimit(int limit);
     // Replaces the sweep batch; returns, in batch order, the batch's keys
-    // that failed before (they are not queued).
+    // that failed before, or none of whose files could be opened (they are
+    // not queued).
     QList<QByteArray> addBatch(const QList<Request> &requests);
     // Forgets queued entries, failed keys and results on their way; keys
     // being rendered stay active. Workers waiting for room wait for work.
@@ -159,6 +165,8 @@ public:
     bool isActive(const QByteArray &key) const;
     // Workers waiting in take() for the disk writer to have room.
     int waitingForRoomCount() const;
+    // Nothing is queued, being rendered, or on its way to the asker.
+    bool isIdle() const;
 
 private:
     struct Entry
@@ -169,6 +177,7 @@ private:
     };
 
     void removeEntry(const QByteArray &key);
+    bool isUnopenedUnderLock(const QByteArray &pathKey) const;
 
     QHash<QByteArray, Entry> m_entries;
     QMap<qint64, QByteArray> m_order;
@@ -179,6 +188,7 @@ private:
     QSet<QByteArray> m_keysOnTheirWay; // rendered, result not yet arrived
     QHash<QByteArray, DesignFailure> m_failures;
     QHash<QByteArray, QByteArray> m_unopenedDigests; // path key -> digest of markUnopened
+    QSet<QByteArray> m_unopenedShowingPicture; // path keys forgetUnopened released
     FillAdmission m_fillAdmission;
     int m_waitingForRoom = 0;
     int m_limit = 1;

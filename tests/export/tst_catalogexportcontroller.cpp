@@ -1,5 +1,6 @@
 #include "export/catalogexportcontroller.h"
 #include "export/catalogexportdialog.h"
+#include "framework/core/filetools.h"
 #include "framework/core/systeminquiry.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -240,14 +242,20 @@ void TestCatalogExportController::savesTheChosenDesigns_data()
     // What the report says of the designs left out (not in English plural
     // forms: the test installs no catalogue); empty for no report.
     QTest::addColumn<QString>("leftOut");
-    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842)
-                                 << "1 design(s) could not be read and were left out of the catalog.\n"
-                                    "2 design(s) have nothing to draw and were left out of the catalog.";
+    // The records hold their digests but none of the details, as copies
+    // that an earlier version matched by content were saved.
+    QTest::addColumn<bool>("digestsWithoutDetails");
+    const QString allLeftOut = QStringLiteral("1 design(s) could not be read and were left out of the catalog.\n"
+                                              "2 design(s) have nothing to draw and were left out of the catalog.");
+    QTest::newRow("all designs") << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842) << allLeftOut << false;
     QTest::newRow("visible designs on US Letter")
-        << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792) << QString();
+        << 1 << "2-9" << int(QPageSize::Letter) << QSize(612, 792) << QString() << false;
     QTest::newRow("selected designs") << 2 << "2-9" << int(QPageSize::A4) << QSize(595, 842)
                                       << "1 design(s) could not be read and were left out of the catalog.\n"
-                                         "1 design(s) have nothing to draw and were left out of the catalog.";
+                                         "1 design(s) have nothing to draw and were left out of the catalog."
+                                      << false;
+    QTest::newRow("all designs, with digests but no details")
+        << 0 << "10-49" << int(QPageSize::A4) << QSize(595, 842) << allLeftOut << true;
 }
 
 void TestCatalogExportController::savesTheChosenDesigns()
@@ -256,6 +264,11 @@ void TestCatalogExportController::savesTheChosenDesigns()
     QFETCH(QString, label);
     QFETCH(int, paper);
     QFETCH(QSize, pagePoints);
+    QFETCH(bool, digestsWithoutDetails);
+    if (digestsWithoutDetails) {
+        for (const QSharedPointer<IFile> &file : m_controller->project()->files())
+            file->setContentHash(QCryptographicHash::hash(FileTools::readFile(file->path()), QCryptographicHash::Md5));
+    }
     QStringList expected = m_roses + m_top + m_zoo;
     if (designSet == 1) {
         m_controller->models()->filterModel()->setDirectory(m_tree->path("lib/Roses"));
@@ -281,6 +294,7 @@ void TestCatalogExportController::savesTheChosenDesigns()
     // Prepared (read for the first time), then drawn: two progress phases.
     QCOMPARE(run.shown, 2);
     QCOMPARE(run.hidden, 2);
+    QVERIFY(!m_progress.steps.isEmpty());
     QVERIFY2(m_progress.steps.first().startsWith("Preparing "), qPrintable(m_progress.steps.join('|')));
     QVERIFY(m_progress.steps.last().startsWith("Exporting embroidery pattern"));
     QCOMPARE(m_records.value(0).first, QStringLiteral("catalog export dialog opened"));

@@ -71,6 +71,8 @@ private slots:
     void listenerIsCalledOnceAsTheKeyMovesToTheDigest();
     void askWhileTheResultIsOnItsWayRendersNothingMore();
     void copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture();
+    void askAnsweredWithTheErrorTileIsNotCalledBackWithIt_data();
+    void askAnsweredWithTheErrorTileIsNotCalledBackWithIt();
     void entryOfAnotherSizeIsReplacedOnRequest();
     void eachRegisteredDesignIsCalledBack();
     void fillCountsOnlyDesignsStillMissing();
@@ -230,6 +232,38 @@ void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture(
     QCOMPARE(forgotten.size(), 1);
     QCOMPARE(cache.preview(gone, 400, &listener), picture);
     QVERIFY(cache.failure(gone).isNull());
+}
+
+void TestPreviewCache::askAnsweredWithTheErrorTileIsNotCalledBackWithIt_data()
+{
+    QTest::addColumn<bool>("digestKnown");
+    QTest::newRow("asked by its digest") << true;
+    QTest::newRow("asked by its path") << false;
+}
+
+// A tile whose folder is away, painted again while the result of its failed
+// read was on its way, got the error tile at once; the result then called
+// it back, and it asked for the error tile it already showed.
+void TestPreviewCache::askAnsweredWithTheErrorTileIsNotCalledBackWithIt()
+{
+    QFETCH(bool, digestKnown);
+    const QSharedPointer<File> gone = design(QStringLiteral("gone/rose.dst"));
+    if (digestKnown)
+        gone->setContentHash(QCryptographicHash::hash(dstDesign(85), QCryptographicHash::Md5));
+    const QByteArray key = digestKnown ? PreviewRequestQueue::designKey(gone->contentHash(), gone->path())
+                                       : PreviewRequestQueue::pathKey(gone->path());
+    PreviewCache cache;
+    QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+
+    QCOMPARE(cache.preview(gone, 200, &listener), cache.loadingImage());
+    QVERIFY(waitUntilTheResultIsOnItsWay(cache, key));
+    QCOMPARE(cache.preview(gone, 200, &listener), cache.errorImage());
+    QTRY_COMPARE(processed.size(), 1);
+    QCoreApplication::processEvents();
+    QVERIFY(calls.isEmpty());
+    QCOMPARE(cache.preview(gone, 200, &listener), cache.errorImage());
 }
 
 void TestPreviewCache::entryOfAnotherSizeIsReplacedOnRequest()

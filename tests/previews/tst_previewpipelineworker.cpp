@@ -333,7 +333,8 @@ void TestPreviewPipelineWorker::quarantinedDesignIsNeverParsed()
 {
     QFETCH(bool, byPath);
     TemporaryTree tree;
-    // Not a design at all: parsing it would log a failure and mark it failed.
+    // Not a design at all: parsing it would log a failure and mark it
+    // unreadable.
     const QByteArray bytes = QByteArray("quarantined ") + (byPath ? "by path" : "by digest");
     tree.file(QStringLiteral("bad.pes"), bytes);
     const QString path = tree.path(QStringLiteral("bad.pes"));
@@ -351,7 +352,10 @@ void TestPreviewPipelineWorker::quarantinedDesignIsNeverParsed()
 
     QCOMPARE(result.image, PreviewPipelineWorker::errorTile());
     QVERIFY(!result.hasMetadata);
-    QVERIFY(!queue.isFailed(key) && !queue.isFailed(digest));
+    // Held as quarantined, so that no other ask reads it again.
+    const QByteArray failedKey = byPath ? PreviewRequestQueue::designKey(digest, path) : key;
+    QCOMPARE(queue.failure(failedKey), (DesignFailure{DesignFailure::Quarantined, {}}));
+    QVERIFY(!queue.isFailed(PreviewRequestQueue::pathKey(path)));
     QVERIFY(log.messages(QStringLiteral("PreviewPipelineWorker")).isEmpty());
     QVERIFY(!log.contains(QStringLiteral("parse failed")));
     bool pathUpdated = false;

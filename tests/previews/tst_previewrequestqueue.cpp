@@ -72,6 +72,7 @@ private slots:
     void batchRefusesFailedAndSkipsActiveKeys();
     void clearForgetsFailuresButNotActiveKeys();
     void unopenedFilesAreForgottenByTheirDesign();
+    void fillLeavesDesignsNoneOfWhoseFilesOpen();
     void leaseFinishesItsKeyOnce();
     void closeReleasesBlockedWorkers();
 };
@@ -389,6 +390,8 @@ void TestPreviewRequestQueue::unopenedFilesAreForgottenByTheirDesign()
 
     QCOMPARE(queue.forgetUnopened("D1"), QList<QByteArray>{"path:/away/a.pes"});
     QVERIFY(!queue.isFailed("path:/away/a.pes"));
+    // Its record shows the picture now; its file still does not open.
+    QVERIFY(queue.isUnopened("path:/away/a.pes"));
     QVERIFY(queue.isFailed("path:/away/b.pes"));
     QVERIFY(queue.isFailed("path:/away/c.pes"));
     QVERIFY(queue.isFailed("path:/away/d.pes"));
@@ -396,6 +399,36 @@ void TestPreviewRequestQueue::unopenedFilesAreForgottenByTheirDesign()
 
     queue.clear();
     QVERIFY(queue.forgetUnopened("D2").isEmpty());
+    QVERIFY(!queue.isUnopened("path:/away/a.pes"));
+}
+
+// The fill that follows every library operation read each design none of
+// whose files could be opened, only to fail again. Such a design waits for a
+// rescan or its folder's return to say that a file may open now.
+void TestPreviewRequestQueue::fillLeavesDesignsNoneOfWhoseFilesOpen()
+{
+    PreviewRequestQueue queue(10);
+    const DesignFailure gone{DesignFailure::NotOpened, QStringLiteral("No such file or directory")};
+    queue.markUnopened("path:/away/a.dst", gone, "D1");
+    queue.markUnopened("path:/away/b.dst", gone, "D2");
+    queue.markUnopened("path:/away/c.dst", gone, "D3");
+    // A copy elsewhere gave the picture, which b.dst's record shows.
+    QCOMPARE(queue.forgetUnopened("D2"), QList<QByteArray>{"path:/away/b.dst"});
+    const QString folder = QStringLiteral("/previews/");
+    const QList<PreviewRequestQueue::Request> fill{
+        {"D1.dst", folder, QStringLiteral("/away/a.dst")},
+        {"D2.dst", folder, QStringLiteral("/away/b.dst")},
+        {"D3.dst", folder, QStringLiteral("/away/c.dst"), 0, {QStringLiteral("/here/c.dst")}},
+    };
+
+    QCOMPARE(queue.addBatch(fill), (QList<QByteArray>{"D1.dst", "D2.dst"}));
+    QCOMPARE(queue.pendingCount(), 1);
+
+    QCOMPARE(queue.forgetAccessFailures({"path:/away/a.dst", "path:/away/b.dst"}),
+             (QList<QByteArray>{"path:/away/a.dst", "path:/away/b.dst"}));
+    QVERIFY(!queue.isUnopened("path:/away/b.dst"));
+    QVERIFY(queue.addBatch(fill).isEmpty());
+    QCOMPARE(queue.pendingCount(), 3);
 }
 
 void TestPreviewRequestQueue::leaseFinishesItsKeyOnce()
