@@ -172,11 +172,17 @@ hlm_make_test_settings_template()
 # test of short functions once the whole run takes that long, as the longest
 # program tests do on busy cores. ctest's own time limit ends a test that
 # hangs.
+# Tests that fork a child (tests/support/childprocess.h) do so while Qt's
+# threads run. glib's slice allocator, which Qt's event dispatchers use, has
+# a process-wide lock that such a thread may hold at the fork, and every
+# thread of the child that allocates then waits for it for ever (one run in
+# a few hundred on busy cores). With G_SLICE=always-malloc glib allocates
+# with malloc, which the C library keeps usable across a fork.
 function(hlm_set_test_environment test)
   set(config ${CMAKE_BINARY_DIR}/tests/config/${test})
   file(COPY ${HLM_TEST_SETTINGS_TEMPLATE}/ DESTINATION ${config})
   set_tests_properties(${test} PROPERTIES ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG};QTEST_FUNCTION_TIMEOUT=3600000")
+    "QT_QPA_PLATFORM=offscreen;HLM_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR};XDG_CONFIG_HOME=${config};FONTCONFIG_FILE=${HLM_TEST_FONTCONFIG};QTEST_FUNCTION_TIMEOUT=3600000;G_SLICE=always-malloc")
 endfunction()
 
 # The Qt modules every test links whatever layer it tests (threads and

@@ -1,5 +1,7 @@
 #include "tests/support/childprocess.h"
 
+#include <QThreadPool>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +13,14 @@ ChildResult runInChild(const std::function<void()> &body)
     int fds[2];
     if (pipe(fds) != 0)
         return result;
+    // The child has the calling thread alone. Threads of Qt's pool that an
+    // earlier image conversion left idle would be handed work there, which
+    // nobody does: the child's conversion waits for ever (one that was
+    // freeing its event dispatcher at the fork leaves glib's allocator
+    // locked in the child, too). None is left when the child is made. (The
+    // pool goes with the application object, and its threads with it.)
+    if (QThreadPool *pool = QThreadPool::globalInstance())
+        pool->waitForDone();
     const pid_t pid = fork();
     if (pid < 0) {
         close(fds[0]);
