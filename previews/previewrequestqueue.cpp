@@ -257,6 +257,14 @@ bool PreviewRequestQueue::isUnopenedUnderLock(const QByteArray &pathKey) const
     return failed != m_failures.cend() && failed->isAccessFailure();
 }
 
+bool PreviewRequestQueue::noneOpensUnderLock(const Request &request) const
+{
+    if (!isUnopenedUnderLock(pathKey(request.path)))
+        return false;
+    return std::all_of(request.otherPaths.cbegin(), request.otherPaths.cend(),
+                       [this](const QString &path) { return isUnopenedUnderLock(pathKey(path)); });
+}
+
 bool PreviewRequestQueue::isFailed(const QByteArray &key) const
 {
     QMutexLocker lock(&m_mutex);
@@ -341,15 +349,17 @@ QList<QByteArray> PreviewRequestQueue::addBatch(const QList<Request> &requests)
 
     QList<QByteArray> refused;
     m_sweepSequence = 0;
+    // Looked at once, so that a fill of a library whose files all open
+    // builds no path keys under the lock.
+    const bool anyUnopened = !m_unopenedShowingPicture.isEmpty()
+                             || std::any_of(m_failures.cbegin(), m_failures.cend(),
+                                            [](const DesignFailure &failure) { return failure.isAccessFailure(); });
     for (const Request &request : requests) {
         if (m_activeKeys.contains(request.key) || m_keysOnTheirWay.contains(request.key))
             continue;
         // A file that could not be opened is read again once a rescan or
         // the folder's return says it may open now, not at every fill.
-        const QStringList paths = request.paths();
-        if (m_failures.contains(request.key)
-            || std::all_of(paths.cbegin(), paths.cend(),
-                           [this](const QString &path) { return isUnopenedUnderLock(pathKey(path)); })) {
+        if (m_failures.contains(request.key) || (anyUnopened && noneOpensUnderLock(request))) {
             refused.append(request.key);
             continue;
         }

@@ -143,8 +143,8 @@ public:
     QSet<QByteArray> failedKeys() const;
     // The path keys that isUnopened.
     QSet<QByteArray> unopenedKeys() const;
-    // Forgets of those keys that their files could not be opened, so that
-    // their designs are read again; returns the keys forgotten.
+    // Forgets that the files of those path keys could not be opened, so
+    // that their designs are read again; returns the keys forgotten.
     QList<QByteArray> forgetAccessFailures(const QList<QByteArray> &keys);
     // Returns the keys of the interactive entries dropped to fit, oldest
     // first.
@@ -178,6 +178,8 @@ private:
 
     void removeEntry(const QByteArray &key);
     bool isUnopenedUnderLock(const QByteArray &pathKey) const;
+    // No file of the request opens; under the lock.
+    bool noneOpensUnderLock(const Request &request) const;
 
     QHash<QByteArray, Entry> m_entries;
     QMap<qint64, QByteArray> m_order;

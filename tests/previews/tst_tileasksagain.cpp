@@ -50,7 +50,6 @@ public:
     void ask() { shown = m_cache.preview(m_file, size, this); }
     void previewAvailable(const QSharedPointer<IFile> &) override
     {
-        ++callBacks;
         const QImage before = shown;
         ask();
         if (shown == before)
@@ -59,7 +58,6 @@ public:
 
     int size = tileSize;
     QImage shown;
-    int callBacks = 0;
     int callBacksWithoutNews = 0;
 
 private:
