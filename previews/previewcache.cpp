@@ -296,11 +296,13 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
             // Tiles that asked while the key held a picture were given it,
             // and it has not changed: called back, they would only ask again.
             const bool answeredBefore = m_images.contains(requestKey);
-            showPictureWhereUnopened(contentHash, *picture);
+            const bool released = releaseUnopened(contentHash, *picture);
             if (answeredBefore)
                 m_listeners.remove(requestKey);
             else
                 callListeners(requestKey);
+            if (released)
+                emit accessFailuresForgotten();
             emit designProcessed(requestKey, contentHash, statFileSize, statModificationDate);
             noteRequestFinished(requestKey);
             return;
@@ -330,9 +332,10 @@ void PreviewCache::previewLoaded(QByteArray requestKey, QByteArray contentHash, 
     }
 
     insertImage(cacheKey, image, targetSize);
-    if (!m_queue.isFailed(cacheKey))
-        showPictureWhereUnopened(contentHash, {image, targetSize});
+    const bool released = !m_queue.isFailed(cacheKey) && releaseUnopened(contentHash, {image, targetSize});
     callListeners(cacheKey);
+    if (released)
+        emit accessFailuresForgotten();
 
     // The digest reaches the library before the fill can end, so that the
     // save and the previews-folder trim at its end see it.
@@ -359,11 +362,15 @@ std::optional<PreviewCache::CachedPreview> PreviewCache::pictureOf(const QByteAr
 
 void PreviewCache::showPictureWhereUnopened(const QByteArray &digest, const CachedPreview &picture)
 {
+    if (releaseUnopened(digest, picture))
+        emit accessFailuresForgotten();
+}
+
+bool PreviewCache::releaseUnopened(const QByteArray &digest, const CachedPreview &picture)
+{
     if (digest.isEmpty())
-        return;
+        return false;
     const QList<QByteArray> released = m_queue.forgetUnopened(digest);
-    if (released.isEmpty())
-        return;
     // Kept under each record's own key, so that its tile finds the picture
     // without reading its file, which could not be opened.
     for (const QByteArray &pathKey : released) {
@@ -371,7 +378,7 @@ void PreviewCache::showPictureWhereUnopened(const QByteArray &digest, const Cach
         if (!m_images.contains(key))
             insertImage(key, picture.image, picture.sizeClass);
     }
-    emit accessFailuresForgotten();
+    return !released.isEmpty();
 }
 
 void PreviewCache::callListeners(const QByteArray &key)

@@ -188,6 +188,11 @@ private:
     // could not open show it too, as the records of a folder that is away
     // show the picture stored before.
     void showPictureWhereUnopened(const QByteArray &digest, const CachedPreview &picture);
+    // The same without telling the views; true when a record was released.
+    // A result's own listeners are called back first: a view that repaints
+    // on accessFailuresForgotten finds the result already, and its call
+    // back would bring nothing new.
+    bool releaseUnopened(const QByteArray &digest, const CachedPreview &picture);
     // Calls back, and forgets, the listeners waiting for the key.
     void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);
