@@ -2,7 +2,6 @@
 #include "tests/support/fifotrap.h"
 #include "tests/support/temporarytree.h"
 
-#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
 #include <QtTest>
@@ -126,18 +125,18 @@ void TestAbandonedLock::onlyAnEmptyLockNobodyHasOpenIsRemoved()
 }
 
 // What the removal is for: a settings write after the kill takes the lock at
-// once instead of waiting until Qt takes the empty file as stale.
+// once instead of waiting until Qt takes the empty file as stale. A try
+// without a wait shows it with no clock, which busy disks and cores stretch:
+// Qt's lock syncs its file to disk.
 void TestAbandonedLock::qtTakesTheLockAtOnceOnceItIsRemoved()
 {
     TemporaryTree tree;
     tree.file(QStringLiteral("store.conf.lock"), QByteArray());
     const QString lock = tree.path(QStringLiteral("store.conf.lock"));
-    QVERIFY(Platform::removeAbandonedLock(lock));
     QLockFile qtLock(lock);
-    QElapsedTimer clock;
-    clock.start();
-    QVERIFY(qtLock.tryLock(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(!qtLock.tryLock(0), "Qt took the empty lock without its removal");
+    QVERIFY(Platform::removeAbandonedLock(lock));
+    QVERIFY(qtLock.tryLock(0));
     // Its owner holds it now, and it is no longer empty.
     QVERIFY(!Platform::removeAbandonedLock(lock));
     QVERIFY(QFileInfo::exists(lock));

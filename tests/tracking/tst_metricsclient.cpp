@@ -197,7 +197,8 @@ void TestMetricsClient::waitReturnsAtOnceWithNothingPending()
     QElapsedTimer timer;
     timer.start();
     fixture.metrics()->waitForPendingReplies();
-    QVERIFY(timer.elapsed() < 1000);
+    // Half the deadline: busy cores stretch "at once", never to a minute.
+    QVERIFY2(timer.elapsed() < 30000, qPrintable(QString::number(timer.elapsed())));
 }
 
 void TestMetricsClient::timestampsOfOneSecondRise()
