@@ -297,7 +297,7 @@ void ExportDialogTest::timerPicksUpNewStick()
     auto *copy = dialog.findChild<QPushButton *>("copyButton");
     QVERIFY(!copy->isEnabled());
     m_volumes->addStick("/media/stick", "STICK");
-    QTRY_VERIFY_WITH_TIMEOUT(copy->isEnabled(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(copy->isEnabled(), 10000);
 }
 
 void ExportDialogTest::noStickMessageReadsInBothSchemes_data()

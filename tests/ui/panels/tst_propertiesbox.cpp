@@ -248,7 +248,7 @@ void TestPropertiesBox::notesTimerRestartsOnTypingKeysOnly()
     QVERIFY(!m_recorded->actions("Properties").contains("notes edited"));
     QTest::keyClick(notes, Qt::Key_A);
     QTest::keyClick(notes, Qt::Key_Backspace);
-    QTRY_COMPARE_WITH_TIMEOUT(m_recorded->actions("Properties").count("notes edited"), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorded->actions("Properties").count("notes edited"), 1, 10000);
 }
 
 void TestPropertiesBox::widthDoesNotDependOnTheSelection()

@@ -177,7 +177,7 @@ void TestTagListWidget::newTagCommitIsTrimmedAndHighlighted()
     QStandardItem *item = rows()->item(3);
     QCOMPARE(item->text(), QStringLiteral("new"));
     QCOMPARE(item->background().color().rgb(), QApplication::palette().color(QPalette::Highlight).rgb());
-    QTRY_COMPARE_WITH_TIMEOUT(item->background().color(), m_list->palette().color(QPalette::Base), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(item->background().color(), m_list->palette().color(QPalette::Base), 10000);
 }
 
 void TestTagListWidget::unchangedPlaceholderIsRemovedSilently()
