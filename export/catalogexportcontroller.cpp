@@ -126,13 +126,19 @@ void CatalogExportController::exportCatalog(bool print)
     // Designs with nothing to draw are left out as the unreadable ones are.
     const QList<QSharedPointer<IFile>> printable = printableFiles(
         chosen, [](const QSharedPointer<IFile> &file) { return !PreviewCache::instance().failure(file).isNull(); });
+    if (printable.isEmpty() && !chosen.isEmpty()) {
+        // A blank page says nothing the message does not, and would replace
+        // a file the user chose to overwrite for a catalog.
+        reportLeftOut(chosen, printable, tr("No catalog was made: none of the chosen designs can be drawn."));
+        return;
+    }
     const bool written = print ? printFiles(printable, config) : exportToPdfFile(printable, config);
     if (written && printable.size() < chosen.size())
         reportLeftOut(chosen, printable);
 }
 
 void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &chosen,
-                                            const QList<QSharedPointer<IFile>> &printed)
+                                            const QList<QSharedPointer<IFile>> &printed, const QString &headline)
 {
     QSet<const IFile *> inCatalog;
     inCatalog.reserve(printed.size());
@@ -154,6 +160,8 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
     }
     const int unreadable = int(names.size()) - nothingToDraw;
     QStringList counts;
+    if (!headline.isEmpty())
+        counts.append(headline);
     if (unreadable > 0)
         counts.append(tr("%n design(s) could not be read and were left out of the catalog.", nullptr, unreadable));
     if (nothingToDraw > 0)

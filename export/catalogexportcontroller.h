@@ -68,8 +68,10 @@ signals:
 
 private:
     // Names the chosen designs that could not be read, or have nothing to
-    // draw, and are not in the written catalog.
-    void reportLeftOut(const QList<QSharedPointer<IFile>> &chosen, const QList<QSharedPointer<IFile>> &printed);
+    // draw, and are not in the written catalog; the headline, when given,
+    // comes first.
+    void reportLeftOut(const QList<QSharedPointer<IFile>> &chosen, const QList<QSharedPointer<IFile>> &printed,
+                       const QString &headline = QString());
     void record(const QString &action, const QMap<QString, QString> &details = {});
     bool handOverPrintJob(const QString &pdfPath, const QString &outputFile, const QString &printerName,
                           int copies);

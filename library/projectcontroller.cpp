@@ -570,10 +570,14 @@ bool ProjectController::prepareFilesForExport(const QList<QSharedPointer<IFile>>
     // Never read, or given a digest without the details (a copy an earlier
     // version matched by content): every design the reader takes has
     // stitches. The latter only where its file is there, as the fill does:
-    // a record in a folder that is away keeps showing its picture.
+    // a record in a folder that is away keeps showing its picture. A design
+    // already found to hold nothing to draw would only be found so again:
+    // each catalog would read it, and save the library for nothing.
     QList<QSharedPointer<IFile>> pending;
     for (const QSharedPointer<IFile> &file : files) {
-        if (file->contentHash().isEmpty() || (!file->hasStitches() && QFileInfo(file->path()).isFile()))
+        const bool unread =
+            file->contentHash().isEmpty() || (!file->hasStitches() && QFileInfo(file->path()).isFile());
+        if (unread && !m_services->isKnownUndrawable(file))
             pending.append(file);
     }
     if (pending.isEmpty())

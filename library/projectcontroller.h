@@ -92,7 +92,9 @@ public:
     QStringList takeReturnedFolders();
     // Reads the designs without a digest, and those lacking the details a
     // read gives whose files are there, so that a catalog can show them or
-    // say why not; true when cancelled. Saves the library afterwards.
+    // say why not; designs already found to hold nothing to draw are not
+    // read again. True when cancelled. Saves the library afterwards, when
+    // a read changed it.
     bool prepareFilesForExport(const QList<QSharedPointer<IFile>> &files);
 
     // Backups: a ZIP archive holding the library file.

@@ -44,6 +44,10 @@ public:
     // the library before the call returns (nothing happens while previews are
     // paused).
     virtual void renderPreviewNow(const QSharedPointer<IFile> &file) = 0;
+    // The design's file was read and holds nothing to draw (no design,
+    // nothing but jumps, or a design that stopped the preview maker), and it
+    // has not changed since: a read would tell nothing new.
+    virtual bool isKnownUndrawable(const QSharedPointer<IFile> &file) = 0;
     // Deletes previews of designs not in the list once the previews folder is
     // larger than the limit.
     virtual void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes) = 0;
@@ -64,5 +68,6 @@ public:
     void clearPreviews() override {}
     void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &) override {}
     void renderPreviewNow(const QSharedPointer<IFile> &) override {}
+    bool isKnownUndrawable(const QSharedPointer<IFile> &) override { return false; }
     void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &, int) override {}
 };

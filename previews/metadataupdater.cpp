@@ -149,12 +149,16 @@ void MetaDataUpdater::applyContentHashNow(const QByteArray &requestKey, const QB
     const QSharedPointer<IFile> file = findFile(PreviewRequestQueue::pathOf(requestKey));
     if (!file || statFileSize != file->fileSize() || statModificationDate != file->modificationDate())
         return;
-    {
-        ChangeBracket bracket;
-        file->setContentHash(contentHash);
+    // A record read by its path for its details has its digest already:
+    // the library file stays as it is.
+    if (file->contentHash() != contentHash) {
+        {
+            ChangeBracket bracket;
+            file->setContentHash(contentHash);
+        }
+        markModified();
+        noteChangeApplied();
     }
-    markModified();
-    noteChangeApplied();
     emit digestStored(requestKey);
 }
 

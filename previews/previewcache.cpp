@@ -8,6 +8,9 @@
 #include "previews/quarantinelist.h"
 #include "previews/unreadabledesigns.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
+
 #include <atomic>
 #include <string_view>
 
@@ -196,6 +199,12 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
 
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    // A file known not to open opened: once the picture is in memory, views
+    // that show its record ask again, for their own size.
+    const auto tellReopened = qScopeGuard([this, reopened = outcome.reopened] {
+        if (reopened)
+            emit accessFailuresForgotten();
+    });
     const QImage &image = outcome.image;
     // The file could not be opened; its failure is its path's, while no
     // other record has given the design's picture.
@@ -215,8 +224,20 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
 
 void PreviewCache::readByPathNow(const QSharedPointer<IFile> &file)
 {
-    if (!m_paused && !m_queue.isFailed(PreviewRequestQueue::pathKey(file->path())))
+    if (!m_paused && !m_queue.isFailed(PreviewRequestQueue::pathKey(file->path())) && !isKnownUndrawable(file))
         readByPath(file);
+}
+
+bool PreviewCache::isKnownUndrawable(const QSharedPointer<IFile> &file)
+{
+    const DesignFailure failed = failure(file);
+    if (failed.isNull() || failed.isAccessFailure())
+        return false;
+    // A failure of this session was the bytes' of its read; a file changed
+    // since may read well now. (A remembered one checked that itself.)
+    const QFileInfo info(file->path());
+    return quint64(info.size()) == file->fileSize()
+        && quint64(info.lastModified().toSecsSinceEpoch()) == file->modificationDate();
 }
 
 QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
@@ -224,6 +245,10 @@ QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
     const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    const auto tellReopened = qScopeGuard([this, reopened = outcome.reopened] {
+        if (reopened)
+            emit accessFailuresForgotten();
+    });
     const QImage &image = outcome.image;
     if (!outcome.contentHash.isEmpty())
         m_digestsByPathKey.insert(pathKey, outcome.contentHash);

@@ -76,9 +76,15 @@ public:
     // Reads the design by its path on the calling thread, as the first read
     // of a design without a digest does: the library hears of its details
     // (metadataReady), and a failure is kept as that read's. For a record
-    // that has its digest but lacks the details. Nothing while paused, or
-    // once a read by its path failed in this session.
+    // that has its digest but lacks the details. Nothing while paused, once
+    // its file could not be opened in this session, or while
+    // isKnownUndrawable.
     void readByPathNow(const QSharedPointer<IFile> &file);
+    // The design was read and found to hold nothing to draw (in this
+    // session, or as its record in the previews folder remembers), or is
+    // quarantined, and its file is as the library recorded it: a read would
+    // only find the same.
+    bool isKnownUndrawable(const QSharedPointer<IFile> &file);
     void startSweep(const QList<QSharedPointer<IFile>> &files);
     // Forgets cached images, waiting listeners, pending requests and failed
     // designs, and ends the fill without reporting it finished.

@@ -33,6 +33,14 @@ struct RenderBracket
     RenderBracket &operator=(const RenderBracket &) = delete;
 };
 
+// The file at the path opened: whatever the queue kept of its not opening
+// no longer holds. True when it kept something.
+bool forgetNotOpening(PreviewRequestQueue *queue, const QString &path)
+{
+    const QByteArray key = PreviewRequestQueue::pathKey(path);
+    return queue->isUnopened(key) && !queue->forgetAccessFailures({key}).isEmpty();
+}
+
 } // namespace
 
 PreviewPipelineWorker::PreviewPipelineWorker(PreviewRequestQueue *queue, DiskWriter *diskWriter)
@@ -123,6 +131,7 @@ void PreviewPipelineWorker::renderWithinBracket(const PreviewRequestQueue::Reque
                 outcome.image = errorTile();
                 return;
             }
+            outcome.reopened = forgetNotOpening(queue, request.path);
             const QFileInfo info(request.path);
             outcome.statFileSize = quint64(info.size());
             outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
@@ -177,6 +186,8 @@ std::optional<QByteArray> PreviewPipelineWorker::readFirstThatOpens(const Previe
         outcome.statFileSize = quint64(info.size());
         outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
         std::optional<QByteArray> bytes = readDesignFileWithinLimit(candidate, notRead);
+        if (bytes)
+            outcome.reopened = forgetNotOpening(queue, candidate);
         if (bytes || !notRead->isAccessFailure())
             return bytes;
         // The file is at fault, not the bytes: its failure stays with its

@@ -40,6 +40,9 @@ public:
         DesignMetaData metadata;
         quint64 statFileSize = 0; // only on the "path:" route
         quint64 statModificationDate = 0;
+        // A file the queue knew not to open was read: the queue forgot that
+        // it did not (PreviewRequestQueue::isUnopened).
+        bool reopened = false;
     };
 
     // Both outlive the worker.

@@ -65,6 +65,11 @@ void PreviewProjectServices::renderPreviewNow(const QSharedPointer<IFile> &file)
         m_cache.preview(file, 400, nullptr);
 }
 
+bool PreviewProjectServices::isKnownUndrawable(const QSharedPointer<IFile> &file)
+{
+    return m_cache.isKnownUndrawable(file);
+}
+
 void PreviewProjectServices::trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes)
 {
     PreviewFolderTrimmer(maxMegabytes).removeOrphans(files);

@@ -26,6 +26,7 @@ public:
     void clearPreviews() override;
     void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files) override;
     void renderPreviewNow(const QSharedPointer<IFile> &file) override;
+    bool isKnownUndrawable(const QSharedPointer<IFile> &file) override;
     void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes) override;
 
 private:

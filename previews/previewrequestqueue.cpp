@@ -215,7 +215,7 @@ void PreviewRequestQueue::markFailed(const QByteArray &key, const DesignFailure 
 {
     QMutexLocker lock(&m_mutex);
     m_failures.insert(key, failure.isNull() ? DesignFailure{DesignFailure::Unreadable, {}} : failure);
-    m_unopenedDigests.remove(key);
+    m_unopened.remove(key);
 }
 
 void PreviewRequestQueue::markUnopened(const QByteArray &pathKey, const DesignFailure &failure,
@@ -223,22 +223,16 @@ void PreviewRequestQueue::markUnopened(const QByteArray &pathKey, const DesignFa
 {
     QMutexLocker lock(&m_mutex);
     m_failures.insert(pathKey, failure);
-    m_unopenedDigests.insert(pathKey, digest);
+    m_unopened.insert(pathKey, digest);
 }
 
 QList<QByteArray> PreviewRequestQueue::forgetUnopened(const QByteArray &digest)
 {
     QMutexLocker lock(&m_mutex);
-    QList<QByteArray> forgotten;
-    for (auto it = m_unopenedDigests.begin(); it != m_unopenedDigests.end();) {
-        if (it.value() != digest) {
-            ++it;
-            continue;
-        }
-        m_failures.remove(it.key());
-        m_unopenedShowingPicture.insert(it.key());
-        forgotten.append(it.key());
-        it = m_unopenedDigests.erase(it);
+    const QList<QByteArray> forgotten = m_unopened.takeDigest(digest);
+    for (const QByteArray &pathKey : forgotten) {
+        m_failures.remove(pathKey);
+        m_unopenedShowingPicture.insert(pathKey);
     }
     return forgotten;
 }
@@ -307,7 +301,7 @@ QList<QByteArray> PreviewRequestQueue::forgetAccessFailures(const QList<QByteArr
         const auto it = m_failures.constFind(key);
         if (it != m_failures.cend() && it->isAccessFailure()) {
             m_failures.erase(it);
-            m_unopenedDigests.remove(key);
+            m_unopened.remove(key);
             unopened = true;
         }
         if (unopened)
@@ -386,7 +380,7 @@ void PreviewRequestQueue::clear()
     m_order.clear();
     m_cappedOrder.clear();
     m_failures.clear();
-    m_unopenedDigests.clear();
+    m_unopened.clear();
     m_unopenedShowingPicture.clear();
     m_keysOnTheirWay.clear();
     m_sweepSequence = 0;

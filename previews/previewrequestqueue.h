@@ -1,6 +1,7 @@
 #pragma once
 
 #include "previews/designfailure.h"
+#include "previews/unopenedrecords.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -189,7 +190,7 @@ private:
     QSet<QByteArray> m_activeKeys;
     QSet<QByteArray> m_keysOnTheirWay; // rendered, result not yet arrived
     QHash<QByteArray, DesignFailure> m_failures;
-    QHash<QByteArray, QByteArray> m_unopenedDigests; // path key -> digest of markUnopened
+    UnopenedRecords m_unopened; // the failures of markUnopened that still stand
     QSet<QByteArray> m_unopenedShowingPicture; // path keys forgetUnopened released
     FillAdmission m_fillAdmission;
     int m_waitingForRoom = 0;

@@ -14,6 +14,7 @@
 #include "tests/export/catalogsamples.h"
 #include "tests/export/fakeprinters.h"
 #include "tests/export/pdftools.h"
+#include "tests/support/designreadcounter.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
@@ -29,11 +30,14 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -103,7 +107,10 @@ private slots:
     void cleanupTestCase();
     void savesTheChosenDesigns_data();
     void savesTheChosenDesigns();
-    void noPrintableDesignGivesAnEmptyPage();
+    void noPrintableDesignMakesNoCatalog_data();
+    void noPrintableDesignMakesNoCatalog();
+    void undrawableDesignsAreReadOnce_data();
+    void undrawableDesignsAreReadOnce();
     void cancelledDialogRecordsAndStops();
     void unwritablePlaceIsReportedAndLeavesNothing();
     void cancelWhileDrawingKeepsTheExistingFile();
@@ -124,6 +131,8 @@ private:
     // Runs the export through the controller and counts the progress signals.
     Run exportCatalog(bool print);
 
+    // Made before the preview workers whose reads it counts.
+    DesignReadCounter m_reads;
     std::unique_ptr<SettingsSandbox> m_settings;
     FakePrinters m_noPrinter; // no default printer, whatever the machine has
     std::unique_ptr<TemporaryTree> m_tree;
@@ -354,23 +363,110 @@ void TestCatalogExportController::savesTheChosenDesigns()
     QCOMPARE(named.size(), expectedLeftOut.size());
 }
 
-void TestCatalogExportController::noPrintableDesignGivesAnEmptyPage()
+void TestCatalogExportController::noPrintableDesignMakesNoCatalog_data()
 {
-    QList<QSharedPointer<IFile>> broken;
+    QTest::addColumn<bool>("print");
+    QTest::newRow("saved as PDF") << false;
+    QTest::newRow("printed") << true;
+}
+
+// A catalog of designs none of which can be drawn would be a blank page: no
+// file is asked for or replaced, nothing is printed, and the message says so.
+void TestCatalogExportController::noPrintableDesignMakesNoCatalog()
+{
+    QFETCH(bool, print);
+    QList<QSharedPointer<IFile>> undrawable;
     for (const QSharedPointer<IFile> &file : m_controller->project()->files()) {
-        if (file->path() == m_broken)
-            broken.append(file);
+        if (file->path() == m_broken || file->path() == m_jumps)
+            undrawable.append(file);
     }
-    m_controller->models()->selectionModel()->setSelection(broken);
+    m_controller->models()->selectionModel()->setSelection(undrawable);
     RecordingMetricsSink metrics;
-    const QString pdf = m_tree->path("out/empty.pdf");
-    answerDialogs(2, pdf);
-    exportCatalog(false);
-    QCOMPARE(PdfTools::pageCount(pdf), 1);
-    QCOMPARE(PdfTools::text(pdf).trimmed(), QString());
-    QCOMPARE(metrics.propertiesOf("save as pdf").value(0).value("num files").toString(), QStringLiteral("0"));
+    const QString pdf = m_tree->path("out/kept.pdf");
+    m_tree->file("out/kept.pdf", QByteArray("the catalog of last year"));
+    GlobalSettings().setLastCatalogPdfPath(pdf);
+    // Any file or print dialog is counted and closed.
+    int asked = 0;
+    QTimer dialogWatch;
+    connect(&dialogWatch, &QTimer::timeout, [&asked] {
+        if (auto *files = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            ++asked;
+            files->reject();
+        }
+    });
+    dialogWatch.start(10);
+    CatalogExportController::PrintDialogRunner previous =
+        CatalogExportController::setPrintDialogRunner([&asked](QPrinter &, QWidget *) {
+            ++asked;
+            return false;
+        });
+    answerDialogs(2, QString());
+    exportCatalog(print);
+    CatalogExportController::setPrintDialogRunner(previous);
+
+    QCOMPARE(asked, 0);
+    QVERIFY(m_noPrinter.jobs.isEmpty());
+    QVERIFY(!catalogEventSent(metrics));
+    QCOMPARE(FileTools::readFile(pdf), QByteArray("the catalog of last year"));
     QCOMPARE(m_boxes->shown().size(), 1);
-    QVERIFY(m_boxes->shown()[0].informativeText.startsWith(QDir::toNativeSeparators(m_broken) + ": "));
+    QCOMPARE(m_boxes->shown()[0].text,
+             QStringLiteral("No catalog was made: none of the chosen designs can be drawn.\n"
+                            "1 design(s) could not be read and were left out of the catalog.\n"
+                            "1 design(s) have nothing to draw and were left out of the catalog."));
+    QVERIFY(m_boxes->shown()[0].informativeText.contains(QDir::toNativeSeparators(m_broken) + ": "));
+}
+
+void TestCatalogExportController::undrawableDesignsAreReadOnce_data()
+{
+    QTest::addColumn<bool>("sessionForgotten"); // as Reload all, or the next start, leaves the previews
+    QTest::addColumn<bool>("fileChanged"); // the file of zeros, since the first catalog
+    QTest::newRow("found so in this session") << false << false;
+    QTest::newRow("remembered in the previews folder") << true << false;
+    QTest::newRow("file changed since") << false << true;
+}
+
+// The designs that hold nothing to draw keep their digest and lack the
+// details that only a drawable design has. A second catalog read each of
+// them again, to find the same, and saved the library for nothing.
+void TestCatalogExportController::undrawableDesignsAreReadOnce()
+{
+    QFETCH(bool, sessionForgotten);
+    QFETCH(bool, fileChanged);
+    answerDialogs(0, m_tree->path("out/first.pdf"));
+    exportCatalog(false);
+    for (const QString &path : {m_broken, m_jumps, m_zeros})
+        QVERIFY2(m_reads.reads(path) > 0, qPrintable(path));
+
+    const QByteArray zeros = FileTools::readFile(m_zeros);
+    const QDateTime zerosWritten = QFileInfo(m_zeros).lastModified();
+    const auto restoreZeros = qScopeGuard([&] {
+        m_tree->file("lib/zeros.dst", zeros, zerosWritten);
+    });
+    if (sessionForgotten)
+        PreviewCache::instance().clear();
+    if (fileChanged)
+        m_tree->file("lib/zeros.dst", zeros + QByteArray(3 * 100, '\0'), zerosWritten);
+    const QString library = m_controller->projectFilePath();
+    const QByteArray libraryBefore = FileTools::readFile(library);
+    struct stat before{};
+    QCOMPARE(::stat(QFile::encodeName(library).constData(), &before), 0);
+    m_reads.reset();
+    m_progress = RecordingProgressListener();
+    answerDialogs(0, m_tree->path("out/second.pdf"));
+    exportCatalog(false);
+
+    QCOMPARE(m_reads.reads(m_broken), 0);
+    QCOMPARE(m_reads.reads(m_jumps), 0);
+    QCOMPARE(m_reads.reads(m_zeros), fileChanged ? 1 : 0);
+    const QStringList prepared = m_progress.steps.filter(QRegularExpression("^Preparing "));
+    QCOMPARE(prepared, fileChanged ? QStringList{"Preparing zeros.dst"} : QStringList());
+    // Nothing was learned: the library file is the one written before.
+    struct stat after{};
+    QCOMPARE(::stat(QFile::encodeName(library).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    QCOMPARE(FileTools::readFile(library), libraryBefore);
+    QVERIFY(PdfTools::text(m_tree->path("out/second.pdf")).contains(QFileInfo(m_zoo[0]).fileName()));
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()

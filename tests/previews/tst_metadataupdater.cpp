@@ -157,12 +157,17 @@ void TestMetaDataUpdater::digestReachesTheRecord_data()
     QTest::addColumn<QByteArray>("digest");
     QTest::addColumn<quint64>("size");
     QTest::addColumn<QByteArray>("stored");
-    QTest::newRow("path key") << QByteArray("path:/d/rose.pes") << digest << quint64(1200) << digest;
-    QTest::newRow("keyed by the digest already") << digest << digest << quint64(1200) << QByteArray();
+    QTest::addColumn<bool>("held"); // the record holds the digest already
+    QTest::newRow("path key") << QByteArray("path:/d/rose.pes") << digest << quint64(1200) << digest << false;
+    QTest::newRow("keyed by the digest already") << digest << digest << quint64(1200) << QByteArray() << false;
     QTest::newRow("no digest found") << QByteArray("path:/d/rose.pes") << QByteArray() << quint64(1200)
-                                     << QByteArray();
+                                     << QByteArray() << false;
     QTest::newRow("file changed since read") << QByteArray("path:/d/rose.pes") << digest << quint64(1201)
-                                             << QByteArray();
+                                             << QByteArray() << false;
+    // Read by its path for the details it lacks: the library stays as it
+    // was, and is not saved for it.
+    QTest::newRow("path key, the record's own digest") << QByteArray("path:/d/rose.pes") << digest << quint64(1200)
+                                                        << digest << true;
 }
 
 void TestMetaDataUpdater::digestReachesTheRecord()
@@ -171,10 +176,17 @@ void TestMetaDataUpdater::digestReachesTheRecord()
     QFETCH(QByteArray, digest);
     QFETCH(quint64, size);
     QFETCH(QByteArray, stored);
+    QFETCH(bool, held);
+    if (held) {
+        m_library->record("/d/rose.pes")->setContentHash(digest);
+        m_library->project->undoStack()->setClean();
+    }
     auto updater = makeUpdater();
+    QSignalSpy storedSignals(updater.get(), &MetaDataUpdater::digestStored);
     updater->onDesignProcessed(key, digest, size, 1700000000);
     QCOMPARE(m_library->record("/d/rose.pes")->contentHash(), stored);
-    QCOMPARE(m_library->project->undoStack()->isClean(), stored.isEmpty());
+    QCOMPARE(m_library->project->undoStack()->isClean(), stored.isEmpty() || held);
+    QCOMPARE(storedSignals.size(), stored.isEmpty() ? 0 : 1);
     QCOMPARE(updater->processedCount(), 0);
 }
 

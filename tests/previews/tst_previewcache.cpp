@@ -4,6 +4,7 @@
 #include "interop/organization.h"
 #include "library/file.h"
 #include "library/project.h"
+#include "previews/designfile.h"
 #include "previews/previewcachelistener.h"
 #include "previews/unreadabledesigns.h"
 #include "tests/previews/heldwrites.h"
@@ -13,7 +14,9 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QMutex>
 #include <QSignalSpy>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +50,85 @@ int longerSide(const QImage &image)
     return qMax(image.width(), image.height());
 }
 
+// A tile of the grid: asks at its size, and asks again when called back or
+// told that failures were forgotten, as the grid repaints. A call back after
+// which it shows what it showed before had nothing new to tell.
+class Tile : public PreviewCacheListener
+{
+public:
+    Tile(PreviewCache &cache, const QSharedPointer<IFile> &file)
+        : m_cache(cache)
+        , m_file(file)
+    {
+        QObject::connect(&cache, &PreviewCache::accessFailuresForgotten, &m_context, [this] { ask(); });
+    }
+
+    void ask() { shown = m_cache.preview(m_file, 400, this); }
+    void previewAvailable(const QSharedPointer<IFile> &) override
+    {
+        const QImage before = shown;
+        ask();
+        if (shown == before)
+            ++callBacksWithoutNews;
+    }
+
+    QImage shown;
+    int callBacksWithoutNews = 0;
+
+private:
+    PreviewCache &m_cache;
+    QSharedPointer<IFile> m_file;
+    QObject m_context;
+};
+
+// Holds each worker that reads a file of the folder until open() is called,
+// so that requests made meanwhile wait in the queue. Made before the cache
+// whose workers it holds.
+class HeldReads : public DesignReadWatch
+{
+public:
+    explicit HeldReads(const QString &folder)
+        : m_folder(folder)
+    {
+        setDesignReadWatch(this);
+    }
+    ~HeldReads() override { setDesignReadWatch(nullptr); }
+
+    void beforeRead(const QString &path) override
+    {
+        if (!path.startsWith(m_folder))
+            return;
+        QMutexLocker lock(&m_mutex);
+        ++m_held;
+        m_changed.wakeAll();
+        while (!m_open)
+            m_changed.wait(&m_mutex);
+    }
+    bool waitUntilHolding(int workers)
+    {
+        QMutexLocker lock(&m_mutex);
+        QDeadlineTimer deadline(10000);
+        while (m_held < workers) {
+            if (!m_changed.wait(&m_mutex, deadline))
+                return false;
+        }
+        return true;
+    }
+    void open()
+    {
+        QMutexLocker lock(&m_mutex);
+        m_open = true;
+        m_changed.wakeAll();
+    }
+
+private:
+    const QString m_folder;
+    QMutex m_mutex;
+    QWaitCondition m_changed;
+    int m_held = 0;
+    bool m_open = false;
+};
+
 // Waits, without running the event loop, until the key's render has ended:
 // its result then waits in the event queue, on its way to the cache.
 bool waitUntilTheResultIsOnItsWay(PreviewCache &cache, const QByteArray &key)
@@ -71,6 +153,7 @@ private slots:
     void listenerIsCalledOnceAsTheKeyMovesToTheDigest();
     void askWhileTheResultIsOnItsWayRendersNothingMore();
     void copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture();
+    void resultCallsItsTilesBackBeforeTheViewsRepaint();
     void askAnsweredWithTheErrorTileIsNotCalledBackWithIt_data();
     void askAnsweredWithTheErrorTileIsNotCalledBackWithIt();
     void entryOfAnotherSizeIsReplacedOnRequest();
@@ -232,6 +315,46 @@ void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture(
     QCOMPARE(forgotten.size(), 1);
     QCOMPARE(cache.preview(gone, 400, &listener), picture);
     QVERIFY(cache.failure(gone).isNull());
+}
+
+// One request for the design held both records' paths: the twin's, whose
+// folder is away, first, then the copy's. The copy gave the picture, which
+// the twin shows from then on. The views were told that before the tiles
+// waiting for the result were called back: their repaint showed them the
+// picture already, and the call back that followed brought nothing new.
+void TestPreviewCache::resultCallsItsTilesBackBeforeTheViewsRepaint()
+{
+    const QByteArray bytes = dstDesign(90);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const QSharedPointer<File> gone = design(QStringLiteral("gone/rose.dst"));
+    const QSharedPointer<File> copy = design(QStringLiteral("here/rose.dst"), bytes);
+    gone->setContentHash(digest);
+    copy->setContentHash(digest);
+    const QSharedPointer<File> first = design(QStringLiteral("held/first.dst"), dstDesign(30));
+    const QSharedPointer<File> second = design(QStringLiteral("held/second.dst"), dstDesign(45));
+    HeldReads held(m_tree->path(QStringLiteral("designs/held/")));
+    PreviewCache cache;
+    Tile firstTile(cache, first);
+    Tile secondTile(cache, second);
+    Tile goneTile(cache, gone);
+    Tile copyTile(cache, copy);
+
+    // Both workers are held in a read, so that the two asks for the design
+    // make one request, which reads the twin's file first.
+    firstTile.ask();
+    secondTile.ask();
+    QVERIFY(held.waitUntilHolding(2));
+    copyTile.ask();
+    goneTile.ask();
+    QCOMPARE(cache.queue().pendingCount(), 1);
+    held.open();
+
+    QTRY_VERIFY(cache.queue().isIdle() && goneTile.shown != cache.loadingImage());
+    QCoreApplication::processEvents();
+    QVERIFY(goneTile.shown != cache.errorImage());
+    QCOMPARE(goneTile.shown, copyTile.shown);
+    QCOMPARE(goneTile.callBacksWithoutNews, 0);
+    QCOMPARE(copyTile.callBacksWithoutNews, 0);
 }
 
 void TestPreviewCache::askAnsweredWithTheErrorTileIsNotCalledBackWithIt_data()

@@ -387,6 +387,9 @@ void TestPreviewRequestQueue::unopenedFilesAreForgottenByTheirDesign()
     queue.markUnopened("path:/away/d.pes", gone, "D1");
     QCOMPARE(queue.forgetAccessFailures({"path:/away/d.pes"}), QList<QByteArray>{"path:/away/d.pes"});
     queue.markFailed("path:/away/d.pes", gone);
+    // Replaced by another design while away, and met again by its request.
+    queue.markUnopened("path:/away/e.pes", gone, "D1");
+    queue.markUnopened("path:/away/e.pes", gone, "D2");
 
     QCOMPARE(queue.forgetUnopened("D1"), QList<QByteArray>{"path:/away/a.pes"});
     QVERIFY(!queue.isFailed("path:/away/a.pes"));
@@ -396,6 +399,7 @@ void TestPreviewRequestQueue::unopenedFilesAreForgottenByTheirDesign()
     QVERIFY(queue.isFailed("path:/away/c.pes"));
     QVERIFY(queue.isFailed("path:/away/d.pes"));
     QVERIFY(queue.forgetUnopened("D1").isEmpty());
+    QVERIFY(queue.isFailed("path:/away/e.pes"));
 
     queue.clear();
     QVERIFY(queue.forgetUnopened("D2").isEmpty());

@@ -29,7 +29,7 @@ enum class FileState { There, Away, NotPermitted, Quarantined };
 // What memory held of the design's picture when its tile first asked.
 enum class Memory { None, AtTheTilesSize, AtAnotherSize };
 // How the tile comes to ask again.
-enum class Trigger { Zoom, ScrollBack, Rescan, ReloadAll, TwinRead, FileBack };
+enum class Trigger { Zoom, ScrollBack, Rescan, ReloadAll, TwinRead, FileBack, FileBackReadAtOnce };
 
 constexpr int tileSize = 200;
 
@@ -152,6 +152,8 @@ const char *name(Trigger trigger)
         return "twin read";
     case Trigger::FileBack:
         return "file back";
+    case Trigger::FileBackReadAtOnce:
+        return "file back, read at once";
     }
     return "";
 }
@@ -210,7 +212,7 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange_data()
             for (const Memory memory : {Memory::None, Memory::AtTheTilesSize, Memory::AtAnotherSize}) {
                 for (const Trigger trigger :
                      {Trigger::Zoom, Trigger::ScrollBack, Trigger::Rescan, Trigger::ReloadAll, Trigger::TwinRead,
-                      Trigger::FileBack}) {
+                      Trigger::FileBack, Trigger::FileBackReadAtOnce}) {
                     QTest::addRow("%s, PNG %s, %s, %s", name(state), pngStored ? "stored" : "missing", name(memory),
                                   name(trigger))
                         << state << pngStored << memory << trigger;
@@ -293,6 +295,7 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
     QVERIFY2(readsBefore <= 1, qPrintable(QStringLiteral("read %1 times at the first ask").arg(readsBefore)));
 
     reads.reset();
+    const QImage shownBefore = tile.shown;
     switch (trigger) {
     case Trigger::Zoom:
         tile.size = tileSize * 3 / 2;
@@ -331,21 +334,38 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
         }
         tile.ask();
         break;
+    case Trigger::FileBackReadAtOnce:
+        // Back without a rescan, and read at once, as the large view reads
+        // it: the tile hears of it as the grid would.
+        if (state == FileState::Away)
+            QVERIFY(QDir(tree.root()).rename(QStringLiteral("a-away"), QStringLiteral("a")));
+        else if (state == FileState::NotPermitted)
+            QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+        cache->preview(rose, 400, nullptr);
+        break;
     }
     QVERIFY2(settles(*cache), "the tile's asks never settled");
     const int readsAfter = reads.reads(path);
 
     // A rescan, or Reload all, may find that the file opens again; nothing
     // else does. A file that is there is read again for a new size.
+    // Read at once, the file is read again for the tile's size when its
+    // PNG is not stored yet.
     const bool changeTrigger =
         trigger == Trigger::Rescan || trigger == Trigger::ReloadAll || trigger == Trigger::FileBack;
-    const int allowed = !unopened ? 2 : changeTrigger ? 1 : 1 - readsBefore;
+    const int allowed = !unopened || trigger == Trigger::FileBackReadAtOnce ? 2
+                        : changeTrigger                                   ? 1
+                                                                          : 1 - readsBefore;
     QVERIFY2(readsAfter <= allowed,
              qPrintable(QStringLiteral("read %1 times after the first ask, %2 allowed").arg(readsAfter).arg(allowed)));
     QCOMPARE(tile.callBacksWithoutNews, 0);
     QVERIFY(tile.shown != cache->loadingImage());
-    // Back, the file gives the tile its picture at the tile's own size.
-    if (unopened && trigger == Trigger::FileBack)
+    // Back, the file gives the tile its picture at the tile's own size; read
+    // at once, also where the tile showed the design's picture in its place
+    // (the error tile stays until a rescan).
+    if (unopened
+        && (trigger == Trigger::FileBack
+            || (trigger == Trigger::FileBackReadAtOnce && shownBefore != cache->errorImage())))
         QCOMPARE(qMax(tile.shown.width(), tile.shown.height()), tileSize);
 }
 

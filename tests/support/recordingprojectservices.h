@@ -26,6 +26,7 @@ public:
     void clearPreviews() override;
     void retryUnopenedDesigns(const QList<QSharedPointer<IFile>> &files) override;
     void renderPreviewNow(const QSharedPointer<IFile> &file) override;
+    bool isKnownUndrawable(const QSharedPointer<IFile> &) override { return false; }
     void trimPreviewsFolder(const QList<QSharedPointer<IFile>> &files, int maxMegabytes) override;
 
     // The folder the filter model reports as selected.

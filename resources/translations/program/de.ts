@@ -48,6 +48,10 @@
             <numerusform>%n Stickmuster enthalten nichts zu zeichnen und fehlen im Katalog.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>Es wurde kein Katalog erstellt: Keines der gewählten Stickmuster lässt sich zeichnen.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

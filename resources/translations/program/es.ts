@@ -48,6 +48,10 @@
             <numerusform>%n diseños no tienen nada que dibujar y se omitieron del catálogo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>No se creó ningún catálogo: ninguno de los diseños elegidos se puede dibujar.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

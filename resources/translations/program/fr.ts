@@ -48,6 +48,10 @@
             <numerusform>%n motifs ne contiennent rien à dessiner et ont été omis du catalogue.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>Aucun catalogue n’a été créé : aucun des motifs choisis ne peut être dessiné.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -48,6 +48,10 @@
             <numerusform>%n disegni non contengono nulla da tracciare, esclusi dal catalogo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>Nessun catalogo creato: nessuno dei disegni scelti può essere disegnato.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

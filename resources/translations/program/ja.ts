@@ -46,6 +46,10 @@
             <numerusform>%n 個のデザインには描画するステッチがないため、カタログから除外しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>カタログは作成されませんでした。選択したデザインはどれも描画できません。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -48,6 +48,10 @@
             <numerusform>%n ontwerpen bevatten niets om te tekenen en zijn niet in de catalogus opgenomen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>Er is geen catalogus gemaakt: geen van de gekozen ontwerpen kan worden getekend.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

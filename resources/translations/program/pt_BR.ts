@@ -48,6 +48,10 @@
             <numerusform>%n matrizes não têm nada para desenhar e ficaram fora do catálogo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No catalog was made: none of the chosen designs can be drawn.</source>
+        <translation>Nenhum catálogo foi criado: nenhuma das matrizes escolhidas pode ser desenhada.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
