@@ -281,7 +281,11 @@ void MainWindow::failToLoad(const QString &errorText)
         reportNotOpened(DesktopInteraction::revealFileInExplorer(nullptr, m_controller->projectFilePath()));
     delete m_controller;
     m_controller = nullptr;
-    std::exit(1);
+    // Ended at once, the process took the font objects of the splash screen
+    // with it half torn down. The window, never shown, closes once the
+    // start's steps have returned, and the program ends in order.
+    if (GApplication *application = GApplication::instance())
+        application->closeAllWindowsAndExit(1);
 }
 
 GAction *MainWindow::action(const QString &objectName) const
@@ -784,6 +788,11 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     m_closing = true;
     const auto reset = qScopeGuard([this] { m_closing = false; });
+    // No library was loaded: nothing to save.
+    if (!m_controller) {
+        GMainWindow::closeEvent(event);
+        return;
+    }
 
     bool saved = m_controller->saveIfModified();
     while (!saved) {

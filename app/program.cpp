@@ -53,6 +53,18 @@ void applyTestSettingsFile()
         GSettingsBase::setIniFile(path);
 }
 
+// How long a later start waits for the running instance's answers before it
+// ends with code 1: a start must not hang on an instance that hangs. Tests
+// that hand files over on cores shared by many sanitized processes wait
+// longer (VLM_TEST_INSTANCE_ANSWER_MS), as they test the hand-over, not the
+// second.
+int instanceAnswerWaitMs()
+{
+    bool valid = false;
+    const int ms = qEnvironmentVariableIntValue("VLM_TEST_INSTANCE_ANSWER_MS", &valid);
+    return valid && ms > 0 ? ms : 1000;
+}
+
 // The files named on the command line, made absolute against the folder the
 // program was started in (the application object moves to another).
 QStringList fileArguments(int argc, char **argv)
@@ -188,7 +200,7 @@ int runInteractive(int &argc, char **argv)
     ApplicationServices *const defaultServices = ApplicationServices::replace(&services);
     ProgramHelpUsage helpUsage;
     HelpUsageSink *const defaultHelpUsage = HelpUsageSink::replace(&helpUsage);
-    SingleApplication application(argc, argv, false, 25, 1000, QString(), files);
+    SingleApplication application(argc, argv, false, 25, instanceAnswerWaitMs(), QString(), files);
     // The data folder holds the library and the previews of the user's
     // designs: it is the user's alone, whichever part of the program comes
     // to need it first.

@@ -22,13 +22,35 @@ export ASAN_OPTIONS="handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 
+# Every process the tests start writes its reports into a file of its own
+# here, also one whose exit code no test looks at (a child that ends with
+# the code a report gives, a helper, a forked child): any report fails the
+# run, after ctest, and is printed.
+reports=$PWD/build-asan/sanitizer-reports
+rm -rf "$reports"
+mkdir -p "$reports"
+
 # Not run here: the crash-reporting tests and the feedback dialog's (one of
 # which reports a crashed child) crash their children on purpose with a write
 # through a null pointer, which UBSan stops before the crash handler sees the
 # signal.
 # Twice as many tests as cores, as in scripts/test.sh.
-(cd build-asan && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( 2 * $(nproc) ))" --timeout 600 \
-  -E '^(app\.crashreporting|feedback\.feedbackdialog)$')
+tests_failed=0
+(cd build-asan && ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$reports/report" UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$reports/report" \
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( 2 * $(nproc) ))" --timeout 600 \
+  -E '^(app\.crashreporting|feedback\.feedbackdialog)$') || tests_failed=1
+found=("$reports"/*)
+if [ -e "${found[0]}" ]; then
+  echo "sanitizer reports of ${#found[@]} processes started by the tests:"
+  for report in "${found[@]}"; do
+    echo "---- $report"
+    cat "$report"
+  done
+  exit 1
+fi
+if (( tests_failed )); then
+  exit 1
+fi
 
 work=build-asan/fuzz-run
 rm -rf "$work"

@@ -173,7 +173,7 @@ void GApplication::unregisterWindow(GMainWindow *window)
     if (m_windows.isEmpty() && m_openFileList.isEmpty())
         m_openFileList = QStringList{window->currentFileName()};
     if (m_quitOnLastWindow && m_windows.isEmpty())
-        QCoreApplication::quit();
+        endEventLoop();
 }
 
 bool GApplication::closeAllWindowsAndQuit()
@@ -187,6 +187,21 @@ bool GApplication::closeAllWindowsAndQuit()
     const bool closed = closeWindows();
     emit closeAllWindowsFinished(closed);
     return closed;
+}
+
+void GApplication::endEventLoop()
+{
+    // A plain quit goes through Qt's Quit event, which others may watch.
+    if (m_exitCode == 0)
+        QCoreApplication::quit();
+    else
+        QCoreApplication::exit(m_exitCode);
+}
+
+void GApplication::closeAllWindowsAndExit(int exitCode)
+{
+    m_exitCode = exitCode;
+    closeAllWindowsAndQuit();
 }
 
 bool GApplication::loopRunsBeneath() const
@@ -210,7 +225,7 @@ bool GApplication::closeWindows()
     }
     m_quitOnLastWindow = true;
     if (m_windows.isEmpty())
-        QCoreApplication::quit();
+        endEventLoop();
     return true;
 }
 

@@ -141,6 +141,9 @@ public Q_SLOTS:
     // closeAllWindowsFinished follows every call with the outcome, at once
     // or after that wait (once for the calls that joined one close).
     bool closeAllWindowsAndQuit();
+    // The same, and the event loop then returns the code: a start that
+    // cannot go on ends in order, with the code it reports.
+    void closeAllWindowsAndExit(int exitCode);
     virtual void newDocument();
     virtual void openDocument();
     virtual void showFeedbackDialog() = 0;
@@ -172,6 +175,8 @@ private:
     class WindowList;
 
     void runLaunchSteps();
+    // Quits the event loop with the exit code closeAllWindowsAndExit gave.
+    void endEventLoop();
     // Something beneath this call runs an event loop of its own, or the
     // launch steps run.
     bool loopRunsBeneath() const;
@@ -210,6 +215,7 @@ private:
     QStringList m_openFileList;
     bool m_firstStart = true;
     bool m_quitting = false;
+    int m_exitCode = 0; // what the event loop returns once the windows have closed
     bool m_launching = false;
     bool m_closeScheduled = false;
     // Files that arrived while a modal dialog ran, opened once it closes.

@@ -93,7 +93,8 @@ private slots:
 
 private:
     QProcessEnvironment environment() const;
-    std::unique_ptr<QProcess> start(const QStringList &arguments = {}, const QString &workingFolder = QString());
+    std::unique_ptr<QProcess> start(const QStringList &arguments = {}, const QString &workingFolder = QString(),
+                                    const QProcessEnvironment &environment = QProcessEnvironment());
     // Starts an instance and waits until its start-up flow has run.
     std::unique_ptr<QProcess> startInstance();
     QString key() const;
@@ -135,10 +136,11 @@ QProcessEnvironment TestSingleInstance::environment() const
     return privateProgramEnvironment(*m_tree);
 }
 
-std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments, const QString &workingFolder)
+std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments, const QString &workingFolder,
+                                                    const QProcessEnvironment &environment)
 {
     auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(environment());
+    process->setProcessEnvironment(environment.isEmpty() ? this->environment() : environment);
     if (!workingFolder.isEmpty())
         process->setWorkingDirectory(workingFolder);
     process->start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
@@ -234,7 +236,7 @@ void TestSingleInstance::startsAtTheSameMomentMakeOneInstance()
         return std::count_if(starts.cbegin(), starts.cend(),
                              [](const auto &process) { return process->state() == QProcess::NotRunning; });
     };
-    QTRY_COMPARE_WITH_TIMEOUT(ended(), 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ended(), 2, ProgramWaitMs);
     QTest::qWait(200);
     int running = 0;
     for (const auto &process : starts) {
@@ -317,7 +319,10 @@ void TestSingleInstance::recordedInstanceThatDoesNotServe()
     if (listens)
         QVERIFY(silent.listen(serverPath()));
 
-    auto program = start();
+    // The program's own wait for an answer.
+    QProcessEnvironment environment = this->environment();
+    environment.remove(QStringLiteral("VLM_TEST_INSTANCE_ANSWER_MS"));
+    auto program = start({}, QString(), environment);
     const QByteArray error = readErrorUntil(*program, exitCode < 0 ? WindowShownText : logged);
     QVERIFY2(error.contains(logged), error.constData());
     if (exitCode < 0) {

@@ -9,6 +9,7 @@
 #include "app/shellextensionregistration.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/programwait.h"
+#include "tests/support/testruntimefolder.h"
 #include "tests/support/unlowerablepriority.h"
 
 #include <QCryptographicHash>
@@ -337,6 +338,7 @@ int main(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet(PrivateBusMark)) {
         qputenv(PrivateBusMark, "1");
+        handOverTestRuntimeFolder();
         std::vector<char *> arguments{const_cast<char *>("dbus-run-session"), const_cast<char *>("--")};
         arguments.insert(arguments.end(), argv, argv + argc);
         arguments.push_back(nullptr);

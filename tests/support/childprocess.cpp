@@ -7,6 +7,22 @@
 
 #include <cstdlib>
 
+namespace {
+
+bool inForkedChild = false;
+
+} // namespace
+
+// Asked by LeakSanitizer, in the sanitized build, before its check at exit.
+// A child forked from a process with threads holds their memory but not
+// the threads, whose stacks the check then cannot search ("Running thread
+// ... was not suspended"): what it would report of the child is the
+// parent's memory in use, not a leak.
+extern "C" int __lsan_is_turned_off()
+{
+    return inForkedChild ? 1 : 0;
+}
+
 ChildResult runInChild(const std::function<void()> &body)
 {
     ChildResult result;
@@ -28,6 +44,7 @@ ChildResult runInChild(const std::function<void()> &body)
         return result;
     }
     if (pid == 0) {
+        inForkedChild = true;
         close(fds[0]);
         dup2(fds[1], STDERR_FILENO);
         close(fds[1]);

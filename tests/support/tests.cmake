@@ -15,6 +15,11 @@ hlm_library(hlm_husreference
 )
 target_link_libraries(hlm_husreference PUBLIC Qt6::Core hlm_embroidery)
 
+# Every test process's own runtime folder (testruntimefolder.cpp), linked into
+# each test executable by hlm_test.
+add_library(hlm_test_runtime_folder OBJECT ${CMAKE_CURRENT_LIST_DIR}/testruntimefolder.cpp)
+target_link_libraries(hlm_test_runtime_folder PRIVATE hlm_base)
+
 # What every test may use; headless, so that tests of the lower layers do not
 # link the widgets.
 add_library(hlm_testsupport STATIC
