@@ -5,6 +5,7 @@
 #include "library/projectcontroller.h"
 #include "previews/previewcache.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 #include "tests/support/virtualdisplay.h"
@@ -163,10 +164,10 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
             allInked = allInked && inks.last() > 100 && countIn(screen, preview, isWhite) > area / 2;
         }
     }
-    QVERIFY2(program.state() == QProcess::Running, "the program keeps running with its window");
+    HLM_VERIFY_RUNNING(program);
     program.terminate();
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitCode(), 0);
+    HLM_VERIFY_FINISHED(program, 20000);
+    HLM_VERIFY_EXIT_CODE(program, 0);
 
     QVERIFY2(!screen.isNull(), qPrintable(QStringLiteral("no screenshot in ") + shot));
     QStringList inkCounts;

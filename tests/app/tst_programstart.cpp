@@ -1,6 +1,7 @@
 #include "tests/support/designsamples.h"
 #include "tests/support/lockfilestates.h"
 #include "tests/support/privateprogramrun.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/temporarytree.h"
 
 #include <QDir>
@@ -134,9 +135,8 @@ void TestProgramStart::verifyEndedInOrder(QProcess &process)
 
 void TestProgramStart::verifyEndedCleanly(QProcess &process, int exitCode)
 {
-    QVERIFY2(process.waitForFinished(30000), "the program did not end");
-    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), exitCode);
+    HLM_VERIFY_FINISHED(process, 30000);
+    HLM_VERIFY_EXIT_CODE(process, exitCode);
     const QString crashFolder = m_tree->path(QStringLiteral("tmp/hemloom-%1/hemloomzidididaz-crashlogs").arg(::getuid()));
     const QStringList dumps = QDir(crashFolder).entryList(QDir::Files);
     QVERIFY2(dumps.isEmpty(), qPrintable(dumps.join(u' ')));
@@ -191,7 +191,7 @@ void TestProgramStart::shutdownSignalDuringTheStartEndsInOrder()
 
     auto program = start(QStringLiteral(HLM_SIGNAL_HOST_PATH), signalling);
     verifyEndedInOrder(*program);
-    QCOMPARE(program->readAllStandardError().contains(WindowShownText), windowShown);
+    QCOMPARE(readStandardError(*program).contains(WindowShownText), windowShown);
 }
 
 void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder_data()
@@ -234,7 +234,7 @@ void TestProgramStart::shutdownSignalInAModalWindowEndsInOrder()
 
     auto program = start(QStringLiteral(HLM_MODAL_SIGNAL_HOST_PATH), signalling, {QStringLiteral("--disable-tracking")});
     verifyEndedCleanly(*program);
-    QVERIFY(program->readAllStandardError().contains("shutdown signal sent in " + window + '\n'));
+    QVERIFY(readStandardError(*program).contains("shutdown signal sent in " + window + '\n'));
     QFile library(m_tree->path(LibraryPath));
     QVERIFY(library.open(QIODevice::ReadOnly));
     const QByteArray saved = library.readAll();
@@ -277,7 +277,7 @@ void TestProgramStart::interruptIgnoredByTheStartingShellStaysIgnored()
     const QByteArray error = readErrorUntil(program, WindowShownText);
     QVERIFY2(error.contains(WindowShownText), error.constData());
     ::kill(pid_t(program.processId()), SIGINT);
-    QVERIFY(!program.waitForFinished(1000));
+    QVERIFY2(!program.waitForFinished(1000), qPrintable(stateAndStandardError(program)));
     ::kill(pid_t(program.processId()), SIGTERM);
     verifyEndedInOrder(program);
 }
@@ -461,7 +461,7 @@ void TestProgramStart::settingsInTheWayAreToldInTheWindow()
     program->start(QStringLiteral(HLM_SIGNAL_HOST_PATH), {QStringLiteral("--disable-tracking")});
     QVERIFY(program->waitForStarted());
     verifyEndedCleanly(*program);
-    const QByteArray error = program->readAllStandardError();
+    const QByteArray error = readStandardError(*program);
     QVERIFY2(error.contains("message box shown: Your settings cannot be read or kept this time.\n" + told + '\n'
                             + inTheWay + '\n'),
              error.constData());

@@ -8,6 +8,7 @@
 #include "tests/support/otheruserconnection.h"
 #include "tests/support/lockfilestates.h"
 #include "tests/support/privateprogramrun.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/renderclient.h"
 #include "tests/support/temporarytree.h"
 
@@ -224,14 +225,14 @@ void TestRenderHelper::addToQuarantine(const QByteArray &design)
 void TestRenderHelper::endWith(QProcess &process, int signal)
 {
     ::kill(pid_t(process.processId()), signal);
-    QVERIFY(process.waitForFinished(10000));
+    HLM_VERIFY_FINISHED(process, 10000);
 }
 
 void TestRenderHelper::servesRealDesignAndStoresIt()
 {
     const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
     auto helper = startHelper();
-    QVERIFY(helper->state() == QProcess::Running);
+    HLM_VERIFY_RUNNING(*helper);
 
     const QByteArray reply = RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("Rose.PES"), design));
     QCOMPARE(replyStatus(reply), 0);
@@ -287,10 +288,9 @@ void TestRenderHelper::shutdownSignals()
 {
     QFETCH(int, signal);
     auto helper = startHelper();
-    QVERIFY(helper->state() == QProcess::Running);
+    HLM_VERIFY_RUNNING(*helper);
     endWith(*helper, signal);
-    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(helper->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*helper, 0);
     QVERIFY(logText().contains(QLatin1String("shutdown requested")));
     QVERIFY(!QFile::exists(socketPath()));
 }
@@ -299,9 +299,8 @@ void TestRenderHelper::versionMismatchEndsTheHelper()
 {
     auto helper = startHelper();
     QCOMPARE(RenderClient::exchange(socketPath(), QByteArray(1, '\2')), QByteArray("\x01\x04\0\0\0\0", 6));
-    QVERIFY(helper->waitForFinished(10000));
-    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(helper->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*helper, 10000);
+    HLM_VERIFY_EXIT_CODE(*helper, 0);
     QVERIFY(logText().contains(QLatin1String("version mismatch: request version 2, helper version 1, exiting")));
 }
 
@@ -310,11 +309,10 @@ void TestRenderHelper::secondHelperExitsSilently()
     auto first = startHelper();
     const QString before = logText();
     auto second = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
-    QVERIFY(second->waitForFinished(10000));
-    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*second, 10000);
+    HLM_VERIFY_EXIT_CODE(*second, 0);
     QCOMPARE(logText(), before);
-    QVERIFY(first->state() == QProcess::Running);
+    HLM_VERIFY_RUNNING(*first);
     QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")))), 0);
     endWith(*first, SIGTERM);
 }
@@ -335,8 +333,8 @@ void TestRenderHelper::refusedPipeNames()
 {
     QFETCH(QString, name);
     auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), name});
-    QVERIFY(helper->waitForFinished(10000));
-    QCOMPARE(helper->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*helper, 10000);
+    HLM_VERIFY_EXIT_CODE(*helper, 0);
     QVERIFY(!QFile::exists(m_tree->path("appdata/render-server.log")));
 }
 
@@ -347,9 +345,8 @@ void TestRenderHelper::hangingRenderIsQuarantinedAndNextHelperTakesOver()
     RenderClient client(socketPath());
     QTRY_VERIFY(client.connected());
     client.send(RenderClient::request(QStringLiteral("hang.pes"), design));
-    QVERIFY(hung->waitForFinished(10000));
-    QCOMPARE(hung->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(hung->exitCode(), 3);
+    HLM_VERIFY_FINISHED(*hung, 10000);
+    HLM_VERIFY_EXIT_CODE(*hung, 3);
     QVERIFY(logText().contains("watchdog: render of .pes " + md5Hex(design).left(8) + " exceeded 300 ms"));
     QTRY_VERIFY(client.closed());
     QVERIFY(client.received().isEmpty());
@@ -361,7 +358,7 @@ void TestRenderHelper::hangingRenderIsQuarantinedAndNextHelperTakesOver()
     const QByteArray reply = RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("hang.pes"), design));
     QCOMPARE(replyStatus(reply), 3);
     endWith(*next, SIGTERM);
-    QCOMPARE(next->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*next, 0);
 }
 
 // A helper killed between making its lock file and writing its line into
@@ -376,7 +373,7 @@ void TestRenderHelper::emptyLockOfAKilledHelperHoldsUpNoNextOne()
     left.close();
 
     auto helper = startHelper();
-    QCOMPARE(helper->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*helper);
     const QByteArray reply =
         RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), DesignSamples::sampleOf("dst")));
     QCOMPARE(replyStatus(reply), 0);
@@ -437,14 +434,13 @@ void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason()
                 ::_exit(capabilitiesKeptExitCode);
     });
     // Bounded: a helper that waits is ended with the process object.
-    QVERIFY(helper->waitForFinished(10000));
+    HLM_VERIFY_FINISHED(*helper, 10000);
     if (helper->exitCode() == capabilitiesKeptExitCode)
         QSKIP("the capabilities that let root write any file cannot be dropped here");
-    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(helper->exitCode(), 2);
+    HLM_VERIFY_EXIT_CODE(*helper, 2);
 
     const QString reason = QLatin1Char('"') + QFile::decodeName(lockChainName(lockPath, at)) + QStringLiteral("\" is ") + found;
-    const QString standardError = QString::fromUtf8(helper->readAllStandardError());
+    const QString standardError = QString::fromUtf8(readStandardError(*helper));
     QVERIFY2(standardError.contains(QStringLiteral("cannot take the lock: ") + reason), qPrintable(standardError));
     QVERIFY2(logText().contains(QStringLiteral("cannot take the lock: ") + reason), qPrintable(logText()));
     QVERIFY(!logText().contains(QLatin1String("start pid=")));
@@ -477,7 +473,7 @@ void TestRenderHelper::clientOfAnotherUserIsRefused()
 void TestRenderHelper::manyLargeSlowRequestsStayWithinTheBound()
 {
     auto helper = startHelper();
-    QVERIFY(helper->state() == QProcess::Running);
+    HLM_VERIFY_RUNNING(*helper);
     const qint64 before = residentBytes(helper->processId());
     QVERIFY(before > 0);
 
@@ -583,9 +579,8 @@ void TestRenderHelper::servesWithALogThatIsNoRegularFile()
     QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), RenderClient::request(QStringLiteral("a.dst"), design))),
              0);
     endWith(*helper, SIGTERM);
-    QCOMPARE(helper->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(helper->exitCode(), 0);
-    const QByteArray standardError = helper->readAllStandardError();
+    HLM_VERIFY_EXIT_CODE(*helper, 0);
+    const QByteArray standardError = readStandardError(*helper);
     // Once, not for every line.
     QCOMPARE(standardError.count("render log"), 1);
     QVERIFY2(standardError.contains("render log \"" + QFile::encodeName(log)
@@ -603,8 +598,8 @@ void TestRenderHelper::flushSettingsEmptiesStore()
         native.setValue(QStringLiteral("diagnostics/renderInProgress"), true);
     }
     auto flush = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--flushsettings")});
-    QVERIFY(flush->waitForFinished(10000));
-    QCOMPARE(flush->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*flush, 10000);
+    HLM_VERIFY_EXIT_CODE(*flush, 0);
     QCOMPARE(flush->readAllStandardOutput(), QByteArray("Flushing all settings\n"));
     QSettings native(store, QSettings::IniFormat);
     QCOMPARE(native.allKeys(), QStringList());
@@ -631,10 +626,9 @@ void TestRenderHelper::interactiveStartShowsItsWindow()
     auto program = start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
     const QByteArray standardError = readErrorUntil(*program, "main window shown");
     QVERIFY2(standardError.contains("main window shown"), standardError.constData());
-    QCOMPARE(program->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*program);
     endWith(*program, signal);
-    QCOMPARE(program->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*program, 0);
     QVERIFY(program->readAllStandardOutput().isEmpty());
 }
 

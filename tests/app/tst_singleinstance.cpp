@@ -4,6 +4,7 @@
 #include "platform/systemfacts.h"
 #include "tests/support/otheruserconnection.h"
 #include "tests/support/privateprogramrun.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/temporarytree.h"
 
 #include <QLocalServer>
@@ -159,7 +160,7 @@ std::unique_ptr<QProcess> TestSingleInstance::startInstance()
 void TestSingleInstance::endWith(QProcess &process, int signal)
 {
     ::kill(pid_t(process.processId()), signal);
-    QVERIFY(process.waitForFinished(10000));
+    HLM_VERIFY_FINISHED(process, 10000);
 }
 
 QString TestSingleInstance::key() const
@@ -202,15 +203,14 @@ void TestSingleInstance::writeBlockNaming(qint64 processId)
 void TestSingleInstance::secondStartHandsOverItsFiles()
 {
     auto first = startInstance();
-    QCOMPARE(first->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*first);
 
     auto second = start({QStringLiteral("designs/rose.pes"), QStringLiteral("/elsewhere/tulip.dst"),
                          QStringLiteral("--enable-tracking")},
                         m_tree->path("work"));
-    QVERIFY(second->waitForFinished(ProgramWaitMs));
-    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second->exitCode(), 0);
-    QVERIFY(!second->readAllStandardError().contains(WindowShownText));
+    HLM_VERIFY_FINISHED(*second, ProgramWaitMs);
+    HLM_VERIFY_EXIT_CODE(*second, 0);
+    QVERIFY(!readStandardError(*second).contains(WindowShownText));
 
     const QByteArray error = readErrorUntil(*first, "tulip.dst");
     QVERIFY2(error.contains("a second start asks the windows to come forward"), error.constData());
@@ -221,10 +221,10 @@ void TestSingleInstance::secondStartHandsOverItsFiles()
     QVERIFY(!error.contains("--enable-tracking"));
 
     endWith(*first, SIGTERM);
-    QCOMPARE(first->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*first, 0);
     // An orderly end gives the place up: the next start is the instance.
     auto next = startInstance();
-    QCOMPARE(next->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*next);
 }
 
 void TestSingleInstance::startsAtTheSameMomentMakeOneInstance()
@@ -243,13 +243,11 @@ void TestSingleInstance::startsAtTheSameMomentMakeOneInstance()
         if (process->state() == QProcess::Running) {
             ++running;
         } else {
-            QCOMPARE(process->exitStatus(), QProcess::NormalExit);
             // The instance builds its window on the thread that answers: a
             // start that meets it then may get no answer in time, and says so.
-            if (process->exitCode() != 0) {
-                QCOMPARE(process->exitCode(), 1);
-                QVERIFY(process->readAllStandardError().contains("did not answer within"));
-            }
+            HLM_VERIFY_EXIT_CODE(*process, process->exitCode() == 0 ? 0 : 1);
+            if (process->exitCode() != 0)
+                QVERIFY(readStandardError(*process).contains("did not answer within"));
         }
     }
     QCOMPARE(running, 1);
@@ -264,11 +262,11 @@ void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
     auto second = start();
     const QByteArray error = readErrorUntil(*second, WindowShownText);
     QVERIFY(error.contains("Primary instance (PID: " + QByteArray::number(firstId) + " ) is no longer running"));
-    QCOMPARE(second->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*second);
 
     auto third = start({QStringLiteral("/designs/rose.pes")});
-    QVERIFY(third->waitForFinished(ProgramWaitMs));
-    QCOMPARE(third->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*third, ProgramWaitMs);
+    HLM_VERIFY_EXIT_CODE(*third, 0);
     QVERIFY(readErrorUntil(*second, "rose.pes").contains("/designs/rose.pes"));
 }
 
@@ -291,8 +289,8 @@ void TestSingleInstance::emptyLockOfAKilledSettingsWriteHoldsUpNoStart()
     QVERIFY2(error.contains(WindowShownText), error.constData());
 
     auto handing = start({QStringLiteral("/designs/rose.pes")});
-    QVERIFY(handing->waitForFinished(ProgramWaitMs));
-    QCOMPARE(handing->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*handing, ProgramWaitMs);
+    HLM_VERIFY_EXIT_CODE(*handing, 0);
     error = readErrorUntil(*program, "/designs/rose.pes");
     QVERIFY2(error.contains("/designs/rose.pes"), error.constData());
     endWith(*program, SIGTERM);
@@ -326,10 +324,11 @@ void TestSingleInstance::recordedInstanceThatDoesNotServe()
     const QByteArray error = readErrorUntil(*program, exitCode < 0 ? WindowShownText : logged);
     QVERIFY2(error.contains(logged), error.constData());
     if (exitCode < 0) {
-        QCOMPARE(program->state(), QProcess::Running);
+        HLM_VERIFY_RUNNING(*program);
     } else {
-        QVERIFY(program->state() == QProcess::NotRunning || program->waitForFinished(10000));
-        QCOMPARE(program->exitCode(), exitCode);
+        QVERIFY2(program->state() == QProcess::NotRunning || program->waitForFinished(10000),
+                 qPrintable(stateAndStandardError(*program)));
+        QVERIFY2(program->exitCode() == exitCode, qPrintable(stateAndStandardError(*program)));
         QVERIFY(!error.contains(WindowShownText));
     }
 }
@@ -341,7 +340,7 @@ void TestSingleInstance::blockOfAnotherUserIsIgnored()
     auto program = start();
     const QByteArray error = readErrorUntil(*program, WindowShownText);
     QVERIFY(error.contains("ignoring a block that is not this user's"));
-    QCOMPARE(program->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*program);
 }
 
 void TestSingleInstance::clientOfAnotherUserIsRefused()
@@ -375,7 +374,7 @@ void TestSingleInstance::renderCrashOfLastRunIsSettledAtStart()
     QVERIFY(error.indexOf("previews paused") >= 0);
     QVERIFY(error.indexOf("previews paused") < error.indexOf("previews resumed"));
     endWith(*program, SIGTERM);
-    QCOMPARE(program->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*program, 0);
 
     QSettings store(storePath(), QSettings::IniFormat);
     QCOMPARE(store.value(QStringLiteral("diagnostics/renderInProgress")).toBool(), false);
@@ -512,7 +511,7 @@ void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
     QCOMPARE(socket.readAll(), QByteArray()); // not even the length was acknowledged
     const qint64 after = memoryKiB(instance->processId(), "VmRSS:");
     QVERIFY2(after - before < 64 * 1024, qPrintable(QStringLiteral("grew from %1 to %2 KiB").arg(before).arg(after)));
-    QCOMPARE(instance->state(), QProcess::Running);
+    HLM_VERIFY_RUNNING(*instance);
 }
 
 // Clients that introduced themselves and then stay silent may wait between
@@ -530,8 +529,8 @@ void TestSingleInstance::idleConnectionsAtTheBoundMakeRoomForANewcomer()
     }
 
     auto second = start({QStringLiteral("/designs/rose.pes")});
-    QVERIFY(second->waitForFinished(ProgramWaitMs));
-    QCOMPARE(second->exitCode(), 0);
+    HLM_VERIFY_FINISHED(*second, ProgramWaitMs);
+    HLM_VERIFY_EXIT_CODE(*second, 0);
     const QByteArray error = readErrorUntil(*instance, "rose.pes");
     QVERIFY2(error.contains("opening a file of a second start: \"/designs/rose.pes\""), error.constData());
     QVERIFY(error.contains("closed a connection: idle longest of " + QByteArray::number(ConnectionLimit)
@@ -660,7 +659,7 @@ void TestSingleInstance::librarySavedAgainKeepsNoDefaultFields()
                      .toUtf8());
     auto program = startInstance();
     endWith(*program, SIGTERM);
-    QCOMPARE(program->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*program, 0);
 
     QFile library(libraryPath);
     QVERIFY(library.open(QIODevice::ReadOnly));
@@ -706,7 +705,7 @@ void TestSingleInstance::dataFolderAndLibraryAreTheUsersAlone()
     auto program = startInstance();
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(library), 10000);
     endWith(*program, SIGTERM);
-    QCOMPARE(program->exitCode(), 0);
+    HLM_VERIFY_EXIT_CODE(*program, 0);
 
     QVERIFY2(!FileTools::readFile(library).contains("app=2.3.0"), "the library was not saved");
     QCOMPARE(modeOf(library), mode_t(0600));

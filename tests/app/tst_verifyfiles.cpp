@@ -3,6 +3,7 @@
 #include "previews/designfile.h"
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCryptographicHash>
@@ -107,15 +108,15 @@ void TestVerifyFiles::listFiles()
     QFETCH(QByteArray, list);
     QFETCH(QString, simulatedCrash);
     QFETCH(QByteArray, output);
+    QFETCH(int, exitCode);
     const QByteArray folder = m_tree->path("d").toUtf8();
     const QString listPath = m_tree->path("list.txt");
     if (!list.isNull())
         m_tree->file("list.txt", list.replace('@', folder));
 
     QProcess &child = *startChild(listPath, simulatedCrash.replace('@', m_tree->path("d")));
-    QVERIFY(child.waitForFinished(20000));
-    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QTEST(child.exitCode(), "exitCode");
+    HLM_VERIFY_FINISHED(child, 20000);
+    HLM_VERIFY_EXIT_CODE(child, exitCode);
     QCOMPARE(child.readAllStandardOutput(), output.replace('@', folder));
 }
 
@@ -163,11 +164,12 @@ void TestVerifyFiles::readsOnlyRegularFilesWithinTheLimit()
     m_tree->file("list.txt", (path + QStringLiteral("\n@/tulip.dst\n").replace('@', m_tree->path("d"))).toUtf8());
 
     QProcess &child = *startChild(m_tree->path("list.txt"));
-    const bool finished = child.waitForFinished(20000);
-    if (!finished)
+    if (!child.waitForFinished(20000)) {
+        const QString unfinished = stateAndStandardError(child);
         child.kill();
-    QVERIFY(finished);
-    QCOMPARE(child.exitCode(), 0);
+        QFAIL(qPrintable(unfinished));
+    }
+    HLM_VERIFY_EXIT_CODE(child, 0);
     const QByteArray tulip = "FILE " + m_tree->path("d/tulip.dst").toUtf8() + "\nHASH "
                            + md5Hex(DesignSamples::sampleOf("dst")).toLatin1() + "\nOK "
                            + m_tree->path("d/tulip.dst").toUtf8() + "\n";

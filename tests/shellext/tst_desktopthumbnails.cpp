@@ -8,6 +8,7 @@
 #include "previews/previewrender.h"
 #include "app/shellextensionregistration.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/programoutput.h"
 #include "tests/support/programwait.h"
 #include "tests/support/testruntimefolder.h"
 #include "tests/support/unlowerablepriority.h"
@@ -161,11 +162,11 @@ void TestDesktopThumbnails::initTestCase()
     QDeadlineTimer deadline(ProgramWaitMs);
     while (!output.contains("main window shown") && program.state() == QProcess::Running && !deadline.hasExpired()) {
         program.waitForReadyRead(100);
-        output += program.readAll();
+        output += readStandardError(program);
     }
     QVERIFY2(output.contains("main window shown"), output);
     ::kill(pid_t(program.processId()), SIGTERM);
-    QVERIFY(program.waitForFinished(10000));
+    HLM_VERIFY_FINISHED(program, 10000);
     QVERIFY(QFile::exists(path("data/thumbnailers/hemloomZidididaz.thumbnailer")));
     QVERIFY(QFile::exists(path("data/mime/mime.cache")));
 

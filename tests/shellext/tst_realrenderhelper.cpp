@@ -3,6 +3,7 @@
 #include "previews/previewrender.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/lockfilestates.h"
+#include "tests/support/programoutput.h"
 
 #include <QDir>
 #include <QImage>
@@ -91,6 +92,9 @@ private:
 
     QTemporaryDir m_root;
     QString m_runtimeFolder;
+    // How the last run ended and its standard error, for a failed check of
+    // its exit code.
+    QString m_lastRun;
 };
 
 // Runs `program` as a file manager would run it, in the test's folders;
@@ -107,9 +111,12 @@ int TestRealRenderHelper::run(const QString &program, const QStringList &argumen
     environment.remove("VLM_TEST_SETTINGS_INI");
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForFinished(30000))
+    const bool finished = process.waitForFinished(30000);
+    const QByteArray error = readStandardError(process);
+    m_lastRun = stateAndStandardError(process);
+    if (!finished)
         return -1;
-    *output = process.readAllStandardOutput() + process.readAllStandardError();
+    *output = process.readAllStandardOutput() + error;
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
 }
 
@@ -193,7 +200,8 @@ void TestRealRenderHelper::helperServesTheThumbnail()
 
     QByteArray output;
     const QString thumbnailPath = root.filePath(fileName + ".png");
-    QCOMPARE(runHost({"thumbnail", root.filePath(fileName), thumbnailPath}, &output), drawn ? 0 : 1);
+    QVERIFY2(runHost({"thumbnail", root.filePath(fileName), thumbnailPath}, &output) == (drawn ? 0 : 1),
+             qPrintable(m_lastRun));
     if (drawn) {
         // 400 pixels and the border of 20 on the longer side.
         const QImage thumbnail(thumbnailPath);
@@ -223,7 +231,8 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     QVERIFY(writeFile(root.filePath("Rose.PES"), design));
 
     QByteArray output;
-    QCOMPARE(runHost({"thumbnail", root.filePath("Rose.PES"), root.filePath("thumbnail.png")}, &output), 0);
+    QVERIFY2(runHost({"thumbnail", root.filePath("Rose.PES"), root.filePath("thumbnail.png")}, &output) == 0,
+             qPrintable(m_lastRun));
     const QImage expected = PreviewRender::render("rose.pes", design).image.convertToFormat(QImage::Format_ARGB32);
     QVERIFY(!expected.isNull());
     const QImage thumbnail = QImage(root.filePath("thumbnail.png")).convertToFormat(QImage::Format_ARGB32);
@@ -261,7 +270,8 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
     QVERIFY(QFile::remove(root.filePath("app/hemloomZidididaz")));
 
-    QCOMPARE(runHost({"preview", root.filePath("Rose.PES"), root.filePath("preview.png"), "600", "500"}, &output), 0);
+    QVERIFY2(runHost({"preview", root.filePath("Rose.PES"), root.filePath("preview.png"), "600", "500"}, &output) == 0,
+             qPrintable(m_lastRun));
     const QImage pane(root.filePath("preview.png"));
     QCOMPARE(pane.size(), QSize(600, 500));
     QVERIFY2(!output.contains("render helper"), output);
@@ -292,7 +302,8 @@ void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
     QVERIFY(writeFile(root.filePath("deep.dst"), design));
 
     QByteArray output;
-    QCOMPARE(runHost({"thumbnail", root.filePath("deep.dst"), root.filePath("deep.png")}, &output), 0);
+    QVERIFY2(runHost({"thumbnail", root.filePath("deep.dst"), root.filePath("deep.png")}, &output) == 0,
+             qPrintable(m_lastRun));
     QVERIFY2(!output.contains("render helper"), output);
     QCOMPARE(QImage(root.filePath("deep.png")).width(), 440);
 
@@ -335,8 +346,9 @@ void TestRealRenderHelper::thumbnailerSaysWhyThereIsNone()
     QVERIFY(writeFile(root.filePath(fileName), design));
 
     QByteArray error;
-    QCOMPARE(runThumbnailer("app", {root.filePath(fileName), root.filePath("why.png"), "128"}, m_runtimeFolder, &error),
-             1);
+    QVERIFY2(runThumbnailer("app", {root.filePath(fileName), root.filePath("why.png"), "128"}, m_runtimeFolder, &error)
+                 == 1,
+             qPrintable(m_lastRun));
     const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + root.filePath(fileName) + ": " + reason;
     QVERIFY2(QString::fromUtf8(error).contains(expected + "\n"), error.constData());
     QVERIFY(!QFile::exists(root.filePath("why.png")));
@@ -367,7 +379,8 @@ void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
 
         QByteArray error;
         const QString thumbnail = root.filePath(QStringLiteral("sandboxed-%1.png").arg(run));
-        QCOMPARE(runThumbnailer("sandboxed", {designPath, thumbnail, "128"}, root.filePath("hidden-runtime"), &error), 0);
+        QVERIFY2(runThumbnailer("sandboxed", {designPath, thumbnail, "128"}, root.filePath("hidden-runtime"), &error) == 0,
+                 qPrintable(m_lastRun));
         QVERIFY2(error.isEmpty(), error.constData());
         QCOMPARE(QImage(thumbnail).width(), 128);
     }
@@ -412,7 +425,8 @@ void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake()
     QVERIFY(writeFile(designPath, "#PES0001 behind an odd lock"));
 
     QByteArray error;
-    QCOMPARE(runThumbnailer("oddlock", {designPath, root.filePath("oddlock.png"), "128"}, m_runtimeFolder, &error), 1);
+    QVERIFY2(runThumbnailer("oddlock", {designPath, root.filePath("oddlock.png"), "128"}, m_runtimeFolder, &error) == 1,
+             qPrintable(m_lastRun));
     const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + designPath
                            + ": the render helper cannot take its lock: \"" + reason.arg(lockPath) + "\n";
     QVERIFY2(QString::fromUtf8(error).contains(expected), error.constData());

@@ -1,5 +1,6 @@
 #include "tests/support/privateprogramrun.h"
 
+#include "tests/support/programoutput.h"
 #include "tests/support/temporarytree.h"
 
 #include <QDeadlineTimer>
@@ -29,9 +30,9 @@ QByteArray readErrorUntil(QProcess &process, const QByteArray &text, int timeout
     QDeadlineTimer deadline(timeoutMs);
     while (!error.contains(text) && !deadline.hasExpired()) {
         process.waitForReadyRead(50);
-        error += process.readAllStandardError();
+        error += readStandardError(process);
         if (process.state() == QProcess::NotRunning) {
-            error += process.readAllStandardError();
+            error += readStandardError(process);
             break;
         }
     }

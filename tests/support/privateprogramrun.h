@@ -19,4 +19,5 @@ QProcessEnvironment privateProgramEnvironment(TemporaryTree &tree);
 
 // Reads what the process writes to standard error until the text shows,
 // the process ends or the time is up (a warning then says what was read).
+// What it reads stays recorded for a later failure (programoutput.h).
 QByteArray readErrorUntil(QProcess &process, const QByteArray &text, int timeoutMs = ProgramWaitMs);
