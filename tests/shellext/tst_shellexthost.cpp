@@ -1,4 +1,5 @@
 #include "shellext/renderhelperclient.h"
+#include "tests/support/sanitizeroptions.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -77,8 +78,8 @@ public:
         environment.insert("XDG_CONFIG_HOME", path("config"));
         environment.insert("XDG_RUNTIME_DIR", path("run"));
         // In a sanitizer build a finding must not pass for the exit code 1
-        // of "no bitmap".
-        environment.insert("ASAN_OPTIONS", "exitcode=86");
+        // of "no bitmap"; the report still goes where the run keeps them.
+        environment.insert("ASAN_OPTIONS", sanitizerOptionsWith("exitcode=86"));
         host.setProcessEnvironment(environment);
         host.start(SHELLEXT_HOST, QStringList{modulePath()} + arguments);
         if (!host.waitForFinished(30000))

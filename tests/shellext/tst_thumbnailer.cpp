@@ -1,4 +1,5 @@
 #include "shellext/renderhelperclient.h"
+#include "tests/support/sanitizeroptions.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -66,14 +67,22 @@ public:
         environment.insert("XDG_CONFIG_HOME", path("config"));
         environment.insert("XDG_DATA_HOME", path("xdgdata"));
         environment.insert("XDG_RUNTIME_DIR", runtimeFolder.isEmpty() ? path("run") : runtimeFolder);
-        environment.insert("ASAN_OPTIONS", "exitcode=86");
+        // In a sanitizer build a finding must not pass for the exit code 1
+        // of a thumbnail refused; the report still goes where the run keeps
+        // them.
+        environment.insert("ASAN_OPTIONS", sanitizerOptionsWith("exitcode=86"));
         command.setProcessEnvironment(environment);
         command.start(app("hemloomZidididaz-thumbnailer"), arguments);
         if (!command.waitForFinished(30000))
             return -1;
         if (error)
             *error = command.readAllStandardError();
-        return command.exitStatus() == QProcess::NormalExit ? command.exitCode() : -2;
+        if (command.exitStatus() == QProcess::NormalExit)
+            return command.exitCode();
+        // The check that follows sees only -2: say what ended the command.
+        qWarning("the thumbnailer command crashed (signal %d); its standard error:\n%s", command.exitCode(),
+                 (error ? *error : command.readAllStandardError()).constData());
+        return -2;
     }
 
 private:

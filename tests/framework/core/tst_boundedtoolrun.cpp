@@ -1,5 +1,6 @@
 #include "framework/core/boundedtoolrun.h"
 #include "tests/support/recordinglogsink.h"
+#include "tests/support/sanitizeroptions.h"
 #include "tests/support/temporarytree.h"
 
 #include <QFile>
@@ -140,10 +141,8 @@ void TestBoundedToolRun::runUnderWayWhenTheApplicationEndsIsEnded()
     // fails rather than reads what is still there: always in the sanitized
     // build, now and then in the plain one.
     environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
-    const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                       (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':'))
-                           + QStringLiteral("max_free_fill_size=4096:free_fill_byte=165"));
+                       sanitizerOptionsWith(QStringLiteral("max_free_fill_size=4096:free_fill_byte=165")));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("runUnderWayWhenTheApplicationEndsIsEnded")});
     QVERIFY(child.waitForFinished(60000));
