@@ -7,6 +7,7 @@
 #include "previews/designfile.h"
 #include "previews/previewcachelistener.h"
 #include "previews/unreadabledesigns.h"
+#include "tests/previews/gridtile.h"
 #include "tests/previews/heldwrites.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/settingssandbox.h"
@@ -49,37 +50,6 @@ int longerSide(const QImage &image)
 {
     return qMax(image.width(), image.height());
 }
-
-// A tile of the grid: asks at its size, and asks again when called back or
-// told that failures were forgotten, as the grid repaints. A call back after
-// which it shows what it showed before had nothing new to tell.
-class Tile : public PreviewCacheListener
-{
-public:
-    Tile(PreviewCache &cache, const QSharedPointer<IFile> &file)
-        : m_cache(cache)
-        , m_file(file)
-    {
-        QObject::connect(&cache, &PreviewCache::accessFailuresForgotten, &m_context, [this] { ask(); });
-    }
-
-    void ask() { shown = m_cache.preview(m_file, 400, this); }
-    void previewAvailable(const QSharedPointer<IFile> &) override
-    {
-        const QImage before = shown;
-        ask();
-        if (shown == before)
-            ++callBacksWithoutNews;
-    }
-
-    QImage shown;
-    int callBacksWithoutNews = 0;
-
-private:
-    PreviewCache &m_cache;
-    QSharedPointer<IFile> m_file;
-    QObject m_context;
-};
 
 // Holds each worker that reads a file of the folder until open() is called,
 // so that requests made meanwhile wait in the queue. Made before the cache
@@ -169,6 +139,9 @@ private slots:
 
 private:
     QSharedPointer<File> design(const QString &name, const QByteArray &bytes = QByteArray());
+    // Two records of one design with its digest: one whose folder is gone,
+    // and a copy that is there.
+    std::pair<QSharedPointer<File>, QSharedPointer<File>> twins(int stitches);
 
     std::unique_ptr<SettingsSandbox> m_sandbox;
     std::unique_ptr<TemporaryTree> m_tree;
@@ -208,6 +181,17 @@ QSharedPointer<File> TestPreviewCache::design(const QString &name, const QByteAr
     QSharedPointer<File> file(new File(m_project.data()));
     file->setPath(m_tree->path(QStringLiteral("designs/") + name));
     return file;
+}
+
+std::pair<QSharedPointer<File>, QSharedPointer<File>> TestPreviewCache::twins(int stitches)
+{
+    const QByteArray bytes = dstDesign(stitches);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const QSharedPointer<File> gone = design(QStringLiteral("gone/rose.dst"));
+    const QSharedPointer<File> copy = design(QStringLiteral("here/rose.dst"), bytes);
+    gone->setContentHash(digest);
+    copy->setContentHash(digest);
+    return {gone, copy};
 }
 
 void TestPreviewCache::listenerIsCalledOnceAsTheKeyMovesToTheDigest()
@@ -284,13 +268,8 @@ void TestPreviewCache::askWhileTheResultIsOnItsWayRendersNothingMore()
 // too, as the designs of an unplugged stick show theirs.
 void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture()
 {
-    const QByteArray bytes = dstDesign(80);
-    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-    const QSharedPointer<File> gone = design(QStringLiteral("gone/rose.dst"));
-    const QSharedPointer<File> copy = design(QStringLiteral("here/rose.dst"), bytes);
-    gone->setContentHash(digest);
-    copy->setContentHash(digest);
-    const QByteArray key = PreviewRequestQueue::designKey(digest, copy->path());
+    const auto [gone, copy] = twins(80);
+    const QByteArray key = PreviewRequestQueue::designKey(copy->contentHash(), copy->path());
     PreviewCache cache;
     QList<QSharedPointer<IFile>> calls;
     RecordingListener listener(&calls);
@@ -324,20 +303,15 @@ void TestPreviewCache::copyAskedWhileItsTwinsFailedReadIsOnItsWayGetsItsPicture(
 // picture already, and the call back that followed brought nothing new.
 void TestPreviewCache::resultCallsItsTilesBackBeforeTheViewsRepaint()
 {
-    const QByteArray bytes = dstDesign(90);
-    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
-    const QSharedPointer<File> gone = design(QStringLiteral("gone/rose.dst"));
-    const QSharedPointer<File> copy = design(QStringLiteral("here/rose.dst"), bytes);
-    gone->setContentHash(digest);
-    copy->setContentHash(digest);
+    const auto [gone, copy] = twins(90);
     const QSharedPointer<File> first = design(QStringLiteral("held/first.dst"), dstDesign(30));
     const QSharedPointer<File> second = design(QStringLiteral("held/second.dst"), dstDesign(45));
     HeldReads held(m_tree->path(QStringLiteral("designs/held/")));
     PreviewCache cache;
-    Tile firstTile(cache, first);
-    Tile secondTile(cache, second);
-    Tile goneTile(cache, gone);
-    Tile copyTile(cache, copy);
+    GridTile firstTile(cache, first, 400);
+    GridTile secondTile(cache, second, 400);
+    GridTile goneTile(cache, gone, 400);
+    GridTile copyTile(cache, copy, 400);
 
     // Both workers are held in a read, so that the two asks for the design
     // make one request, which reads the twin's file first.

@@ -7,6 +7,7 @@
 #include "previews/previewprojectservices.h"
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
+#include "tests/previews/gridtile.h"
 #include "tests/support/designreadcounter.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/fileaccessrestriction.h"
@@ -32,39 +33,6 @@ enum class Memory { None, AtTheTilesSize, AtAnotherSize };
 enum class Trigger { Zoom, ScrollBack, Rescan, ReloadAll, TwinRead, FileBack, FileBackReadAtOnce };
 
 constexpr int tileSize = 200;
-
-// One tile of the grid: it asks for its design at its size, and asks again
-// when called back or told that failures were forgotten, as the grid
-// repaints. A call back after which it shows what it showed before had
-// nothing new to tell.
-class Tile : public PreviewCacheListener
-{
-public:
-    Tile(PreviewCache &cache, const QSharedPointer<IFile> &file)
-        : m_cache(cache)
-        , m_file(file)
-    {
-        QObject::connect(&cache, &PreviewCache::accessFailuresForgotten, &m_context, [this] { ask(); });
-    }
-
-    void ask() { shown = m_cache.preview(m_file, size, this); }
-    void previewAvailable(const QSharedPointer<IFile> &) override
-    {
-        const QImage before = shown;
-        ask();
-        if (shown == before)
-            ++callBacksWithoutNews;
-    }
-
-    int size = tileSize;
-    QImage shown;
-    int callBacksWithoutNews = 0;
-
-private:
-    PreviewCache &m_cache;
-    QSharedPointer<IFile> m_file;
-    QObject m_context;
-};
 
 QSharedPointer<IFile> recordOf(const Project &project, const QString &path)
 {
@@ -102,11 +70,13 @@ bool holdsSoon(const std::function<bool()> &condition)
     return looks == 2;
 }
 
-// Nothing is queued, rendered or on its way, and no fill runs. A tile that
-// asks again at every call back never gets there.
+// Nothing is queued, rendered, on its way or being stored, and no fill runs.
+// A tile that asks again at every call back never gets there.
 bool settles(PreviewCache &cache)
 {
-    return holdsSoon([&cache] { return cache.queue().isIdle() && !cache.isFillActive(); });
+    return holdsSoon([&cache] {
+        return cache.queue().isIdle() && !cache.isFillActive() && cache.diskWriter().isIdle();
+    });
 }
 
 const char *name(FileState state)
@@ -261,11 +231,13 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
 
     cache->clear();
     if (memory != Memory::None) {
-        Tile earlier(*cache, rose);
-        earlier.size = memory == Memory::AtTheTilesSize ? tileSize : tileSize / 2;
+        GridTile earlier(*cache, rose, memory == Memory::AtTheTilesSize ? tileSize : tileSize / 2);
         earlier.ask();
         QVERIFY(settles(*cache));
     }
+    // The fill read both records by their paths: the copy's PNG may still
+    // be on its way to the disk, and would be there again after the removal.
+    QVERIFY(settles(*cache));
     if (!pngStored)
         QVERIFY(QFile::remove(png));
     switch (state) {
@@ -288,7 +260,7 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
     const bool unopened = state == FileState::Away || state == FileState::NotPermitted;
 
     reads.reset();
-    Tile tile(*cache, rose);
+    GridTile tile(*cache, rose, tileSize);
     tile.ask();
     QVERIFY2(settles(*cache), "the tile's first ask never settled");
     const int readsBefore = reads.reads(path);
