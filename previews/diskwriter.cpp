@@ -143,12 +143,6 @@ int DiskWriter::pendingCount() const
     return int(m_queue.size());
 }
 
-bool DiskWriter::isIdle() const
-{
-    QMutexLocker lock(&m_mutex);
-    return m_queue.isEmpty() && !m_writing;
-}
-
 int DiskWriter::fillPlaceCount() const
 {
     QMutexLocker lock(&m_mutex);
@@ -173,7 +167,6 @@ void DiskWriter::run()
             if (m_stop)
                 return;
             item = m_queue.takeFirst();
-            m_writing = true;
             if (item.origin == Origin::Fill)
                 --m_fillQueued;
             else
@@ -186,7 +179,5 @@ void DiskWriter::run()
         const QString error = replaceFile(item.path, item.png);
         if (!error.isEmpty())
             gWarning("DiskWriter") << "failed to save preview to" << item.path << ":" << error;
-        QMutexLocker lock(&m_mutex);
-        m_writing = false;
     }
 }

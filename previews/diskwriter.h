@@ -80,8 +80,6 @@ public:
     int pendingCount() const;
     // Places taken by fill previews, queued or still being rendered.
     int fillPlaceCount() const;
-    // For tests and diagnostics: nothing is queued and no write is under way.
-    bool isIdle() const;
     // Ends the thread after the write in progress; queued previews are not
     // written. The owner joins the thread afterwards.
     void stop();
@@ -99,7 +97,6 @@ private:
     int m_fillQueued = 0;
     int m_interactiveQueued = 0;
     bool m_stop = false;
-    bool m_writing = false; // a preview taken off the queue is being written
     std::function<void()> m_roomListener;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;

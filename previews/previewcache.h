@@ -127,7 +127,6 @@ public:
     // The previews folder, ending in "/".
     QString previewsFolder();
     PreviewRequestQueue &queue() { return m_queue; }
-    const DiskWriter &diskWriter() const { return m_diskWriter; }
     const FillProgress &fillProgress() const { return m_fill; }
 
 signals:

@@ -70,13 +70,11 @@ bool holdsSoon(const std::function<bool()> &condition)
     return looks == 2;
 }
 
-// Nothing is queued, rendered, on its way or being stored, and no fill runs.
-// A tile that asks again at every call back never gets there.
+// Nothing is queued, rendered or on its way, and no fill runs. A tile that
+// asks again at every call back never gets there.
 bool settles(PreviewCache &cache)
 {
-    return holdsSoon([&cache] {
-        return cache.queue().isIdle() && !cache.isFillActive() && cache.diskWriter().isIdle();
-    });
+    return holdsSoon([&cache] { return cache.queue().isIdle() && !cache.isFillActive(); });
 }
 
 const char *name(FileState state)
@@ -220,14 +218,20 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
     ProjectController controller(&services);
     const QSharedPointer<Project> project = controller.loadOrCreateProject();
     QSignalSpy finished(&*cache, &PreviewCache::previewWorkFinished);
-    controller.addDirectories({tree.path(QStringLiteral("a")), tree.path(QStringLiteral("b"))});
+    // One folder after the other: the copy's read then finds the PNG and
+    // stores none. Read at once, both records drew the design, and a PNG of
+    // the second could reach the disk after a row took the first away.
+    controller.addDirectories({tree.path(QStringLiteral("a"))});
     const QString path = tree.path(QStringLiteral("a/rose.dst"));
     const QSharedPointer<IFile> rose = recordOf(*project, path);
-    const QSharedPointer<IFile> copy = recordOf(*project, tree.path(QStringLiteral("b/rose copy.dst")));
-    QVERIFY(rose && copy);
-    QVERIFY(holdsSoon([&] { return finished.size() == 1 && rose->hasStitches() && copy->hasStitches(); }));
+    QVERIFY(rose);
+    QVERIFY(holdsSoon([&] { return finished.size() == 1 && rose->hasStitches(); }));
     const QString png = GlobalSettings().previewFilePath(rose->contentHash());
     QVERIFY(holdsSoon([&png] { return QFile::exists(png); }));
+    controller.addDirectories({tree.path(QStringLiteral("b"))});
+    const QSharedPointer<IFile> copy = recordOf(*project, tree.path(QStringLiteral("b/rose copy.dst")));
+    QVERIFY(copy);
+    QVERIFY(holdsSoon([&] { return finished.size() == 2 && copy->hasStitches(); }));
 
     cache->clear();
     if (memory != Memory::None) {
@@ -235,9 +239,6 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
         earlier.ask();
         QVERIFY(settles(*cache));
     }
-    // The fill read both records by their paths: the copy's PNG may still
-    // be on its way to the disk, and would be there again after the removal.
-    QVERIFY(settles(*cache));
     if (!pngStored)
         QVERIFY(QFile::remove(png));
     switch (state) {
