@@ -71,6 +71,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void secondStartHandsOverItsFiles_data();
     void secondStartHandsOverItsFiles();
     void startsAtTheSameMomentMakeOneInstance();
     void killedInstanceDoesNotBlockTheNextStart();
@@ -200,14 +201,30 @@ void TestSingleInstance::writeBlockNaming(qint64 processId)
     QCOMPARE(file.write(block), qint64(BlockSize));
 }
 
+void TestSingleInstance::secondStartHandsOverItsFiles_data()
+{
+    QTest::addColumn<int>("heldUpMs"); // the instance gets no core for so long
+    QTest::newRow("instance answers at once") << 0;
+    // As busy cores may hold it up: the hand-over does not hang on the
+    // program's one second.
+    QTest::newRow("instance held up for two seconds") << 2000;
+}
+
 void TestSingleInstance::secondStartHandsOverItsFiles()
 {
+    QFETCH(int, heldUpMs);
     auto first = startInstance();
     HLM_VERIFY_RUNNING(*first);
 
+    if (heldUpMs > 0)
+        ::kill(pid_t(first->processId()), SIGSTOP);
     auto second = start({QStringLiteral("designs/rose.pes"), QStringLiteral("/elsewhere/tulip.dst"),
                          QStringLiteral("--enable-tracking")},
                         m_tree->path("work"));
+    if (heldUpMs > 0) {
+        QTest::qWait(heldUpMs);
+        ::kill(pid_t(first->processId()), SIGCONT);
+    }
     HLM_VERIFY_FINISHED(*second, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*second, 0);
     QVERIFY(!readStandardError(*second).contains(WindowShownText));
