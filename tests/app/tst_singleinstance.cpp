@@ -10,6 +10,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QtTest>
 
@@ -216,14 +217,20 @@ void TestSingleInstance::secondStartHandsOverItsFiles()
     auto first = startInstance();
     HLM_VERIFY_RUNNING(*first);
 
+    const pid_t firstPid = pid_t(first->processId());
+    // Resumed also when a check fails, so that cleanup can end it.
+    const auto resume = qScopeGuard([&] {
+        if (heldUpMs > 0)
+            ::kill(firstPid, SIGCONT);
+    });
     if (heldUpMs > 0)
-        ::kill(pid_t(first->processId()), SIGSTOP);
+        ::kill(firstPid, SIGSTOP);
     auto second = start({QStringLiteral("designs/rose.pes"), QStringLiteral("/elsewhere/tulip.dst"),
                          QStringLiteral("--enable-tracking")},
                         m_tree->path("work"));
     if (heldUpMs > 0) {
         QTest::qWait(heldUpMs);
-        ::kill(pid_t(first->processId()), SIGCONT);
+        ::kill(firstPid, SIGCONT);
     }
     HLM_VERIFY_FINISHED(*second, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*second, 0);
