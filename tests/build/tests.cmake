@@ -129,8 +129,14 @@ add_test(NAME build.pch_flags_probe
 # keeps its settings in a folder of its own that starts as a copy of the
 # settings template; the test makes a deep folder from the template, too.
 hlm_test(build testenvironment LIBS Qt6::Gui)
+# A process holding a runtime folder of a test's until it is ended.
+add_executable(hlm_runtimefolderholder ${CMAKE_CURRENT_LIST_DIR}/runtimefolderholder.cpp)
+set_target_properties(hlm_runtimefolderholder PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+target_link_libraries(hlm_runtimefolderholder PRIVATE hlm_test_runtime_folder)
+add_dependencies(tst_build_testenvironment hlm_runtimefolderholder)
 target_compile_definitions(tst_build_testenvironment PRIVATE
-  HLM_TEST_SETTINGS_TEMPLATE="${HLM_TEST_SETTINGS_TEMPLATE}")
+  HLM_TEST_SETTINGS_TEMPLATE="${HLM_TEST_SETTINGS_TEMPLATE}"
+  HLM_RUNTIME_FOLDER_HOLDER="$<TARGET_FILE:hlm_runtimefolderholder>")
 
 # Every program, test, benchmark and the extension can be started: the
 # loader can make the read-only part after relocation read-only, whatever

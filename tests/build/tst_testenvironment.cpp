@@ -1,3 +1,4 @@
+#include "tests/support/programwait.h"
 #include "tests/support/temporarytree.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QtTest>
+
+#include <signal.h>
 
 // What the test registration (cmake/Hemloom.cmake) gives every test: on any
 // machine, exactly the fonts of the packages scripts/setup.sh installs, one
@@ -22,6 +25,10 @@ private slots:
     void fontsStartCleanlyInADeepCheckout();
     void settingsFolderIsTheTestsOwn();
     void settingsFolderHoldsTheTemplate();
+    void runtimeFolderOfAnEndedTestIsCleared_data();
+    void runtimeFolderOfAnEndedTestIsCleared();
+    void runtimeFolderOfARunningTestIsKept();
+    void runtimeFolderBeingMadeIsKept();
 };
 
 namespace {
@@ -41,6 +48,33 @@ QStringList entriesBelow(const QString &folder)
     }
     entries.sort();
     return entries;
+}
+
+// Starts a process that holds a test runtime folder until it is ended, and
+// gives the folder; empty when it did not tell.
+QString startHolder(QProcess &holder, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    holder.setProcessEnvironment(environment);
+    holder.start(QStringLiteral(HLM_RUNTIME_FOLDER_HOLDER), {});
+    const QDeadlineTimer deadline(ProgramWaitMs);
+    while (!holder.canReadLine() && holder.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    return QString::fromLocal8Bit(holder.readLine()).trimmed();
+}
+
+bool isStopped(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = status.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+}
+
+void endHolder(QProcess &holder)
+{
+    holder.terminate();
+    holder.waitForFinished(ProgramWaitMs);
 }
 
 } // namespace
@@ -118,6 +152,68 @@ void TestTestEnvironment::settingsFolderHoldsTheTemplate()
     QVERIFY2(!entries.isEmpty(), qPrintable(settingsTemplate));
     for (const QString &entry : entries)
         QVERIFY2(own.contains(entry), qPrintable(entry + QStringLiteral(" is missing from ") + own.join(u' ')));
+}
+
+// ctest kills a test at its timeout, and a crashed test never gets to its
+// exit handlers: the next test process clears what they left.
+void TestTestEnvironment::runtimeFolderOfAnEndedTestIsCleared_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("killed at the timeout") << SIGKILL;
+    QTest::newRow("ended by a signal it does not handle") << SIGHUP;
+}
+
+void TestTestEnvironment::runtimeFolderOfAnEndedTestIsCleared()
+{
+    QFETCH(int, signalNumber);
+    QProcess ended;
+    const QString endedFolder = startHolder(ended);
+    QVERIFY2(QFileInfo(endedFolder).isDir(), qPrintable(endedFolder));
+    QCOMPARE(::kill(pid_t(ended.processId()), signalNumber), 0);
+    QVERIFY(ended.waitForFinished(ProgramWaitMs));
+
+    QProcess next;
+    const QString nextFolder = startHolder(next);
+    QVERIFY2(QFileInfo(nextFolder).isDir(), qPrintable(nextFolder));
+    QVERIFY2(!QFileInfo::exists(endedFolder), qPrintable(endedFolder));
+    endHolder(next);
+}
+
+void TestTestEnvironment::runtimeFolderOfARunningTestIsKept()
+{
+    QProcess running;
+    const QString runningFolder = startHolder(running);
+    QVERIFY2(QFileInfo(runningFolder).isDir(), qPrintable(runningFolder));
+    QProcess next;
+    QVERIFY(!startHolder(next).isEmpty());
+    QVERIFY(QFileInfo(runningFolder).isDir());
+    QVERIFY(QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR")).isDir());
+    endHolder(next);
+    endHolder(running);
+}
+
+// A process that has made its folder but not yet flocked its lock is held
+// there while another starts and clears folders.
+void TestTestEnvironment::runtimeFolderBeingMadeIsKept()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HLM_TEST_RUNTIME_FOLDER_STOP_BEFORE_LOCK"), QStringLiteral("1"));
+    QProcess making;
+    making.setProcessEnvironment(environment);
+    making.start(QStringLiteral(HLM_RUNTIME_FOLDER_HOLDER), {});
+    QVERIFY(making.waitForStarted(ProgramWaitMs));
+    QVERIFY(QTest::qWaitFor([&] { return isStopped(making.processId()); }, ProgramWaitMs));
+
+    QProcess next;
+    QVERIFY(!startHolder(next).isEmpty());
+    ::kill(pid_t(making.processId()), SIGCONT);
+    const QDeadlineTimer deadline(ProgramWaitMs);
+    while (!making.canReadLine() && making.waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    const QString madeFolder = QString::fromLocal8Bit(making.readLine()).trimmed();
+    QVERIFY2(QFileInfo(madeFolder + QStringLiteral("/owner.lock")).isFile(), qPrintable(madeFolder));
+    endHolder(next);
+    endHolder(making);
 }
 
 QTEST_MAIN(TestTestEnvironment)
