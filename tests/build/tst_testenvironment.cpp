@@ -175,7 +175,9 @@ void TestTestEnvironment::runtimeFolderOfAnEndedTestIsCleared()
     QProcess next;
     const QString nextFolder = startHolder(next);
     QVERIFY2(QFileInfo(nextFolder).isDir(), qPrintable(nextFolder));
-    QVERIFY2(!QFileInfo::exists(endedFolder), qPrintable(endedFolder));
+    // Another test process starting at the same time may be the one that
+    // clears it, and still be at it.
+    QTRY_VERIFY2_WITH_TIMEOUT(!QFileInfo::exists(endedFolder), qPrintable(endedFolder), ProgramWaitMs);
     endHolder(next);
 }
 
