@@ -193,6 +193,8 @@ private slots:
     void copyToUsbWithoutSelectionExplains();
     void deactivationSaves();
     void failedDeactivationSaveStaysInTheStatusBar();
+    void failedSaveIsShownUntilASaveSucceeds_data();
+    void failedSaveIsShownUntilASaveSucceeds();
     void closeSavesAndKeepsTheWindowState();
     void failedSaveOnClose_data();
     void failedSaveOnClose();
@@ -858,6 +860,49 @@ void TestMainWindow::failedDeactivationSaveStaysInTheStatusBar()
     QVERIFY(m_window->windowStatusBar()->currentMessage().isEmpty());
     QVERIFY(m_window->windowStatusBar()->isHidden());
     QVERIFY(!m_window->controller()->hasUnsavedChanges());
+}
+
+void TestMainWindow::failedSaveIsShownUntilASaveSucceeds_data()
+{
+    QTest::addColumn<bool>("byFill");
+    QTest::newRow("save after an operation") << false;
+    QTest::newRow("save at the end of a preview fill") << true;
+}
+
+void TestMainWindow::failedSaveIsShownUntilASaveSucceeds()
+{
+    QFETCH(bool, byFill);
+    const QString warning = QStringLiteral("Couldn't save your library \u2014 will retry on the next change.");
+    openWindow();
+    StatusBar *bar = m_window->windowStatusBar();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    if (byFill) {
+        // The operation saved; the fill's results then change the library.
+        breakLibraryFile();
+        QVERIFY(PreviewCache::instance().isFillActive());
+        QVERIFY(bar->currentMessage().isEmpty());
+        QTRY_COMPARE(bar->currentMessage(), warning);
+    } else {
+        QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+        editTagsOfFirstDesign({QStringLiteral("spring")});
+        breakLibraryFile();
+        m_window->addFolders({m_tree->path(QStringLiteral("Animals"))});
+        QCOMPARE(bar->currentMessage(), warning);
+    }
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->currentMessage(), warning);
+    QVERIFY(m_window->controller()->hasUnsavedChanges());
+
+    // The next operation's save succeeds: the warning goes at once, though
+    // the window never lost the foreground.
+    repairLibraryFile();
+    m_tree->file(QStringLiteral("Birds/owl.exp"), DesignSamples::sampleOf(QStringLiteral("exp")));
+    m_window->addFolders({m_tree->path(QStringLiteral("Birds"))});
+    QVERIFY(bar->currentMessage().isEmpty());
+    QVERIFY(!m_window->controller()->hasUnsavedChanges());
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(bar->isHidden());
 }
 
 void TestMainWindow::closeSavesAndKeepsTheWindowState()
