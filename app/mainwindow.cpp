@@ -209,6 +209,9 @@ MainWindow::MainWindow()
     m_statusBar = new StatusBar(this);
     setStatusBar(m_statusBar);
     updateStatusBarVisibility();
+    // Every save says how it went, whoever started it: a failure is shown at
+    // once and stays until a save succeeds.
+    m_controller->setSaveListener([this](bool saved) { saved ? clearSaveWarning() : showSaveWarning(); });
     connectPreviewWork();
 
     createActions();
@@ -849,10 +852,7 @@ void MainWindow::applicationStateChanged(Qt::ApplicationState state)
     }
     if (m_closing || m_controller->isSyncActive())
         return;
-    if (m_controller->saveIfModified())
-        clearSaveWarning();
-    else
-        showSaveWarning();
+    m_controller->saveIfModified();
 }
 
 void MainWindow::showSaveWarning()

@@ -144,7 +144,8 @@ private:
     QMenu *m_helpMenu = nullptr;
     QTimer *m_returnedFoldersTimer = nullptr;
     bool m_closing = false;
-    // The deactivation save failed and its message stands in the status bar.
+    // A save failed, none has succeeded since, and its message stands in the
+    // status bar.
     bool m_saveWarningShown = false;
     // The library file's time that the user was told about while unsaved
     // edits kept it from being reloaded.

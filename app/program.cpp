@@ -57,12 +57,16 @@ void applyTestSettingsFile()
 // ends with code 1: a start must not hang on an instance that hangs. Tests
 // that hand files over on cores shared by many sanitized processes wait
 // longer (VLM_TEST_INSTANCE_ANSWER_MS), as they test the hand-over, not the
-// second.
+// second. The variable reaches every start of the program, so it is held
+// to a bound a user can sit out; a close request ends the wait sooner.
+constexpr int InstanceAnswerWaitMs = 1000;
+constexpr int LongestInstanceAnswerWaitMs = 10000;
+
 int instanceAnswerWaitMs()
 {
     bool valid = false;
     const int ms = qEnvironmentVariableIntValue("VLM_TEST_INSTANCE_ANSWER_MS", &valid);
-    return valid && ms > 0 ? ms : 1000;
+    return valid && ms > 0 ? qMin(ms, LongestInstanceAnswerWaitMs) : InstanceAnswerWaitMs;
 }
 
 // The files named on the command line, made absolute against the folder the

@@ -125,6 +125,12 @@ SingleApplication::SingleApplication(int &argc, char **argv, bool secondaryAllow
         const auto announced = d->announceToPrimary(timeoutMs, KindSecondStart, encodeFileList(files));
         if (announced == SingleApplicationPrivate::Announcement::Acknowledged)
             endProcess(0);
+        if (announced == SingleApplicationPrivate::Announcement::Interrupted) {
+            gCritical("SingleApplication") << "SingleApplication: asked to close while waiting for the running "
+                                              "instance (PID:"
+                                           << fields.primaryProcessId << "); not starting a second one.";
+            endProcess(1);
+        }
         if (announced == SingleApplicationPrivate::Announcement::NoAnswer) {
             gCritical("SingleApplication") << "SingleApplication: the running instance (PID:"
                                            << fields.primaryProcessId << ") did not answer within" << timeoutMs

@@ -5,6 +5,7 @@
 #include "interop/rendersocket.h"
 #include "platform/randomsource.h"
 #include "platform/sharedblock.h"
+#include "platform/shutdownsignals.h"
 #include "platform/systemfacts.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,14 @@
 #include <unistd.h>
 
 using namespace InstanceProtocol;
+
+namespace {
+
+// How long a later start waits for the instance at a time before it looks
+// for a close request of its own.
+constexpr int WaitStepMs = 50;
+
+} // namespace
 
 SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication *owner)
     : m_owner(owner)
@@ -279,6 +288,10 @@ SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrima
     QElapsedTimer clock;
     clock.start();
     const auto left = [&] { return int(qMax<qint64>(0, budgetMs - clock.elapsed())); };
+    // The event loop does not run yet to deliver a close request, so the
+    // wait goes in short steps and looks for one between them.
+    const auto step = [&] { return qMin(left(), WaitStepMs); };
+    const auto interrupted = [] { return Platform::ShutdownSignals::signalArrived(); };
     if (message.size() > MessageLengthLimit)
         return Announcement::NoAnswer;
     if (!socket)
@@ -290,9 +303,13 @@ SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrima
         if (socket->state() == QLocalSocket::UnconnectedState)
             socket->connectToServer(serverPath(), QIODevice::ReadWrite);
         if (socket->state() != QLocalSocket::ConnectedState)
-            socket->waitForConnected(left());
+            socket->waitForConnected(step());
         if (socket->state() == QLocalSocket::ConnectedState)
             break;
+        if (interrupted()) {
+            socket->abort();
+            return Announcement::Interrupted;
+        }
         if (left() == 0)
             return Announcement::NoServer;
     }
@@ -308,7 +325,10 @@ SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrima
         socket->write(frame);
         socket->flush();
         while (socket->bytesAvailable() < 1) {
-            if (left() == 0 || !socket->waitForReadyRead(left()))
+            if (left() == 0 || interrupted())
+                return false;
+            // False also when a step passed: only a closed connection ends the exchange.
+            if (!socket->waitForReadyRead(step()) && socket->state() != QLocalSocket::ConnectedState)
                 return false;
         }
         char answer;
@@ -319,7 +339,7 @@ SingleApplicationPrivate::Announcement SingleApplicationPrivate::announceToPrima
     // starts on a new one.
     const auto noAnswer = [&] {
         socket->abort();
-        return Announcement::NoAnswer;
+        return interrupted() ? Announcement::Interrupted : Announcement::NoAnswer;
     };
     if (!m_introduced) {
         const QByteArray hello = helloBody(key, kind, instanceNumber);

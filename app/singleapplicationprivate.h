@@ -36,6 +36,7 @@ public:
         Acknowledged,
         NoServer, // nothing of this user listens: the recorded instance does not serve
         NoAnswer, // connected, but the instance did not answer in time
+        Interrupted, // a close request of the session came while waiting
     };
 
     // The user this process runs as.
@@ -52,6 +53,7 @@ public:
     void becomeSecondary();
     // Connects and introduces this instance unless the socket is connected
     // and introduced already, then sends the message (none when empty).
+    // A shutdown signal ends the wait within a step of it.
     Announcement announceToPrimary(int budgetMs, InstanceProtocol::ConnectionKind kind, const QByteArray &message);
 
     int options = 0;

@@ -204,16 +204,21 @@ bool ProjectController::saveIfModified()
     if (!m_project)
         return true;
     GUndoStack *undo = m_project->undoStack();
-    if (undo->isEffectivelyClean())
-        return true;
-    try {
-        m_project->save(m_filePath);
-    } catch (const Error &) {
-        return false;
+    bool saved = true;
+    if (!undo->isEffectivelyClean()) {
+        try {
+            m_project->save(m_filePath);
+        } catch (const Error &) {
+            saved = false;
+        }
+        if (saved) {
+            undo->setClean();
+            m_fileTimeStamp = libraryFileTime();
+        }
     }
-    undo->setClean();
-    m_fileTimeStamp = libraryFileTime();
-    return true;
+    if (m_saveListener)
+        m_saveListener(saved);
+    return saved;
 }
 
 void ProjectController::reloadIfChangedOnDisk()

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class IFile;
@@ -42,8 +43,13 @@ public:
     // writes a new empty one. Raises Error when an existing file cannot be
     // read; the new library is installed all the same.
     QSharedPointer<Project> loadOrCreateProject();
-    // Saves unless nothing changed; false only when saving failed.
+    // Saves unless nothing changed; false only when saving failed. The save
+    // listener hears the outcome.
     bool saveIfModified();
+    // Hears the outcome of every saveIfModified, whoever called it (an
+    // operation, a fill, the window), so that a failure can be shown at once
+    // and taken away by the next save that succeeds.
+    void setSaveListener(std::function<void(bool saved)> listener) { m_saveListener = std::move(listener); }
     // Reloads the library when its file is newer than the last load or save
     // of this process. A file that fails to load leaves the open library as
     // it was and is not tried again until it changes.
@@ -156,6 +162,7 @@ private:
     ProjectControllerServices *m_services;
     QSharedPointer<Project> m_project;
     IProgressAbortListener *m_progressListener = nullptr;
+    std::function<void(bool)> m_saveListener;
     QDateTime m_fileTimeStamp;
     QString m_filePath;
     bool m_syncActive = false;

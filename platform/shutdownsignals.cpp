@@ -8,16 +8,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace Platform {
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+volatile std::sig_atomic_t signalSeen = 0;
 
 void onSignal(int number)
 {
     const int savedErrno = errno;
+    signalSeen = 1;
     const char byte = char(number);
     // A full pipe already holds enough to wake the reader.
     [[maybe_unused]] const ssize_t written = write(signalPipe[1], &byte, 1);
@@ -99,6 +102,11 @@ void ShutdownSignals::release()
     sigemptyset(&action.sa_mask);
     for (int number : caughtSignals())
         sigaction(number, &action, nullptr);
+}
+
+bool ShutdownSignals::signalArrived()
+{
+    return signalSeen != 0;
 }
 
 bool ShutdownSignals::install()

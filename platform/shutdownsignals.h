@@ -39,6 +39,10 @@ public:
     static void catchEarly();
     // Gives the signals back to the system's default action.
     static void release();
+    // One of the signals has come since they were first caught. A wait that
+    // runs before the event loop can deliver them (a later start waiting for
+    // the running instance) looks at this, so that a close request ends it.
+    static bool signalArrived();
 
 signals:
     void messageReceived(Platform::ShutdownMessage message);

@@ -2,6 +2,7 @@
 
 #include "interop/designsuffixes.h"
 #include "library/ifile.h"
+#include "previews/designfile.h"
 #include "previews/previewcachelistener.h"
 #include "previews/previewpipelineworker.h"
 #include "previews/previewsweeper.h"
@@ -226,6 +227,15 @@ void PreviewCache::readByPathNow(const QSharedPointer<IFile> &file)
 {
     if (!m_paused && !m_queue.isFailed(PreviewRequestQueue::pathKey(file->path())) && !isKnownUndrawable(file))
         readByPath(file);
+}
+
+QImage PreviewCache::previewAskedByUser(const QSharedPointer<IFile> &file)
+{
+    // Its folder may be back without a rescan, which nothing else notices:
+    // one read tells, and only a file that opened has its failure forgotten.
+    if (m_queue.isUnopened(PreviewRequestQueue::pathKey(file->path())) && readDesignFileWithinLimit(file->path()))
+        forgetAccessFailures({file});
+    return preview(file, 0, nullptr);
 }
 
 bool PreviewCache::isKnownUndrawable(const QSharedPointer<IFile> &file)

@@ -80,6 +80,13 @@ public:
     // its file could not be opened in this session, or while
     // isKnownUndrawable.
     void readByPathNow(const QSharedPointer<IFile> &file);
+    // The full-size preview for a view the user opened on the design (the
+    // preview sheet): as preview() without a listener, but a file that could
+    // not be opened is tried once more first, as an act of the user may. When
+    // it opens now, its unopened state ends as at any successful open; when
+    // not, its failure stands and the record shows what it showed. The grid
+    // and the fill never try such a file again by themselves.
+    QImage previewAskedByUser(const QSharedPointer<IFile> &file);
     // The design was read and found to hold nothing to draw (in this
     // session, or as its record in the previews folder remembers), or is
     // quarantined, and its file is as the library recorded it: a read would

@@ -17,6 +17,7 @@
 #include "library/projectmodels.h"
 #include "previews/previewcache.h"
 #include "tests/app/quietstartup.h"
+#include "tests/support/designreadcounter.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
@@ -41,14 +42,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -98,23 +102,45 @@ QString placeStalePreview()
 // Where the window says why a design shows the error tile.
 enum class FailurePlace { Tooltip, PropertiesPanel, LargeView };
 
-// The text the large view of the selected design shows under its picture;
-// empty when it opens with none, or does not open.
-QString largeViewProblem(QWidget *grid)
+// What the large view of the selected design showed, opened by Space on the
+// grid: its picture, and the text under it (empty when there is none); both
+// empty when it did not open.
+struct LargeViewShown
 {
+    QImage picture;
     QString problem;
+};
+
+LargeViewShown openLargeView(QWidget *grid)
+{
+    LargeViewShown shown;
     QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [&problem] {
+    QObject::connect(&reader, &QTimer::timeout, [&shown] {
         QWidget *sheet = QApplication::activeModalWidget();
         if (!sheet || !sheet->inherits("PreviewSheet"))
             return;
         if (auto *label = sheet->findChild<QLabel *>(QStringLiteral("previewSheetProblem")))
-            problem = label->text();
+            shown.problem = label->text();
+        if (auto *picture = sheet->findChild<QLabel *>(QStringLiteral("previewSheetImage")))
+            shown.picture = picture->pixmap().toImage();
         sheet->close();
     });
     reader.start(10);
     QTest::keyClick(grid, Qt::Key_Space);
-    return problem;
+    return shown;
+}
+
+QString largeViewProblem(QWidget *grid)
+{
+    return openLargeView(grid).problem;
+}
+
+// The error tile as the large view shows it, one and a half times its size.
+QImage largeErrorTile()
+{
+    const QImage tile = PreviewCache::instance().errorImage();
+    const QSize larger(int(std::lround(tile.width() * 1.5)), int(std::lround(tile.height() * 1.5)));
+    return QPixmap::fromImage(tile.scaled(larger, Qt::KeepAspectRatio, Qt::SmoothTransformation)).toImage();
 }
 
 QPushButton *buttonWithText(QMessageBox &box, const QString &text)
@@ -193,6 +219,8 @@ private slots:
     void copyToUsbWithoutSelectionExplains();
     void deactivationSaves();
     void failedDeactivationSaveStaysInTheStatusBar();
+    void failedSaveIsShownUntilASaveSucceeds_data();
+    void failedSaveIsShownUntilASaveSucceeds();
     void closeSavesAndKeepsTheWindowState();
     void failedSaveOnClose_data();
     void failedSaveOnClose();
@@ -210,6 +238,7 @@ private slots:
     void startupSweepCoversTheNamedDesigns();
     void failedDesignSaysWhyInEveryPlace_data();
     void failedDesignSaysWhyInEveryPlace();
+    void largeViewTriesAFileThatDidNotOpen();
     void closingReportsTheTagCount_data();
     void closingReportsTheTagCount();
     void unitSwitchReachesTheOpenWindowAtOnce();
@@ -860,6 +889,49 @@ void TestMainWindow::failedDeactivationSaveStaysInTheStatusBar()
     QVERIFY(!m_window->controller()->hasUnsavedChanges());
 }
 
+void TestMainWindow::failedSaveIsShownUntilASaveSucceeds_data()
+{
+    QTest::addColumn<bool>("byFill");
+    QTest::newRow("save after an operation") << false;
+    QTest::newRow("save at the end of a preview fill") << true;
+}
+
+void TestMainWindow::failedSaveIsShownUntilASaveSucceeds()
+{
+    QFETCH(bool, byFill);
+    const QString warning = QStringLiteral("Couldn't save your library \u2014 will retry on the next change.");
+    openWindow();
+    StatusBar *bar = m_window->windowStatusBar();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    if (byFill) {
+        // The operation saved; the fill's results then change the library.
+        breakLibraryFile();
+        QVERIFY(PreviewCache::instance().isFillActive());
+        QVERIFY(bar->currentMessage().isEmpty());
+        QTRY_COMPARE(bar->currentMessage(), warning);
+    } else {
+        QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+        editTagsOfFirstDesign({QStringLiteral("spring")});
+        breakLibraryFile();
+        m_window->addFolders({m_tree->path(QStringLiteral("Animals"))});
+        QCOMPARE(bar->currentMessage(), warning);
+    }
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(bar->isVisible());
+    QCOMPARE(bar->currentMessage(), warning);
+    QVERIFY(m_window->controller()->hasUnsavedChanges());
+
+    // The next operation's save succeeds: the warning goes at once, though
+    // the window never lost the foreground.
+    repairLibraryFile();
+    m_tree->file(QStringLiteral("Birds/owl.exp"), DesignSamples::sampleOf(QStringLiteral("exp")));
+    m_window->addFolders({m_tree->path(QStringLiteral("Birds"))});
+    QVERIFY(bar->currentMessage().isEmpty());
+    QVERIFY(!m_window->controller()->hasUnsavedChanges());
+    QTRY_VERIFY(!PreviewCache::instance().isFillActive());
+    QVERIFY(bar->isHidden());
+}
+
 void TestMainWindow::closeSavesAndKeepsTheWindowState()
 {
     openWindow();
@@ -1326,6 +1398,64 @@ void TestMainWindow::failedDesignSaysWhyInEveryPlace()
         delete m_window.data();
         PreviewCache::instance().clear();
     }
+}
+
+// A sub-folder that comes back is noticed by no check: the pipeline keeps
+// its designs as not opening until a rescan, and the large view said so
+// while the file was there. Opened by the user, it tries the file once,
+// and only the file.
+void TestMainWindow::largeViewTriesAFileThatDidNotOpen()
+{
+    DesignReadCounter reads;
+    PreviewCache &cache = PreviewCache::instance();
+    const auto settled = [&cache] { return cache.queue().isIdle() && !cache.isFillActive(); };
+    // The counter goes before the cache's workers: none may be reading then.
+    const auto idleAtTheEnd = qScopeGuard([&] { QTRY_VERIFY(settled()); });
+    openWindow();
+    m_window->addFolders({m_tree->path(QStringLiteral("Flowers"))});
+    QTRY_VERIFY(settled());
+    const QString small = m_tree->path(QStringLiteral("Flowers/Small"));
+    const QString path = small + QStringLiteral("/daisy.jef");
+    QSharedPointer<IFile> daisy;
+    for (const QSharedPointer<IFile> &file : m_window->project()->files()) {
+        if (file->path() == path)
+            daisy = file;
+    }
+    QVERIFY(daisy);
+    QVERIFY(!daisy->contentHash().isEmpty());
+
+    // Away, with no picture of it kept: the next fill cannot open it. The
+    // disk writer stores the picture after the fill has ended.
+    const QString png = GlobalSettings().previewFilePath(daisy->contentHash());
+    QTRY_VERIFY(QFile::exists(png));
+    QVERIFY(QDir().rename(small, m_tree->path(QStringLiteral("Small away"))));
+    QVERIFY(QFile::remove(png));
+    cache.clear();
+    cache.startSweep(m_window->project()->files());
+    QTRY_VERIFY(settled());
+    QVERIFY(cache.failure(daisy).isAccessFailure());
+    filter()->setDirectory(small);
+    selection()->setSelection({daisy});
+    QWidget *grid = m_window->centerView()->previewBrowserWidget()->view();
+    m_dialogCloser.stop(); // it would close the large view before it is read
+
+    reads.reset();
+    for (int opening = 1; opening <= 2; ++opening) {
+        const LargeViewShown shown = openLargeView(grid);
+        QCOMPARE(shown.problem, QStringLiteral("The file could not be opened: No such file or directory"));
+        QCOMPARE(shown.picture, largeErrorTile());
+        QTRY_VERIFY(settled());
+        QCOMPARE(reads.reads(path), opening);
+    }
+
+    // Back without a rescan.
+    QVERIFY(QDir().rename(m_tree->path(QStringLiteral("Small away")), small));
+    const LargeViewShown shown = openLargeView(grid);
+    QVERIFY(shown.problem.isEmpty());
+    QVERIFY(!shown.picture.isNull());
+    QVERIFY(shown.picture != largeErrorTile());
+    QVERIFY(cache.failure(daisy).isNull());
+    QVERIFY(!cache.queue().isUnopened(PreviewRequestQueue::pathKey(path)));
 }
 
 // Switched in Preferences, the units change at once in the grid and the

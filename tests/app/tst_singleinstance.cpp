@@ -79,6 +79,8 @@ private slots:
     void emptyLockOfAKilledSettingsWriteHoldsUpNoStart();
     void recordedInstanceThatDoesNotServe_data();
     void recordedInstanceThatDoesNotServe();
+    void longWaitForTheInstanceIsBounded_data();
+    void longWaitForTheInstanceIsBounded();
     void blockOfAnotherUserIsIgnored();
     void clientOfAnotherUserIsRefused();
     void renderCrashOfLastRunIsSettledAtStart();
@@ -355,6 +357,44 @@ void TestSingleInstance::recordedInstanceThatDoesNotServe()
         QVERIFY2(program->exitCode() == exitCode, qPrintable(stateAndStandardError(*program)));
         QVERIFY(!error.contains(WindowShownText));
     }
+}
+
+void TestSingleInstance::longWaitForTheInstanceIsBounded_data()
+{
+    QTest::addColumn<int>("signal"); // 0: none
+    QTest::addColumn<QByteArray>("logged");
+    QTest::newRow("the bound ends it") << 0 << QByteArray("did not answer within 10000 ms");
+    QTest::newRow("SIGTERM ends it") << int(SIGTERM) << QByteArray("asked to close while waiting");
+    QTest::newRow("SIGINT ends it") << int(SIGINT) << QByteArray("asked to close while waiting");
+}
+
+// The test's wait reaches any start of the program: asked for ten minutes,
+// a start waiting for an instance that never answers ends at its bound, or
+// sooner on a close request, and not as the instance.
+void TestSingleInstance::longWaitForTheInstanceIsBounded()
+{
+    QFETCH(int, signal);
+    QFETCH(QByteArray, logged);
+    writeBlockNaming(QCoreApplication::applicationPid());
+    QLocalServer silent;
+    QVERIFY(silent.listen(serverPath()));
+
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("VLM_TEST_INSTANCE_ANSWER_MS"), QStringLiteral("600000"));
+    auto program = start({}, QString(), environment);
+    // Once its first frame has come, the start waits for the answer.
+    QVERIFY(silent.waitForNewConnection(ProgramWaitMs));
+    QLocalSocket *peer = silent.nextPendingConnection();
+    QVERIFY(peer->bytesAvailable() > 0 || peer->waitForReadyRead(ProgramWaitMs));
+    if (signal != 0)
+        ::kill(pid_t(program->processId()), signal);
+
+    const QByteArray error = readErrorUntil(*program, logged);
+    QVERIFY2(error.contains(logged), error.constData());
+    QVERIFY2(program->state() == QProcess::NotRunning || program->waitForFinished(ProgramWaitMs),
+             qPrintable(stateAndStandardError(*program)));
+    HLM_VERIFY_EXIT_CODE(*program, 1);
+    QVERIFY(!error.contains(WindowShownText));
 }
 
 void TestSingleInstance::blockOfAnotherUserIsIgnored()

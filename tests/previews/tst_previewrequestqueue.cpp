@@ -72,6 +72,7 @@ private slots:
     void batchRefusesFailedAndSkipsActiveKeys();
     void clearForgetsFailuresButNotActiveKeys();
     void unopenedFilesAreForgottenByTheirDesign();
+    void unopenedRecordFiledAgainGoesWithItsNewDesign();
     void fillLeavesDesignsNoneOfWhoseFilesOpen();
     void leaseFinishesItsKeyOnce();
     void closeReleasesBlockedWorkers();
@@ -404,6 +405,27 @@ void TestPreviewRequestQueue::unopenedFilesAreForgottenByTheirDesign()
     queue.clear();
     QVERIFY(queue.forgetUnopened("D2").isEmpty());
     QVERIFY(!queue.isUnopened("path:/away/a.pes"));
+}
+
+// A record whose file was replaced by another design, then went away with
+// its folder, is filed again under the new design's digest: the new design's
+// picture releases it, and the old one's no longer does.
+void TestPreviewRequestQueue::unopenedRecordFiledAgainGoesWithItsNewDesign()
+{
+    PreviewRequestQueue queue(10);
+    const DesignFailure gone{DesignFailure::NotOpened, QStringLiteral("No such file or directory")};
+    queue.markUnopened("path:/away/e.pes", gone, "D1");
+    queue.markUnopened("path:/away/f.pes", gone, "D2");
+    queue.markUnopened("path:/away/e.pes", gone, "D2");
+
+    QVERIFY(queue.forgetUnopened("D1").isEmpty());
+    QVERIFY(queue.isFailed("path:/away/e.pes"));
+    QList<QByteArray> released = queue.forgetUnopened("D2");
+    std::sort(released.begin(), released.end());
+    QCOMPARE(released, (QList<QByteArray>{"path:/away/e.pes", "path:/away/f.pes"}));
+    QVERIFY(!queue.isFailed("path:/away/e.pes"));
+    QVERIFY(queue.isUnopened("path:/away/e.pes"));
+    QVERIFY(queue.forgetUnopened("D2").isEmpty());
 }
 
 // The fill that follows every library operation read each design none of

@@ -308,8 +308,8 @@ void TestTileAsksAgain::unopenedFileIsReadOncePerChange()
         tile.ask();
         break;
     case Trigger::FileBackReadAtOnce:
-        // Back without a rescan, and read at once, as the large view reads
-        // it: the tile hears of it as the grid would.
+        // Back without a rescan, and asked for at once without a listener,
+        // as a one-off ask is: the tile hears of it as the grid would.
         if (state == FileState::Away)
             QVERIFY(QDir(tree.root()).rename(QStringLiteral("a-away"), QStringLiteral("a")));
         else if (state == FileState::NotPermitted)

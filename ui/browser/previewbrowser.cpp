@@ -405,7 +405,7 @@ void PreviewBrowser::openPreviewSheet()
         return;
     recordUsage(usageContext, QStringLiteral("preview sheet opened"));
     const QSharedPointer<IFile> &file = selection.first();
-    const QImage image = PreviewCache::instance().preview(file, 0, nullptr);
+    const QImage image = PreviewCache::instance().previewAskedByUser(file);
     PreviewSheet sheet(this, image, QFileInfo(file->path()).fileName(), PreviewCache::instance().failure(file).text());
     sheet.exec();
 }
