@@ -16,6 +16,7 @@
 #include "platform/printers.h"
 #include "previews/designfailure.h"
 #include "previews/previewcache.h"
+#include "previews/rendercrashguard.h"
 #include "tracking/bucketlabel.h"
 #include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
@@ -118,6 +119,9 @@ void CatalogExportController::exportCatalog(bool print)
     {
         emit showProgressRequested();
         const auto hide = qScopeGuard([this] { emit hideProgressRequested(); });
+        // One marker write for the whole preparation, not two for each
+        // design it reads: each is a synced write of the settings file.
+        const RenderCrashGuard::Hold renders;
         cancelled = m_projectController->prepareFilesForExport(chosen);
     }
     if (cancelled)
@@ -289,6 +293,9 @@ bool CatalogExportController::renderCatalog(QPagedPaintDevice *device, const QLi
 {
     emit showProgressRequested();
     const auto hide = qScopeGuard([this] { emit hideProgressRequested(); });
+    // Designs whose stored PNG is gone are read again while the pages are
+    // drawn: the marker is written once for them all.
+    const RenderCrashGuard::Hold renders;
     CatalogPdfWriter writer(device);
     writer.draw(files, m_project->smartFolders(), m_progressListener);
     return writer.aborted();

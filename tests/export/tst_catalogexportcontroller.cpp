@@ -1,6 +1,7 @@
 #include "export/catalogexportcontroller.h"
 #include "export/catalogexportdialog.h"
 #include "framework/core/filetools.h"
+#include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
@@ -19,6 +20,7 @@
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/recordingprogresslistener.h"
+#include "tests/support/replacementcounter.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
@@ -111,6 +113,8 @@ private slots:
     void noPrintableDesignMakesNoCatalog();
     void undrawableDesignsAreReadOnce_data();
     void undrawableDesignsAreReadOnce();
+    void settingsAreWrittenAFewTimesPerCatalog_data();
+    void settingsAreWrittenAFewTimesPerCatalog();
     void cancelledDialogRecordsAndStops();
     void unwritablePlaceIsReportedAndLeavesNothing();
     void cancelWhileDrawingKeepsTheExistingFile();
@@ -467,6 +471,100 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce()
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     QCOMPARE(FileTools::readFile(library), libraryBefore);
     QVERIFY(PdfTools::text(m_tree->path("out/second.pdf")).contains(QFileInfo(m_zoo[0]).fileName()));
+}
+
+void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("designs never read") << "unread";
+    QTest::newRow("designs whose stored PNG exists") << "stored";
+    QTest::newRow("designs with nothing to draw") << "undrawable";
+}
+
+// Every set and clear of the render marker is a synced replacement of the
+// settings file on the GUI thread. A catalog set and cleared it for each
+// design it read, and for each stored preview it drew: thousands of
+// replacements for a large library. Counted from outside, as the file's
+// replacements in its folder.
+void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog()
+{
+    QFETCH(QString, kind);
+    constexpr int count = 40;
+    // A library of its own, in a data folder of its own, holding only these
+    // designs: the shared library's updater knows its records already.
+    GlobalSettings settings;
+    const QString dataFolder = settings.applicationDataPath();
+    const auto restoreData = qScopeGuard([&] {
+        GlobalSettings().setApplicationDataPath(dataFolder);
+        PreviewCache::instance().clear();
+    });
+    const QString folder = QStringLiteral("many-%1").arg(kind);
+    settings.setApplicationDataPath(m_tree->path(folder + "-data"));
+    PreviewCache::instance().clear();
+    ProjectController library(m_services.get());
+    library.loadOrCreateProject();
+    Project *project = library.project().data();
+    project->setSmartFolders({m_tree->path(folder)}, "add directory");
+
+    QStringList paths;
+    if (kind == QLatin1String("undrawable")) {
+        using Move = DesignSamples::Move;
+        for (int i = 0; i < count; ++i) {
+            for (const DesignSamples::Sample &sample : DesignSamples::formatsOf({{Move::Jump, 30 + i, 0}})) {
+                if (sample.suffix != QLatin1String("pcs"))
+                    continue;
+                const QString relative = QStringLiteral("%1/jumps%2.pcs").arg(folder).arg(i);
+                m_tree->file(relative, sample.bytes);
+                paths.append(m_tree->path(relative));
+            }
+        }
+    } else {
+        // Numbered past the shared library's designs: no digest is one an
+        // earlier read knows.
+        const int first = kind == QLatin1String("stored") ? 2000 : 1000;
+        paths = CatalogSamples::writeDesigns(*m_tree, folder, count, QStringLiteral("many"), first);
+    }
+    QCOMPARE(paths.size(), count);
+    if (kind == QLatin1String("stored")) {
+        // Read at an earlier start, which stored their PNGs.
+        for (const QSharedPointer<IFile> &file : CatalogSamples::addReadRecords(project, paths)) {
+            PreviewCache::instance().preview(file, 0, nullptr);
+            const QString png = previewFilePathForFolder(PreviewCache::instance().previewsFolder(), file->contentHash());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(png), 10000);
+        }
+        PreviewCache::instance().clear();
+    } else {
+        // As a scan leaves them: nothing read yet.
+        QList<QSharedPointer<IFile>> files;
+        for (const QString &path : std::as_const(paths)) {
+            const QFileInfo info(path);
+            auto file = QSharedPointer<File>::create(project);
+            file->setPath(path);
+            file->setFileSize(quint64(info.size()));
+            file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+            files.append(file);
+        }
+        project->setFiles(files);
+    }
+    m_reads.reset();
+    const bool drawable = kind != QLatin1String("undrawable");
+    const QString pdf = m_tree->path(QStringLiteral("out/%1.pdf").arg(folder));
+    ReplacementCounter writes(GSettings().fileName());
+    // No file is asked for when nothing can be drawn.
+    answerDialogs(0, drawable ? pdf : QString());
+    CatalogExportController controller(nullptr, library.project(), library.models(), &library, &m_progress);
+    controller.saveCatalogPdf();
+    const int written = writes.take();
+
+    // The designs were read in this catalog, or their stored PNGs drawn.
+    const bool stored = kind == QLatin1String("stored");
+    for (const QString &path : std::as_const(paths))
+        QCOMPARE(m_reads.reads(path) > 0, !stored);
+    QCOMPARE(PdfTools::text(pdf).contains(QFileInfo(paths.first()).fileName()), drawable);
+    // The marker set and cleared once for the preparation and once for the
+    // pages, and what the export remembers (the paper, the chosen file): the
+    // same for any count of designs.
+    QVERIFY2(written <= 6, qPrintable(QString::number(written)));
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()
