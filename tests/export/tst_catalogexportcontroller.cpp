@@ -423,10 +423,15 @@ void TestCatalogExportController::noPrintableDesignMakesNoCatalog()
 void TestCatalogExportController::undrawableDesignsAreReadOnce_data()
 {
     QTest::addColumn<bool>("sessionForgotten"); // as Reload all, or the next start, leaves the previews
-    QTest::addColumn<bool>("fileChanged"); // the file of zeros, since the first catalog
-    QTest::newRow("found so in this session") << false << false;
-    QTest::newRow("remembered in the previews folder") << true << false;
-    QTest::newRow("file changed since") << false << true;
+    // The file of zeros rewritten, still with nothing to draw, after the
+    // first catalog: longer by that many bytes, and that many seconds later.
+    QTest::addColumn<int>("bytesAdded");
+    QTest::addColumn<int>("secondsLater");
+    QTest::newRow("found so in this session") << false << 0 << 0;
+    QTest::newRow("remembered in the previews folder") << true << 0 << 0;
+    QTest::newRow("file changed since") << false << 300 << 0;
+    QTest::newRow("file rewritten since, a minute later") << false << 0 << 60;
+    QTest::newRow("file rewritten since, remembered in the previews folder") << true << 300 << 60;
 }
 
 // The designs that hold nothing to draw keep their digest and lack the
@@ -435,7 +440,9 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce_data()
 void TestCatalogExportController::undrawableDesignsAreReadOnce()
 {
     QFETCH(bool, sessionForgotten);
-    QFETCH(bool, fileChanged);
+    QFETCH(int, bytesAdded);
+    QFETCH(int, secondsLater);
+    const bool fileChanged = bytesAdded > 0 || secondsLater > 0;
     answerDialogs(0, m_tree->path("out/first.pdf"));
     exportCatalog(false);
     for (const QString &path : {m_broken, m_jumps, m_zeros})
@@ -449,7 +456,7 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce()
     if (sessionForgotten)
         PreviewCache::instance().clear();
     if (fileChanged)
-        m_tree->file("lib/zeros.dst", zeros + QByteArray(3 * 100, '\0'), zerosWritten);
+        m_tree->file("lib/zeros.dst", zeros + QByteArray(bytesAdded, '\0'), zerosWritten.addSecs(secondsLater));
     const QString library = m_controller->projectFilePath();
     const QByteArray libraryBefore = FileTools::readFile(library);
     struct stat before{};
@@ -471,6 +478,16 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce()
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     QCOMPARE(FileTools::readFile(library), libraryBefore);
     QVERIFY(PdfTools::text(m_tree->path("out/second.pdf")).contains(QFileInfo(m_zoo[0]).fileName()));
+
+    // The read of the rewritten file found it undrawable as it is now: the
+    // next catalog reads it no more than the others, until a rescan.
+    m_reads.reset();
+    m_progress = RecordingProgressListener();
+    answerDialogs(0, m_tree->path("out/third.pdf"));
+    exportCatalog(false);
+    for (const QString &path : {m_broken, m_jumps, m_zeros})
+        QCOMPARE(m_reads.reads(path), 0);
+    QCOMPARE(m_progress.steps.filter(QRegularExpression("^Preparing ")), QStringList());
 }
 
 void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog_data()
