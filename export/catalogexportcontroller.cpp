@@ -144,6 +144,8 @@ void CatalogExportController::exportCatalog(bool print)
 void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &chosen,
                                             const QList<QSharedPointer<IFile>> &printed, const QString &headline)
 {
+    // The box names this many designs; its details name every one.
+    constexpr int namedInText = 10;
     QSet<const IFile *> inCatalog;
     inCatalog.reserve(printed.size());
     for (const QSharedPointer<IFile> &file : printed)
@@ -163,15 +165,27 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
         names.append(reason.isEmpty() ? path : tr("%1: %2").arg(path, reason));
     }
     const int unreadable = int(names.size()) - nothingToDraw;
+    // Without a catalog nothing was left out of one: the headline says
+    // that none was made, the counts only why.
+    const bool noCatalog = !headline.isEmpty();
     QStringList counts;
-    if (!headline.isEmpty())
+    if (noCatalog)
         counts.append(headline);
-    if (unreadable > 0)
-        counts.append(tr("%n design(s) could not be read and were left out of the catalog.", nullptr, unreadable));
-    if (nothingToDraw > 0)
-        counts.append(
-            tr("%n design(s) have nothing to draw and were left out of the catalog.", nullptr, nothingToDraw));
-    showMessageBox(MessageBoxKind::Warning, counts.join(QLatin1Char('\n')), messageBoxList(names));
+    if (unreadable > 0) {
+        counts.append(noCatalog ? tr("%n design(s) could not be read.", nullptr, unreadable)
+                                : tr("%n design(s) could not be read and were left out of the catalog.", nullptr,
+                                     unreadable));
+    }
+    if (nothingToDraw > 0) {
+        counts.append(noCatalog ? tr("%n design(s) have nothing to draw.", nullptr, nothingToDraw)
+                                : tr("%n design(s) have nothing to draw and were left out of the catalog.",
+                                     nullptr, nothingToDraw));
+    }
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Warning);
+    setMessageBoxTexts(*box, counts.join(QLatin1Char('\n')), messageBoxList(names, namedInText));
+    if (names.size() > namedInText)
+        setMessageBoxDetailedText(*box, names.join(QLatin1Char('\n')));
+    execMessageBox(*box);
 }
 
 bool CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,

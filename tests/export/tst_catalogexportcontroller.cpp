@@ -115,6 +115,8 @@ private slots:
     void undrawableDesignsAreReadOnce();
     void settingsAreWrittenAFewTimesPerCatalog_data();
     void settingsAreWrittenAFewTimesPerCatalog();
+    void everyLeftOutDesignIsNamedWithItsReason_data();
+    void everyLeftOutDesignIsNamedWithItsReason();
     void cancelledDialogRecordsAndStops();
     void unwritablePlaceIsReportedAndLeavesNothing();
     void cancelWhileDrawingKeepsTheExistingFile();
@@ -415,8 +417,8 @@ void TestCatalogExportController::noPrintableDesignMakesNoCatalog()
     QCOMPARE(m_boxes->shown().size(), 1);
     QCOMPARE(m_boxes->shown()[0].text,
              QStringLiteral("No catalog was made: none of the chosen designs can be drawn.\n"
-                            "1 design(s) could not be read and were left out of the catalog.\n"
-                            "1 design(s) have nothing to draw and were left out of the catalog."));
+                            "1 design(s) could not be read.\n"
+                            "1 design(s) have nothing to draw."));
     QVERIFY(m_boxes->shown()[0].informativeText.contains(QDir::toNativeSeparators(m_broken) + ": "));
 }
 
@@ -582,6 +584,83 @@ void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog()
     // pages, and what the export remembers (the paper, the chosen file): the
     // same for any count of designs.
     QVERIFY2(written <= 6, qPrintable(QString::number(written)));
+}
+
+void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason_data()
+{
+    QTest::addColumn<bool>("withDrawable");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("no catalog made") << false
+                                     << "No catalog was made: none of the chosen designs can be drawn.\n"
+                                        "6 design(s) could not be read.\n"
+                                        "6 design(s) have nothing to draw.";
+    QTest::newRow("catalog made") << true
+                                  << "6 design(s) could not be read and were left out of the catalog.\n"
+                                     "6 design(s) have nothing to draw and were left out of the catalog.";
+}
+
+// Past ten designs the box said "and 2 more", and why those two were left
+// out was nowhere to be found: its details name every one with its reason.
+void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason()
+{
+    QFETCH(bool, withDrawable);
+    QFETCH(QString, counts);
+    Project *project = m_controller->project().data();
+    const QList<QSharedPointer<IFile>> before = project->files();
+    const auto restore = qScopeGuard([&] { project->setFiles(before); });
+    QStringList cut, jumps;
+    using Move = DesignSamples::Move;
+    for (int i = 0; i < 6; ++i) {
+        // Cut off inside the header, each at its own length.
+        const QString cutName = QStringLiteral("leftout/cut%1.pes").arg(i);
+        m_tree->file(cutName, DesignSamples::sampleOf(QStringLiteral("pes")).left(36 + i));
+        cut.append(m_tree->path(cutName));
+        for (const DesignSamples::Sample &sample : DesignSamples::formatsOf({{Move::Jump, 50 + i, 0}})) {
+            if (sample.suffix != QLatin1String("pcs"))
+                continue;
+            const QString jumpsName = QStringLiteral("leftout/jumps%1.pcs").arg(i);
+            m_tree->file(jumpsName, sample.bytes);
+            jumps.append(m_tree->path(jumpsName));
+        }
+    }
+    QCOMPARE(jumps.size(), 6);
+    QList<QSharedPointer<IFile>> chosen;
+    for (const QString &path : cut + jumps) {
+        const QFileInfo info(path);
+        auto file = QSharedPointer<File>::create(project);
+        file->setPath(path);
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+        chosen.append(file);
+    }
+    project->setFiles(before + chosen);
+    if (withDrawable) {
+        for (const QSharedPointer<IFile> &file : before) {
+            if (file->path() == m_zoo[0])
+                chosen.append(file);
+        }
+    }
+    m_controller->models()->selectionModel()->setSelection(chosen);
+    answerDialogs(2, withDrawable ? m_tree->path("out/leftout.pdf") : QString());
+    exportCatalog(false);
+
+    QCOMPARE(m_boxes->shown().size(), 1);
+    const RecordingMessageBoxes::Shown box = m_boxes->shown()[0];
+    QCOMPARE(box.text, counts);
+    // The text names ten, and counts the rest.
+    const QStringList named = box.informativeText.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(named.size(), 11);
+    QCOMPARE(named.last(), QStringLiteral("and 2 more"));
+    // The details name each design once, with its reason.
+    QStringList detailed = box.detailedText.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(detailed.size(), 12);
+    for (const QString &path : std::as_const(cut)) {
+        const QString prefix = QDir::toNativeSeparators(path) + ": The design could not be read: ";
+        QCOMPARE(detailed.filter(prefix).size(), 1);
+    }
+    for (const QString &path : std::as_const(jumps))
+        QVERIFY(detailed.contains(QDir::toNativeSeparators(path) + ": The design has nothing to draw."));
+    QVERIFY(!box.detailedText.contains(QFileInfo(m_zoo[0]).fileName()));
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()
