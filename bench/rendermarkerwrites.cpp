@@ -17,6 +17,7 @@
 #include "library/project.h"
 #include "previews/diskwriter.h"
 #include "previews/previewcache.h"
+#include "tests/support/replacementcounter.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
@@ -26,11 +27,6 @@
 #include <QFileInfo>
 #include <QThread>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <cstdio>
 #include <functional>
 
@@ -53,57 +49,6 @@ public:
 
 private:
     const int m_ms;
-};
-
-// The replacements of one file, as inotify reports them for its folder: Qt
-// writes each into a new file "<name>.XXXXXX" beside it and renames that
-// over it. The new files are counted, not the renames: inotify merges
-// events that are alike and not yet read, and every rename is alike.
-class ReplacementCounter
-{
-public:
-    explicit ReplacementCounter(const QString &file)
-        : m_name(QFileInfo(file).fileName().toUtf8())
-        , m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-    {
-        if (m_fd < 0
-            || ::inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(file).path()).constData(),
-                                   IN_CREATE)
-                   < 0)
-            qFatal("cannot watch the settings folder: %s", std::strerror(errno));
-    }
-    ~ReplacementCounter() { ::close(m_fd); }
-
-    // The replacements since the last call.
-    int take()
-    {
-        int count = 0;
-        alignas(struct inotify_event) char buffer[64 * 1024];
-        for (;;) {
-            const ssize_t got = ::read(m_fd, buffer, sizeof buffer);
-            if (got <= 0)
-                break;
-            for (ssize_t at = 0; at < got;) {
-                const auto *event = reinterpret_cast<const struct inotify_event *>(buffer + at);
-                if (event->mask & IN_Q_OVERFLOW)
-                    qFatal("inotify dropped events: the count would be short");
-                if (event->len > 0 && isWriteOfTheFile(event->name))
-                    ++count;
-                at += ssize_t(sizeof(struct inotify_event) + event->len);
-            }
-        }
-        return count;
-    }
-
-private:
-    bool isWriteOfTheFile(const char *created) const
-    {
-        const QByteArray name(created);
-        return name.startsWith(m_name + '.') && !name.endsWith(".lock") && !name.endsWith(".rmlock");
-    }
-
-    const QByteArray m_name;
-    const int m_fd;
 };
 
 struct FillResult

@@ -16,6 +16,7 @@
 #include "platform/printers.h"
 #include "previews/designfailure.h"
 #include "previews/previewcache.h"
+#include "previews/rendercrashguard.h"
 #include "tracking/bucketlabel.h"
 #include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
@@ -118,6 +119,9 @@ void CatalogExportController::exportCatalog(bool print)
     {
         emit showProgressRequested();
         const auto hide = qScopeGuard([this] { emit hideProgressRequested(); });
+        // One marker write for the whole preparation, not two for each
+        // design it reads: each is a synced write of the settings file.
+        const RenderCrashGuard::Hold renders;
         cancelled = m_projectController->prepareFilesForExport(chosen);
     }
     if (cancelled)
@@ -140,6 +144,8 @@ void CatalogExportController::exportCatalog(bool print)
 void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &chosen,
                                             const QList<QSharedPointer<IFile>> &printed, const QString &headline)
 {
+    // The box names this many designs; its details name every one.
+    constexpr int namedInText = 10;
     QSet<const IFile *> inCatalog;
     inCatalog.reserve(printed.size());
     for (const QSharedPointer<IFile> &file : printed)
@@ -159,15 +165,27 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
         names.append(reason.isEmpty() ? path : tr("%1: %2").arg(path, reason));
     }
     const int unreadable = int(names.size()) - nothingToDraw;
+    // Without a catalog nothing was left out of one: the headline says
+    // that none was made, the counts only why.
+    const bool noCatalog = !headline.isEmpty();
     QStringList counts;
-    if (!headline.isEmpty())
+    if (noCatalog)
         counts.append(headline);
-    if (unreadable > 0)
-        counts.append(tr("%n design(s) could not be read and were left out of the catalog.", nullptr, unreadable));
-    if (nothingToDraw > 0)
-        counts.append(
-            tr("%n design(s) have nothing to draw and were left out of the catalog.", nullptr, nothingToDraw));
-    showMessageBox(MessageBoxKind::Warning, counts.join(QLatin1Char('\n')), messageBoxList(names));
+    if (unreadable > 0) {
+        counts.append(noCatalog ? tr("%n design(s) could not be read.", nullptr, unreadable)
+                                : tr("%n design(s) could not be read and were left out of the catalog.", nullptr,
+                                     unreadable));
+    }
+    if (nothingToDraw > 0) {
+        counts.append(noCatalog ? tr("%n design(s) have nothing to draw.", nullptr, nothingToDraw)
+                                : tr("%n design(s) have nothing to draw and were left out of the catalog.",
+                                     nullptr, nothingToDraw));
+    }
+    const std::unique_ptr<QMessageBox> box = createMessageBox(MessageBoxKind::Warning);
+    setMessageBoxTexts(*box, counts.join(QLatin1Char('\n')), messageBoxList(names, namedInText));
+    if (names.size() > namedInText)
+        setMessageBoxDetailedText(*box, names.join(QLatin1Char('\n')));
+    execMessageBox(*box);
 }
 
 bool CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,
@@ -289,6 +307,9 @@ bool CatalogExportController::renderCatalog(QPagedPaintDevice *device, const QLi
 {
     emit showProgressRequested();
     const auto hide = qScopeGuard([this] { emit hideProgressRequested(); });
+    // Designs whose stored PNG is gone are read again while the pages are
+    // drawn: the marker is written once for them all.
+    const RenderCrashGuard::Hold renders;
     CatalogPdfWriter writer(device);
     writer.draw(files, m_project->smartFolders(), m_progressListener);
     return writer.aborted();

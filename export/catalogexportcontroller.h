@@ -68,8 +68,9 @@ signals:
 
 private:
     // Names the chosen designs that could not be read, or have nothing to
-    // draw, and are not in the written catalog; the headline, when given,
-    // comes first.
+    // draw, and are not in the written catalog, each with why: the first
+    // few in the text, all in the details when there are more. A headline
+    // says that no catalog was made, and comes first.
     void reportLeftOut(const QList<QSharedPointer<IFile>> &chosen, const QList<QSharedPointer<IFile>> &printed,
                        const QString &headline = QString());
     void record(const QString &action, const QMap<QString, QString> &details = {});

@@ -200,6 +200,7 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
 
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    noteSynchronousRead(file->path(), outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
     // A file known not to open opened: once the picture is in memory, views
     // that show its record ask again, for their own size.
     const auto tellReopened = qScopeGuard([this, reopened = outcome.reopened] {
@@ -240,14 +241,38 @@ QImage PreviewCache::previewAskedByUser(const QSharedPointer<IFile> &file)
 
 bool PreviewCache::isKnownUndrawable(const QSharedPointer<IFile> &file)
 {
+    const QFileInfo info(file->path());
+    const auto fileIs = [&info](quint64 size, quint64 modificationDate) {
+        return quint64(info.size()) == size && quint64(info.lastModified().toSecsSinceEpoch()) == modificationDate;
+    };
+    // A failure was the bytes' of the read that found it; a file changed
+    // since may read well now. This session's last read of the file says
+    // more than its record, which a rewrite leaves behind until a rescan.
+    const auto read = m_undrawableReads.constFind(PreviewRequestQueue::pathKey(file->path()));
+    if (read != m_undrawableReads.cend()) {
+        const DesignFailure found = m_queue.failure(PreviewRequestQueue::designKey(read->digest, file->path()));
+        if (!found.isNull() && !found.isAccessFailure() && fileIs(read->fileSize, read->modificationDate))
+            return true;
+    }
     const DesignFailure failed = failure(file);
     if (failed.isNull() || failed.isAccessFailure())
         return false;
-    // A failure of this session was the bytes' of its read; a file changed
-    // since may read well now. (A remembered one checked that itself.)
-    const QFileInfo info(file->path());
-    return quint64(info.size()) == file->fileSize()
-        && quint64(info.lastModified().toSecsSinceEpoch()) == file->modificationDate();
+    // (A remembered failure checked the file itself.)
+    return fileIs(file->fileSize(), file->modificationDate());
+}
+
+void PreviewCache::noteSynchronousRead(const QString &path, const QByteArray &digest, quint64 fileSize,
+                                       quint64 modificationDate)
+{
+    // No time: the file was not read (a stored PNG, a remembered failure).
+    if (digest.isEmpty() || modificationDate == 0)
+        return;
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(path);
+    const DesignFailure failed = m_queue.failure(PreviewRequestQueue::designKey(digest, path));
+    if (failed.isNull() || failed.isAccessFailure())
+        m_undrawableReads.remove(pathKey);
+    else
+        m_undrawableReads.insert(pathKey, {digest, fileSize, modificationDate});
 }
 
 QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
@@ -255,6 +280,7 @@ QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
     const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
     const PreviewPipelineWorker::RenderOutcome outcome =
         PreviewPipelineWorker::renderRequest({pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    noteSynchronousRead(file->path(), outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
     const auto tellReopened = qScopeGuard([this, reopened = outcome.reopened] {
         if (reopened)
             emit accessFailuresForgotten();
@@ -555,6 +581,7 @@ void PreviewCache::clear()
     m_images.clear();
     m_listeners.clear();
     m_digestsByPathKey.clear();
+    m_undrawableReads.clear();
     m_fill.finish();
     m_previewsFolder.clear();
 }

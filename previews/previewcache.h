@@ -89,8 +89,9 @@ public:
     QImage previewAskedByUser(const QSharedPointer<IFile> &file);
     // The design was read and found to hold nothing to draw (in this
     // session, or as its record in the previews folder remembers), or is
-    // quarantined, and its file is as the library recorded it: a read would
-    // only find the same.
+    // quarantined, and its file is as it was when this session's last read
+    // of it found that (as the library recorded it, where this session has
+    // not read it): a read would only find the same.
     bool isKnownUndrawable(const QSharedPointer<IFile> &file);
     void startSweep(const QList<QSharedPointer<IFile>> &files);
     // Forgets cached images, waiting listeners, pending requests and failed
@@ -206,6 +207,11 @@ private:
     // on accessFailuresForgotten finds the result already, and its call
     // back would bring nothing new.
     bool releaseUnopened(const QByteArray &digest, const CachedPreview &picture);
+    // After a synchronous read of the path that gave the digest, with the
+    // file's size and time then: kept for isKnownUndrawable when the read
+    // found the design undrawable, dropped when it drew it.
+    void noteSynchronousRead(const QString &path, const QByteArray &digest, quint64 fileSize,
+                             quint64 modificationDate);
     // Calls back, and forgets, the listeners waiting for the key.
     void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);
@@ -235,5 +241,17 @@ private:
     // stay, one for each design of the library. A rescan that brings a
     // record up to date clears the cache and this with it.
     QHash<QByteArray, QByteArray> m_digestsByPathKey;
+    // A read of this session that found a file's design undrawable: the
+    // digest it read, and the file's size and modification time then.
+    struct UndrawableRead
+    {
+        QByteArray digest;
+        quint64 fileSize = 0;
+        quint64 modificationDate = 0;
+    };
+    // By path key, the last such read of each file. The library's record
+    // keeps the digest, size and time of the scan until a rescan: judged by
+    // those, a file rewritten since was read again by every catalog.
+    QHash<QByteArray, UndrawableRead> m_undrawableReads;
     bool m_paused = false;
 };

@@ -70,7 +70,7 @@ void PreviewPipelineWorker::run()
         const DiskWriter::Origin origin = lease.isFill() ? DiskWriter::Origin::Fill : DiskWriter::Origin::Interactive;
         RenderOutcome outcome;
         NewPreview toWrite;
-        renderWithinBracket(request, outcome, toWrite, m_queue);
+        renderUnstored(request, outcome, toWrite, m_queue);
         // The key leaves the rendering set before its result is on its way,
         // and stays taken until the cache has the result: held until after
         // the emit, a request made once the result had arrived (after the
@@ -96,7 +96,7 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
 {
     RenderOutcome outcome;
     NewPreview toWrite;
-    renderWithinBracket(request, outcome, toWrite, queue);
+    renderUnstored(request, outcome, toWrite, queue);
     storePreview(toWrite, diskWriter, origin);
     return outcome;
 }
@@ -116,10 +116,9 @@ void PreviewPipelineWorker::storePreview(const NewPreview &preview, DiskWriter *
         diskWriter->releaseFillPlace();
 }
 
-void PreviewPipelineWorker::renderWithinBracket(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
-                                                NewPreview &toWrite, PreviewRequestQueue *queue)
+void PreviewPipelineWorker::renderUnstored(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
+                                           NewPreview &toWrite, PreviewRequestQueue *queue)
 {
-    RenderBracket bracket;
     try {
         std::optional<QByteArray> bytes;
         if (PreviewRequestQueue::isPathKey(request.key)) {
@@ -229,6 +228,10 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
         if (!bytes && notRead.isAccessFailure())
             return;
     }
+    // From here a reader and the renderer run on the design's bytes: a crash
+    // in them is what the next start must find. Opening the file, and a
+    // stored PNG, set no marker (each set is a synced write of the settings).
+    RenderBracket bracket;
     RenderCrashGuard::simulateCrashIfListed(path);
 
     QString reason;

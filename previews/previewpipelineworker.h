@@ -22,8 +22,9 @@ class EmbPattern;
 // queue reserved for it when it is the fill's. Requests by path also yield
 // the design's digest and its metadata; a request by digest reads the first
 // of its records whose file opens. Quarantined designs are never read, and
-// every render is bracketed by the render-crash guard (the PNG is encoded
-// after the bracket).
+// every run of a design reader and the renderer is bracketed by the
+// render-crash guard (the PNG is encoded after the bracket); a preview that
+// comes from its stored PNG opens no bracket.
 class PreviewPipelineWorker : public QThread
 {
     Q_OBJECT
@@ -87,10 +88,10 @@ private:
         QImage image;
     };
 
-    // Everything of renderRequest that the render-crash guard brackets; a
-    // new preview comes back in toWrite.
-    static void renderWithinBracket(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
-                                    NewPreview &toWrite, PreviewRequestQueue *queue);
+    // Everything of renderRequest but storing a new preview, which comes
+    // back in toWrite.
+    static void renderUnstored(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
+                               NewPreview &toWrite, PreviewRequestQueue *queue);
     static void renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
                              RenderOutcome &outcome, NewPreview &toWrite, PreviewRequestQueue *queue);
     // The key a failure of the design's bytes is kept under.

@@ -23,6 +23,9 @@ struct GuardState
 {
     QBasicMutex mutex;
     int activeRenders = 0;
+    int holds = 0;
+    // What this process last wrote: a hold clears only a marker it kept.
+    bool markerSet = false;
     bool previousSessionValue = false;
     bool previousSessionValueRead = false;
     bool pinned = false;
@@ -64,7 +67,8 @@ void RenderCrashGuard::beginRender()
     }
     QMutexLocker locker(&state.mutex);
     const int before = state.activeRenders++;
-    if (before == 0)
+    // Within a hold, a marker set by an earlier render is still set.
+    if (before == 0 && !(state.holds > 0 && state.markerSet))
         writeMarker(true);
 }
 
@@ -75,7 +79,25 @@ void RenderCrashGuard::endRender()
     if (state.activeRenders <= 0)
         return;
     --state.activeRenders;
-    if (state.activeRenders == 0 && !state.pinned)
+    if (state.activeRenders == 0 && state.holds == 0 && !state.pinned)
+        writeMarker(false);
+}
+
+void RenderCrashGuard::beginHold()
+{
+    GuardState &state = guardState();
+    QMutexLocker locker(&state.mutex);
+    ++state.holds;
+}
+
+void RenderCrashGuard::endHold()
+{
+    GuardState &state = guardState();
+    QMutexLocker locker(&state.mutex);
+    if (state.holds <= 0)
+        return;
+    --state.holds;
+    if (state.holds == 0 && state.activeRenders == 0 && state.markerSet && !state.pinned)
         writeMarker(false);
 }
 
@@ -138,6 +160,7 @@ void RenderCrashGuard::simulateCrashIfListed(const QString &path)
 
 void RenderCrashGuard::writeMarker(bool value)
 {
+    guardState().markerSet = value;
     GSettings settings;
     settings.setValue(RenderInProgressKey, value);
     settings.sync();

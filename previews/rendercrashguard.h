@@ -11,6 +11,8 @@
 class RenderCrashGuard
 {
 public:
+    class Hold;
+
     enum RecoveryMode {
         Normal = 0,
         Verify = 1,
@@ -25,6 +27,12 @@ public:
     static void endRender();
     // Clears the marker unless it is pinned; running renders are not touched.
     static void clearMarker();
+    // While a hold lasts, a marker that a render set stays set when the
+    // render ends, and is cleared when the last hold ends (unless a render
+    // still runs): work that goes through many designs writes the settings
+    // store twice at most, and not at all when no render runs in it.
+    static void beginHold();
+    static void endHold();
     // Sets the marker and keeps it set for the rest of the process.
     static void pinMarker();
     // The marker as the previous session left it, also after this session
@@ -45,4 +53,14 @@ public:
 private:
     // Only called with the guard's mutex held.
     static void writeMarker(bool value);
+};
+
+// A hold of the guard for as long as it lives.
+class RenderCrashGuard::Hold
+{
+public:
+    Hold() { RenderCrashGuard::beginHold(); }
+    ~Hold() { RenderCrashGuard::endHold(); }
+    Hold(const Hold &) = delete;
+    Hold &operator=(const Hold &) = delete;
 };

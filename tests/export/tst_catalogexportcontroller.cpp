@@ -1,6 +1,7 @@
 #include "export/catalogexportcontroller.h"
 #include "export/catalogexportdialog.h"
 #include "framework/core/filetools.h"
+#include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
 #include "library/file.h"
 #include "library/globalsettings.h"
@@ -19,6 +20,7 @@
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/recordingprogresslistener.h"
+#include "tests/support/replacementcounter.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 
@@ -111,6 +113,10 @@ private slots:
     void noPrintableDesignMakesNoCatalog();
     void undrawableDesignsAreReadOnce_data();
     void undrawableDesignsAreReadOnce();
+    void settingsAreWrittenAFewTimesPerCatalog_data();
+    void settingsAreWrittenAFewTimesPerCatalog();
+    void everyLeftOutDesignIsNamedWithItsReason_data();
+    void everyLeftOutDesignIsNamedWithItsReason();
     void cancelledDialogRecordsAndStops();
     void unwritablePlaceIsReportedAndLeavesNothing();
     void cancelWhileDrawingKeepsTheExistingFile();
@@ -411,18 +417,23 @@ void TestCatalogExportController::noPrintableDesignMakesNoCatalog()
     QCOMPARE(m_boxes->shown().size(), 1);
     QCOMPARE(m_boxes->shown()[0].text,
              QStringLiteral("No catalog was made: none of the chosen designs can be drawn.\n"
-                            "1 design(s) could not be read and were left out of the catalog.\n"
-                            "1 design(s) have nothing to draw and were left out of the catalog."));
+                            "1 design(s) could not be read.\n"
+                            "1 design(s) have nothing to draw."));
     QVERIFY(m_boxes->shown()[0].informativeText.contains(QDir::toNativeSeparators(m_broken) + ": "));
 }
 
 void TestCatalogExportController::undrawableDesignsAreReadOnce_data()
 {
     QTest::addColumn<bool>("sessionForgotten"); // as Reload all, or the next start, leaves the previews
-    QTest::addColumn<bool>("fileChanged"); // the file of zeros, since the first catalog
-    QTest::newRow("found so in this session") << false << false;
-    QTest::newRow("remembered in the previews folder") << true << false;
-    QTest::newRow("file changed since") << false << true;
+    // The file of zeros rewritten, still with nothing to draw, after the
+    // first catalog: longer by that many bytes, and that many seconds later.
+    QTest::addColumn<int>("bytesAdded");
+    QTest::addColumn<int>("secondsLater");
+    QTest::newRow("found so in this session") << false << 0 << 0;
+    QTest::newRow("remembered in the previews folder") << true << 0 << 0;
+    QTest::newRow("file changed since") << false << 300 << 0;
+    QTest::newRow("file rewritten since, a minute later") << false << 0 << 60;
+    QTest::newRow("file rewritten since, remembered in the previews folder") << true << 300 << 60;
 }
 
 // The designs that hold nothing to draw keep their digest and lack the
@@ -431,7 +442,9 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce_data()
 void TestCatalogExportController::undrawableDesignsAreReadOnce()
 {
     QFETCH(bool, sessionForgotten);
-    QFETCH(bool, fileChanged);
+    QFETCH(int, bytesAdded);
+    QFETCH(int, secondsLater);
+    const bool fileChanged = bytesAdded > 0 || secondsLater > 0;
     answerDialogs(0, m_tree->path("out/first.pdf"));
     exportCatalog(false);
     for (const QString &path : {m_broken, m_jumps, m_zeros})
@@ -445,7 +458,7 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce()
     if (sessionForgotten)
         PreviewCache::instance().clear();
     if (fileChanged)
-        m_tree->file("lib/zeros.dst", zeros + QByteArray(3 * 100, '\0'), zerosWritten);
+        m_tree->file("lib/zeros.dst", zeros + QByteArray(bytesAdded, '\0'), zerosWritten.addSecs(secondsLater));
     const QString library = m_controller->projectFilePath();
     const QByteArray libraryBefore = FileTools::readFile(library);
     struct stat before{};
@@ -467,6 +480,187 @@ void TestCatalogExportController::undrawableDesignsAreReadOnce()
     QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     QCOMPARE(FileTools::readFile(library), libraryBefore);
     QVERIFY(PdfTools::text(m_tree->path("out/second.pdf")).contains(QFileInfo(m_zoo[0]).fileName()));
+
+    // The read of the rewritten file found it undrawable as it is now: the
+    // next catalog reads it no more than the others, until a rescan.
+    m_reads.reset();
+    m_progress = RecordingProgressListener();
+    answerDialogs(0, m_tree->path("out/third.pdf"));
+    exportCatalog(false);
+    for (const QString &path : {m_broken, m_jumps, m_zeros})
+        QCOMPARE(m_reads.reads(path), 0);
+    QCOMPARE(m_progress.steps.filter(QRegularExpression("^Preparing ")), QStringList());
+}
+
+void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("designs never read") << "unread";
+    QTest::newRow("designs whose stored PNG exists") << "stored";
+    QTest::newRow("designs with nothing to draw") << "undrawable";
+}
+
+// Every set and clear of the render marker is a synced replacement of the
+// settings file on the GUI thread. A catalog set and cleared it for each
+// design it read, and for each stored preview it drew: thousands of
+// replacements for a large library. Counted from outside, as the file's
+// replacements in its folder.
+void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog()
+{
+    QFETCH(QString, kind);
+    constexpr int count = 40;
+    // A library of its own, in a data folder of its own, holding only these
+    // designs: the shared library's updater knows its records already.
+    GlobalSettings settings;
+    const QString dataFolder = settings.applicationDataPath();
+    const auto restoreData = qScopeGuard([&] {
+        GlobalSettings().setApplicationDataPath(dataFolder);
+        PreviewCache::instance().clear();
+    });
+    const QString folder = QStringLiteral("many-%1").arg(kind);
+    settings.setApplicationDataPath(m_tree->path(folder + "-data"));
+    PreviewCache::instance().clear();
+    ProjectController library(m_services.get());
+    library.loadOrCreateProject();
+    Project *project = library.project().data();
+    project->setSmartFolders({m_tree->path(folder)}, "add directory");
+
+    QStringList paths;
+    if (kind == QLatin1String("undrawable")) {
+        using Move = DesignSamples::Move;
+        for (int i = 0; i < count; ++i) {
+            for (const DesignSamples::Sample &sample : DesignSamples::formatsOf({{Move::Jump, 30 + i, 0}})) {
+                if (sample.suffix != QLatin1String("pcs"))
+                    continue;
+                const QString relative = QStringLiteral("%1/jumps%2.pcs").arg(folder).arg(i);
+                m_tree->file(relative, sample.bytes);
+                paths.append(m_tree->path(relative));
+            }
+        }
+    } else {
+        // Numbered past the shared library's designs: no digest is one an
+        // earlier read knows.
+        const int first = kind == QLatin1String("stored") ? 2000 : 1000;
+        paths = CatalogSamples::writeDesigns(*m_tree, folder, count, QStringLiteral("many"), first);
+    }
+    QCOMPARE(paths.size(), count);
+    if (kind == QLatin1String("stored")) {
+        // Read at an earlier start, which stored their PNGs.
+        for (const QSharedPointer<IFile> &file : CatalogSamples::addReadRecords(project, paths)) {
+            PreviewCache::instance().preview(file, 0, nullptr);
+            const QString png = previewFilePathForFolder(PreviewCache::instance().previewsFolder(), file->contentHash());
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(png), 10000);
+        }
+        PreviewCache::instance().clear();
+    } else {
+        // As a scan leaves them: nothing read yet.
+        QList<QSharedPointer<IFile>> files;
+        for (const QString &path : std::as_const(paths)) {
+            const QFileInfo info(path);
+            auto file = QSharedPointer<File>::create(project);
+            file->setPath(path);
+            file->setFileSize(quint64(info.size()));
+            file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+            files.append(file);
+        }
+        project->setFiles(files);
+    }
+    m_reads.reset();
+    const bool drawable = kind != QLatin1String("undrawable");
+    const QString pdf = m_tree->path(QStringLiteral("out/%1.pdf").arg(folder));
+    ReplacementCounter writes(GSettings().fileName());
+    // No file is asked for when nothing can be drawn.
+    answerDialogs(0, drawable ? pdf : QString());
+    CatalogExportController controller(nullptr, library.project(), library.models(), &library, &m_progress);
+    controller.saveCatalogPdf();
+    const int written = writes.take();
+
+    // The designs were read in this catalog, or their stored PNGs drawn.
+    const bool stored = kind == QLatin1String("stored");
+    for (const QString &path : std::as_const(paths))
+        QCOMPARE(m_reads.reads(path) > 0, !stored);
+    QCOMPARE(PdfTools::text(pdf).contains(QFileInfo(paths.first()).fileName()), drawable);
+    // The marker set and cleared once for the preparation and once for the
+    // pages, and what the export remembers (the paper, the chosen file): the
+    // same for any count of designs.
+    QVERIFY2(written <= 6, qPrintable(QString::number(written)));
+}
+
+void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason_data()
+{
+    QTest::addColumn<bool>("withDrawable");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("no catalog made") << false
+                                     << "No catalog was made: none of the chosen designs can be drawn.\n"
+                                        "6 design(s) could not be read.\n"
+                                        "6 design(s) have nothing to draw.";
+    QTest::newRow("catalog made") << true
+                                  << "6 design(s) could not be read and were left out of the catalog.\n"
+                                     "6 design(s) have nothing to draw and were left out of the catalog.";
+}
+
+// Past ten designs the box said "and 2 more", and why those two were left
+// out was nowhere to be found: its details name every one with its reason.
+void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason()
+{
+    QFETCH(bool, withDrawable);
+    QFETCH(QString, counts);
+    Project *project = m_controller->project().data();
+    const QList<QSharedPointer<IFile>> before = project->files();
+    const auto restore = qScopeGuard([&] { project->setFiles(before); });
+    QStringList cut, jumps;
+    using Move = DesignSamples::Move;
+    for (int i = 0; i < 6; ++i) {
+        // Cut off inside the header, each at its own length.
+        const QString cutName = QStringLiteral("leftout/cut%1.pes").arg(i);
+        m_tree->file(cutName, DesignSamples::sampleOf(QStringLiteral("pes")).left(36 + i));
+        cut.append(m_tree->path(cutName));
+        for (const DesignSamples::Sample &sample : DesignSamples::formatsOf({{Move::Jump, 50 + i, 0}})) {
+            if (sample.suffix != QLatin1String("pcs"))
+                continue;
+            const QString jumpsName = QStringLiteral("leftout/jumps%1.pcs").arg(i);
+            m_tree->file(jumpsName, sample.bytes);
+            jumps.append(m_tree->path(jumpsName));
+        }
+    }
+    QCOMPARE(jumps.size(), 6);
+    QList<QSharedPointer<IFile>> chosen;
+    for (const QString &path : cut + jumps) {
+        const QFileInfo info(path);
+        auto file = QSharedPointer<File>::create(project);
+        file->setPath(path);
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+        chosen.append(file);
+    }
+    project->setFiles(before + chosen);
+    if (withDrawable) {
+        for (const QSharedPointer<IFile> &file : before) {
+            if (file->path() == m_zoo[0])
+                chosen.append(file);
+        }
+    }
+    m_controller->models()->selectionModel()->setSelection(chosen);
+    answerDialogs(2, withDrawable ? m_tree->path("out/leftout.pdf") : QString());
+    exportCatalog(false);
+
+    QCOMPARE(m_boxes->shown().size(), 1);
+    const RecordingMessageBoxes::Shown box = m_boxes->shown()[0];
+    QCOMPARE(box.text, counts);
+    // The text names ten, and counts the rest.
+    const QStringList named = box.informativeText.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(named.size(), 11);
+    QCOMPARE(named.last(), QStringLiteral("and 2 more"));
+    // The details name each design once, with its reason.
+    QStringList detailed = box.detailedText.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(detailed.size(), 12);
+    for (const QString &path : std::as_const(cut)) {
+        const QString prefix = QDir::toNativeSeparators(path) + ": The design could not be read: ";
+        QCOMPARE(detailed.filter(prefix).size(), 1);
+    }
+    for (const QString &path : std::as_const(jumps))
+        QVERIFY(detailed.contains(QDir::toNativeSeparators(path) + ": The design has nothing to draw."));
+    QVERIFY(!box.detailedText.contains(QFileInfo(m_zoo[0]).fileName()));
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()

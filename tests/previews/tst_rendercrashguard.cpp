@@ -43,6 +43,7 @@ private Q_SLOTS:
     void previousSessionValueOutlivesTheFirstRender();
     void onlyTheFirstAndLastOfOverlappingRendersWrite();
     void endWithoutRenderWritesNothing();
+    void holdKeepsTheMarkerOfItsRenders();
     void countOperations();
     void pinnedMarkerStaysSet();
     void recoveryMode_data();
@@ -123,6 +124,43 @@ void TestRenderCrashGuard::endWithoutRenderWritesNothing()
     // The render count stayed at 0: the next begin is again the first.
     store(m_ini, MarkerKey, false);
     RenderCrashGuard::beginRender();
+    QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), true);
+    RenderCrashGuard::endRender();
+    QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), false);
+}
+
+// Work over many designs holds the guard: the marker is written when the
+// first render in the hold starts and when the hold ends, and not at all
+// when no render runs in it.
+void TestRenderCrashGuard::holdKeepsTheMarkerOfItsRenders()
+{
+    store(m_ini, MarkerKey, QStringLiteral("untouched"));
+    {
+        const RenderCrashGuard::Hold hold;
+    }
+    QCOMPARE(storedValue(m_ini, MarkerKey).toString(), QStringLiteral("untouched"));
+
+    store(m_ini, MarkerKey, false);
+    {
+        const RenderCrashGuard::Hold hold;
+        RenderCrashGuard::beginRender();
+        QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), true);
+        RenderCrashGuard::endRender();
+        QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), true);
+        // Later renders find the marker set and write nothing.
+        store(m_ini, MarkerKey, QStringLiteral("untouched"));
+        RenderCrashGuard::beginRender();
+        RenderCrashGuard::endRender();
+        QCOMPARE(storedValue(m_ini, MarkerKey).toString(), QStringLiteral("untouched"));
+    }
+    QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), false);
+
+    // A render still running when the hold ends keeps the marker until it ends.
+    store(m_ini, MarkerKey, false);
+    {
+        const RenderCrashGuard::Hold hold;
+        RenderCrashGuard::beginRender();
+    }
     QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), true);
     RenderCrashGuard::endRender();
     QCOMPARE(storedValue(m_ini, MarkerKey).toBool(), false);

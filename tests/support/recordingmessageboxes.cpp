@@ -36,7 +36,8 @@ RecordingMessageBoxes::RecordingMessageBoxes(int answer)
             links += shownLinks(informative);
         m_shown.append({box.windowTitle(), box.text(), box.informativeText(), box.standardButtons(),
                         defaultButton ? box.standardButton(defaultButton) : QMessageBox::NoButton, plainText,
-                        shownText(label), informative ? shownText(informative) : QString(), links});
+                        shownText(label), informative ? shownText(informative) : QString(), links,
+                        box.detailedText()});
         if (m_clickLinks)
             clickFirstShownLink(box);
         return answer;

@@ -25,6 +25,7 @@ public:
         QString shownText;
         QString shownInformativeText;
         QStringList links;
+        QString detailedText;
     };
 
     // Every box is answered with `answer`.

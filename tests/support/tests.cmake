@@ -40,6 +40,7 @@ add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/recordingmetricssink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordingprogram.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordingprogresslistener.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/replacementcounter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settingssandbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/temporarytree.cpp
   ${CMAKE_CURRENT_LIST_DIR}/unlowerablepriority.cpp

@@ -52,6 +52,20 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>Es wurde kein Katalog erstellt: Keines der gewählten Stickmuster lässt sich zeichnen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>%n Stickmuster konnte nicht gelesen werden.</numerusform>
+            <numerusform>%n Stickmuster konnten nicht gelesen werden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n Stickmuster enthält nichts zu zeichnen.</numerusform>
+            <numerusform>%n Stickmuster enthalten nichts zu zeichnen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -17,6 +17,20 @@
             <numerusform>%n designs have nothing to draw and were left out of the catalog.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>%n design could not be read.</numerusform>
+            <numerusform>%n designs could not be read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n design has nothing to draw.</numerusform>
+            <numerusform>%n designs have nothing to draw.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesignActionsMenu</name>

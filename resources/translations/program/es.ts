@@ -52,6 +52,20 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>No se creó ningún catálogo: ninguno de los diseños elegidos se puede dibujar.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>No se pudo leer %n diseño.</numerusform>
+            <numerusform>No se pudieron leer %n diseños.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n diseño no tiene nada que dibujar.</numerusform>
+            <numerusform>%n diseños no tienen nada que dibujar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

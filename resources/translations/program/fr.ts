@@ -52,6 +52,20 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>Aucun catalogue n’a été créé : aucun des motifs choisis ne peut être dessiné.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>%n motif n’a pas pu être lu.</numerusform>
+            <numerusform>%n motifs n’ont pas pu être lus.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n motif ne contient rien à dessiner.</numerusform>
+            <numerusform>%n motifs ne contiennent rien à dessiner.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -52,6 +52,20 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>Nessun catalogo creato: nessuno dei disegni scelti può essere disegnato.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>Non è stato possibile leggere %n disegno.</numerusform>
+            <numerusform>Non è stato possibile leggere %n disegni.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n disegno non contiene nulla da tracciare.</numerusform>
+            <numerusform>%n disegni non contengono nulla da tracciare.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -50,6 +50,18 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>カタログは作成されませんでした。選択したデザインはどれも描画できません。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>%n 個のデザインを読み込めませんでした。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n 個のデザインには描画するステッチがありません。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

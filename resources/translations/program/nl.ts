@@ -52,6 +52,20 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>Er is geen catalogus gemaakt: geen van de gekozen ontwerpen kan worden getekend.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>%n ontwerp kon niet worden gelezen.</numerusform>
+            <numerusform>%n ontwerpen konden niet worden gelezen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n ontwerp bevat niets om te tekenen.</numerusform>
+            <numerusform>%n ontwerpen bevatten niets om te tekenen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -52,6 +52,20 @@
         <source>No catalog was made: none of the chosen designs can be drawn.</source>
         <translation>Nenhum catálogo foi criado: nenhuma das matrizes escolhidas pode ser desenhada.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n design(s) could not be read.</source>
+        <translation>
+            <numerusform>Não foi possível ler %n matriz.</numerusform>
+            <numerusform>Não foi possível ler %n matrizes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n design(s) have nothing to draw.</source>
+        <translation>
+            <numerusform>%n matriz não tem nada para desenhar.</numerusform>
+            <numerusform>%n matrizes não têm nada para desenhar.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>
