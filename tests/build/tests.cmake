@@ -138,6 +138,15 @@ target_compile_definitions(tst_build_testenvironment PRIVATE
   HLM_TEST_SETTINGS_TEMPLATE="${HLM_TEST_SETTINGS_TEMPLATE}"
   HLM_RUNTIME_FOLDER_HOLDER="$<TARGET_FILE:hlm_runtimefolderholder>")
 
+# The sanitized run's leak suppressions hold for the processes they are for
+# and those processes leak without them; the program replays a network
+# thread of Qt's that ends after exit began.
+hlm_test(build sanitizersuppressions)
+hlm_test_program(hlm_latenetworkthread latenetworkthread.cpp LIBS hlm_testsupport Qt6::Network Qt6::Test)
+add_dependencies(tst_build_sanitizersuppressions hlm_latenetworkthread)
+target_compile_definitions(tst_build_sanitizersuppressions PRIVATE
+  HLM_LATE_NETWORK_THREAD="$<TARGET_FILE:hlm_latenetworkthread>")
+
 # Every program, test, benchmark and the extension can be started: the
 # loader can make the read-only part after relocation read-only, whatever
 # path the tree was built in (relrocheck.cpp).
