@@ -190,13 +190,20 @@ endfunction()
 # with: QtTest's headers depend on which of them are present.
 set(HLM_TEST_MODULES Qt6::Test Qt6::Concurrent Qt6::Network)
 
-# hlm_test(<folder> <name> [SOURCES files...] LIBS libs...): one Qt Test class,
-# registered with CTest as "<folder>.<name>" in the environment above. The
-# source defaults to tst_<name>.cpp beside the calling tests.cmake.
+# hlm_test(<folder> <name> [SOURCES files...] LIBS libs... [PARTS parts...]):
+# one Qt Test class, registered with CTest as "<folder>.<name>" in the
+# environment above. The source defaults to tst_<name>.cpp beside the
+# calling tests.cmake.
+# A test whose program starts take minutes on busy cores is registered in
+# parts instead: each of PARTS, "<part>: <function> ...", is the entry
+# "<folder>.<name>.<part>" and runs those test functions (Qt Test takes
+# their names as arguments), so that no entry comes near ctest's time limit
+# and the parts run side by side. Every test function of the class's
+# private slots must be in a part: one left out would never run.
 # A test's moc output is made by one moc call per file instead of automoc,
 # which would add a generator step and a compiled file to every executable.
 function(hlm_test folder name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS;PARTS" ${ARGN})
   if(NOT T_SOURCES)
     set(T_SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_${name}.cpp)
   else()
@@ -207,9 +214,50 @@ function(hlm_test folder name)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${target} PRIVATE hlm_base hlm_testsupport hlm_test_runtime_folder ${T_LIBS} ${HLM_TEST_MODULES})
   hlm_moc_sources(${target} ${T_SOURCES})
-  add_test(NAME ${folder}.${name} COMMAND ${target})
-  hlm_set_test_environment(${folder}.${name})
+  if(NOT T_PARTS)
+    add_test(NAME ${folder}.${name} COMMAND ${target})
+    hlm_set_test_environment(${folder}.${name})
+  else()
+    list(GET T_SOURCES 0 source)
+    hlm_test_functions(${source} functions)
+    foreach(part IN LISTS T_PARTS)
+      if(NOT part MATCHES "^([a-z]+): (.+)$")
+        message(FATAL_ERROR "${folder}.${name}: a part is \"<part>: <function> ...\", not \"${part}\"")
+      endif()
+      set(test ${folder}.${name}.${CMAKE_MATCH_1})
+      separate_arguments(chosen UNIX_COMMAND "${CMAKE_MATCH_2}")
+      foreach(function IN LISTS chosen)
+        if(NOT function IN_LIST functions)
+          message(FATAL_ERROR "${test}: ${source} has no test function ${function}")
+        endif()
+        list(REMOVE_ITEM functions ${function})
+      endforeach()
+      add_test(NAME ${test} COMMAND ${target} ${chosen})
+      hlm_set_test_environment(${test})
+    endforeach()
+    if(functions)
+      message(FATAL_ERROR "${folder}.${name}: no part runs ${functions}")
+    endif()
+  endif()
   hlm_finish_later(${target} test)
+endfunction()
+
+# The test functions a Qt Test source declares among its private slots,
+# without Qt Test's own (init, cleanup, ...) and the data functions.
+function(hlm_test_functions source out)
+  file(READ ${source} text)
+  if(NOT text MATCHES "private (slots|Q_SLOTS):\n(([ \t]+[^\n]*)?\n)+")
+    message(FATAL_ERROR "${source}: no private slots found")
+  endif()
+  string(REGEX MATCHALL "void [A-Za-z0-9_]+\\(\\);" declarations "${CMAKE_MATCH_0}")
+  set(functions)
+  foreach(declaration IN LISTS declarations)
+    string(REGEX REPLACE "^void ([A-Za-z0-9_]+).*" "\\1" function "${declaration}")
+    if(NOT function MATCHES "^(initTestCase|cleanupTestCase|init|cleanup)$|_data$")
+      list(APPEND functions ${function})
+    endif()
+  endforeach()
+  set(${out} ${functions} PARENT_SCOPE)
 endfunction()
 
 # hlm_test_program(<target> <source> LIBS libs...): a program that tests start

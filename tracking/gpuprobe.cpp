@@ -85,7 +85,7 @@ int runGpuProbeChild()
     return 0;
 }
 
-GpuInfo probeGpuInChild(const QString &program)
+GpuInfo probeGpuInChild(const QString &program, int timeoutMs)
 {
     QProcess child;
     child.setProgram(program);
@@ -95,7 +95,7 @@ GpuInfo probeGpuInChild(const QString &program)
     GpuInfo info;
     if (!child.waitForStarted())
         return info;
-    if (!child.waitForFinished(ProbeTimeoutMs)) {
+    if (!child.waitForFinished(timeoutMs)) {
         // A probe that hangs in a driver counts as one that crashed.
         child.kill();
         child.waitForFinished();
@@ -114,5 +114,5 @@ GpuInfo probeGpuInChild(const QString &program)
 
 GpuInfo probeGpu()
 {
-    return probeGpuInChild(QCoreApplication::applicationFilePath());
+    return probeGpuInChild(QCoreApplication::applicationFilePath(), ProbeTimeoutMs);
 }

@@ -20,7 +20,11 @@ hlm_test(app instanceprotocol LIBS hlm_app)
 hlm_test(app shellextensionregistration LIBS hlm_app)
 
 hlm_test_program(hlm_singleapplication_host singleapplicationhost.cpp LIBS hlm_app)
-hlm_test(app singleinstance LIBS hlm_app hlm_testsupport)
+# Some thirty starts and the instance's 40 s of frame timers: in parts.
+hlm_test(app singleinstance LIBS hlm_app hlm_testsupport PARTS
+  "handover: secondStartHandsOverItsFiles startsAtTheSameMomentMakeOneInstance killedInstanceDoesNotBlockTheNextStart emptyLockOfAKilledSettingsWriteHoldsUpNoStart recordedInstanceThatDoesNotServe blockOfAnotherUserIsIgnored laterInstanceLearnsOfTheRunningOne"
+  "socket: clientOfAnotherUserIsRefused junkOnTheSocketIsRefused streamAfterAHugeLengthIsCutOff idleConnectionsAtTheBoundMakeRoomForANewcomer messagesUnderWayAreBounded stalledFramesAreDropped"
+  "files: renderCrashOfLastRunIsSettledAtStart librarySavedAgainKeepsNoDefaultFields dataFolderAndLibraryAreTheUsersAlone")
 add_dependencies(tst_app_singleinstance hemloomZidididaz hlm_singleapplication_host)
 target_compile_definitions(tst_app_singleinstance PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
@@ -68,10 +72,15 @@ target_compile_definitions(tst_app_colorschemescreens PRIVATE
 # The start as real processes: shutdown signals at each of its moments (the
 # host sends them through the program's own start-up steps) and in each kind
 # of modal window (the other host opens them through their menu entries), and
-# a blocked MIME database tool.
+# a blocked MIME database tool. Some fifty starts, which take minutes on
+# busy cores with the sanitizers: registered in parts.
 hlm_test_program(hlm_startupsignal_host startupsignalhost.cpp LIBS hlm_app)
 hlm_test_program(hlm_modalsignal_host modalsignalhost.cpp LIBS hlm_app Qt6::Test)
-hlm_test(app programstart)
+hlm_test(app programstart PARTS
+  "signals: shutdownSignalDuringTheStartEndsInOrder interruptWhilePreviewsAreDrawnEndsInOrder interruptIgnoredByTheStartingShellStaysIgnored"
+  "modal: shutdownSignalInAModalWindowEndsInOrder"
+  "fifos: blockedDatabaseToolHoldsUpNoStart fifoInPlaceOfAFileHoldsUpNoStart"
+  "settings: settingsInTheWayAreToldInTheWindow")
 add_dependencies(tst_app_programstart hemloomZidididaz hlm_startupsignal_host hlm_modalsignal_host)
 target_compile_definitions(tst_app_programstart PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"

@@ -52,7 +52,7 @@ QString windowId(const QProcessEnvironment &environment, const QRegularExpressio
     QProcess info;
     info.setProcessEnvironment(environment);
     info.start(QStringLiteral("xwininfo"), {"-root", "-tree"});
-    if (!info.waitForFinished(10000))
+    if (!info.waitForFinished(ProgramWaitMs))
         return QString();
     const QRegularExpression line(QStringLiteral("^\\s*(0x[0-9a-f]+) \"([^\"]*)\": \\(\"[^)]*\\)\\s+(\\d+)x(\\d+)"));
     for (const QString &text : QString::fromLocal8Bit(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -69,7 +69,7 @@ QImage grab(const QProcessEnvironment &environment, const QString &id, const QSt
     QProcess grabber;
     grabber.setProcessEnvironment(environment);
     grabber.start(QStringLiteral(HLM_SCREENGRAB_PATH), {file, id});
-    if (!grabber.waitForFinished(10000) || grabber.exitCode() != 0) {
+    if (!grabber.waitForFinished(ProgramWaitMs) || grabber.exitCode() != 0) {
         qWarning() << "screengrab" << id << grabber.exitCode() << grabber.readAllStandardError();
         return QImage();
     }
@@ -181,7 +181,7 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(HLM_PROGRAM_PATH), {"--disable-tracking"});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(program.waitForStarted(ProgramWaitMs));
     const auto stop = qScopeGuard([&program] {
         program.terminate();
         if (!program.waitForFinished(20000))
@@ -273,9 +273,9 @@ void TestColorSchemeScreens::iconsAndHintsStandOut()
     click.setProcessEnvironment(environment);
     click.start(QStringLiteral("xdotool"), {"mousemove", "--window", mainId, QString::number(feedbackX),
                                             QString::number(feedbackY), "click", "1"});
-    QVERIFY(click.waitForFinished(10000));
+    QVERIFY(click.waitForFinished(ProgramWaitMs));
     QString dialogId;
-    const QString noDialog = waitWhileRunning(program, 20000, [&] {
+    const QString noDialog = waitWhileRunning(program, ProgramWaitMs, [&] {
         return !(dialogId = windowId(environment, QRegularExpression(".*"), mainId)).isEmpty();
     });
     QVERIFY2(noDialog.isEmpty(), qPrintable(QStringLiteral("no feedback dialog: ") + noDialog));

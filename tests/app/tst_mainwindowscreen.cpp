@@ -6,6 +6,7 @@
 #include "previews/previewcache.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/programoutput.h"
+#include "tests/support/programwait.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
 #include "tests/support/virtualdisplay.h"
@@ -135,7 +136,7 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--disable-tracking")});
-    QVERIFY(program.waitForStarted(5000));
+    QVERIFY(program.waitForStarted(ProgramWaitMs));
 
     const QString artefacts = QStringLiteral(HLM_ARTEFACTS_DIR);
     QVERIFY(QDir().mkpath(artefacts));
@@ -145,12 +146,12 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
     QElapsedTimer clock;
     clock.start();
     bool allInked = false;
-    while (!allInked && clock.elapsed() < 60000 && program.state() == QProcess::Running) {
+    while (!allInked && clock.elapsed() < ProgramWaitMs && program.state() == QProcess::Running) {
         QTest::qWait(500);
         QProcess grab;
         grab.setProcessEnvironment(environment);
         grab.start(QStringLiteral(HLM_SCREENGRAB_PATH), {shot});
-        if (!grab.waitForFinished(10000) || grab.exitCode() != 0)
+        if (!grab.waitForFinished(ProgramWaitMs) || grab.exitCode() != 0)
             continue;
         screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
         inks.clear();
@@ -166,7 +167,7 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
     }
     HLM_VERIFY_RUNNING(program);
     program.terminate();
-    HLM_VERIFY_FINISHED(program, 20000);
+    HLM_VERIFY_FINISHED(program, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(program, 0);
 
     QVERIFY2(!screen.isNull(), qPrintable(QStringLiteral("no screenshot in ") + shot));

@@ -101,7 +101,7 @@ std::unique_ptr<QProcess> TestProgramStart::start(const QString &program, const 
     auto process = std::make_unique<QProcess>();
     process->setProcessEnvironment(environment);
     process->start(program, arguments);
-    if (!process->waitForStarted())
+    if (!process->waitForStarted(ProgramWaitMs))
         qFatal("cannot start %s", qPrintable(program));
     return process;
 }
@@ -135,7 +135,7 @@ void TestProgramStart::verifyEndedInOrder(QProcess &process)
 
 void TestProgramStart::verifyEndedCleanly(QProcess &process, int exitCode)
 {
-    HLM_VERIFY_FINISHED(process, 30000);
+    HLM_VERIFY_FINISHED(process, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(process, exitCode);
     const QString crashFolder = m_tree->path(QStringLiteral("tmp/hemloom-%1/hemloomzidididaz-crashlogs").arg(::getuid()));
     const QStringList dumps = QDir(crashFolder).entryList(QDir::Files);
@@ -273,7 +273,7 @@ void TestProgramStart::interruptIgnoredByTheStartingShellStaysIgnored()
     program.setProcessEnvironment(environment());
     program.setChildProcessModifier([] { ::signal(SIGINT, SIG_IGN); });
     program.start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--disable-tracking")});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForStarted(ProgramWaitMs));
     const QByteArray error = readErrorUntil(program, WindowShownText);
     QVERIFY2(error.contains(WindowShownText), error.constData());
     ::kill(pid_t(program.processId()), SIGINT);
@@ -298,13 +298,13 @@ void TestProgramStart::blockedDatabaseToolHoldsUpNoStart()
     QVERIFY2(error.contains(WindowShownText), error.constData());
     error += readErrorUntil(*first, ended);
     QVERIFY2(error.contains(ended), error.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(processesWith(mimeFolder).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesWith(mimeFolder).isEmpty(), ProgramWaitMs);
     ::kill(pid_t(first->processId()), SIGTERM);
     verifyEndedInOrder(*first);
 
     // The next start meets the same tool, and a close request while it runs.
     auto next = start(QStringLiteral(HLM_PROGRAM_PATH), environment());
-    QTRY_VERIFY_WITH_TIMEOUT(!processesWith(mimeFolder).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processesWith(mimeFolder).isEmpty(), ProgramWaitMs);
     ::kill(pid_t(next->processId()), SIGTERM);
     verifyEndedInOrder(*next);
     QVERIFY(processesWith(mimeFolder).isEmpty());
@@ -459,7 +459,7 @@ void TestProgramStart::settingsInTheWayAreToldInTheWindow()
             ::prctl(PR_CAPBSET_DROP, power, 0, 0, 0);
     });
     program->start(QStringLiteral(HLM_SIGNAL_HOST_PATH), {QStringLiteral("--disable-tracking")});
-    QVERIFY(program->waitForStarted());
+    QVERIFY(program->waitForStarted(ProgramWaitMs));
     verifyEndedCleanly(*program);
     const QByteArray error = readStandardError(*program);
     QVERIFY2(error.contains("message box shown: Your settings cannot be read or kept this time.\n" + told + '\n'

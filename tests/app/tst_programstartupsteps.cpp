@@ -10,6 +10,7 @@
 #include "previews/rendercrashguard.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
@@ -114,7 +115,7 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
         });
         answer.start(20);
 
-        QTRY_VERIFY_WITH_TIMEOUT(steps.shown, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(steps.shown, ProgramWaitMs);
         QCOMPARE(steps.verified, (QStringList{a, b}));
         QVERIFY(pausedDuringScan);
         QCOMPARE(listed, QStringList{b});

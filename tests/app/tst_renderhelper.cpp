@@ -185,7 +185,7 @@ std::unique_ptr<QProcess> TestRenderHelper::start(const QString &program, const 
     environment.insert(QStringLiteral("VLM_TEST_SETTINGS_INI"), m_tree->path("settings.ini"));
     process->setProcessEnvironment(environment);
     process->start(program, arguments);
-    if (!process->waitForStarted())
+    if (!process->waitForStarted(ProgramWaitMs))
         qFatal("cannot start %s", qPrintable(program));
     return process;
 }
@@ -195,7 +195,7 @@ std::unique_ptr<QProcess> TestRenderHelper::startHelper(const QString &program)
     const int startsBefore = logText().count(QLatin1String("start pid="));
     auto helper = start(program, {QStringLiteral("--render-server"), m_pipeName});
     // Listening is logged after the socket exists.
-    QDeadlineTimer deadline(10000);
+    QDeadlineTimer deadline(ProgramWaitMs);
     while (logText().count(QLatin1String("start pid=")) == startsBefore && !deadline.hasExpired()
            && helper->state() == QProcess::Running)
         QTest::qWait(10);
@@ -225,7 +225,7 @@ void TestRenderHelper::addToQuarantine(const QByteArray &design)
 void TestRenderHelper::endWith(QProcess &process, int signal)
 {
     ::kill(pid_t(process.processId()), signal);
-    HLM_VERIFY_FINISHED(process, 10000);
+    HLM_VERIFY_FINISHED(process, ProgramWaitMs);
 }
 
 void TestRenderHelper::servesRealDesignAndStoresIt()
@@ -244,7 +244,7 @@ void TestRenderHelper::servesRealDesignAndStoresIt()
     QCOMPARE(served.convertToFormat(QImage::Format_ARGB32), local.image.convertToFormat(QImage::Format_ARGB32));
 
     const QString stored = previewsFolder() + QLatin1Char('/') + md5Hex(design) + QStringLiteral(".png");
-    QTRY_VERIFY(QFile::exists(stored));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stored), ProgramWaitMs);
     endWith(*helper, SIGTERM);
     QImage fromDisk;
     QVERIFY(fromDisk.load(stored, "png"));
@@ -299,7 +299,7 @@ void TestRenderHelper::versionMismatchEndsTheHelper()
 {
     auto helper = startHelper();
     QCOMPARE(RenderClient::exchange(socketPath(), QByteArray(1, '\2')), QByteArray("\x01\x04\0\0\0\0", 6));
-    HLM_VERIFY_FINISHED(*helper, 10000);
+    HLM_VERIFY_FINISHED(*helper, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*helper, 0);
     QVERIFY(logText().contains(QLatin1String("version mismatch: request version 2, helper version 1, exiting")));
 }
@@ -309,7 +309,7 @@ void TestRenderHelper::secondHelperExitsSilently()
     auto first = startHelper();
     const QString before = logText();
     auto second = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
-    HLM_VERIFY_FINISHED(*second, 10000);
+    HLM_VERIFY_FINISHED(*second, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*second, 0);
     QCOMPARE(logText(), before);
     HLM_VERIFY_RUNNING(*first);
@@ -333,7 +333,7 @@ void TestRenderHelper::refusedPipeNames()
 {
     QFETCH(QString, name);
     auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), name});
-    HLM_VERIFY_FINISHED(*helper, 10000);
+    HLM_VERIFY_FINISHED(*helper, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*helper, 0);
     QVERIFY(!QFile::exists(m_tree->path("appdata/render-server.log")));
 }
@@ -343,12 +343,12 @@ void TestRenderHelper::hangingRenderIsQuarantinedAndNextHelperTakesOver()
     const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
     auto hung = startHelper(QStringLiteral(HLM_HANG_HOST_PATH));
     RenderClient client(socketPath());
-    QTRY_VERIFY(client.connected());
+    QTRY_VERIFY_WITH_TIMEOUT(client.connected(), ProgramWaitMs);
     client.send(RenderClient::request(QStringLiteral("hang.pes"), design));
-    HLM_VERIFY_FINISHED(*hung, 10000);
+    HLM_VERIFY_FINISHED(*hung, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*hung, 3);
     QVERIFY(logText().contains("watchdog: render of .pes " + md5Hex(design).left(8) + " exceeded 300 ms"));
-    QTRY_VERIFY(client.closed());
+    QTRY_VERIFY_WITH_TIMEOUT(client.closed(), ProgramWaitMs);
     QVERIFY(client.received().isEmpty());
 
     // The dead helper's lock file and socket are still there; the next one
@@ -434,7 +434,7 @@ void TestRenderHelper::lockQtWouldWaitOnEndsTheHelperWithItsReason()
                 ::_exit(capabilitiesKeptExitCode);
     });
     // Bounded: a helper that waits is ended with the process object.
-    HLM_VERIFY_FINISHED(*helper, 10000);
+    HLM_VERIFY_FINISHED(*helper, ProgramWaitMs);
     if (helper->exitCode() == capabilitiesKeptExitCode)
         QSKIP("the capabilities that let root write any file cannot be dropped here");
     HLM_VERIFY_EXIT_CODE(*helper, 2);
@@ -460,7 +460,7 @@ void TestRenderHelper::clientOfAnotherUserIsRefused()
     if (outcome == OtherUserOutcome::NoIdentity)
         QSKIP("cannot take another user's identity here");
     QCOMPARE(outcome, OtherUserOutcome::Closed);
-    QTRY_VERIFY(logText().contains(QLatin1String("refused: client of another user")));
+    QTRY_VERIFY_WITH_TIMEOUT(logText().contains(QLatin1String("refused: client of another user")), ProgramWaitMs);
 
     // The helper goes on serving its own user.
     QCOMPARE(replyStatus(RenderClient::exchange(socketPath(), request)), 0);
@@ -516,7 +516,7 @@ void TestRenderHelper::halfClosedClientGetsItsAnswer()
     const QByteArray design = DesignSamples::sampleOf(QStringLiteral("pes"));
     const int fd = connectBlocking(socketPath());
     QVERIFY(fd >= 0);
-    timeval timeout{10, 0};
+    timeval timeout{ProgramWaitMs / 1000, 0};
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     QVERIFY(sendAll(fd, RenderClient::request(QStringLiteral("Rose.PES"), design)));
     QCOMPARE(::shutdown(fd, SHUT_WR), 0);
@@ -544,7 +544,7 @@ void TestRenderHelper::startsWithoutItsDataFolder()
     }
     const QString log = m_tree->path("fresh/share/hemloom/render-server.log");
     auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), ProgramWaitMs);
     endWith(*helper, SIGTERM);
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -572,7 +572,7 @@ void TestRenderHelper::servesWithALogThatIsNoRegularFile()
     else
         m_tree->folder("appdata/render-server.log");
     auto helper = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--render-server"), m_pipeName});
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socketPath()), ProgramWaitMs);
 
     // Bounded by the exchange's own time limit.
     const QByteArray design = DesignSamples::sampleOf(QStringLiteral("dst"));
@@ -598,7 +598,7 @@ void TestRenderHelper::flushSettingsEmptiesStore()
         native.setValue(QStringLiteral("diagnostics/renderInProgress"), true);
     }
     auto flush = start(QStringLiteral(HLM_PROGRAM_PATH), {QStringLiteral("--flushsettings")});
-    HLM_VERIFY_FINISHED(*flush, 10000);
+    HLM_VERIFY_FINISHED(*flush, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(*flush, 0);
     QCOMPARE(flush->readAllStandardOutput(), QByteArray("Flushing all settings\n"));
     QSettings native(store, QSettings::IniFormat);

@@ -149,7 +149,7 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments
     if (!workingFolder.isEmpty())
         process->setWorkingDirectory(workingFolder);
     process->start(QStringLiteral(HLM_PROGRAM_PATH), arguments);
-    if (!process->waitForStarted())
+    if (!process->waitForStarted(ProgramWaitMs))
         qFatal("cannot start the program");
     return process;
 }
@@ -164,7 +164,7 @@ std::unique_ptr<QProcess> TestSingleInstance::startInstance()
 void TestSingleInstance::endWith(QProcess &process, int signal)
 {
     ::kill(pid_t(process.processId()), signal);
-    HLM_VERIFY_FINISHED(process, 10000);
+    HLM_VERIFY_FINISHED(process, ProgramWaitMs);
 }
 
 QString TestSingleInstance::key() const
@@ -181,7 +181,7 @@ std::unique_ptr<QLocalSocket> TestSingleInstance::connectToInstance() const
 {
     auto socket = std::make_unique<QLocalSocket>();
     socket->connectToServer(serverPath());
-    if (!socket->waitForConnected(5000))
+    if (!socket->waitForConnected(ProgramWaitMs))
         qWarning("cannot connect to the instance: %s", qPrintable(socket->errorString()));
     return socket;
 }
@@ -352,7 +352,7 @@ void TestSingleInstance::recordedInstanceThatDoesNotServe()
     if (exitCode < 0) {
         HLM_VERIFY_RUNNING(*program);
     } else {
-        QVERIFY2(program->state() == QProcess::NotRunning || program->waitForFinished(10000),
+        QVERIFY2(program->state() == QProcess::NotRunning || program->waitForFinished(ProgramWaitMs),
                  qPrintable(stateAndStandardError(*program)));
         QVERIFY2(program->exitCode() == exitCode, qPrintable(stateAndStandardError(*program)));
         QVERIFY(!error.contains(WindowShownText));
@@ -531,12 +531,12 @@ void TestSingleInstance::junkOnTheSocketIsRefused()
 
     QLocalSocket socket;
     socket.connectToServer(serverPath());
-    QVERIFY(socket.waitForConnected(5000));
+    QVERIFY(socket.waitForConnected(ProgramWaitMs));
     socket.write(frames);
-    QVERIFY(socket.waitForBytesWritten(5000) || socket.state() != QLocalSocket::ConnectedState);
+    QVERIFY(socket.waitForBytesWritten(ProgramWaitMs) || socket.state() != QLocalSocket::ConnectedState);
     const bool refused = !logged.startsWith("opening");
     QByteArray answers;
-    QDeadlineTimer deadline(refused ? 10000 : 2000);
+    QDeadlineTimer deadline(ProgramWaitMs);
     while (socket.state() == QLocalSocket::ConnectedState && !deadline.hasExpired()
            && (refused || answers.size() < acknowledged)) {
         socket.waitForReadyRead(50);
@@ -561,7 +561,7 @@ void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
 
     QLocalSocket socket;
     socket.connectToServer(serverPath());
-    QVERIFY(socket.waitForConnected(5000));
+    QVERIFY(socket.waitForConnected(ProgramWaitMs));
     socket.write(headerFrame(qint64(1) << 30));
     const QByteArray chunk(1 << 20, 'x');
     qint64 accepted = 0;
@@ -589,7 +589,7 @@ void TestSingleInstance::idleConnectionsAtTheBoundMakeRoomForANewcomer()
     for (int i = 0; i < ConnectionLimit; ++i) {
         idle.push_back(connectToInstance());
         idle.back()->write(greeting());
-        QTRY_COMPARE_WITH_TIMEOUT(idle.back()->bytesAvailable(), qint64(2), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(idle.back()->bytesAvailable(), qint64(2), ProgramWaitMs);
     }
 
     auto second = start({QStringLiteral("/designs/rose.pes")});
@@ -599,14 +599,14 @@ void TestSingleInstance::idleConnectionsAtTheBoundMakeRoomForANewcomer()
     QVERIFY2(error.contains("opening a file of a second start: \"/designs/rose.pes\""), error.constData());
     QVERIFY(error.contains("closed a connection: idle longest of " + QByteArray::number(ConnectionLimit)
                            + " connections"));
-    QTRY_COMPARE_WITH_TIMEOUT(idle.front()->state(), QLocalSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(idle.front()->state(), QLocalSocket::UnconnectedState, ProgramWaitMs);
 
     QLocalSocket &kept = *idle.back();
     QCOMPARE(kept.state(), QLocalSocket::ConnectedState);
     kept.readAll();
     const QByteArray file = encodeFileList({QStringLiteral("/designs/tulip.dst")});
     kept.write(headerFrame(file.size()) + file);
-    QTRY_COMPARE_WITH_TIMEOUT(kept.bytesAvailable(), qint64(2), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(kept.bytesAvailable(), qint64(2), ProgramWaitMs);
     QVERIFY(readErrorUntil(*instance, "tulip.dst").contains("opening a file of a second start: \"/designs/tulip.dst\""));
 }
 
@@ -621,11 +621,11 @@ void TestSingleInstance::messagesUnderWayAreBounded()
         holding.push_back(connectToInstance());
         holding.back()->write(greeting() + headerFrame(MessageLengthLimit));
         // The hello's two frames and the length are acknowledged.
-        QTRY_COMPARE_WITH_TIMEOUT(holding.back()->bytesAvailable(), qint64(3), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(holding.back()->bytesAvailable(), qint64(3), ProgramWaitMs);
     }
     auto beyond = connectToInstance();
     beyond->write(greeting() + headerFrame(MessageLengthLimit));
-    QTRY_COMPARE_WITH_TIMEOUT(beyond->state(), QLocalSocket::UnconnectedState, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(beyond->state(), QLocalSocket::UnconnectedState, ProgramWaitMs);
     QVERIFY(readErrorUntil(*instance, "bytes under way").contains("closed a connection: messages of more than"));
 
     // A message that ends frees its share. Padded out with separators, it
@@ -634,14 +634,14 @@ void TestSingleInstance::messagesUnderWayAreBounded()
     const QByteArray file = encodeFileList({QStringLiteral("/designs/rose.pes")});
     const qint64 peakBefore = memoryKiB(instance->processId(), "VmHWM:");
     first.write(file + QByteArray(MessageLengthLimit - file.size(), '\0'));
-    QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), ProgramWaitMs);
     QVERIFY(readErrorUntil(*instance, "rose.pes").contains("opening a file of a second start: \"/designs/rose.pes\""));
     const qint64 peakAfter = memoryKiB(instance->processId(), "VmHWM:");
     QVERIFY2(peakBefore > 0 && peakAfter - peakBefore < 32 * 1024,
              qPrintable(QStringLiteral("the peak grew from %1 to %2 KiB").arg(peakBefore).arg(peakAfter)));
     auto next = connectToInstance();
     next->write(greeting() + headerFrame(MessageLengthLimit));
-    QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(3), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(3), ProgramWaitMs);
     QCOMPARE(next->state(), QLocalSocket::ConnectedState);
 }
 
@@ -658,13 +658,13 @@ void TestSingleInstance::stalledFramesAreDropped()
     auto waiting = connectToInstance();
     trickling->write(greeting() + headerFrame(file.size()));
     waiting->write(greeting());
-    QTRY_COMPARE_WITH_TIMEOUT(waiting->bytesAvailable(), qint64(2), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting->bytesAvailable(), qint64(2), ProgramWaitMs);
 
     QElapsedTimer clock;
     clock.start();
     qint64 silentClosed = -1;
     qint64 sent = 0;
-    while (trickling->state() == QLocalSocket::ConnectedState && clock.elapsed() < FrameTimeLimitMs + 10000) {
+    while (trickling->state() == QLocalSocket::ConnectedState && clock.elapsed() < FrameTimeLimitMs + ProgramWaitMs) {
         if (sent < file.size() - 1)
             trickling->write(file.mid(sent++, 1));
         QTest::qWait(1000);
@@ -684,7 +684,7 @@ void TestSingleInstance::stalledFramesAreDropped()
     QCOMPARE(waiting->state(), QLocalSocket::ConnectedState);
     waiting->readAll();
     waiting->write(headerFrame(file.size()) + file);
-    QTRY_COMPARE_WITH_TIMEOUT(waiting->bytesAvailable(), qint64(2), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(waiting->bytesAvailable(), qint64(2), ProgramWaitMs);
     QVERIFY(readErrorUntil(*instance, ".dst\"").contains("opening a file of a second start: \"/designs/"));
 }
 
@@ -767,7 +767,7 @@ void TestSingleInstance::dataFolderAndLibraryAreTheUsersAlone()
         QCOMPARE(modeOf(library), mode_t(0644));
     }
     auto program = startInstance();
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(library), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(library), ProgramWaitMs);
     endWith(*program, SIGTERM);
     HLM_VERIFY_EXIT_CODE(*program, 0);
 

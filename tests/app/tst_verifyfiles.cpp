@@ -4,6 +4,7 @@
 #include "previews/quarantinelist.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/programoutput.h"
+#include "tests/support/programwait.h"
 #include "tests/support/temporarytree.h"
 
 #include <QCryptographicHash>
@@ -115,7 +116,7 @@ void TestVerifyFiles::listFiles()
         m_tree->file("list.txt", list.replace('@', folder));
 
     QProcess &child = *startChild(listPath, simulatedCrash.replace('@', m_tree->path("d")));
-    HLM_VERIFY_FINISHED(child, 20000);
+    HLM_VERIFY_FINISHED(child, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(child, exitCode);
     QCOMPARE(child.readAllStandardOutput(), output.replace('@', folder));
 }
@@ -164,7 +165,7 @@ void TestVerifyFiles::readsOnlyRegularFilesWithinTheLimit()
     m_tree->file("list.txt", (path + QStringLiteral("\n@/tulip.dst\n").replace('@', m_tree->path("d"))).toUtf8());
 
     QProcess &child = *startChild(m_tree->path("list.txt"));
-    if (!child.waitForFinished(20000)) {
+    if (!child.waitForFinished(ProgramWaitMs)) {
         const QString unfinished = stateAndStandardError(child);
         child.kill();
         QFAIL(qPrintable(unfinished));

@@ -2,6 +2,7 @@
 // client leaves and drops a client that connects meanwhile: the program,
 // starting just as a test's xwininfo ended, could not connect to the display
 // and ended, and the test waited on. The server must not reset.
+#include "tests/support/programwait.h"
 #include "tests/support/virtualdisplay.h"
 
 #include <QProcess>
@@ -18,7 +19,7 @@ QByteArray xprop(const QString &display, const QStringList &arguments)
     environment.insert(QStringLiteral("DISPLAY"), display);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("xprop"), QStringList{QStringLiteral("-root")} + arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(ProgramWaitMs) || process.exitCode() != 0)
         return "xprop failed: " + process.readAllStandardError();
     return process.readAllStandardOutput();
 }

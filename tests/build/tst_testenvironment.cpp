@@ -129,7 +129,7 @@ void TestTestEnvironment::fontsStartCleanlyInADeepCheckout()
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("fontsAreThoseOfTheSetupOnly")});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(ProgramWaitMs));
     const QByteArray output = child.readAll();
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         qWarning().noquote() << output;

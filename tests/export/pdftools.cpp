@@ -1,4 +1,5 @@
 #include "tests/export/pdftools.h"
+#include "tests/support/programwaitms.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,7 +14,7 @@ QByteArray run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit
+    if (!process.waitForFinished(ProgramWaitMs) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
         return QByteArray();

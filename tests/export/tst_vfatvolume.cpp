@@ -3,6 +3,7 @@
 #include "library/ifile.h"
 #include "platform/storageinfovolumes.h"
 #include "tests/support/libraryfixture.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/temporarytree.h"
@@ -25,7 +26,7 @@ QString runTool(const QString &program, const QStringList &arguments, QByteArray
         return program + " is not installed";
     QProcess process;
     process.start(path, arguments);
-    if (!process.waitForFinished(30000))
+    if (!process.waitForFinished(ProgramWaitMs))
         return program + " did not finish";
     if (output)
         *output = process.readAllStandardOutput().trimmed();

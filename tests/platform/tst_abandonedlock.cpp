@@ -1,5 +1,6 @@
 #include "platform/abandonedlock.h"
 #include "tests/support/fifotrap.h"
+#include "tests/support/programwait.h"
 #include "tests/support/temporarytree.h"
 
 #include <QLockFile>
@@ -292,7 +293,7 @@ void TestAbandonedLock::contendersNeverShareTheLock()
     }
     QMap<QString, int> total;
     for (const auto &contender : contenders) {
-        QVERIFY(contender->waitForFinished(120000));
+        QVERIFY(contender->waitForFinished(ProgramWaitMs));
         QCOMPARE(contender->exitCode(), 0);
         const QString counts = QString::fromLatin1(contender->readAllStandardOutput()).trimmed();
         for (const QString &count : counts.split(QLatin1Char(' '))) {

@@ -1,5 +1,6 @@
 #include "platform/freedesktopfilemanager.h"
 #include "tests/support/openedurls.h"
+#include "tests/support/programwait.h"
 
 #include <QDBusConnection>
 #include <QMutex>
@@ -56,8 +57,8 @@ void TestFreedesktopFileManager::initTestCase()
     if (daemon.isEmpty())
         QSKIP("dbus-daemon is not installed");
     m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    QVERIFY(m_bus.waitForStarted());
-    QTRY_VERIFY(m_bus.canReadLine());
+    QVERIFY(m_bus.waitForStarted(ProgramWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), ProgramWaitMs);
     m_address = QString::fromUtf8(m_bus.readLine().trimmed());
     // Before the first use of the session bus, which reads it once.
     qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());

@@ -4,6 +4,7 @@
 #include "previews/verificationscancontroller.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/fifotrap.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/temporarytree.h"
@@ -100,7 +101,7 @@ bool TestVerificationScanController::runToEnd(VerificationScanController &scan, 
     if (started)
         connect(&scan, &VerificationScanController::fileStarted, this, [started](const QString &path) { started->append(path); });
     QTimer::singleShot(0, &scan, &VerificationScanController::start);
-    QDeadlineTimer deadline(30000);
+    QDeadlineTimer deadline(ProgramWaitMs);
     while (finished.isEmpty() && !deadline.hasExpired())
         QTest::qWait(10);
     return finished.size() == 1;
@@ -186,7 +187,7 @@ void TestVerificationScanController::cancelWhileChildRuns()
     QSignalSpy finished(scan.get(), &VerificationScanController::finished);
     QSignalSpy started(scan.get(), &VerificationScanController::fileStarted);
     scan->start();
-    QVERIFY(started.wait(20000));
+    QVERIFY(started.wait(ProgramWaitMs));
     scan->cancel();
     scan->cancel();
     QCOMPARE(finished.size(), 1);
@@ -268,7 +269,7 @@ void TestVerificationScanController::scanLogThatIsNoRegularFileIsSkipped()
     scan->start();
     if (trap)
         QVERIFY2(!trap->disarm(), "the scan waited for a reader of its log");
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, ProgramWaitMs);
     QCOMPARE(scan->scanState().snapshot().status, VerificationScanState::Completed);
     QCOMPARE(scan->scanState().completedCount(), 1);
     QCOMPARE(log.messages("VerificationScanController"),

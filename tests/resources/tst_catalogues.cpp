@@ -1,4 +1,5 @@
 #include "framework/app/translations.h"
+#include "tests/support/programwait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -105,7 +106,7 @@ bool runTool(const QString &program, const QStringList &arguments, QByteArray *o
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(ProgramWaitMs)) {
         *output = process.errorString().toUtf8();
         return false;
     }

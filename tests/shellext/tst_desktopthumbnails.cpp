@@ -157,7 +157,7 @@ void TestDesktopThumbnails::initTestCase()
     program.setProcessEnvironment(environment());
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(m_program, {});
-    QVERIFY(program.waitForStarted());
+    QVERIFY(program.waitForStarted(ProgramWaitMs));
     QByteArray output;
     QDeadlineTimer deadline(ProgramWaitMs);
     while (!output.contains("main window shown") && program.state() == QProcess::Running && !deadline.hasExpired()) {
@@ -166,7 +166,7 @@ void TestDesktopThumbnails::initTestCase()
     }
     QVERIFY2(output.contains("main window shown"), output);
     ::kill(pid_t(program.processId()), SIGTERM);
-    HLM_VERIFY_FINISHED(program, 10000);
+    HLM_VERIFY_FINISHED(program, ProgramWaitMs);
     QVERIFY(QFile::exists(path("data/thumbnailers/hemloomZidididaz.thumbnailer")));
     QVERIFY(QFile::exists(path("data/mime/mime.cache")));
 
@@ -193,11 +193,11 @@ void TestDesktopThumbnails::initTestCase()
         }
     });
     m_tumbler.start(tumbler, {});
-    QVERIFY(m_tumbler.waitForStarted());
+    QVERIFY(m_tumbler.waitForStarted(ProgramWaitMs));
     QDBusConnection bus = QDBusConnection::sessionBus();
     QVERIFY2(bus.isConnected(), qPrintable(bus.lastError().message()));
     const QString notRegistered = waitWhileRunning(
-        m_tumbler, 15000, [&bus] { return bus.interface()->isServiceRegistered(ThumbnailerService).value(); });
+        m_tumbler, ProgramWaitMs, [&bus] { return bus.interface()->isServiceRegistered(ThumbnailerService).value(); });
     QVERIFY2(notRegistered.isEmpty(), qPrintable("tumbler did not take its name: " + notRegistered));
     QCOMPARE(bus.interface()->servicePid(ThumbnailerService).value(), uint(m_tumbler.processId()));
 
@@ -268,10 +268,11 @@ void TestDesktopThumbnails::thumbnail(const QStringList &files)
         types << m_mimeTypes.value(QFileInfo(file).suffix().toLower());
     }
     QDBusInterface thumbnailer(ThumbnailerService, ThumbnailerPath, ThumbnailerService);
+    thumbnailer.setTimeout(ProgramWaitMs);
     const QDBusReply<uint> handle
         = thumbnailer.call("Queue", uris, types, QStringLiteral("normal"), QStringLiteral("default"), 0u);
     QVERIFY2(handle.isValid(), qPrintable(handle.error().message()));
-    const QString notFinished = waitWhileRunning(m_tumbler, 60000, [&] { return m_finished.contains(handle.value()); });
+    const QString notFinished = waitWhileRunning(m_tumbler, ProgramWaitMs, [&] { return m_finished.contains(handle.value()); });
     QVERIFY2(notFinished.isEmpty(), qPrintable("tumbler did not finish the files: " + notFinished));
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/designsamples.h"
 #include "tests/support/lockfilestates.h"
 #include "tests/support/programoutput.h"
+#include "tests/support/programwait.h"
 
 #include <QDir>
 #include <QImage>
@@ -111,7 +112,7 @@ int TestRealRenderHelper::run(const QString &program, const QStringList &argumen
     environment.remove("VLM_TEST_SETTINGS_INI");
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    const bool finished = process.waitForFinished(30000);
+    const bool finished = process.waitForFinished(ProgramWaitMs);
     const QByteArray error = readStandardError(process);
     m_lastRun = stateAndStandardError(process);
     if (!finished)
@@ -258,7 +259,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t *>(design.constData()),
                                               std::size_t(design.size()));
     const QString stored = root.filePath("data/previews/" + QString::fromStdString(Interop::Md5::hexDigest(bytes)) + ".png");
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stored), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(stored), ProgramWaitMs);
 
     // With the helper stopped and gone, the preview comes from that file.
     const std::string socketPath = this->socketPath();
@@ -267,7 +268,7 @@ void TestRealRenderHelper::uncachedDesignIsRenderedThenServedFromThePreviews()
     QVERIFY(::kill(helper, SIGTERM) == 0);
     // Its socket stops answering (the process itself may linger as a
     // zombie where nothing reaps orphans).
-    QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, ProgramWaitMs);
     QVERIFY(QFile::remove(root.filePath("app/hemloomZidididaz")));
 
     QVERIFY2(runHost({"preview", root.filePath("Rose.PES"), root.filePath("preview.png"), "600", "500"}, &output) == 0,
@@ -311,7 +312,7 @@ void TestRealRenderHelper::helperIsReachableUnderALongRuntimeFolder()
     const pid_t helper = serverOf(socketPath);
     QVERIFY(helper > 0);
     QVERIFY(::kill(helper, SIGTERM) == 0);
-    QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(serverOf(socketPath) == 0, ProgramWaitMs);
     m_runtimeFolder = root.filePath("run");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtimeFolder));
 }
@@ -385,7 +386,7 @@ void TestRealRenderHelper::sandboxedThumbnailerLeavesNoHelperBehind()
         QCOMPARE(QImage(thumbnail).width(), 128);
     }
     QVERIFY(!QFile::exists(root.filePath("hidden-runtime")));
-    QTRY_VERIFY_WITH_TIMEOUT(processesOf(program).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(program).isEmpty(), ProgramWaitMs);
 }
 
 void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake_data()
@@ -430,7 +431,7 @@ void TestRealRenderHelper::thumbnailerNamesALockNoHelperCanTake()
     const QString expected = "hemloomZidididaz-thumbnailer: no thumbnail for " + designPath
                            + ": the render helper cannot take its lock: \"" + reason.arg(lockPath) + "\n";
     QVERIFY2(QString::fromUtf8(error).contains(expected), error.constData());
-    QTRY_VERIFY_WITH_TIMEOUT(processesOf(program).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(program).isEmpty(), ProgramWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestRealRenderHelper)

@@ -1,4 +1,5 @@
 #include "shellext/renderhelperclient.h"
+#include "tests/support/programwait.h"
 #include "tests/support/sanitizeroptions.h"
 
 #include <QBuffer>
@@ -82,7 +83,7 @@ public:
         environment.insert("ASAN_OPTIONS", sanitizerOptionsWith("exitcode=86"));
         host.setProcessEnvironment(environment);
         host.start(SHELLEXT_HOST, QStringList{modulePath()} + arguments);
-        if (!host.waitForFinished(30000))
+        if (!host.waitForFinished(ProgramWaitMs))
             return -1;
         if (output)
             *output = host.readAllStandardOutput();
@@ -116,7 +117,7 @@ void TestShellExtHost::exportsOnlyItsEntryPoints()
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", SHELLEXT_MODULE});
-    if (!nm.waitForFinished() || nm.exitCode() != 0)
+    if (!nm.waitForFinished(ProgramWaitMs) || nm.exitCode() != 0)
         QSKIP("nm is not available");
     QStringList exported;
     for (const QByteArray &line : nm.readAllStandardOutput().split('\n')) {

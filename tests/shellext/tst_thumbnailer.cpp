@@ -1,4 +1,5 @@
 #include "shellext/renderhelperclient.h"
+#include "tests/support/programwait.h"
 #include "tests/support/sanitizeroptions.h"
 
 #include <QBuffer>
@@ -73,7 +74,7 @@ public:
         environment.insert("ASAN_OPTIONS", sanitizerOptionsWith("exitcode=86"));
         command.setProcessEnvironment(environment);
         command.start(app("hemloomZidididaz-thumbnailer"), arguments);
-        if (!command.waitForFinished(30000))
+        if (!command.waitForFinished(ProgramWaitMs))
             return -1;
         if (error)
             *error = command.readAllStandardError();
@@ -110,7 +111,7 @@ void TestThumbnailer::linksNoQt()
 {
     QProcess ldd;
     ldd.start("ldd", {THUMBNAILER, SHELLEXT_MODULE});
-    QVERIFY(ldd.waitForFinished());
+    QVERIFY(ldd.waitForFinished(ProgramWaitMs));
     const QByteArray libraries = ldd.readAllStandardOutput();
     QVERIFY2(libraries.contains("libpng"), libraries);
     QVERIFY2(!libraries.contains("libQt"), libraries);

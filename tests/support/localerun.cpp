@@ -1,4 +1,5 @@
 #include "tests/support/localerun.h"
+#include "tests/support/programwaitms.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -15,7 +16,7 @@ LocaleRun rerunInLocale(const QString &locale, const QStringList &testFunctions)
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), testFunctions);
     LocaleRun run;
-    if (!child.waitForFinished(60000)) {
+    if (!child.waitForFinished(ProgramWaitMs)) {
         child.kill();
         child.waitForFinished();
         run.output = "child did not finish";

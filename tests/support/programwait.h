@@ -1,18 +1,13 @@
 #pragma once
 
+#include "tests/support/programwaitms.h"
+
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QString>
 #include <QTest>
 
 #include <functional>
-
-// How long a test waits for the program to show its window or to log what
-// follows, or for a later start to hand over and end. A start takes under
-// a second on an idle machine, but ten to fifteen times that for a
-// sanitized build on cores shared by twice as many tests: a wait as short
-// as 10 s then runs out on a healthy start.
-constexpr int ProgramWaitMs = 40000;
 
 // Asks `condition` every 50 ms until it holds, the program ends, or
 // `limitMs` have passed on the clock. (QTRY_ counts its steps instead, and a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/programwaitms.h"
+
 #include <QByteArray>
 #include <QLocalSocket>
 #include <QString>
@@ -32,7 +34,7 @@ public:
 
     // Blocking exchange with a server in another process: the reply, or an
     // empty array when none came within the time.
-    static QByteArray exchange(const QString &socketPath, const QByteArray &request, int timeoutMs = 10000);
+    static QByteArray exchange(const QString &socketPath, const QByteArray &request, int timeoutMs = ProgramWaitMs);
 
 private:
     QLocalSocket m_socket;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/programwaitms.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
@@ -26,17 +28,17 @@ public:
     }
 
     // `server` is the X server's program (Xvfb). False when it does not
-    // start or names no display within ten seconds.
+    // start or names no display within ProgramWaitMs.
     bool start(const QString &server)
     {
         m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                 QStringLiteral("0"), QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"),
                                 QStringLiteral("tcp"), QStringLiteral("-noreset")});
-        if (!m_server.waitForStarted(5000))
+        if (!m_server.waitForStarted(ProgramWaitMs))
             return false;
         QElapsedTimer clock;
         clock.start();
-        while (!m_server.canReadLine() && clock.elapsed() < 10000)
+        while (!m_server.canReadLine() && clock.elapsed() < ProgramWaitMs && m_server.state() == QProcess::Running)
             m_server.waitForReadyRead(200);
         bool ok = false;
         const int number = m_server.readLine().trimmed().toInt(&ok);

@@ -1,5 +1,6 @@
 #include "framework/core/gsettings.h"
 #include "framework/core/systeminquiry.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/settingssandbox.h"
 #include "tracking/gpumetrics.h"
@@ -87,6 +88,7 @@ private Q_SLOTS:
     void newVersionProbesAgain();
     void invalidResultProbesAgainNextTime();
     void crashingChildIsNotRunAgainForThisVersion();
+    void childAnswersWithoutCrashing_data();
     void childAnswersWithoutCrashing();
     void adaptersFromSysfs();
 
@@ -255,7 +257,7 @@ void TestGpuMetrics::invalidResultProbesAgainNextTime()
 void TestGpuMetrics::crashingChildIsNotRunAgainForThisVersion()
 {
     qputenv("HLM_GPU_PROBE_TEST_CRASH", "1");
-    const GpuInfo crashed = probeGpuInChild(QStringLiteral(HLM_PROGRAM_PATH));
+    const GpuInfo crashed = probeGpuInChild(QStringLiteral(HLM_PROGRAM_PATH), ProgramWaitMs);
     qunsetenv("HLM_GPU_PROBE_TEST_CRASH");
     QVERIFY(crashed.probeCrashed);
     QVERIFY(!crashed.valid);
@@ -263,11 +265,11 @@ void TestGpuMetrics::crashingChildIsNotRunAgainForThisVersion()
     std::atomic<int> childRuns{0};
     const auto childProbe = [&childRuns] {
         childRuns.fetch_add(1);
-        return probeGpuInChild(QStringLiteral(HLM_PROGRAM_PATH));
+        return probeGpuInChild(QStringLiteral(HLM_PROGRAM_PATH), ProgramWaitMs);
     };
     qputenv("HLM_GPU_PROBE_TEST_CRASH", "1");
     GpuMetrics::instance().start(childProbe);
-    QTRY_COMPARE_WITH_TIMEOUT(GpuMetrics::instance().state(), GpuMetrics::State::Done, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(GpuMetrics::instance().state(), GpuMetrics::State::Done, ProgramWaitMs);
     qunsetenv("HLM_GPU_PROBE_TEST_CRASH");
     QCOMPARE(childRuns.load(), 1);
     // The marker stays, as after a process that died during the probe.
@@ -288,14 +290,31 @@ void TestGpuMetrics::crashingChildIsNotRunAgainForThisVersion()
     GpuMetrics::instance().reset();
     QCoreApplication::setApplicationVersion(QStringLiteral("2.4.1"));
     GpuMetrics::instance().start(childProbe);
-    QTRY_COMPARE_WITH_TIMEOUT(GpuMetrics::instance().state(), GpuMetrics::State::Done, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(GpuMetrics::instance().state(), GpuMetrics::State::Done, ProgramWaitMs);
     QCoreApplication::setApplicationVersion(QStringLiteral("2.4.0"));
     QCOMPARE(childRuns.load(), 2);
 }
 
+void TestGpuMetrics::childAnswersWithoutCrashing_data()
+{
+    QTest::addColumn<int>("delaySeconds"); // before the program starts
+    QTest::newRow("at once") << 0;
+    // Longer than the program gives its probe, as a sanitized child on busy
+    // cores may take.
+    QTest::newRow("after six seconds") << 6;
+}
+
 void TestGpuMetrics::childAnswersWithoutCrashing()
 {
-    const GpuInfo info = probeGpuInChild(QStringLiteral(HLM_PROGRAM_PATH));
+    QFETCH(int, delaySeconds);
+    QTemporaryDir folder;
+    const QString slowStart = folder.filePath(QStringLiteral("slow-start"));
+    writeFile(slowStart, QStringLiteral("#!/bin/sh\nsleep %1\nexec \"%2\" \"$@\"\n")
+                             .arg(delaySeconds)
+                             .arg(QStringLiteral(HLM_PROGRAM_PATH))
+                             .toUtf8());
+    QVERIFY(QFile::setPermissions(slowStart, QFile::ReadOwner | QFile::ExeOwner));
+    const GpuInfo info = probeGpuInChild(slowStart, ProgramWaitMs);
     QVERIFY(!info.probeCrashed);
 }
 

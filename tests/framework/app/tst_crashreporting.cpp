@@ -1,3 +1,5 @@
+#include "tests/support/programwait.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -136,7 +138,7 @@ CrashRun TestCrashReporting::crash(const QString &mode)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(CRASH_CHILD_PATH), {mode});
-    if (!child.waitForFinished(30000))
+    if (!child.waitForFinished(ProgramWaitMs))
         qFatal("the crashing child did not end");
     CrashRun run;
     run.status = child.exitStatus();
@@ -220,7 +222,7 @@ void TestCrashReporting::crashLeavesDumpAndStartsReport()
     QVERIFY(crashedInModule);
 
     // The report process was started with the one argument.
-    QTRY_COMPARE_WITH_TIMEOUT(reportArguments(), QStringList{QStringLiteral("--report-crash")}, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(reportArguments(), QStringList{QStringLiteral("--report-crash")}, ProgramWaitMs);
 }
 
 void TestCrashReporting::unwrittenDumpStartsNothing()

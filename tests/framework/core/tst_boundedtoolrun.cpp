@@ -1,4 +1,5 @@
 #include "framework/core/boundedtoolrun.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/sanitizeroptions.h"
 #include "tests/support/temporarytree.h"
@@ -59,12 +60,12 @@ void TestBoundedToolRun::runPastItsLimitIsEndedAndLogged()
     BoundedToolRun::start(hanging, {}, 2000);
     // start returned while the tool runs on: nobody waits for it.
     QCOMPARE(BoundedToolRun::pendingCount(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.path("pid")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.path("pid")), ProgramWaitMs);
     QFile pid(tree.path("pid"));
     QVERIFY(pid.open(QIODevice::ReadOnly));
     const QByteArray toolPid = pid.readAll();
 
-    QTRY_COMPARE_WITH_TIMEOUT(BoundedToolRun::pendingCount(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoundedToolRun::pendingCount(), 0, ProgramWaitMs);
     QCOMPARE(log.messages(QStringLiteral("BoundedToolRun")),
              QStringList{QStringLiteral("\"hanging-tool\" did not finish within 2000 ms and was ended")});
     QVERIFY(!processRuns(toolPid));
@@ -83,7 +84,7 @@ void TestBoundedToolRun::runAskedForAgainFollowsTheOneUnderWay()
         BoundedToolRun::start(tool, {QStringLiteral("mime")});
     BoundedToolRun::start(tool, {QStringLiteral("applications")});
     QCOMPARE(BoundedToolRun::pendingCount(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(BoundedToolRun::pendingCount(), 0, 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(BoundedToolRun::pendingCount(), 0, ProgramWaitMs);
 
     QFile runs(tree.path("runs"));
     QVERIFY(runs.open(QIODevice::ReadOnly));
@@ -128,7 +129,7 @@ void TestBoundedToolRun::runUnderWayWhenTheApplicationEndsIsEnded()
         const QString folder = QString::fromLocal8Bit(childFolder);
         const QString hanging = folder + QStringLiteral("/hanging-tool");
         BoundedToolRun::start(hanging, {}, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/pid")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder + QStringLiteral("/pid")), ProgramWaitMs);
         return;
     }
 
@@ -145,14 +146,14 @@ void TestBoundedToolRun::runUnderWayWhenTheApplicationEndsIsEnded()
                        sanitizerOptionsWith(QStringLiteral("max_free_fill_size=4096:free_fill_byte=165")));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("runUnderWayWhenTheApplicationEndsIsEnded")});
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(ProgramWaitMs));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
 
     QFile pid(tree.path("pid"));
     QVERIFY(pid.open(QIODevice::ReadOnly));
     const QByteArray toolPid = pid.readAll();
-    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(toolPid), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(toolPid), ProgramWaitMs);
 }
 
 QTEST_GUILESS_MAIN(TestBoundedToolRun)

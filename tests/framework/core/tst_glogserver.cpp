@@ -1,6 +1,7 @@
 #include "framework/core/glogserver.h"
 #include "framework/core/glogstream.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordinglogsink.h"
 
 #include <QProcess>
@@ -184,7 +185,7 @@ void TestGLogServer::logFileReceivesRecords()
     env.insert(QStringLiteral("HLM_TEST_LOG_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("logFileReceivesRecords")});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(ProgramWaitMs));
     QCOMPARE(child.exitCode(), 0);
 
     QFile log(path);
@@ -245,7 +246,7 @@ void TestGLogServer::outsideTextCannotCutOrForgeRecords()
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("outsideTextCannotCutOrForgeRecords:") + QString::fromLatin1(QTest::currentDataTag())});
-    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(child.waitForFinished(ProgramWaitMs));
     QCOMPARE(child.exitCode(), 0);
 
     QFile log(path);

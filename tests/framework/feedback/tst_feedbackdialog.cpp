@@ -9,6 +9,7 @@
 #include "tests/support/labellinks.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/openedlinks.h"
+#include "tests/support/programwait.h"
 #include "tests/support/recordinglogsink.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/settingssandbox.h"
@@ -567,7 +568,7 @@ QStringList TestFeedbackDialog::crashChildDumps(const QString &mode)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.start(QStringLiteral(CRASH_CHILD_PATH), {mode});
-    if (!child.waitForFinished(30000) || child.exitStatus() != QProcess::CrashExit)
+    if (!child.waitForFinished(ProgramWaitMs) || child.exitStatus() != QProcess::CrashExit)
         return {};
     const QDir folder(m_temp.path() + QStringLiteral("/hemloom-%1/hemloomzidididaz-crashlogs").arg(geteuid()));
     QStringList dumps;
