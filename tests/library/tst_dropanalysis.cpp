@@ -12,6 +12,10 @@ namespace {
 const QStringList DesignPatterns{"*.pes", "*.pec", "*.dst", "*.xxx", "*.exp", "*.sew", "*.jef",
                                  "*.hus", "*.vp3", "*.vip", "*.pcs", "*.shv", "*.emd"};
 
+// A budget that a count of a few thousand entries never spends, however slow
+// the machine.
+constexpr std::chrono::hours UnspentBudget{1};
+
 // The analysis as lines that a table row can spell out: "list: entry" per
 // entry, lists in declaration order, pairs as "a -> b", groups as
 // "folder: file, file".
@@ -196,8 +200,10 @@ void TestDropAnalysis::countDesignFiles()
         tree.file(QStringLiteral("sub%1/d%2.%3").arg(i % 7).arg(i).arg(i % 2 ? "PES" : "dst"));
     tree.file(QStringLiteral("notes.txt")).file(QStringLiteral(".hidden/x.pes")).file(QStringLiteral("sub1/.y.pes"));
 
+    // The time budget has a test of its own: here no slow machine may spend it.
     bool stopped = !truncated;
-    QCOMPARE(::countDesignFiles(tree.root(), withPatterns ? DesignPatterns : QStringList(), &stopped), count);
+    QCOMPARE(::countDesignFiles(tree.root(), withPatterns ? DesignPatterns : QStringList(), &stopped, UnspentBudget),
+             count);
     QCOMPARE(stopped, truncated);
 }
 
@@ -220,9 +226,9 @@ void TestDropAnalysis::countStopsWhenTimeBudgetIsSpent()
     QCOMPARE(::countDesignFiles(exact.root(), DesignPatterns, &truncated, spent), 512);
     QVERIFY(!truncated);
 
-    QCOMPARE(::countDesignFiles(tree.path(QStringLiteral("gone")), DesignPatterns, &truncated), 0);
+    QCOMPARE(::countDesignFiles(tree.path(QStringLiteral("gone")), DesignPatterns, &truncated, UnspentBudget), 0);
     QVERIFY(!truncated);
-    QCOMPARE(::countDesignFiles(tree.root(), DesignPatterns, nullptr), 100);
+    QCOMPARE(::countDesignFiles(tree.root(), DesignPatterns, nullptr, UnspentBudget), 100);
 }
 
 void TestDropAnalysis::findLibraryFile()
