@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -306,12 +307,19 @@ void TestSingleInstance::killedInstanceDoesNotBlockTheNextStart()
 // answer in time.
 void TestSingleInstance::emptyLockOfAKilledSettingsWriteHoldsUpNoStart()
 {
+    const QString lock = m_tree->path(QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock"));
     m_tree->file(QStringLiteral("config/Hemloom/hemloomZidididaz.conf.lock"), QByteArray());
     auto program = start();
-    // Any wait shorter than the lock's 30 s tells a start that waits for
-    // it from one that does not; the longest leaves the most to busy cores.
-    constexpr int BeforeQtTakesTheLockAsStaleMs = 28000;
-    QByteArray error = readErrorUntil(*program, WindowShownText, BeforeQtTakesTheLockAsStaleMs);
+    // The lock is kept younger than Qt's 30 s for as long as the test waits
+    // (until the start removes it): a start that waited for it would wait
+    // past the test's bound, however long busy cores make a healthy start.
+    QByteArray error;
+    const QDeadlineTimer deadline(ProgramWaitMs);
+    while (!error.contains(WindowShownText) && !deadline.hasExpired() && program->state() == QProcess::Running) {
+        utimensat(AT_FDCWD, QFile::encodeName(lock).constData(), nullptr, 0);
+        program->waitForReadyRead(1000);
+        error += readStandardError(*program);
+    }
     QVERIFY2(error.contains(WindowShownText), error.constData());
 
     auto handing = start({QStringLiteral("/designs/rose.pes")});
