@@ -8,7 +8,7 @@
 // as long, on cores shared by three times as many processes; two minutes
 // leave a healthy run that room many times over, cost nothing when the
 // work comes sooner, and stay below ctest's time limit of a test (300 s,
-// 600 s sanitized), so that a process that hangs still fails with the
+// 1200 s sanitized), so that a process that hangs still fails with the
 // test's own message. A wait that shows that something does NOT happen is
 // another thing and keeps its own short time.
 constexpr int ProgramWaitMs = 120000;
