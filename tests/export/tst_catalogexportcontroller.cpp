@@ -94,6 +94,21 @@ bool catalogEventSent(const RecordingMetricsSink &metrics)
     return events.contains("save as pdf") || events.contains("print catalog");
 }
 
+// Records of the files as a scan leaves them: path, size and time, nothing read yet.
+QList<QSharedPointer<IFile>> unreadRecords(Project *project, const QStringList &paths)
+{
+    QList<QSharedPointer<IFile>> files;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        auto file = QSharedPointer<File>::create(project);
+        file->setPath(path);
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+        files.append(file);
+    }
+    return files;
+}
+
 } // namespace
 
 // The whole export, from the menu to the PDF file or the print job, on the
@@ -193,18 +208,8 @@ void TestCatalogExportController::init()
     // Every test starts from designs never read before, as a scan leaves
     // them: size and time known, no digest, size or stitches yet.
     Project *project = m_controller->project().data();
-    if (project->files().isEmpty()) {
-        QList<QSharedPointer<IFile>> files;
-        for (const QString &path : m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}) {
-            const QFileInfo info(path);
-            auto file = QSharedPointer<File>::create(project);
-            file->setPath(path);
-            file->setFileSize(quint64(info.size()));
-            file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
-            files.append(file);
-        }
-        project->setFiles(files);
-    }
+    if (project->files().isEmpty())
+        project->setFiles(unreadRecords(project, m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}));
     for (const QSharedPointer<IFile> &file : project->files()) {
         file->setContentHash(QByteArray());
         file->setDesignSize(QSizeF(-1, -1));
@@ -553,17 +558,7 @@ void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog()
         }
         PreviewCache::instance().clear();
     } else {
-        // As a scan leaves them: nothing read yet.
-        QList<QSharedPointer<IFile>> files;
-        for (const QString &path : std::as_const(paths)) {
-            const QFileInfo info(path);
-            auto file = QSharedPointer<File>::create(project);
-            file->setPath(path);
-            file->setFileSize(quint64(info.size()));
-            file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
-            files.append(file);
-        }
-        project->setFiles(files);
+        project->setFiles(unreadRecords(project, paths));
     }
     m_reads.reset();
     const bool drawable = kind != QLatin1String("undrawable");
@@ -624,15 +619,7 @@ void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason()
         }
     }
     QCOMPARE(jumps.size(), 6);
-    QList<QSharedPointer<IFile>> chosen;
-    for (const QString &path : cut + jumps) {
-        const QFileInfo info(path);
-        auto file = QSharedPointer<File>::create(project);
-        file->setPath(path);
-        file->setFileSize(quint64(info.size()));
-        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
-        chosen.append(file);
-    }
+    QList<QSharedPointer<IFile>> chosen = unreadRecords(project, cut + jumps);
     project->setFiles(before + chosen);
     if (withDrawable) {
         for (const QSharedPointer<IFile> &file : before) {
