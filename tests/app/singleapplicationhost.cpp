@@ -2,10 +2,12 @@
 // which the program itself never does: prints what this instance learns of
 // the running one, then sends each argument to it as a file to open.
 // HLM_HOST_USER_DATA, when set, is the user data that takes part in the
-// instance's name.
+// instance's name. It waits for the running instance's answers as long as
+// the tests wait for any process: that instance may run on busy cores.
 #include "app/instanceprotocol.h"
 #include "app/singleapplication.h"
 #include "framework/app/preinitializeapplication.h"
+#include "tests/support/programwaitms.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -15,7 +17,7 @@
 int main(int argc, char **argv)
 {
     preInitializeApplication();
-    SingleApplication application(argc, argv, true, 25, 1000, qEnvironmentVariable("HLM_HOST_USER_DATA"));
+    SingleApplication application(argc, argv, true, 25, ProgramWaitMs, qEnvironmentVariable("HLM_HOST_USER_DATA"));
     QTextStream out(stdout);
     out << "self=" << ::getpid() << '\n'
         << "primary=" << application.isPrimaryInstance() << '\n'
@@ -26,7 +28,7 @@ int main(int argc, char **argv)
         << "userData=" << application.userDataList().join(u',') << '\n';
     for (int i = 1; i < argc; ++i) {
         const QByteArray message = InstanceProtocol::encodeFileList({QFile::decodeName(argv[i])});
-        out << "sent=" << application.sendToPrimary(message, 1000) << '\n';
+        out << "sent=" << application.sendToPrimary(message, ProgramWaitMs) << '\n';
     }
     return 0;
 }

@@ -457,10 +457,13 @@ void TestSingleInstance::laterInstanceLearnsOfTheRunningOne_data()
 {
     QTest::addColumn<bool>("programRuns");
     QTest::addColumn<QString>("userData");
-    QTest::newRow("the program runs") << true << QString();
-    QTest::newRow("nothing runs") << false << QString();
+    QTest::addColumn<int>("heldUpMs");
+    QTest::newRow("the program runs") << true << QString() << 0;
+    // As busy cores may hold it up: the later instance waits for its answer.
+    QTest::newRow("the program runs, held up for two seconds") << true << QString() << 2000;
+    QTest::newRow("nothing runs") << false << QString() << 0;
     // User data makes an instance of its own name: the program is not it.
-    QTest::newRow("the program runs, other user data") << true << QStringLiteral("catalog");
+    QTest::newRow("the program runs, other user data") << true << QStringLiteral("catalog") << 0;
 }
 
 // An instance started with later instances allowed (the program never is)
@@ -470,9 +473,18 @@ void TestSingleInstance::laterInstanceLearnsOfTheRunningOne()
 {
     QFETCH(bool, programRuns);
     QFETCH(QString, userData);
+    QFETCH(int, heldUpMs);
     std::unique_ptr<QProcess> program;
     if (programRuns)
         program = startInstance();
+    const pid_t programPid = program ? pid_t(program->processId()) : 0;
+    // Resumed also when a check fails, so that cleanup can end it.
+    const auto resume = qScopeGuard([&] {
+        if (heldUpMs > 0)
+            ::kill(programPid, SIGCONT);
+    });
+    if (heldUpMs > 0)
+        ::kill(programPid, SIGSTOP);
 
     QProcess host;
     QProcessEnvironment hostEnvironment = environment();
@@ -480,9 +492,16 @@ void TestSingleInstance::laterInstanceLearnsOfTheRunningOne()
         hostEnvironment.insert(QStringLiteral("HLM_HOST_USER_DATA"), userData);
     host.setProcessEnvironment(hostEnvironment);
     host.start(QStringLiteral(HLM_HOST_PATH), {QStringLiteral("/designs/rose.pes")});
-    QVERIFY(host.waitForFinished(ProgramWaitMs));
-    QCOMPARE(host.exitCode(), 0);
-    const QMap<QByteArray, QByteArray> values = printedValues(host.readAllStandardOutput());
+    if (heldUpMs > 0) {
+        QTest::qWait(heldUpMs);
+        ::kill(programPid, SIGCONT);
+    }
+    // The host may have ended while the test waited.
+    QVERIFY2(host.state() == QProcess::NotRunning || host.waitForFinished(ProgramWaitMs),
+             qPrintable(stateAndStandardError(host)));
+    const QByteArray printed = host.readAllStandardOutput();
+    QVERIFY2(endedNormallyWith(host, 0), qPrintable(printed + '\n' + stateAndStandardError(host)));
+    const QMap<QByteArray, QByteArray> values = printedValues(printed);
 
     const bool later = programRuns && userData.isEmpty();
     const QByteArray user = Platform::systemFacts().userName().value_or(QString()).toUtf8();
