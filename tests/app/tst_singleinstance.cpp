@@ -496,9 +496,7 @@ void TestSingleInstance::laterInstanceLearnsOfTheRunningOne()
         QTest::qWait(heldUpMs);
         ::kill(programPid, SIGCONT);
     }
-    // The host may have ended while the test waited.
-    QVERIFY2(host.state() == QProcess::NotRunning || host.waitForFinished(ProgramWaitMs),
-             qPrintable(stateAndStandardError(host)));
+    HLM_VERIFY_FINISHED(host, ProgramWaitMs);
     const QByteArray printed = host.readAllStandardOutput();
     QVERIFY2(endedNormallyWith(host, 0), qPrintable(printed + '\n' + stateAndStandardError(host)));
     const QMap<QByteArray, QByteArray> values = printedValues(printed);

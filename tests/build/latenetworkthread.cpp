@@ -6,6 +6,7 @@
 // exit code 1 when the fetch failed.
 
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/programwaitms.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -108,7 +109,7 @@ int main(int argc, char **argv)
     {
         QNetworkAccessManager manager;
         std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(server.url(QStringLiteral("/page")))));
-        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 60000) || reply->error() != QNetworkReply::NoError) {
+        if (!QTest::qWaitFor([&] { return reply->isFinished(); }, ProgramWaitMs) || reply->error() != QNetworkReply::NoError) {
             std::fprintf(stderr, "fetch failed: %s\n", qPrintable(reply->errorString()));
             return 1;
         }

@@ -92,6 +92,9 @@ std::unique_ptr<VerificationScanController> TestVerificationScanController::cont
 {
     auto scan = std::make_unique<VerificationScanController>(paths);
     scan->setProgramPath(program);
+    // A child that starts or reads slowly on busy cores is no hang; the
+    // rows about hangs set their own short wait.
+    scan->setTimeouts(ProgramWaitMs, 2 * ProgramWaitMs);
     return scan;
 }
 

@@ -1,4 +1,5 @@
 #include "tests/support/loopbackhttpserver.h"
+#include "tests/support/programwaitms.h"
 
 #include <QFile>
 #include <QHostAddress>
@@ -26,7 +27,7 @@ QPair<QSslCertificate, QSslKey> loopbackCertificate()
                        QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
                        QStringLiteral("subjectAltName=IP:127.0.0.1"), QStringLiteral("-keyout"), keyPath,
                        QStringLiteral("-out"), certificatePath});
-        if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        if (!openssl.waitForFinished(ProgramWaitMs) || openssl.exitCode() != 0)
             qFatal("openssl could not make a test certificate: %s", openssl.readAllStandardError().constData());
         QFile keyFile(keyPath);
         QFile certificateFile(certificatePath);
@@ -56,7 +57,8 @@ LoopbackHttpServer::LoopbackHttpServer(Security security)
         configuration.setPrivateKey(m_key);
         configuration.setPeerVerifyMode(QSslSocket::VerifyNone); // no client certificates
         server->setSslConfiguration(configuration);
-        server->setHandshakeTimeout(5000);
+        // The client may be a sanitized child on busy cores.
+        server->setHandshakeTimeout(ProgramWaitMs);
         m_server = std::move(server);
     } else {
         m_server = std::make_unique<QTcpServer>();

@@ -18,8 +18,8 @@ QProcessEnvironment privateProgramEnvironment(TemporaryTree &tree)
     environment.insert(QStringLiteral("TMPDIR"), tree.path("tmp"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("VLM_TEST_SETTINGS_INI"));
-    // A later start hands its files over however long busy cores keep the
-    // instance from answering (one second otherwise).
+    // A later start waits for the instance's answers as long as the program
+    // lets it (ten seconds, one otherwise): busy cores may hold it up.
     environment.insert(QStringLiteral("VLM_TEST_INSTANCE_ANSWER_MS"), QString::number(ProgramWaitMs));
     return environment;
 }

@@ -77,3 +77,10 @@ bool endedNormallyWith(const QProcess &process, int exitCode)
 {
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == exitCode;
 }
+
+bool hasFinished(QProcess &process, int timeoutMs)
+{
+    if (process.state() == QProcess::NotRunning)
+        return process.error() != QProcess::FailedToStart;
+    return process.waitForFinished(timeoutMs);
+}

@@ -24,10 +24,16 @@ QString stateAndStandardError(QProcess &process);
 
 bool endedNormallyWith(const QProcess &process, int exitCode);
 
+// Whether the process has ended, waiting up to `timeoutMs` for it. Unlike
+// QProcess::waitForFinished, also true when the end was noticed before (in
+// an event loop, or a wait for its output), as a process that ends early
+// on a fast machine is.
+bool hasFinished(QProcess &process, int timeoutMs);
+
 // Checks on a program's process whose failure message is its state and
 // standard error; the failure names the test's line.
 #define HLM_VERIFY_FINISHED(process, timeoutMs) \
-    QVERIFY2((process).waitForFinished(timeoutMs), qPrintable(stateAndStandardError(process)))
+    QVERIFY2(hasFinished((process), (timeoutMs)), qPrintable(stateAndStandardError(process)))
 #define HLM_VERIFY_EXIT_CODE(process, code) \
     QVERIFY2(endedNormallyWith((process), (code)), \
              qPrintable(QStringLiteral("expected exit code %1; ").arg(code) + stateAndStandardError(process)))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/programwaitms.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,7 @@ public:
     QString path() const { return m_path; }
     // The arguments of its start, once it has run; nothing when it has not
     // run within the time.
-    std::optional<QStringList> waitForArguments(int timeoutMs = 5000) const;
+    std::optional<QStringList> waitForArguments(int timeoutMs = ProgramWaitMs) const;
 
 private:
     QString m_path;

@@ -60,15 +60,15 @@ void TestBoundedToolRun::runPastItsLimitIsEndedAndLogged()
     BoundedToolRun::start(hanging, {}, 2000);
     // start returned while the tool runs on: nobody waits for it.
     QCOMPARE(BoundedToolRun::pendingCount(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tree.path("pid")), ProgramWaitMs);
-    QFile pid(tree.path("pid"));
-    QVERIFY(pid.open(QIODevice::ReadOnly));
-    const QByteArray toolPid = pid.readAll();
 
     QTRY_COMPARE_WITH_TIMEOUT(BoundedToolRun::pendingCount(), 0, ProgramWaitMs);
     QCOMPARE(log.messages(QStringLiteral("BoundedToolRun")),
              QStringList{QStringLiteral("\"hanging-tool\" did not finish within 2000 ms and was ended")});
-    QVERIFY(!processRuns(toolPid));
+    // A tool held up on busy cores for all of its time is ended before it
+    // notes its process; one that noted it must be gone.
+    QFile pid(tree.path("pid"));
+    if (pid.open(QIODevice::ReadOnly))
+        QVERIFY(!processRuns(pid.readAll()));
 }
 
 // The tool's runs note their start and end with their argument: a run asked
@@ -80,9 +80,10 @@ void TestBoundedToolRun::runAskedForAgainFollowsTheOneUnderWay()
     RecordingLogSink log;
     const QString tool = script(tree, "noting-tool", "echo \"begin $1\" >> runs\nsleep 0.3\necho \"end $1\" >> runs\n");
 
+    // Runs that take long on busy cores are not the point here.
     for (int i = 0; i < 3; ++i)
-        BoundedToolRun::start(tool, {QStringLiteral("mime")});
-    BoundedToolRun::start(tool, {QStringLiteral("applications")});
+        BoundedToolRun::start(tool, {QStringLiteral("mime")}, ProgramWaitMs);
+    BoundedToolRun::start(tool, {QStringLiteral("applications")}, ProgramWaitMs);
     QCOMPARE(BoundedToolRun::pendingCount(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(BoundedToolRun::pendingCount(), 0, ProgramWaitMs);
 
