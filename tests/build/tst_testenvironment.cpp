@@ -1,3 +1,4 @@
+#include "tests/support/programoutput.h"
 #include "tests/support/programwait.h"
 #include "tests/support/temporarytree.h"
 
@@ -29,6 +30,8 @@ private slots:
     void runtimeFolderOfAnEndedTestIsCleared();
     void runtimeFolderOfARunningTestIsKept();
     void runtimeFolderBeingMadeIsKept();
+    void endOfAProcessCountsWhenNoticedBefore_data();
+    void endOfAProcessCountsWhenNoticedBefore();
 };
 
 namespace {
@@ -216,6 +219,36 @@ void TestTestEnvironment::runtimeFolderBeingMadeIsKept()
     QVERIFY2(QFileInfo(madeFolder + QStringLiteral("/owner.lock")).isFile(), qPrintable(madeFolder));
     endHolder(next);
     endHolder(making);
+}
+
+// The support's check on a process's end, which a test makes after it has
+// waited for output or run an event loop: a child that ended meanwhile, as
+// it does on a fast machine, has ended all the same.
+void TestTestEnvironment::endOfAProcessCountsWhenNoticedBefore_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("noticeFirst");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("ended, noticed in an event loop") << "/bin/true" << QStringList() << true << true;
+    QTest::newRow("ends during the check") << "/bin/true" << QStringList() << false << true;
+    QTest::newRow("runs past the time") << "/bin/sleep" << QStringList{"60"} << false << false;
+    QTest::newRow("never started") << "/no/such/program" << QStringList() << true << false;
+}
+
+void TestTestEnvironment::endOfAProcessCountsWhenNoticedBefore()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, noticeFirst);
+    QFETCH(bool, finished);
+    QProcess process;
+    process.start(program, arguments);
+    if (noticeFirst)
+        QTRY_COMPARE_WITH_TIMEOUT(process.state(), QProcess::NotRunning, ProgramWaitMs);
+    QCOMPARE(hasFinished(process, finished ? ProgramWaitMs : 200), finished);
+    process.kill();
+    process.waitForFinished(ProgramWaitMs);
 }
 
 QTEST_MAIN(TestTestEnvironment)
