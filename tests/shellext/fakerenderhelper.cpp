@@ -4,10 +4,12 @@
 // else with the PNG in "reply.png" (status 0) or, when that file is missing
 // too, status 2. On every start it appends a line to "starts.log" beside it
 // naming what its standard input, output and error are, and one to
-// "runtime-folders.log" naming the runtime folder it was started in; it
-// exits after two idle seconds.
+// "runtime-folders.log" naming the runtime folder it was started in. It
+// waits ProgramWaitMs for its first connection, whose host may be held up
+// on busy cores, and exits after two idle seconds from then on.
 #include "interop/renderprotocol.h"
 #include "interop/rendersocket.h"
+#include "tests/support/programwaitms.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -57,10 +59,12 @@ int main(int argc, char **argv)
     const int server = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 || listen(server, 8) != 0)
         return 1;
+    int idleMilliseconds = ProgramWaitMs;
     for (;;) {
         pollfd waiting{server, POLLIN, 0};
-        if (poll(&waiting, 1, 2000) <= 0)
+        if (poll(&waiting, 1, idleMilliseconds) <= 0)
             break;
+        idleMilliseconds = 2000;
         const int connection = accept(server, nullptr, nullptr);
         if (connection < 0)
             continue;

@@ -1,11 +1,13 @@
 #include "fakerenderserver.h"
 #include "shellext/renderhelperclient.h"
+#include "tests/support/programwaitms.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void nameOverTheLimitIsNotSent();
     void helperThatCannotStart();
     void helperThatExitsWithoutServing();
+    void fakeHelperWaitsForALateFirstRequest();
     void lockNoHelperCanTakeIsNamed_data();
     void lockNoHelperCanTakeIsNamed();
     void sandboxedHostStartsNothing();
@@ -235,6 +238,44 @@ void TestRenderHelperClient::helperThatExitsWithoutServing()
     QCOMPARE(QString::fromUtf8(answer.message), QString("render helper exited without serving"));
     QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
     QCOMPARE(errno, ECHILD);
+}
+
+// The tests' stand-in for the helper serves a host that is held up on busy
+// cores for longer than its idle time between its start and its request.
+void TestRenderHelperClient::fakeHelperWaitsForALateFirstRequest()
+{
+    const QTemporaryDir folder;
+    const QString helper = folder.filePath("hemloomZidididaz");
+    QVERIFY(QFile::copy(FAKE_RENDER_HELPER, helper));
+    const QByteArray helperPath = QFile::encodeName(helper);
+    const std::string socketPath = Interop::renderSocketPath(m_name);
+    QVERIFY(!socketPath.empty());
+    char *const arguments[] = {const_cast<char *>(helperPath.constData()), const_cast<char *>("--render-server"),
+                               m_name.data(), nullptr};
+    pid_t pid = 0;
+    QCOMPARE(posix_spawn(&pid, helperPath.constData(), nullptr, nullptr, arguments, environ), 0);
+    bool ended = false;
+    int status = 0;
+    const auto endHelper = qScopeGuard([&] {
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    });
+    const auto reap = [&] { return ended = ended || waitpid(pid, &status, WNOHANG) == pid; };
+
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(QString::fromStdString(socketPath)) || reap(), ProgramWaitMs);
+    QVERIFY2(!ended, "the fake helper ended before it listened");
+    QTest::qSleep(3000);
+    const ShellExt::HelperReply answer =
+        ShellExt::requestRenderFromHelper(m_helper, m_name, design(), {ProgramWaitMs, ProgramWaitMs});
+    QVERIFY2(answer.complete, answer.message);
+    QCOMPARE(int(answer.status), 2);
+
+    // Idle after its first request, it ends by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(reap(), ProgramWaitMs);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestRenderHelperClient::lockNoHelperCanTakeIsNamed_data()
