@@ -130,7 +130,8 @@ Com::HBITMAP renderDesignBitmap(const StreamData &streamData, bool premultiplied
     }
 
     const std::string helper = helperPath();
-    const HelperReply reply = requestRenderFromHelper(helper, Interop::renderSocketName(helper), streamData, {});
+    const HelperReply reply = requestRenderFromHelper(helper, Interop::renderSocketName(helper), streamData,
+                                                        requestLimits());
     if (failure)
         *failure = describeFailure(reply);
     if (!reply.complete) {

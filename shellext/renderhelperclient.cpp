@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -352,6 +354,28 @@ std::string helperPath()
     if (slash == std::string::npos)
         return helperFileName;
     return modulePath.substr(0, slash + 1) + helperFileName;
+}
+
+// A helper started on busy cores, a sanitized one above all, can take longer
+// than the five seconds of connecting to listen. The variable reaches every
+// host of the extension, so it only ever lengthens a wait, and to no more
+// than a file manager can sit out; a value that is not a whole number of
+// milliseconds is ignored.
+RequestLimits requestLimits()
+{
+    RequestLimits limits;
+    const char *value = std::getenv(requestWaitVariable);
+    if (!value)
+        return limits;
+    const char *end = value + std::strlen(value);
+    int milliseconds = 0;
+    const auto [stop, error] = std::from_chars(value, end, milliseconds);
+    if (error != std::errc() || stop != end)
+        return limits;
+    const int wait = std::min(milliseconds, longestRequestWaitMilliseconds);
+    limits.connectMilliseconds = std::max(limits.connectMilliseconds, wait);
+    limits.exchangeMilliseconds = std::max(limits.exchangeMilliseconds, wait);
+    return limits;
 }
 
 TokenIdentity queryTokenIdentity(int peerSocket)

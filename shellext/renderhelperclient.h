@@ -53,6 +53,15 @@ struct RequestLimits
     int exchangeMilliseconds = 20000;
 };
 
+// Lengthens both limits, for the processes a test starts, to the
+// milliseconds it holds, but to no more than the longest wait below.
+inline constexpr char requestWaitVariable[] = "VLM_TEST_RENDER_HELPER_WAIT_MS";
+inline constexpr int longestRequestWaitMilliseconds = 60000;
+
+// The limits of the extension's requests: the defaults, each raised by
+// requestWaitVariable where that names a longer wait.
+RequestLimits requestLimits();
+
 // What came back from the helper. Incomplete replies carry one of the fixed
 // messages, and an errno value after "cannot open the render helper's pipe"
 // and "could not start the render helper", or the obstacle in words after

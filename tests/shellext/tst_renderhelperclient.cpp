@@ -72,6 +72,8 @@ private Q_SLOTS:
     void failedReplySaysWhy();
     void nameOverTheLimitIsNotSent();
     void helperThatCannotStart();
+    void testsRaiseTheLimits_data();
+    void testsRaiseTheLimits();
     void helperThatExitsWithoutServing();
     void fakeHelperWaitsForALateFirstRequest();
     void lockNoHelperCanTakeIsNamed_data();
@@ -228,6 +230,40 @@ void TestRenderHelperClient::helperThatCannotStart()
     QCOMPARE(QString::fromUtf8(answer.message), QString("could not start the render helper"));
     QCOMPARE(answer.errorCode, std::uint32_t(ENOENT));
     QCOMPARE(int(answer.status), 255);
+}
+
+void TestRenderHelperClient::testsRaiseTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("value"); // null: the variable is not set
+    QTest::addColumn<int>("connect");
+    QTest::addColumn<int>("exchange");
+    QTest::newRow("not set") << QByteArray() << 5000 << 20000;
+    QTest::newRow("longer than both") << QByteArray("30000") << 30000 << 30000;
+    QTest::newRow("longer than connecting only") << QByteArray("7000") << 7000 << 20000;
+    QTest::newRow("shorter than both") << QByteArray("1000") << 5000 << 20000;
+    QTest::newRow("the longest wait") << QByteArray("60000") << 60000 << 60000;
+    QTest::newRow("past the longest wait") << QByteArray("600000") << 60000 << 60000;
+    QTest::newRow("past an int") << QByteArray("99999999999") << 5000 << 20000;
+    QTest::newRow("zero") << QByteArray("0") << 5000 << 20000;
+    QTest::newRow("negative") << QByteArray("-30000") << 5000 << 20000;
+    QTest::newRow("empty") << QByteArray("") << 5000 << 20000;
+    QTest::newRow("with a unit") << QByteArray("30000ms") << 5000 << 20000;
+    QTest::newRow("not a number") << QByteArray("long") << 5000 << 20000;
+}
+
+void TestRenderHelperClient::testsRaiseTheLimits()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, connect);
+    QFETCH(int, exchange);
+    const auto unset = qScopeGuard([] { unsetenv(ShellExt::requestWaitVariable); });
+    if (value.isNull())
+        unsetenv(ShellExt::requestWaitVariable);
+    else
+        setenv(ShellExt::requestWaitVariable, value.constData(), 1);
+    const ShellExt::RequestLimits limits = ShellExt::requestLimits();
+    QCOMPARE(limits.connectMilliseconds, connect);
+    QCOMPARE(limits.exchangeMilliseconds, exchange);
 }
 
 void TestRenderHelperClient::helperThatExitsWithoutServing()

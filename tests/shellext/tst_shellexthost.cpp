@@ -1,3 +1,4 @@
+#include "interop/rendersocket.h"
 #include "shellext/renderhelperclient.h"
 #include "tests/support/programwait.h"
 #include "tests/support/sanitizeroptions.h"
@@ -9,6 +10,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 
 namespace {
 
@@ -28,6 +35,18 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// True once a server takes a connection on the socket, which is closed at once.
+bool serves(const std::string &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    close(fd);
+    return connected;
 }
 
 // One installation as the file manager finds it: the extension and the
@@ -70,6 +89,31 @@ public:
         QSettings settings(path("config/Hemloom/hemloomZidididaz.conf"), QSettings::IniFormat);
         settings.setValue("shellext/disabled", "true");
     }
+    // The helper serves only after `seconds`: a script in its place that
+    // waits, then runs it.
+    void delayHelper(int seconds)
+    {
+        QVERIFY(QFile::rename(app("hemloomZidididaz"), app("serving-helper")));
+        const QString script = QStringLiteral("#!/bin/sh\nsleep %1\nexec \"${0%/*}/serving-helper\" \"$@\"\n");
+        writeFile(app("hemloomZidididaz"), script.arg(seconds).toUtf8());
+        QVERIFY(QFile::setPermissions(app("hemloomZidididaz"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    // Runs the host with the extension's own waits for the helper, not
+    // those the tests raise.
+    void keepTheExtensionsWaits() { m_raisedWaits = false; }
+    // The helper's socket, in the runtime folder of the runs.
+    std::string socketPath() const
+    {
+        const QByteArray testsFolder = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(path("run")));
+        const std::string socketPath =
+            Interop::renderSocketPath(Interop::renderSocketName(app("hemloomZidididaz").toStdString()));
+        if (testsFolder.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", testsFolder);
+        return socketPath;
+    }
 
     // Runs the host on a design file; returns its exit code.
     int run(const QStringList &arguments, QByteArray *output = nullptr, QByteArray *log = nullptr)
@@ -81,6 +125,12 @@ public:
         // In a sanitizer build a finding must not pass for the exit code 1
         // of "no bitmap"; the report still goes where the run keeps them.
         environment.insert("ASAN_OPTIONS", sanitizerOptionsWith("exitcode=86"));
+        // A helper's start on busy cores may take longer than the
+        // extension's own five seconds.
+        if (m_raisedWaits)
+            environment.insert(ShellExt::requestWaitVariable, QString::number(ShellExt::longestRequestWaitMilliseconds));
+        else
+            environment.remove(ShellExt::requestWaitVariable);
         host.setProcessEnvironment(environment);
         host.start(SHELLEXT_HOST, QStringList{modulePath()} + arguments);
         if (!host.waitForFinished(ProgramWaitMs))
@@ -94,6 +144,7 @@ public:
 
 private:
     QTemporaryDir m_root;
+    bool m_raisedWaits = true;
 };
 
 const QColor red(200, 0, 0);
@@ -111,6 +162,8 @@ private Q_SLOTS:
     void uncachedDesignIsRenderedByTheHelper();
     void nothingIsServed_data();
     void nothingIsServed();
+    void helperThatIsSlowToServe_data();
+    void helperThatIsSlowToServe();
 };
 
 void TestShellExtHost::exportsOnlyItsEntryPoints()
@@ -224,6 +277,45 @@ void TestShellExtHost::nothingIsServed()
     QVERIFY2(log.startsWith(logLine.toUtf8()), log);
     QVERIFY(!QFile::exists(installation.path("out.png")));
     QCOMPARE(installation.helperStarts(), case_ == "off" || case_ == "suffix" ? 0 : 1);
+}
+
+void TestShellExtHost::helperThatIsSlowToServe_data()
+{
+    QTest::addColumn<bool>("raisedWaits");
+    // Five seconds, the helper's start included.
+    QTest::newRow("the extension's own wait") << false;
+    QTest::newRow("the wait the tests raise") << true;
+}
+
+// A helper that serves only after eight seconds, as a sanitized one may on
+// busy cores: three more than the extension's own wait, so that a host held
+// up for a moment still gives up before it serves.
+void TestShellExtHost::helperThatIsSlowToServe()
+{
+    QFETCH(bool, raisedWaits);
+    Installation installation;
+    installation.delayHelper(8);
+    if (!raisedWaits)
+        installation.keepTheExtensionsWaits();
+    writeFile(installation.path("rose.pes"), "#PES0001 slow");
+    writeFile(installation.app("reply.png"), pngOf(40, 30, red));
+    QByteArray output;
+    QByteArray log;
+    const int exitCode = installation.run({"thumbnail", installation.path("rose.pes"), installation.path("out.png")},
+                                          &output, &log);
+    QVERIFY2(output.contains("children 0\n"), output);
+    if (raisedWaits) {
+        QCOMPARE(exitCode, 0);
+        QVERIFY2(log.isEmpty(), log);
+        QCOMPARE(QImage(installation.path("out.png")).size(), QSize(44, 34));
+    } else {
+        QCOMPARE(exitCode, 1);
+        QVERIFY2(log.startsWith("[hemloomShellExt] render helper: render helper did not answer in time"), log);
+        // It comes up all the same; once it has had a connection it idles out.
+        const std::string socketPath = installation.socketPath();
+        QTRY_VERIFY_WITH_TIMEOUT(serves(socketPath), ProgramWaitMs);
+    }
+    QCOMPARE(installation.helperStarts(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestShellExtHost)
