@@ -7,6 +7,7 @@
 #include "interop/rendersocket.h"
 #include "previews/previewrender.h"
 #include "app/shellextensionregistration.h"
+#include "shellext/renderhelperclient.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/programoutput.h"
 #include "tests/support/programwait.h"
@@ -137,6 +138,10 @@ QProcessEnvironment TestDesktopThumbnails::environment() const
     environment.insert("TMPDIR", path("tmp"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove("VLM_TEST_SETTINGS_INI");
+    // Tumbler hands its environment on to the thumbnailer command: the
+    // helper's start, sanitized on busy cores, takes longer than the
+    // extension's own five seconds.
+    environment.insert(ShellExt::requestWaitVariable, QString::number(ShellExt::longestRequestWaitMilliseconds));
     return environment;
 }
 
@@ -289,6 +294,15 @@ void TestDesktopThumbnails::tumblerMakesThumbnailsOfEveryFormat()
     QCOMPARE(suffixes.size(), 13);
     thumbnail(files);
     QVERIFY2(m_failed.isEmpty(), qPrintable(m_failed.join(' ') + '\n' + m_errors));
+    // The longer wait reached the extension through tumbler: the helper it
+    // started has it in its environment.
+    const pid_t helper = serverOf(Interop::renderSocketPath(Interop::renderSocketName(m_program.toStdString())));
+    QVERIFY(helper > 0);
+    QFile helperEnvironment(QStringLiteral("/proc/%1/environ").arg(helper));
+    QVERIFY(helperEnvironment.open(QIODevice::ReadOnly));
+    const QByteArray raisedWait = QByteArray(ShellExt::requestWaitVariable) + '='
+        + QByteArray::number(ShellExt::longestRequestWaitMilliseconds);
+    QVERIFY(helperEnvironment.readAll().split('\0').contains(raisedWait));
 
     for (int i = 0; i < files.size(); ++i) {
         const QString name = QFileInfo(files[i]).fileName();

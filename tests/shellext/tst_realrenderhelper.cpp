@@ -1,6 +1,7 @@
 #include "interop/md5.h"
 #include "interop/rendersocket.h"
 #include "previews/previewrender.h"
+#include "shellext/renderhelperclient.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/lockfilestates.h"
 #include "tests/support/programoutput.h"
@@ -110,6 +111,9 @@ int TestRealRenderHelper::run(const QString &program, const QStringList &argumen
     environment.insert("XDG_DATA_HOME", m_root.path() + "/xdgdata");
     environment.insert("TMPDIR", m_root.path() + "/tmp");
     environment.remove("VLM_TEST_SETTINGS_INI");
+    // The helper's start, sanitized on busy cores, takes longer than the
+    // extension's own five seconds.
+    environment.insert(ShellExt::requestWaitVariable, QString::number(ShellExt::longestRequestWaitMilliseconds));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     const bool finished = process.waitForFinished(ProgramWaitMs);

@@ -72,6 +72,9 @@ public:
         // of a thumbnail refused; the report still goes where the run keeps
         // them.
         environment.insert("ASAN_OPTIONS", sanitizerOptionsWith("exitcode=86"));
+        // A helper's start on busy cores may take longer than the
+        // extension's own five seconds.
+        environment.insert(ShellExt::requestWaitVariable, QString::number(ShellExt::longestRequestWaitMilliseconds));
         command.setProcessEnvironment(environment);
         command.start(app("hemloomZidididaz-thumbnailer"), arguments);
         if (!command.waitForFinished(ProgramWaitMs))
