@@ -226,7 +226,8 @@ void TestRenderHelperClient::nameOverTheLimitIsNotSent()
 
 void TestRenderHelperClient::helperThatCannotStart()
 {
-    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(m_helper, m_name, design(), {});
+    const ShellExt::HelperReply answer =
+        ShellExt::requestRenderFromHelper(m_helper, m_name, design(), {ProgramWaitMs, ProgramWaitMs});
     QCOMPARE(QString::fromUtf8(answer.message), QString("could not start the render helper"));
     QCOMPARE(answer.errorCode, std::uint32_t(ENOENT));
     QCOMPARE(int(answer.status), 255);
@@ -268,9 +269,11 @@ void TestRenderHelperClient::testsRaiseTheLimits()
 
 void TestRenderHelperClient::helperThatExitsWithoutServing()
 {
-    // Connecting keeps trying for at most 5 s; an ended helper cuts that
-    // short, and it is collected, not left behind as a zombie.
-    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper("/bin/true", m_name, design(), {});
+    // Connecting keeps trying for as long as the limit allows; an ended
+    // helper cuts that short, and it is collected, not left behind as a
+    // zombie.
+    const ShellExt::HelperReply answer =
+        ShellExt::requestRenderFromHelper("/bin/true", m_name, design(), {ProgramWaitMs, ProgramWaitMs});
     QCOMPARE(QString::fromUtf8(answer.message), QString("render helper exited without serving"));
     QCOMPARE(waitpid(-1, nullptr, WNOHANG), -1);
     QCOMPARE(errno, ECHILD);
@@ -341,7 +344,8 @@ void TestRenderHelperClient::lockNoHelperCanTakeIsNamed()
         QCOMPARE(mkfifo(lockPath.c_str(), 0600), 0);
     }
 
-    const ShellExt::HelperReply answer = ShellExt::requestRenderFromHelper(helper, m_name, design(), {});
+    const ShellExt::HelperReply answer =
+        ShellExt::requestRenderFromHelper(helper, m_name, design(), {ProgramWaitMs, ProgramWaitMs});
     QCOMPARE(QString::fromUtf8(answer.message), QString("the render helper cannot take its lock"));
     QCOMPARE(QString::fromStdString(answer.detail), "\"" + QString::fromStdString(lockPath) + "\" is a FIFO");
     QCOMPARE(answer.errorCode, 0u);
