@@ -33,6 +33,7 @@ add_library(hlm_testsupport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/openedlinks.cpp
   ${CMAKE_CURRENT_LIST_DIR}/openedurls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/otheruserconnection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/paintedpicture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/privateprogramrun.cpp
   ${CMAKE_CURRENT_LIST_DIR}/programoutput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/recordingcriticalmessages.cpp
