@@ -5,6 +5,7 @@
 #include "library/projectcontroller.h"
 #include "previews/previewcache.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/paintedpicture.h"
 #include "tests/support/programoutput.h"
 #include "tests/support/programwait.h"
 #include "tests/support/settingssandbox.h"
@@ -16,7 +17,6 @@
 #include "ui/panels/rightsidebar.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -140,41 +140,36 @@ void TestMainWindowScreen::programShowsTheWindowWithItsPreviews()
 
     const QString artefacts = QStringLiteral(HLM_ARTEFACTS_DIR);
     QVERIFY(QDir().mkpath(artefacts));
-    const QString shot = artefacts + QStringLiteral("/mainwindow-screen.png");
-    QImage screen;
+    // Each tile's preview, above its name: mostly white paper, with
+    // stitches on it.
     QList<int> inks;
-    QElapsedTimer clock;
-    clock.start();
-    bool allInked = false;
-    while (!allInked && clock.elapsed() < ProgramWaitMs && program.state() == QProcess::Running) {
-        QTest::qWait(500);
-        QProcess grab;
-        grab.setProcessEnvironment(environment);
-        grab.start(QStringLiteral(HLM_SCREENGRAB_PATH), {shot});
-        if (!grab.waitForFinished(ProgramWaitMs) || grab.exitCode() != 0)
-            continue;
-        screen = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    const auto inked = [&](const QImage &screen) {
         inks.clear();
-        allInked = true;
+        bool all = true;
         for (const QRect &tile : tiles) {
-            // The preview part of the tile, above its name: mostly white
-            // paper, with stitches on it.
             const QRect preview = tile.adjusted(4, 4, -4, -tile.height() / 4);
             const int area = preview.width() * preview.height();
             inks.append(countIn(screen, preview, isInk));
-            allInked = allInked && inks.last() > 100 && countIn(screen, preview, isWhite) > area / 2;
+            all = all && inks.last() > 100 && countIn(screen, preview, isWhite) > area / 2;
         }
-    }
+        return all;
+    };
+    // Grabbed in the test's own folder; the picture measured is kept.
+    QImage screen;
+    const QString notInked = waitForPaintedPicture(program, [&] {
+        return grabScreen(QStringLiteral(HLM_SCREENGRAB_PATH), environment, data.filePath(QStringLiteral("screen.png")));
+    }, inked, screen);
+    screen.save(artefacts + QStringLiteral("/mainwindow-screen.png"));
     HLM_VERIFY_RUNNING(program);
     program.terminate();
     HLM_VERIFY_FINISHED(program, ProgramWaitMs);
     HLM_VERIFY_EXIT_CODE(program, 0);
 
-    QVERIFY2(!screen.isNull(), qPrintable(QStringLiteral("no screenshot in ") + shot));
     QStringList inkCounts;
     for (int ink : inks)
         inkCounts.append(QString::number(ink));
-    QVERIFY2(allInked, qPrintable(QStringLiteral("coloured pixels per tile: ") + inkCounts.join(QLatin1Char(','))));
+    QVERIFY2(notInked.isEmpty(), qPrintable(notInked + QStringLiteral("; coloured pixels per tile: ")
+                                            + inkCounts.join(QLatin1Char(','))));
     // Between the first two tiles lies the grid's background, not a tile.
     const QRect first = tiles.first();
     const QRect second = tiles.at(1);
