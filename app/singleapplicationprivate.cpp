@@ -24,10 +24,27 @@ namespace {
 // for a close request of its own.
 constexpr int WaitStepMs = 50;
 
+// Tests that hold messages under way on cores shared by many sanitized
+// processes let a frame stay silent longer (VLM_TEST_FRAME_SILENCE_MS), as
+// they test the bound on what is under way, not the ten seconds. The
+// variable reaches every start of the program, so it only lengthens the
+// limit, to two minutes at most.
+constexpr int LongestFrameSilenceLimitMs = 120000;
+
+int frameSilenceLimitMs()
+{
+    bool valid = false;
+    const int ms = qEnvironmentVariableIntValue("VLM_TEST_FRAME_SILENCE_MS", &valid);
+    return valid ? qBound(FrameSilenceLimitMs, ms, LongestFrameSilenceLimitMs) : FrameSilenceLimitMs;
+}
+
 } // namespace
 
 SingleApplicationPrivate::SingleApplicationPrivate(SingleApplication *owner)
     : m_owner(owner)
+    , m_frameSilenceLimitMs(frameSilenceLimitMs())
+    // A frame may take in all no less time than it may stay silent.
+    , m_frameTimeLimitMs(qMax(FrameTimeLimitMs, m_frameSilenceLimitMs))
 {
     // Runs only while connections are open; a second is fine enough for
     // limits of 10 and 30 s.
@@ -186,16 +203,16 @@ void SingleApplicationPrivate::dropStalledConnections()
     for (auto entry = m_connections.cbegin(); entry != m_connections.cend(); ++entry) {
         if (!entry->frameStarted.isValid())
             continue;
-        if (entry->lastProgress.elapsed() > FrameSilenceLimitMs)
+        if (entry->lastProgress.elapsed() > m_frameSilenceLimitMs)
             stalled.append({entry.key(), true});
-        else if (entry->frameStarted.elapsed() > FrameTimeLimitMs)
+        else if (entry->frameStarted.elapsed() > m_frameTimeLimitMs)
             stalled.append({entry.key(), false});
     }
     for (const auto &[peer, silent] : std::as_const(stalled)) {
         if (silent)
-            gWarning("SingleApplication") << "closed a connection: silent for" << FrameSilenceLimitMs << "ms";
+            gWarning("SingleApplication") << "closed a connection: silent for" << m_frameSilenceLimitMs << "ms";
         else
-            gWarning("SingleApplication") << "closed a connection: frame not complete within" << FrameTimeLimitMs
+            gWarning("SingleApplication") << "closed a connection: frame not complete within" << m_frameTimeLimitMs
                                           << "ms";
         forget(peer);
         peer->abort();

@@ -91,5 +91,8 @@ private:
     bool m_introduced = false; // the socket's hello was acknowledged
     QHash<QLocalSocket *, PeerConnection> m_connections;
     qint64 m_heldMessageBytes = 0;
+    // FrameSilenceLimitMs and FrameTimeLimitMs, longer in tests.
+    const int m_frameSilenceLimitMs;
+    const int m_frameTimeLimitMs;
     QTimer m_stallTimer;
 };

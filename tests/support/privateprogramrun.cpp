@@ -18,6 +18,9 @@ QProcessEnvironment privateProgramEnvironment(TemporaryTree &tree)
     environment.insert(QStringLiteral("TMPDIR"), tree.path("tmp"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.remove(QStringLiteral("VLM_TEST_SETTINGS_INI"));
+    // The instance drops silent frames after its own ten seconds unless a
+    // test asks for longer.
+    environment.remove(QStringLiteral("VLM_TEST_FRAME_SILENCE_MS"));
     // A later start waits for the instance's answers as long as the program
     // lets it (ten seconds, one otherwise): busy cores may hold it up.
     environment.insert(QStringLiteral("VLM_TEST_INSTANCE_ANSWER_MS"), QString::number(ProgramWaitMs));
