@@ -91,6 +91,7 @@ private slots:
     void junkOnTheSocketIsRefused();
     void streamAfterAHugeLengthIsCutOff();
     void idleConnectionsAtTheBoundMakeRoomForANewcomer();
+    void messagesUnderWayAreBounded_data();
     void messagesUnderWayAreBounded();
     void stalledFramesAreDropped();
     void librarySavedAgainKeepsNoDefaultFields();
@@ -102,7 +103,7 @@ private:
     std::unique_ptr<QProcess> start(const QStringList &arguments = {}, const QString &workingFolder = QString(),
                                     const QProcessEnvironment &environment = QProcessEnvironment());
     // Starts an instance and waits until its start-up flow has run.
-    std::unique_ptr<QProcess> startInstance();
+    std::unique_ptr<QProcess> startInstance(const QProcessEnvironment &environment = QProcessEnvironment());
     QString key() const;
     QString blockPath() const { return m_tree->path("run/hemloom/") + key() + QStringLiteral(".block"); }
     QString serverPath() const { return m_tree->path("run/hemloom/") + key(); }
@@ -155,9 +156,9 @@ std::unique_ptr<QProcess> TestSingleInstance::start(const QStringList &arguments
     return process;
 }
 
-std::unique_ptr<QProcess> TestSingleInstance::startInstance()
+std::unique_ptr<QProcess> TestSingleInstance::startInstance(const QProcessEnvironment &environment)
 {
-    auto process = start();
+    auto process = start({}, QString(), environment);
     readErrorUntil(*process, WindowShownText);
     return process;
 }
@@ -635,11 +636,26 @@ void TestSingleInstance::idleConnectionsAtTheBoundMakeRoomForANewcomer()
     QVERIFY(readErrorUntil(*instance, "tulip.dst").contains("opening a file of a second start: \"/designs/tulip.dst\""));
 }
 
+void TestSingleInstance::messagesUnderWayAreBounded_data()
+{
+    QTest::addColumn<int>("heldUpMs"); // the instance gets no core for so long
+    QTest::newRow("instance answers at once") << 0;
+    // As busy cores may hold it up while the messages are under way.
+    QTest::newRow("instance held up past the silence limit") << FrameSilenceLimitMs + 2000;
+}
+
 // Messages announced at their longest and not sent on: no more of them are
-// taken than the memory granted to all connections together.
+// taken than the memory granted to all connections together. They stay
+// under way over many exchanges with the instance, which busy cores stretch
+// past its ten seconds for a silent frame: here a frame may stay silent as
+// long as the test waits for the instance, so that only the bound closes a
+// connection.
 void TestSingleInstance::messagesUnderWayAreBounded()
 {
-    auto instance = startInstance();
+    QFETCH(int, heldUpMs);
+    QProcessEnvironment environment = this->environment();
+    environment.insert(QStringLiteral("VLM_TEST_FRAME_SILENCE_MS"), QString::number(ProgramWaitMs));
+    auto instance = startInstance(environment);
     const int granted = int(HeldMessageBytesLimit / MessageLengthLimit);
     std::vector<std::unique_ptr<QLocalSocket>> holding;
     for (int i = 0; i < granted; ++i) {
@@ -653,13 +669,22 @@ void TestSingleInstance::messagesUnderWayAreBounded()
     QTRY_COMPARE_WITH_TIMEOUT(beyond->state(), QLocalSocket::UnconnectedState, ProgramWaitMs);
     QVERIFY(readErrorUntil(*instance, "bytes under way").contains("closed a connection: messages of more than"));
 
+    if (heldUpMs > 0) {
+        ::kill(pid_t(instance->processId()), SIGSTOP);
+        QTest::qWait(heldUpMs);
+        ::kill(pid_t(instance->processId()), SIGCONT);
+    }
+
     // A message that ends frees its share. Padded out with separators, it
     // costs little more than its own size while it is read.
     QLocalSocket &first = *holding.front();
     const QByteArray file = encodeFileList({QStringLiteral("/designs/rose.pes")});
     const qint64 peakBefore = memoryKiB(instance->processId(), "VmHWM:");
     first.write(file + QByteArray(MessageLengthLimit - file.size(), '\0'));
-    QTRY_COMPARE_WITH_TIMEOUT(first.bytesAvailable(), qint64(4), ProgramWaitMs);
+    // Not waited for in vain once the instance has dropped the message.
+    QTRY_VERIFY_WITH_TIMEOUT(first.bytesAvailable() == 4 || first.state() != QLocalSocket::ConnectedState,
+                             ProgramWaitMs);
+    QVERIFY2(first.bytesAvailable() == 4, qPrintable(stateAndStandardError(*instance)));
     QVERIFY(readErrorUntil(*instance, "rose.pes").contains("opening a file of a second start: \"/designs/rose.pes\""));
     const qint64 peakAfter = memoryKiB(instance->processId(), "VmHWM:");
     QVERIFY2(peakBefore > 0 && peakAfter - peakBefore < 32 * 1024,
@@ -668,6 +693,9 @@ void TestSingleInstance::messagesUnderWayAreBounded()
     next->write(greeting() + headerFrame(MessageLengthLimit));
     QTRY_COMPARE_WITH_TIMEOUT(next->bytesAvailable(), qint64(3), ProgramWaitMs);
     QCOMPARE(next->state(), QLocalSocket::ConnectedState);
+    // Taken in place of the ended message, not of a holder that was dropped.
+    for (const auto &holder : holding)
+        QCOMPARE(holder->state(), QLocalSocket::ConnectedState);
 }
 
 // A connection that says nothing, and one that sends a byte now and then but
