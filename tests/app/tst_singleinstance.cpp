@@ -5,8 +5,11 @@
 #include "tests/support/otheruserconnection.h"
 #include "tests/support/privateprogramrun.h"
 #include "tests/support/programoutput.h"
+#include "tests/support/programwait.h"
 #include "tests/support/temporarytree.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -38,6 +41,44 @@ qint64 memoryKiB(qint64 processId, const QByteArray &field)
             return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
     }
     return -1;
+}
+
+// Whether every thread of the process sleeps: none runs, waits for a core
+// or for the disk.
+bool allThreadsSleep(qint64 processId)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(processId));
+    const QStringList threads = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &thread : threads) {
+        QFile stat(tasks.filePath(thread + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue; // ended meanwhile
+        // The state follows the name, which may hold anything but ends with ')'.
+        const QByteArray fields = stat.readAll();
+        if (fields.mid(fields.lastIndexOf(')') + 2, 1) != "S")
+            return false;
+    }
+    return !threads.isEmpty();
+}
+
+// The window is shown before start-up has ended: the first-start dialog and
+// what the window fetches come after it, on busy cores for seconds, and the
+// memory grows with them. It has ended once the resident size has stayed the
+// same for a second in which no thread of the process was running or ready
+// to. Empty when it ended within the bound, otherwise why not.
+QString waitForStartUpToEnd(const QProcess &program)
+{
+    qint64 residentKiB = -1;
+    QElapsedTimer steady;
+    steady.start();
+    return waitWhileRunning(program, ProgramWaitMs, [&] {
+        const qint64 now = memoryKiB(program.processId(), "VmRSS:");
+        if (now != residentKiB || !allThreadsSleep(program.processId())) {
+            residentKiB = now;
+            steady.restart();
+        }
+        return steady.elapsed() >= 1000;
+    });
 }
 
 mode_t modeOf(const QString &path)
@@ -581,7 +622,8 @@ void TestSingleInstance::junkOnTheSocketIsRefused()
 void TestSingleInstance::streamAfterAHugeLengthIsCutOff()
 {
     auto instance = startInstance();
-    QTest::qWait(500); // the first-start dialog settles
+    const QString startUp = waitForStartUpToEnd(*instance);
+    QVERIFY2(startUp.isEmpty(), qPrintable(QStringLiteral("start-up did not end: ") + startUp));
     const qint64 before = memoryKiB(instance->processId(), "VmRSS:");
     QVERIFY(before > 0);
 
@@ -656,6 +698,9 @@ void TestSingleInstance::messagesUnderWayAreBounded()
     QProcessEnvironment environment = this->environment();
     environment.insert(QStringLiteral("VLM_TEST_FRAME_SILENCE_MS"), QString::number(ProgramWaitMs));
     auto instance = startInstance(environment);
+    // What start-up still takes is no part of a message's cost.
+    const QString startUp = waitForStartUpToEnd(*instance);
+    QVERIFY2(startUp.isEmpty(), qPrintable(QStringLiteral("start-up did not end: ") + startUp));
     const int granted = int(HeldMessageBytesLimit / MessageLengthLimit);
     std::vector<std::unique_ptr<QLocalSocket>> holding;
     for (int i = 0; i < granted; ++i) {
