@@ -2,6 +2,7 @@
 
 #include "app/preferencesdialog.h"
 #include "app/programconstants.h"
+#include "app/rendercrashsuspects.h"
 #include "app/startupsteps.h"
 #include "framework/app/applicationservices.h"
 #include "framework/app/desktopfileassociationhandler.h"
@@ -18,7 +19,6 @@
 #include "interop/designsuffixes.h"
 #include "interop/organization.h"
 #include "library/globalsettings.h"
-#include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
 #include "tracking/gui/onboardingtracker.h"
 #include "tracking/metrics.h"
@@ -27,7 +27,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSet>
 #include <QSettings>
 #include <QTimer>
 
@@ -317,24 +316,20 @@ void HemloomApplication::checkShellExtensionRegistration()
 void HemloomApplication::runRenderRecovery(StartupWindow &window)
 {
     StartupSteps &steps = StartupSteps::instance();
-    QSet<QString> quarantined;
-    for (const QuarantineList::Entry &entry : QuarantineList::instance().entries())
-        quarantined.insert(entry.path);
     const QList<StartupWindow::Design> designs = window.designs();
-    QStringList suspects;
-    for (const StartupWindow::Design &design : designs) {
-        if (!design.hasContentDigest && !quarantined.contains(design.path))
-            suspects.append(design.path);
-    }
+    const QStringList suspects = renderCrashSuspects(designs, GlobalSettings().previewFilePath(QByteArray()));
+    VerificationOutcome outcome;
     if (suspects.isEmpty()) {
-        RenderCrashGuard::clearMarker();
-        steps.setPreviewsPaused(false);
-        return;
+        // Nothing the crashed run may have read is there to verify: the
+        // crash is counted as one that no verification explained, so that
+        // crashes again lead to the pause instead of a crash at every start.
+        outcome.clearCrashMarker = true;
+        outcome.resumePreviews = true;
+        outcome.countUnexplainedCrash = true;
+    } else {
+        Metrics::submitEvent(QStringLiteral("hlm render recovery"), {{QStringLiteral("suspect count"), suspects.size()}});
+        outcome = steps.runVerification(suspects, [this](const QStringList &culprits) { submitCrashFiles(culprits); });
     }
-
-    Metrics::submitEvent(QStringLiteral("hlm render recovery"), {{QStringLiteral("suspect count"), suspects.size()}});
-    const VerificationOutcome outcome =
-        steps.runVerification(suspects, [this](const QStringList &culprits) { submitCrashFiles(culprits); });
     if (outcome.countUnexplainedCrash)
         RenderCrashGuard::incrementUnexplainedCrashCount();
     if (outcome.resetCrashCount)
@@ -359,6 +354,8 @@ void HemloomApplication::runRenderRecovery(StartupWindow &window)
 void HemloomApplication::showRenderPausedNotice(const QString &reason, const QString &text)
 {
     RenderCrashGuard::pinMarker();
+    // Kept in the log: why previews are missing for the whole run.
+    gInfo("HemloomApplication") << "previews stay paused for this run:" << reason.toUtf8().constData();
     Metrics::submitEvent(QStringLiteral("hlm render paused"), {{QStringLiteral("reason"), reason}});
     // The pause holds for the next start all the same; a program on its way
     // out shows nothing more.

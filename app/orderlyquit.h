@@ -4,5 +4,6 @@
 // the preview sweep, workers and disk writer are stopped and joined first,
 // so that a render that crashes until then still leaves the render marker
 // for the next start; only then is the marker cleared, and earlier render
-// crashes that no verification explained are forgotten.
+// crashes that no verification explained are forgotten, unless this run's
+// previews stayed paused.
 void finishPreviewWorkAtQuit();

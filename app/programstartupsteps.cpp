@@ -54,7 +54,8 @@ public:
         if (!m_window)
             return designs;
         for (const QSharedPointer<IFile> &file : m_window->project()->files())
-            designs.append({file->path(), !file->contentHash().isEmpty()});
+            designs.append({file->path(), file->contentHash(), file->fileSize(), file->modificationDate(),
+                            file->hasStitches()});
         return designs;
     }
 

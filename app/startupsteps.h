@@ -2,6 +2,7 @@
 
 #include "previews/verificationoutcome.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,10 +13,18 @@
 class StartupWindow
 {
 public:
+    // A design as the library records it.
     struct Design
     {
         QString path;
-        bool hasContentDigest = false;
+        QByteArray contentHash = {}; // raw MD5; empty until a read gave it
+        // The file's size and modification time (seconds since the epoch)
+        // when its digest was taken.
+        quint64 fileSize = 0;
+        quint64 modificationDate = 0;
+        // The details a read by path gives (stitches); a record given its
+        // digest without them is read again by its path.
+        bool hasDetails = false;
     };
 
     virtual ~StartupWindow();

@@ -17,16 +17,20 @@ struct BenchDesign
     QByteArray digest;
 };
 
-// Distinct small DST designs of 60 to 300 stitches under `folder` of the
-// tree, spread over `folders` subfolders: a few stitch plans, each file told
-// apart by its label, so every design has a digest (and a PNG) of its own.
-inline QList<BenchDesign> generateDistinctDesigns(TemporaryTree &tree, const QString &folder, int count, int folders)
+// Distinct small DST designs of 60 to 300 stitches (or of `stitches` each)
+// under `folder` of the tree, spread over `folders` subfolders: a few stitch
+// plans, each file told apart by its label, so every design has a digest
+// (and a PNG) of its own.
+inline QList<BenchDesign> generateDistinctDesigns(TemporaryTree &tree, const QString &folder, int count, int folders,
+                                                  int stitches = 0)
 {
     std::printf("generating %d distinct designs in %d folders...\n", count, folders);
     std::fflush(stdout);
     QList<QByteArray> plans;
-    for (int stitches = 60; stitches <= 300; stitches += 30)
+    if (stitches > 0)
         plans.append(DesignSamples::sampleOf(QStringLiteral("dst"), stitches));
+    for (int planned = 60; planned <= 300 && stitches <= 0; planned += 30)
+        plans.append(DesignSamples::sampleOf(QStringLiteral("dst"), planned));
     const QByteArray label("LA:SEED DST");
     QList<BenchDesign> designs;
     designs.reserve(count);

@@ -181,7 +181,7 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
             // A record whose file could not be opened shows its design's
             // picture at the size memory has: asked for another, it would
             // fail again and hand the same picture back, at every ask.
-            if (cached->sizeClass != sizeClass && !m_queue.isFailed(key) && !m_queue.isUnopened(pathKey))
+            if (cached->sizeClass != sizeClass && !m_paused && !m_queue.isFailed(key) && !m_queue.isUnopened(pathKey))
                 requestPreview(key, file, sizeClass, listener);
             return image;
         }
@@ -193,6 +193,8 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
         forgetAskOfFailed(key, pathKey, listener, file.data());
         return m_errorImage;
     }
+    if (m_paused)
+        return storedPreviewWhilePaused(key, sizeClass);
     if (listener) {
         requestPreview(key, file, sizeClass, listener);
         return m_loadingImage;
@@ -222,6 +224,18 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
     if (!m_queue.isFailed(key))
         showPictureWhereUnopened(outcome.contentHash, {image, 0});
     return image;
+}
+
+QImage PreviewCache::storedPreviewWhilePaused(const QByteArray &key, int sizeClass)
+{
+    // Decoded here rather than by a worker, which reads the design when its
+    // PNG is missing or does not decode.
+    const QImage stored = PreviewPipelineWorker::loadCachedPreview(
+        previewFilePathForFolder(previewsFolder(), PreviewRequestQueue::digestOf(key)), sizeClass);
+    if (stored.isNull())
+        return m_loadingImage;
+    insertImage(key, stored, sizeClass);
+    return stored;
 }
 
 void PreviewCache::readByPathNow(const QSharedPointer<IFile> &file)
@@ -505,12 +519,12 @@ void PreviewCache::startSweep(const QList<QSharedPointer<IFile>> &files)
     QHash<QByteArray, qsizetype> requestOfKey;
     requestOfKey.reserve(files.size());
     for (const QSharedPointer<IFile> &file : files) {
+        // A fill only reads designs: while paused it has nothing to do.
+        if (m_paused)
+            break;
         QByteArray key = previewKey(*file);
-        if (key.isEmpty()) {
-            if (m_paused)
-                continue;
+        if (key.isEmpty())
             key = PreviewRequestQueue::pathKey(file->path());
-        }
         // Copies of one design make one request, which reads the next copy
         // when a file cannot be opened.
         const auto known = requestOfKey.constFind(key);

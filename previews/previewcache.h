@@ -69,7 +69,8 @@ public:
     // call never blocks and the listener is called once the preview arrives.
     // Without one (a null listener) the call is synchronous: a preview that
     // is not in memory is read from the previews folder or the design is read
-    // and rendered on the calling thread, the GUI thread, before it returns.
+    // and rendered on the calling thread, the GUI thread, before it returns
+    // (while paused, nothing is read: see setPaused).
     // Screens that paint pass a listener; only one-off asks (the catalog, the
     // preview sheet, the library's renderPreviewNow) go without.
     QImage preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener);
@@ -105,7 +106,9 @@ public:
     void forgetAccessFailures(const QList<QSharedPointer<IFile>> &files);
     void limitPendingRequests(int limit);
     void removeListener(PreviewCacheListener *listener);
-    // While paused, designs whose digest is unknown are not read at all.
+    // While paused (after render crashes) no design is read: a design shows
+    // its picture from memory or from its stored PNG, decoded on the calling
+    // thread, and otherwise the loading image; a fill has nothing to do.
     void setPaused(bool paused);
     bool isPaused() const { return m_paused; }
     bool isFillActive() const { return m_fill.active; }
@@ -183,6 +186,9 @@ private:
     // The key the design's preview and failure are kept under once its
     // digest is known (PreviewRequestQueue::designKey); else empty.
     QByteArray previewKey(const IFile &file) const;
+    // The design's stored PNG at the size class, kept in memory, while
+    // paused; the loading image when there is none that decodes.
+    QImage storedPreviewWhilePaused(const QByteArray &key, int sizeClass);
     // The synchronous read by path of preview() and readByPathNow.
     QImage readByPath(const QSharedPointer<IFile> &file);
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,

@@ -117,6 +117,13 @@ void RenderCrashGuard::pinMarker()
     writeMarker(true);
 }
 
+bool RenderCrashGuard::isMarkerPinned()
+{
+    GuardState &state = guardState();
+    QMutexLocker locker(&state.mutex);
+    return state.pinned;
+}
+
 bool RenderCrashGuard::previousSessionCrashed()
 {
     GuardState &state = guardState();

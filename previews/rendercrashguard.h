@@ -35,6 +35,8 @@ public:
     static void endHold();
     // Sets the marker and keeps it set for the rest of the process.
     static void pinMarker();
+    // The marker was pinned: this run's previews stayed paused.
+    static bool isMarkerPinned();
     // The marker as the previous session left it, also after this session
     // has started rendering.
     static bool previousSessionCrashed();

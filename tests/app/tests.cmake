@@ -86,3 +86,10 @@ target_compile_definitions(tst_app_programstart PRIVATE
   HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>"
   HLM_SIGNAL_HOST_PATH="$<TARGET_FILE:hlm_startupsignal_host>"
   HLM_MODAL_SIGNAL_HOST_PATH="$<TARGET_FILE:hlm_modalsignal_host>")
+
+# Six starts in a row of the real program after a simulated crash of its
+# reader, twice: a crash that verification pins on a design, and one that
+# nothing explains.
+hlm_test(app rendercrashstarts LIBS hlm_library hlm_testsupport)
+add_dependencies(tst_app_rendercrashstarts hemloomZidididaz)
+target_compile_definitions(tst_app_rendercrashstarts PRIVATE HLM_PROGRAM_PATH="$<TARGET_FILE:hemloomZidididaz>")

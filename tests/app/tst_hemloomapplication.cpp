@@ -11,6 +11,7 @@
 #include "previews/quarantinelist.h"
 #include "previews/rendercrashguard.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/designsamples.h"
 #include "tests/support/labellinks.h"
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/openedurls.h"
@@ -24,6 +25,7 @@
 #include "tracking/metrics.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QJsonDocument>
 #include <QPushButton>
@@ -191,6 +193,8 @@ private slots:
     void irregularSettingsFileIsToldOnceTheWindowShows();
     void extensionRegistration_data();
     void extensionRegistration();
+    void renderCrashSuspects_data();
+    void renderCrashSuspects();
     void renderRecovery_data();
     void renderRecovery();
     void exceptionsFromHandlers_data();
@@ -284,7 +288,7 @@ void TestHemloomApplication::startupFlow_data()
         << false << 5 << QStringList{"create window", "show window", "consent", "network"} << QStringList();
     QTest::newRow("crash, none unexplained: verify")
         << true << 1
-        << QStringList{"pause", "create window", "verify /d/new.pes", "show window", "consent", "network"}
+        << QStringList{"pause", "create window", "verify /d/new.pes,/d/old.pes", "show window", "consent", "network"}
         << QStringList();
     QTest::newRow("crash, two unexplained: paused")
         << true << 2 << QStringList{"pause", "create window", "show window", "consent", "network"}
@@ -306,7 +310,8 @@ void TestHemloomApplication::startupFlow()
             store.setValue(QStringLiteral("diagnostics/renderInProgress"), crashed);
             store.setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), count);
         }
-        m_steps->library = {{QStringLiteral("/d/new.pes"), false}, {QStringLiteral("/d/old.pes"), true}};
+        // The older design has its digest but no stored preview.
+        m_steps->library = {{QStringLiteral("/d/new.pes")}, {QStringLiteral("/d/old.pes"), QByteArray(16, 'o')}};
         makeApplication();
         if (!m_application->isStartupPending())
             std::_Exit(3);
@@ -423,39 +428,116 @@ void TestHemloomApplication::extensionRegistration()
         QCOMPARE(warnings.first(), QStringLiteral("Explorer extension registration incomplete for \"%1\"").arg(path));
 }
 
+void TestHemloomApplication::renderCrashSuspects_data()
+{
+    // One design per entry, /d/0.dst, /d/1.dst, ... in the library's order:
+    // "-" without a digest, "d" with its digest; then what holds of it:
+    // "p" its preview is stored, "c" its file changed since its digest (the
+    // record keeps another size), "g" its file is gone, "n" the record lacks
+    // the details, "q" it is quarantined as its file is now, "Q" quarantined
+    // as its file was before it changed.
+    QTest::addColumn<QStringList>("designs");
+    QTest::addColumn<QList<int>>("suspects");
+
+    QTest::newRow("without a digest") << QStringList{"-"} << QList<int>{0};
+    QTest::newRow("digest without a stored preview") << QStringList{"d"} << QList<int>{0};
+    QTest::newRow("digest and stored preview") << QStringList{"dp"} << QList<int>();
+    QTest::newRow("stored preview, file changed since its digest") << QStringList{"dpc"} << QList<int>{0};
+    QTest::newRow("stored preview, file gone") << QStringList{"dpg"} << QList<int>();
+    QTest::newRow("stored preview, details missing") << QStringList{"dpn"} << QList<int>{0};
+    QTest::newRow("stored preview, details missing, file gone") << QStringList{"dpng"} << QList<int>();
+    QTest::newRow("digest quarantined") << QStringList{"dq"} << QList<int>();
+    QTest::newRow("digest quarantined, file changed since") << QStringList{"dQc"} << QList<int>{0};
+    QTest::newRow("record older than the file, quarantined as it is now") << QStringList{"dqc"} << QList<int>();
+    QTest::newRow("without a digest, quarantined at its path") << QStringList{"-q"} << QList<int>();
+    QTest::newRow("without a digest, quarantined before its file changed") << QStringList{"-Q"} << QList<int>{0};
+    QTest::newRow("library in its order") << QStringList{"dp", "-", "d", "dq", "dpc", "dp"} << QList<int>{1, 2, 4};
+}
+
+// Which designs the start after a crashed run verifies: every one that run
+// may have been reading. With none, the crash is counted as one that no
+// verification explained, and previews resume with a fill.
+void TestHemloomApplication::renderCrashSuspects()
+{
+    QFETCH(QStringList, designs);
+    QFETCH(QList<int>, suspects);
+
+    makeApplication();
+    m_steps->log.clear();
+    QSettings().setValue(QStringLiteral("diagnostics/renderInProgress"), true);
+    QSettings().setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), 0);
+    const QString previews = GlobalSettings().previewFilePath(QByteArray());
+    QStringList paths;
+    for (qsizetype i = 0; i < designs.size(); ++i) {
+        const QString spec = designs.at(i);
+        const QString name = QStringLiteral("d/%1.dst").arg(i);
+        const QByteArray bytes = DesignSamples::sampleOf(QStringLiteral("dst"), 60 + 30 * int(i));
+        m_tree->file(name, bytes);
+        const QFileInfo file(m_tree->path(name));
+        const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+        StartupWindow::Design design{file.filePath()};
+        design.fileSize = quint64(file.size());
+        design.modificationDate = quint64(file.lastModified().toSecsSinceEpoch());
+        design.hasDetails = !spec.contains(u'n');
+        if (spec.startsWith(u'd'))
+            design.contentHash = digest;
+        if (spec.contains(u'p')) {
+            QDir().mkpath(previews);
+            QFile png(previews + QString::fromLatin1(digest.toHex()) + QStringLiteral(".png"));
+            QVERIFY(png.open(QIODevice::WriteOnly));
+        }
+        if (spec.contains(u'c'))
+            design.fileSize += 1;
+        if (spec.contains(u'q') || spec.contains(u'Q'))
+            QuarantineList::instance().add({QString::fromLatin1(digest.toHex()), file.filePath(),
+                                            file.size() + (spec.contains(u'Q') ? 1 : 0),
+                                            file.lastModified().toSecsSinceEpoch()});
+        if (spec.contains(u'g'))
+            QFile::remove(file.filePath());
+        m_steps->library.append(design);
+        paths.append(file.filePath());
+    }
+    m_steps->outcome = {true, true, true, false, false, QString()};
+
+    m_application->runRenderRecovery(*m_steps);
+    QStringList verified;
+    for (const int index : suspects)
+        verified.append(paths.at(index));
+    const QStringList resumed{"resume", "sweep " + paths.join(u',')};
+    QCOMPARE(m_steps->log, verified.isEmpty() ? resumed : QStringList{"verify " + verified.join(u',')} + resumed);
+    // Counted either way: by the verification that found nothing, or for
+    // want of anything to verify.
+    QCOMPARE(RenderCrashGuard::unexplainedCrashCount(), 1);
+    QCOMPARE(QSettings().value(QStringLiteral("diagnostics/renderInProgress")).toBool(), false);
+}
+
 void TestHemloomApplication::renderRecovery_data()
 {
-    QTest::addColumn<QList<bool>>("digests"); // one design per entry: /d/0.pes, /d/1.pes, ...
-    QTest::addColumn<bool>("quarantineFirst");
-    QTest::addColumn<QString>("outcome"); // culprits, nothing, cancelled, runaway
+    QTest::addColumn<int>("designCount"); // /d/0.pes, /d/1.pes, ..., none with a digest
+    QTest::addColumn<QString>("outcome"); // none (nothing to verify), culprits, nothing, cancelled, runaway
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("marker");
     QTest::addColumn<QString>("box");
 
     const QString sweep = QStringLiteral("sweep /d/0.pes,/d/1.pes,/d/2.pes");
-    QTest::newRow("all digested") << QList<bool>{true, true} << false << QString() << QStringList{"resume"} << 1
-                                  << false << QString();
-    QTest::newRow("undigested already quarantined")
-        << QList<bool>{false, true} << true << QString() << QStringList{"resume"} << 1 << false << QString();
+    QTest::newRow("empty library: counted") << 0 << "none" << QStringList{"resume", "sweep "} << 2 << false << QString();
     QTest::newRow("two culprits")
-        << QList<bool>{false, true, false} << false << "culprits"
-        << QStringList{"verify /d/0.pes,/d/2.pes", "upload /d/0.pes,/d/2.pes", "resume", sweep} << 0 << false
+        << 3 << "culprits"
+        << QStringList{"verify /d/0.pes,/d/1.pes,/d/2.pes", "upload /d/0.pes,/d/2.pes", "resume", sweep} << 0 << false
         << QString();
-    QTest::newRow("nothing found") << QList<bool>{false, true, false} << false << "nothing"
-                                   << QStringList{"verify /d/0.pes,/d/2.pes", "resume", sweep} << 2 << false
-                                   << QString();
+    QTest::newRow("nothing found") << 3 << "nothing" << QStringList{"verify /d/0.pes,/d/1.pes,/d/2.pes", "resume", sweep}
+                                   << 2 << false << QString();
     // Pinned markers stay set for the process, so these come last.
-    QTest::newRow("cancelled") << QList<bool>{false} << false << "cancelled" << QStringList{"verify /d/0.pes"} << 1
-                               << true << "Preview generation stays paused for this session.";
-    QTest::newRow("runaway") << QList<bool>{false} << false << "runaway" << QStringList{"verify /d/0.pes"} << 1
-                             << true << "Preview generation keeps crashing and has been paused.\nPlease contact ";
+    QTest::newRow("cancelled") << 1 << "cancelled" << QStringList{"verify /d/0.pes"} << 1 << true
+                               << "Preview generation stays paused for this session.";
+    QTest::newRow("runaway") << 1 << "runaway" << QStringList{"verify /d/0.pes"} << 1 << true
+                             << "Preview generation keeps crashing and has been paused.\nPlease contact ";
 }
 
 void TestHemloomApplication::renderRecovery()
 {
-    QFETCH(QList<bool>, digests);
-    QFETCH(bool, quarantineFirst);
+    QFETCH(int, designCount);
     QFETCH(QString, outcome);
     QFETCH(QStringList, steps);
     QFETCH(int, count);
@@ -467,16 +549,14 @@ void TestHemloomApplication::renderRecovery()
     m_steps->log.clear();
     QSettings().setValue(QStringLiteral("diagnostics/renderInProgress"), true);
     QSettings().setValue(QStringLiteral("diagnostics/unexplainedCrashCount"), 1);
-    for (qsizetype i = 0; i < digests.size(); ++i)
-        m_steps->library.append({QStringLiteral("/d/%1.pes").arg(i), digests.at(i)});
-    if (quarantineFirst)
-        QuarantineList::instance().add({QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("/d/0.pes"), 1, 1});
+    for (int i = 0; i < designCount; ++i)
+        m_steps->library.append({QStringLiteral("/d/%1.pes").arg(i)});
     if (outcome == QLatin1String("culprits")) {
         m_steps->outcome = {true, true, false, true, true, QString()};
         m_steps->culprits = {QStringLiteral("/d/0.pes"), QStringLiteral("/d/2.pes")};
     } else if (outcome == QLatin1String("nothing")) {
         m_steps->outcome = {true, true, true, false, false, QString()};
-    } else if (!outcome.isEmpty()) {
+    } else if (outcome != QLatin1String("none")) {
         m_steps->outcome.reason = outcome;
     }
 
@@ -491,7 +571,7 @@ void TestHemloomApplication::renderRecovery()
         QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render paused")).value(0).value(QStringLiteral("reason")).toString(),
                  outcome);
     }
-    QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render recovery")).size(), outcome.isEmpty() ? 0 : 1);
+    QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render recovery")).size(), outcome == QLatin1String("none") ? 0 : 1);
     QCOMPARE(metrics.propertiesOf(QStringLiteral("hlm render submitted")).size(), m_steps->culprits.isEmpty() ? 0 : 1);
 }
 

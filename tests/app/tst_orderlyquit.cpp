@@ -80,6 +80,8 @@ class TestOrderlyQuit : public QObject
 private slots:
     void initTestCase();
     void renderRunningAtQuitKeepsTheMarkerUntilItEnds();
+    // Pins the marker for the rest of the process: last.
+    void pausedRunKeepsTheCrashesThatPausedIt();
 
 private:
     std::unique_ptr<SettingsSandbox> m_sandbox;
@@ -136,6 +138,19 @@ void TestOrderlyQuit::renderRunningAtQuitKeepsTheMarkerUntilItEnds()
     QCOMPARE(markerDuringQuit.load(), 1);
     QVERIFY(!markerInStore());
     QCOMPARE(RenderCrashGuard::unexplainedCrashCount(), 0);
+}
+
+// A run whose previews stayed paused after crashes that nothing explained
+// read no design, so it says nothing of them: forgotten at its quit, they
+// were met again at the next starts, a crash each, until the pause came back.
+void TestOrderlyQuit::pausedRunKeepsTheCrashesThatPausedIt()
+{
+    RenderCrashGuard::incrementUnexplainedCrashCount();
+    RenderCrashGuard::incrementUnexplainedCrashCount();
+    RenderCrashGuard::pinMarker();
+    finishPreviewWorkAtQuit();
+    QVERIFY(markerInStore());
+    QCOMPARE(RenderCrashGuard::unexplainedCrashCount(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestOrderlyQuit)

@@ -83,7 +83,7 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
 
     StepsWithLibrary steps;
     steps.setVerificationProgram(QStringLiteral(HLM_PROGRAM_PATH));
-    steps.library = {{a, false}, {b, false}, {c, true}};
+    steps.library = {{a}, {b}, {c, QCryptographicHash::hash(DesignSamples::sampleOf("dst"), QCryptographicHash::Md5)}};
     StartupSteps *const previous = StartupSteps::replace(&steps);
     RecordingMessageBoxes boxes;
 
@@ -116,7 +116,8 @@ void TestProgramStartupSteps::startAfterRenderCrashFindsQuarantinesAndSendsTheCu
         answer.start(20);
 
         QTRY_VERIFY_WITH_TIMEOUT(steps.shown, ProgramWaitMs);
-        QCOMPARE(steps.verified, (QStringList{a, b}));
+        // c has its digest but no stored preview: the crashed run may have read it.
+        QCOMPARE(steps.verified, (QStringList{a, b, c}));
         QVERIFY(pausedDuringScan);
         QCOMPARE(listed, QStringList{b});
         QTRY_COMPARE_WITH_TIMEOUT(server.requests().size(), 1, 10000);

@@ -9,6 +9,7 @@
 #include "previews/unreadabledesigns.h"
 #include "tests/previews/gridtile.h"
 #include "tests/previews/heldwrites.h"
+#include "tests/support/designreadcounter.h"
 #include "tests/support/designsamples.h"
 #include "tests/support/settingssandbox.h"
 #include "tests/support/temporarytree.h"
@@ -130,7 +131,8 @@ private slots:
     void eachRegisteredDesignIsCalledBack();
     void fillCountsOnlyDesignsStillMissing();
     void sweepReportsProgressAndFinishesOnce();
-    void pausedDesignsWithoutDigestAreNotRead();
+    void pausedPreviewsReadNoDesign_data();
+    void pausedPreviewsReadNoDesign();
     void unreadableDesignIsReadAgainOnlyOnceItChanged_data();
     void unreadableDesignIsReadAgainOnlyOnceItChanged();
     void sameBytesUnderTwoSuffixesAreJudgedApart_data();
@@ -467,9 +469,43 @@ void TestPreviewCache::sweepReportsProgressAndFinishesOnce()
     QCOMPARE(finished.size(), 2);
 }
 
-void TestPreviewCache::pausedDesignsWithoutDigestAreNotRead()
+void TestPreviewCache::pausedPreviewsReadNoDesign_data()
 {
-    const QSharedPointer<File> file = design(QStringLiteral("rose.dst"), dstDesign(60));
+    QTest::addColumn<bool>("withDigest");
+    QTest::addColumn<QByteArray>("stored"); // "picture", "broken" (does not decode) or empty: no PNG
+    QTest::newRow("without a digest") << false << QByteArray();
+    QTest::newRow("digest without a stored preview") << true << QByteArray();
+    QTest::newRow("digest with a stored preview, which shows") << true << QByteArray("picture");
+    QTest::newRow("digest with a stored preview that does not decode") << true << QByteArray("broken");
+}
+
+// Paused after render crashes, previews come from memory and the previews
+// folder alone: a design whose picture is not stored would be read by a
+// worker, a synchronous ask or a fill, which is what crashed.
+void TestPreviewCache::pausedPreviewsReadNoDesign()
+{
+    QFETCH(bool, withDigest);
+    QFETCH(QByteArray, stored);
+    const QByteArray bytes = dstDesign(60);
+    const QByteArray digest = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    const QSharedPointer<File> file = design(QStringLiteral("rose.dst"), bytes);
+    if (withDigest) {
+        file->setContentHash(digest);
+        file->setStitchCount(60);
+    }
+    const QString png = GlobalSettings().previewFilePath(digest);
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    QDir().mkpath(QFileInfo(png).path());
+    if (stored == "picture")
+        QVERIFY(picture.save(png, "PNG"));
+    if (stored == "broken") {
+        QFile broken(png);
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("\x89PNG\r\n\x1a\n cut short");
+    }
+
+    DesignReadCounter reads;
     PreviewCache cache;
     QSignalSpy processed(&cache, &PreviewCache::designProcessed);
     QSignalSpy totals(&cache, &PreviewCache::previewRenderTotal);
@@ -479,15 +515,20 @@ void TestPreviewCache::pausedDesignsWithoutDigestAreNotRead()
     QList<QSharedPointer<IFile>> calls;
     RecordingListener listener(&calls);
     QCOMPARE(cache.loadingImage().size(), QSize(400, 400));
-    QCOMPARE(cache.preview(file, 0, nullptr), cache.loadingImage());
-    QCOMPARE(cache.preview(file, 0, &listener), cache.loadingImage());
+    const QImage expected = stored == "picture" ? picture : cache.loadingImage();
+    QCOMPARE(cache.preview(file, 0, &listener), expected);
+    QCOMPARE(cache.preview(file, 64, &listener), expected);
+    QCOMPARE(cache.preview(file, 0, nullptr), expected);
     QCOMPARE(cache.queue().pendingCount(), 0);
 
     cache.startSweep({file});
     QTRY_COMPARE(finished.size(), 1);
+    // A worker would have read it by now.
+    QTest::qWait(50);
     QCOMPARE(totals.size(), 0);
     QCOMPARE(processed.size(), 0);
     QVERIFY(calls.isEmpty());
+    QCOMPARE(reads.reads(file->path()), 0);
 }
 
 void TestPreviewCache::unreadableDesignIsReadAgainOnlyOnceItChanged_data()
