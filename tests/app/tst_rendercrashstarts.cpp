@@ -87,8 +87,8 @@ private:
     int storedPreviewCount() const;
     // One start with the crash simulated on the first design, ended by
     // SIGTERM once it shows how it runs: once `ran` holds for its standard
-    // error so far, or once a verification's dialog, which waits for the
-    // user, has its verdict.
+    // error so far, once it pauses previews, or once a verification's
+    // dialog, which waits for the user, has its verdict.
     Start startProgram(const std::function<bool(const QByteArray &error)> &ran);
     QVariant stored(const QString &key) const;
 
@@ -180,7 +180,7 @@ Start TestRenderCrashStarts::startProgram(const std::function<bool(const QByteAr
     QByteArray error;
     const QString waited = waitWhileRunning(program, ProgramWaitMs, [&] {
         error += readStandardError(program);
-        return scanEnded(scanLog) || ran(error);
+        return scanEnded(scanLog) || error.contains(PausedText) || ran(error);
     });
     // Previews paused: nothing may read the design, which a tile painted
     // meanwhile would.
@@ -223,20 +223,19 @@ void TestRenderCrashStarts::crashOnADesignWithItsDigestEndsOneStartOnly()
         return error.contains(WindowShownText) && storedPreviewCount() >= DesignCount - 1;
     };
     QStringList starts;
+    QByteArray scan;
     for (int i = 0; i < StartCount; ++i) {
         const Start start = startProgram(previewed);
         QVERIFY2(start != Start::Other, qPrintable(m_failure));
         starts.append(QString::fromLatin1(nameOf(start)));
-        if (i == 1) {
-            QFile log(m_dataFolder + QStringLiteral("/render-diagnostic.log"));
-            QVERIFY(log.open(QIODevice::ReadOnly));
-            const QByteArray scan = log.readAll();
-            QVERIFY2(scan.contains("culprit crash " + m_digests.first().toHex() + ' ' + m_designs.first().toUtf8()),
-                     scan.constData());
-            QVERIFY2(scan.contains("summary completed culprits=1"), scan.constData());
-        }
+        QFile log(m_dataFolder + QStringLiteral("/render-diagnostic.log"));
+        if (start == Start::Verified && log.open(QIODevice::ReadOnly))
+            scan = log.readAll();
     }
-    QCOMPARE(starts, (QStringList{"crashed", "verified", "previewed", "previewed", "previewed", "previewed"}));
+    QCOMPARE(starts.join(u' '), QStringLiteral("crashed verified previewed previewed previewed previewed"));
+    QVERIFY2(scan.contains("culprit crash " + m_digests.first().toHex() + ' ' + m_designs.first().toUtf8()),
+             scan.constData());
+    QVERIFY2(scan.contains("summary completed culprits=1"), scan.constData());
     QVERIFY(!QFileInfo::exists(previewOf(m_digests.first())));
     QCOMPARE(storedPreviewCount(), DesignCount - 1);
     QCOMPARE(stored(QStringLiteral("diagnostics/renderInProgress")).toBool(), false);
@@ -261,16 +260,16 @@ void TestRenderCrashStarts::crashThatNoDesignExplainsEndsInThePause()
     broken.close();
 
     // A start with previews either crashes or runs until the test gives up.
-    const auto paused = [](const QByteArray &error) { return error.contains(PausedText); };
+    const auto previewed = [](const QByteArray &) { return false; };
     QStringList starts;
     for (int i = 0; i < StartCount; ++i) {
-        const Start start = startProgram(paused);
+        const Start start = startProgram(previewed);
         QVERIFY2(start != Start::Other, qPrintable(m_failure));
         starts.append(QString::fromLatin1(nameOf(start)));
     }
     // Two crashes that nothing explained are borne with previews on; the
     // third start after them pauses them, and so does every start after it.
-    QCOMPARE(starts, (QStringList{"crashed", "crashed", "crashed", "paused", "paused", "paused"}));
+    QCOMPARE(starts.join(u' '), QStringLiteral("crashed crashed crashed paused paused paused"));
     QCOMPARE(stored(QStringLiteral("diagnostics/renderInProgress")).toBool(), true);
     QCOMPARE(stored(QStringLiteral("diagnostics/unexplainedCrashCount")).toInt(), 2);
 }
