@@ -514,14 +514,13 @@ void PreviewCache::startSweep(const QList<QSharedPointer<IFile>> &files)
 {
     stopSweeper();
     const QString folder = previewsFolder();
+    // A fill only reads designs: while paused it has nothing to do.
+    const QList<QSharedPointer<IFile>> swept = m_paused ? QList<QSharedPointer<IFile>>() : files;
     QList<PreviewRequestQueue::Request> requests;
-    requests.reserve(files.size());
+    requests.reserve(swept.size());
     QHash<QByteArray, qsizetype> requestOfKey;
-    requestOfKey.reserve(files.size());
-    for (const QSharedPointer<IFile> &file : files) {
-        // A fill only reads designs: while paused it has nothing to do.
-        if (m_paused)
-            break;
+    requestOfKey.reserve(swept.size());
+    for (const QSharedPointer<IFile> &file : swept) {
         QByteArray key = previewKey(*file);
         if (key.isEmpty())
             key = PreviewRequestQueue::pathKey(file->path());
