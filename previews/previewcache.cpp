@@ -241,24 +241,32 @@ QImage PreviewCache::previewAskedByUser(const QSharedPointer<IFile> &file)
 
 bool PreviewCache::isKnownUndrawable(const QSharedPointer<IFile> &file)
 {
-    const QFileInfo info(file->path());
-    const auto fileIs = [&info](quint64 size, quint64 modificationDate) {
-        return quint64(info.size()) == size && quint64(info.lastModified().toSecsSinceEpoch()) == modificationDate;
-    };
     // A failure was the bytes' of the read that found it; a file changed
     // since may read well now. This session's last read of the file says
     // more than its record, which a rewrite leaves behind until a rescan.
-    const auto read = m_undrawableReads.constFind(PreviewRequestQueue::pathKey(file->path()));
-    if (read != m_undrawableReads.cend()) {
-        const DesignFailure found = m_queue.failure(PreviewRequestQueue::designKey(read->digest, file->path()));
-        if (!found.isNull() && !found.isAccessFailure() && fileIs(read->fileSize, read->modificationDate))
-            return true;
-    }
+    if (!failureOfLastRead(file->path()).isNull())
+        return true;
     const DesignFailure failed = failure(file);
     if (failed.isNull() || failed.isAccessFailure())
         return false;
     // (A remembered failure checked the file itself.)
-    return fileIs(file->fileSize(), file->modificationDate());
+    const QFileInfo info(file->path());
+    return quint64(info.size()) == file->fileSize()
+           && quint64(info.lastModified().toSecsSinceEpoch()) == file->modificationDate();
+}
+
+DesignFailure PreviewCache::failureOfLastRead(const QString &path) const
+{
+    const auto read = m_undrawableReads.constFind(PreviewRequestQueue::pathKey(path));
+    if (read == m_undrawableReads.cend())
+        return {};
+    const DesignFailure found = m_queue.failure(PreviewRequestQueue::designKey(read->digest, path));
+    if (found.isNull() || found.isAccessFailure())
+        return {};
+    const QFileInfo info(path);
+    if (quint64(info.size()) != read->fileSize || quint64(info.lastModified().toSecsSinceEpoch()) != read->modificationDate)
+        return {};
+    return found;
 }
 
 void PreviewCache::noteSynchronousRead(const QString &path, const QByteArray &digest, quint64 fileSize,
@@ -470,9 +478,14 @@ QByteArray PreviewCache::previewKey(const IFile &file) const
 DesignFailure PreviewCache::failure(const QSharedPointer<IFile> &file)
 {
     const DesignFailure atPath = m_queue.failure(PreviewRequestQueue::pathKey(file->path()));
-    const QByteArray digest = knownDigest(*file);
-    if (!atPath.isNull() || digest.isEmpty())
+    if (!atPath.isNull())
         return atPath;
+    // The bytes the file holds now, where this session read them, and not
+    // those its record still names after a rewrite.
+    const DesignFailure lastRead = failureOfLastRead(file->path());
+    const QByteArray digest = knownDigest(*file);
+    if (!lastRead.isNull() || digest.isEmpty())
+        return lastRead;
     const DesignFailure failed = m_queue.failure(PreviewRequestQueue::designKey(digest, file->path()));
     if (!failed.isNull())
         return failed;

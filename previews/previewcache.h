@@ -76,7 +76,8 @@ public:
     // Reads the design by its path on the calling thread, as the first read
     // of a design without a digest does: the library hears of its details
     // (metadataReady), and a failure is kept as that read's. For a record
-    // that has its digest but lacks the details. Nothing while paused, once
+    // that lacks the details, whatever digest it or an earlier read of its
+    // file found. Nothing while paused, once
     // its file could not be opened in this session, or while
     // isKnownUndrawable.
     void readByPathNow(const QSharedPointer<IFile> &file);
@@ -116,7 +117,9 @@ public:
     // Why the design shows the error tile: its file could not be opened, its
     // bytes read as its format held no design (in this session, or in an
     // earlier read of the unchanged file), or its digest is quarantined;
-    // null when none is known (the design may not have been read yet).
+    // null when none is known (the design may not have been read yet). A
+    // file this session read since it was rewritten says what its bytes
+    // are now, whatever digest its record still keeps.
     // Copies of one design share their picture, but a file that could not
     // be opened is that file's failure alone, while no record of the design
     // has given its picture: a record whose file is away shows the picture,
@@ -212,6 +215,10 @@ private:
     // found the design undrawable, dropped when it drew it.
     void noteSynchronousRead(const QString &path, const QByteArray &digest, quint64 fileSize,
                              quint64 modificationDate);
+    // The failure this session's last read of the file found, while the
+    // file still has the size and time it had then; null otherwise, and
+    // for a file that could not be opened.
+    DesignFailure failureOfLastRead(const QString &path) const;
     // Calls back, and forgets, the listeners waiting for the key.
     void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);

@@ -260,6 +260,7 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
             outcome.metadata.path = request.path;
             outcome.metadata.requestKey = request.key;
             outcome.metadata.readFailed = true;
+            outcome.metadata.contentHash = digest;
             outcome.metadata.statFileSize = outcome.statFileSize;
             outcome.metadata.statModificationDate = outcome.statModificationDate;
         }
@@ -273,6 +274,7 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     if (byPath) {
         outcome.hasMetadata = true;
         outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
+        outcome.metadata.contentHash = digest;
         outcome.image = loadCachedPreview(pngPath, request.size);
         if (!outcome.image.isNull())
             return;
