@@ -4,6 +4,7 @@
 #include "previews/designfailure.h"
 #include "previews/designmetadata.h"
 #include "previews/diskwriter.h"
+#include "previews/previewpipelineworker.h"
 #include "previews/previewrequestqueue.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@
 
 class IFile;
 class PreviewCacheListener;
-class PreviewPipelineWorker;
 class PreviewSweeper;
 
 // The preview service of the GUI process. Answers at once from memory (the
@@ -186,7 +186,18 @@ private:
     // The key the design's preview and failure are kept under once its
     // digest is known (PreviewRequestQueue::designKey); else empty.
     QByteArray previewKey(const IFile &file) const;
-    // The synchronous read by path of preview() and readByPathNow.
+    // The read of a synchronous ask, made once at a time with the workers'
+    // (PreviewRequestQueue::claim): the outcome of the caller's own read,
+    // with the keys of the queued requests it took; none when a worker read
+    // the design meanwhile, whose result this delivers.
+    std::optional<PreviewPipelineWorker::RenderOutcome> readOnce(const PreviewRequestQueue::Request &request,
+                                                                QList<QByteArray> *takenKeys);
+    // After the caller has kept readOnce's result: those who waited for the
+    // requests it took are called back, and the fill counts the design done.
+    void answerTakenRequests(const QByteArray &key, const QList<QByteArray> &takenKeys,
+                             const PreviewPipelineWorker::RenderOutcome &outcome);
+    // The synchronous read by path of preview() and readByPathNow; null
+    // when a worker's read by path answered it.
     QImage readByPath(const QSharedPointer<IFile> &file);
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);

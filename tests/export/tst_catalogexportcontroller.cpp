@@ -18,6 +18,7 @@
 #include "tests/export/pdftools.h"
 #include "tests/support/designreadcounter.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/libraryfixture.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/recordingprogresslistener.h"
@@ -95,21 +96,6 @@ bool catalogEventSent(const RecordingMetricsSink &metrics)
 {
     const QStringList events = metrics.events();
     return events.contains("save as pdf") || events.contains("print catalog");
-}
-
-// Records of the files as a scan leaves them: path, size and time, nothing read yet.
-QList<QSharedPointer<IFile>> unreadRecords(Project *project, const QStringList &paths)
-{
-    QList<QSharedPointer<IFile>> files;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        auto file = QSharedPointer<File>::create(project);
-        file->setPath(path);
-        file->setFileSize(quint64(info.size()));
-        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
-        files.append(file);
-    }
-    return files;
 }
 
 } // namespace
@@ -216,7 +202,7 @@ void TestCatalogExportController::init()
     // them: size and time known, no digest, size or stitches yet.
     Project *project = m_controller->project().data();
     if (project->files().isEmpty())
-        project->setFiles(unreadRecords(project, m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}));
+        project->setFiles(scannedRecords(project, m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}));
     for (const QSharedPointer<IFile> &file : project->files()) {
         file->setContentHash(QByteArray());
         file->setDesignSize(QSizeF(-1, -1));
@@ -565,7 +551,7 @@ void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog()
         }
         PreviewCache::instance().clear();
     } else {
-        project->setFiles(unreadRecords(project, paths));
+        project->setFiles(scannedRecords(project, paths));
     }
     m_reads.reset();
     const bool drawable = kind != QLatin1String("undrawable");
@@ -626,7 +612,7 @@ void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason()
         }
     }
     QCOMPARE(jumps.size(), 6);
-    QList<QSharedPointer<IFile>> chosen = unreadRecords(project, cut + jumps);
+    QList<QSharedPointer<IFile>> chosen = scannedRecords(project, cut + jumps);
     project->setFiles(before + chosen);
     if (withDrawable) {
         for (const QSharedPointer<IFile> &file : before) {
@@ -721,7 +707,7 @@ void TestCatalogExportController::designRewrittenWhileRunningIsReadOnce()
     m_tree->file(name, broken(2000), written);
     const QString path = m_tree->path(name);
     const QString good = CatalogSamples::writeDesigns(*m_tree, folder, 1, QStringLiteral("good"), 3000).first();
-    project->setFiles(unreadRecords(project, {path, good}));
+    project->setFiles(scannedRecords(project, {path, good}));
     const QSharedPointer<IFile> record = project->files().first();
     QCOMPARE(record->path(), path);
     const auto catalog = [&](int round) {
@@ -812,7 +798,7 @@ void TestCatalogExportController::designNotReadIsNamedWithWhy()
         PreviewCache::instance().setPaused(false);
     });
     const QString path = CatalogSamples::writeDesigns(*m_tree, "notread-" + kind, 1, "design", 4000).first();
-    const QList<QSharedPointer<IFile>> chosen = unreadRecords(project, {path});
+    const QList<QSharedPointer<IFile>> chosen = scannedRecords(project, {path});
     if (kind == QLatin1String("paused")) {
         PreviewCache::instance().setPaused(true);
     } else {
