@@ -69,7 +69,9 @@ public:
     // call never blocks and the listener is called once the preview arrives.
     // Without one (a null listener) the call is synchronous: a preview that
     // is not in memory is read from the previews folder or the design is read
-    // and rendered on the calling thread, the GUI thread, before it returns.
+    // and rendered on the calling thread, the GUI thread, before it returns;
+    // a design a worker is reading meanwhile is not read again: the call
+    // waits for that read and answers with its result.
     // Screens that paint pass a listener; only one-off asks (the catalog, the
     // preview sheet, the library's renderPreviewNow) go without.
     QImage preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener);

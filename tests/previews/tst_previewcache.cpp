@@ -764,9 +764,11 @@ void TestPreviewCache::tileWaitsForTheFillsReadOfTheDesignByPath()
     QTRY_VERIFY(cache.queue().isActive(designKey)
                 && (cache.queue().workersWaitingForReadsCount() == 1 || held.reads(file->path()) == 2));
     held.open();
-    QTRY_COMPARE(calls.size(), 1);
+    // Called back with the fill's full picture, or with its own, whichever
+    // arrives first; both come from the one read.
+    QTRY_VERIFY(finished.size() == 1 && cache.queue().isIdle());
+    QVERIFY(!calls.isEmpty());
     QCOMPARE(longerSide(cache.preview(file, 120, &listener)), 120);
-    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(held.reads(file->path()), 1);
 }
 
