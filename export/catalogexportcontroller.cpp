@@ -3,6 +3,7 @@
 #include "export/catalogexportdialog.h"
 #include "export/catalogpagesize.h"
 #include "export/catalogpdfwriter.h"
+#include "framework/core/regularfile.h"
 #include "framework/core/systeminquiry.h"
 #include "framework/gui/gfiledialog.h"
 #include "framework/gui/messagebox.h"
@@ -15,6 +16,7 @@
 #include "library/projectmodels.h"
 #include "platform/printers.h"
 #include "previews/designfailure.h"
+#include "previews/designfile.h"
 #include "previews/previewcache.h"
 #include "previews/rendercrashguard.h"
 #include "tracking/bucketlabel.h"
@@ -23,6 +25,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -160,9 +163,8 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
         const DesignFailure failure = PreviewCache::instance().failure(file);
         if (failure.kind == DesignFailure::NothingToDraw)
             ++nothingToDraw;
-        const QString reason = failure.text();
-        const QString path = QDir::toNativeSeparators(file->path());
-        names.append(reason.isEmpty() ? path : tr("%1: %2").arg(path, reason));
+        const QString reason = failure.isNull() ? reasonNotRead(*file) : failure.text();
+        names.append(tr("%1: %2").arg(QDir::toNativeSeparators(file->path()), reason));
     }
     const int unreadable = int(names.size()) - nothingToDraw;
     // Without a catalog nothing was left out of one: the headline says
@@ -186,6 +188,22 @@ void CatalogExportController::reportLeftOut(const QList<QSharedPointer<IFile>> &
     if (names.size() > namedInText)
         setMessageBoxDetailedText(*box, names.join(QLatin1Char('\n')));
     execMessageBox(*box);
+}
+
+QString CatalogExportController::reasonNotRead(const IFile &file)
+{
+    // The preparation reads a record that has its digest but not the
+    // details only where its file is there; opening it says why it is not.
+    if (!QFileInfo(file.path()).isFile()) {
+        QString reason;
+        if (!RegularFile::readWhole(file.path(), maxDesignFileBytes, &reason))
+            return DesignFailure{DesignFailure::NotOpened, reason}.text();
+    }
+    if (PreviewCache::instance().isPaused())
+        return tr("It was not read: preview generation is paused.");
+    // Read well, but rewritten before the library could take what the read
+    // found: the next catalog reads it again.
+    return tr("The file changed while it was read.");
 }
 
 bool CatalogExportController::exportToPdfFile(const QList<QSharedPointer<IFile>> &files,

@@ -73,6 +73,9 @@ private:
     // says that no catalog was made, and comes first.
     void reportLeftOut(const QList<QSharedPointer<IFile>> &chosen, const QList<QSharedPointer<IFile>> &printed,
                        const QString &headline = QString());
+    // Why a design left out of the catalog has no known failure: it was
+    // not read, or what its read found could not be kept.
+    static QString reasonNotRead(const IFile &file);
     void record(const QString &action, const QMap<QString, QString> &details = {});
     bool handOverPrintJob(const QString &pdfPath, const QString &outputFile, const QString &printerName,
                           int copies);

@@ -20,6 +20,7 @@ struct DesignMetaData
 
     QString path;
     QByteArray requestKey; // the "path:" key of the request
+    QByteArray contentHash; // the digest of the bytes read
     QString name;
     QSizeF designSize; // millimetres
     int stitchCount = 0;

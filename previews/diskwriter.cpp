@@ -171,6 +171,7 @@ void DiskWriter::run()
                 --m_fillQueued;
             else
                 --m_interactiveQueued;
+            m_writing = item;
         }
         tellRoom();
 
@@ -179,5 +180,18 @@ void DiskWriter::run()
         const QString error = replaceFile(item.path, item.png);
         if (!error.isEmpty())
             gWarning("DiskWriter") << "failed to save preview to" << item.path << ":" << error;
+        QMutexLocker lock(&m_mutex);
+        m_writing = {};
     }
+}
+
+QByteArray DiskWriter::pendingPng(const QString &path) const
+{
+    QMutexLocker lock(&m_mutex);
+    // The newest for the path: a preview drawn again replaces the older.
+    for (auto it = m_queue.crbegin(); it != m_queue.crend(); ++it) {
+        if (it->path == path)
+            return it->png;
+    }
+    return m_writing.path == path ? m_writing.png : QByteArray();
 }

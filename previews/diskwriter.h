@@ -78,6 +78,9 @@ public:
     void enqueue(const QString &path, const QByteArray &png, Origin origin = Origin::Interactive);
     // Previews queued, not counting reserved places.
     int pendingCount() const;
+    // The PNG queued for the path, or being written there; empty when none.
+    // A preview is read from here until it is on the disk.
+    QByteArray pendingPng(const QString &path) const;
     // Places taken by fill previews, queued or still being rendered.
     int fillPlaceCount() const;
     // Ends the thread after the write in progress; queued previews are not
@@ -93,6 +96,7 @@ private:
     void tellRoom();
 
     QList<PendingPreview> m_queue;
+    PendingPreview m_writing; // taken off the queue, not yet on the disk
     int m_reserved = 0; // fill places whose preview is still being rendered
     int m_fillQueued = 0;
     int m_interactiveQueued = 0;

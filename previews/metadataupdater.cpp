@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 #include <utility>
 
@@ -119,8 +120,15 @@ void MetaDataUpdater::applyMetadataNow(const DesignMetaData &metadata)
     const QSharedPointer<IFile> file = findFile(metadata.path);
     if (!file)
         return;
-    // The file changed on disk after it was read: the result is stale.
-    if (metadata.statFileSize != file->fileSize() || metadata.statModificationDate != file->modificationDate())
+    // The record was made from the file as a scan saw it, and the read may
+    // have seen it since it was rewritten: a design read well then takes
+    // what a rescan of the file would give it. A read of a file that has
+    // changed since is stale; so is one of bytes the record no longer
+    // describes that held no design, which this session's failures keep.
+    const bool recordBehind =
+        metadata.statFileSize != file->fileSize() || metadata.statModificationDate != file->modificationDate();
+    if (recordBehind
+        && (metadata.readFailed || !fileIsAsRead(metadata.path, metadata.statFileSize, metadata.statModificationDate)))
         return;
     if (metadata.readFailed) {
         ++m_formatErrorCount;
@@ -128,6 +136,11 @@ void MetaDataUpdater::applyMetadataNow(const DesignMetaData &metadata)
     }
     {
         ChangeBracket bracket;
+        if (recordBehind) {
+            file->setFileSize(metadata.statFileSize);
+            file->setModificationDate(metadata.statModificationDate);
+            file->setContentHash(metadata.contentHash);
+        }
         ThreadPool *pool = m_project->threadPool();
         QList<int> ids;
         ids.reserve(metadata.threads.size());
@@ -160,6 +173,14 @@ void MetaDataUpdater::applyContentHashNow(const QByteArray &requestKey, const QB
         noteChangeApplied();
     }
     emit digestStored(requestKey);
+}
+
+bool MetaDataUpdater::fileIsAsRead(const QString &path, quint64 statFileSize, quint64 statModificationDate)
+{
+    // Taken as the workers take it when they read.
+    const QFileInfo info(path);
+    return info.isFile() && quint64(info.size()) == statFileSize
+           && quint64(info.lastModified().toSecsSinceEpoch()) == statModificationDate;
 }
 
 QSharedPointer<IFile> MetaDataUpdater::findFile(const QString &path)

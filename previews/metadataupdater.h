@@ -15,8 +15,10 @@ class Project;
 // (digest, name, size, stitch count, thread colours) into the library's
 // records. While a library operation rebuilds the library it holds results
 // back until flushed; results for a file that changed on disk after it was
-// read are dropped; during a preview sweep it saves now and then, so that a
-// long sweep's work is not lost when the program ends.
+// read are dropped, and a design read well from a file rewritten since its
+// record was made gives the record the file's size, time and digest too, as
+// a rescan of the file would; during a preview sweep it saves now and then,
+// so that a long sweep's work is not lost when the program ends.
 class MetaDataUpdater : public QObject, public IMetaDataUpdater
 {
     Q_OBJECT
@@ -73,6 +75,8 @@ private:
     void applyMetadataNow(const DesignMetaData &metadata);
     void applyContentHashNow(const QByteArray &requestKey, const QByteArray &contentHash, quint64 statFileSize,
                              quint64 statModificationDate);
+    // The file at the path, as it is now, has the size and time a read saw.
+    static bool fileIsAsRead(const QString &path, quint64 statFileSize, quint64 statModificationDate);
     QSharedPointer<IFile> findFile(const QString &path);
     void markModified();
     void noteChangeApplied();

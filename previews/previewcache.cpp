@@ -9,6 +9,7 @@
 #include "previews/quarantinelist.h"
 #include "previews/unreadabledesigns.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QScopeGuard>
 
@@ -170,8 +171,10 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
     }
 
     if (key.isEmpty()) {
-        if (!listener)
-            return readByPath(file);
+        if (!listener) {
+            const QImage image = readByPath(file);
+            return image.isNull() ? preview(file, size, nullptr) : image;
+        }
         key = pathKey;
     }
 
@@ -200,8 +203,15 @@ QImage PreviewCache::preview(const QSharedPointer<IFile> &file, int size, Previe
         return m_loadingImage;
     }
 
-    const PreviewPipelineWorker::RenderOutcome outcome =
-        PreviewPipelineWorker::renderRequest({key, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    QList<QByteArray> taken;
+    const std::optional<PreviewPipelineWorker::RenderOutcome> read =
+        readOnce({key, previewsFolder(), file->path(), 0}, &taken);
+    // A worker read it meanwhile, and its result is here now. (Asked
+    // again, it is read here only if a worker reads it again first.)
+    if (!read)
+        return preview(file, size, nullptr);
+    const PreviewPipelineWorker::RenderOutcome &outcome = *read;
+    const auto answerTaken = qScopeGuard([&] { answerTakenRequests(key, taken, outcome); });
     noteSynchronousRead(file->path(), outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
     // A file known not to open opened: once the picture is in memory, views
     // that show its record ask again, for their own size.
@@ -255,24 +265,32 @@ QImage PreviewCache::previewAskedByUser(const QSharedPointer<IFile> &file)
 
 bool PreviewCache::isKnownUndrawable(const QSharedPointer<IFile> &file)
 {
-    const QFileInfo info(file->path());
-    const auto fileIs = [&info](quint64 size, quint64 modificationDate) {
-        return quint64(info.size()) == size && quint64(info.lastModified().toSecsSinceEpoch()) == modificationDate;
-    };
     // A failure was the bytes' of the read that found it; a file changed
     // since may read well now. This session's last read of the file says
     // more than its record, which a rewrite leaves behind until a rescan.
-    const auto read = m_undrawableReads.constFind(PreviewRequestQueue::pathKey(file->path()));
-    if (read != m_undrawableReads.cend()) {
-        const DesignFailure found = m_queue.failure(PreviewRequestQueue::designKey(read->digest, file->path()));
-        if (!found.isNull() && !found.isAccessFailure() && fileIs(read->fileSize, read->modificationDate))
-            return true;
-    }
+    if (!failureOfLastRead(file->path()).isNull())
+        return true;
     const DesignFailure failed = failure(file);
     if (failed.isNull() || failed.isAccessFailure())
         return false;
     // (A remembered failure checked the file itself.)
-    return fileIs(file->fileSize(), file->modificationDate());
+    const QFileInfo info(file->path());
+    return quint64(info.size()) == file->fileSize()
+           && quint64(info.lastModified().toSecsSinceEpoch()) == file->modificationDate();
+}
+
+DesignFailure PreviewCache::failureOfLastRead(const QString &path) const
+{
+    const auto read = m_undrawableReads.constFind(PreviewRequestQueue::pathKey(path));
+    if (read == m_undrawableReads.cend())
+        return {};
+    const DesignFailure found = m_queue.failure(PreviewRequestQueue::designKey(read->digest, path));
+    if (found.isNull() || found.isAccessFailure())
+        return {};
+    const QFileInfo info(path);
+    if (quint64(info.size()) != read->fileSize || quint64(info.lastModified().toSecsSinceEpoch()) != read->modificationDate)
+        return {};
+    return found;
 }
 
 void PreviewCache::noteSynchronousRead(const QString &path, const QByteArray &digest, quint64 fileSize,
@@ -292,8 +310,15 @@ void PreviewCache::noteSynchronousRead(const QString &path, const QByteArray &di
 QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
 {
     const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
-    const PreviewPipelineWorker::RenderOutcome outcome =
-        PreviewPipelineWorker::renderRequest({pathKey, previewsFolder(), file->path(), 0}, &m_diskWriter, &m_queue);
+    QList<QByteArray> taken;
+    const std::optional<PreviewPipelineWorker::RenderOutcome> read =
+        readOnce({pathKey, previewsFolder(), file->path(), 0}, &taken);
+    // A worker read it by its path meanwhile: the library has heard of it,
+    // and memory has what it found.
+    if (!read)
+        return QImage();
+    const PreviewPipelineWorker::RenderOutcome &outcome = *read;
+    const auto answerTaken = qScopeGuard([&] { answerTakenRequests(pathKey, taken, outcome); });
     noteSynchronousRead(file->path(), outcome.contentHash, outcome.statFileSize, outcome.statModificationDate);
     const auto tellReopened = qScopeGuard([this, reopened = outcome.reopened] {
         if (reopened)
@@ -312,6 +337,45 @@ QImage PreviewCache::readByPath(const QSharedPointer<IFile> &file)
     if (!image.isNull() && !m_queue.isFailed(designKey))
         showPictureWhereUnopened(outcome.contentHash, {image, 0});
     return image;
+}
+
+std::optional<PreviewPipelineWorker::RenderOutcome> PreviewCache::readOnce(const PreviewRequestQueue::Request &request,
+                                                                          QList<QByteArray> *takenKeys)
+{
+    PreviewRequestQueue::Claim claim = m_queue.claim(request);
+    if (claim.readElsewhere) {
+        // The worker's result waits in this thread's event queue: delivered
+        // now, it is in memory, and with the library, before the caller
+        // looks again.
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+        return std::nullopt;
+    }
+    // A fill request taken over keeps the fill's promise: its preview is
+    // never dropped at the writer.
+    const DiskWriter::Origin origin = claim.tookSweep && m_diskWriter.reserveFillPlace(true)
+                                          ? DiskWriter::Origin::Fill
+                                          : DiskWriter::Origin::Interactive;
+    *takenKeys = claim.takenKeys;
+    return PreviewPipelineWorker::renderRequest(claim.lease.request(), &m_diskWriter, &m_queue, origin);
+}
+
+void PreviewCache::answerTakenRequests(const QByteArray &key, const QList<QByteArray> &takenKeys,
+                                       const PreviewPipelineWorker::RenderOutcome &outcome)
+{
+    // Tiles that asked for a request the read took ask again, and find its
+    // result in memory.
+    for (const QByteArray &taken : takenKeys)
+        callListeners(taken);
+    // The fill reads no design this thread has read: done, also when its
+    // list is still being made. Only a design none of whose files opened
+    // is left to the fill, which may read another record of it.
+    if (outcome.image.isNull() && takenKeys.isEmpty())
+        return;
+    noteRequestFinished(key);
+    for (const QByteArray &taken : takenKeys) {
+        if (taken != key)
+            noteRequestFinished(taken);
+    }
 }
 
 void PreviewCache::requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
@@ -484,9 +548,14 @@ QByteArray PreviewCache::previewKey(const IFile &file) const
 DesignFailure PreviewCache::failure(const QSharedPointer<IFile> &file)
 {
     const DesignFailure atPath = m_queue.failure(PreviewRequestQueue::pathKey(file->path()));
-    const QByteArray digest = knownDigest(*file);
-    if (!atPath.isNull() || digest.isEmpty())
+    if (!atPath.isNull())
         return atPath;
+    // The bytes the file holds now, where this session read them, and not
+    // those its record still names after a rewrite.
+    const DesignFailure lastRead = failureOfLastRead(file->path());
+    const QByteArray digest = knownDigest(*file);
+    if (!lastRead.isNull() || digest.isEmpty())
+        return lastRead;
     const DesignFailure failed = m_queue.failure(PreviewRequestQueue::designKey(digest, file->path()));
     if (!failed.isNull())
         return failed;

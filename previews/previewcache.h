@@ -4,6 +4,7 @@
 #include "previews/designfailure.h"
 #include "previews/designmetadata.h"
 #include "previews/diskwriter.h"
+#include "previews/previewpipelineworker.h"
 #include "previews/previewrequestqueue.h"
 
 #include <QByteArray>
@@ -20,7 +21,6 @@
 
 class IFile;
 class PreviewCacheListener;
-class PreviewPipelineWorker;
 class PreviewSweeper;
 
 // The preview service of the GUI process. Answers at once from memory (the
@@ -70,14 +70,17 @@ public:
     // Without one (a null listener) the call is synchronous: a preview that
     // is not in memory is read from the previews folder or the design is read
     // and rendered on the calling thread, the GUI thread, before it returns
-    // (while paused, nothing is read: see setPaused).
+    // (while paused, nothing is read: see setPaused); a design a worker is
+    // reading meanwhile is not read again: the call waits for that read and
+    // answers with its result.
     // Screens that paint pass a listener; only one-off asks (the catalog, the
     // preview sheet, the library's renderPreviewNow) go without.
     QImage preview(const QSharedPointer<IFile> &file, int size, PreviewCacheListener *listener);
     // Reads the design by its path on the calling thread, as the first read
     // of a design without a digest does: the library hears of its details
     // (metadataReady), and a failure is kept as that read's. For a record
-    // that has its digest but lacks the details. Nothing while paused, once
+    // that lacks the details, whatever digest it or an earlier read of its
+    // file found. Nothing while paused, once
     // its file could not be opened in this session, or while
     // isKnownUndrawable.
     void readByPathNow(const QSharedPointer<IFile> &file);
@@ -119,7 +122,9 @@ public:
     // Why the design shows the error tile: its file could not be opened, its
     // bytes read as its format held no design (in this session, or in an
     // earlier read of the unchanged file), or its digest is quarantined;
-    // null when none is known (the design may not have been read yet).
+    // null when none is known (the design may not have been read yet). A
+    // file this session read since it was rewritten says what its bytes
+    // are now, whatever digest its record still keeps.
     // Copies of one design share their picture, but a file that could not
     // be opened is that file's failure alone, while no record of the design
     // has given its picture: a record whose file is away shows the picture,
@@ -189,7 +194,18 @@ private:
     // The design's stored PNG at the size class, kept in memory, while
     // paused; the loading image when there is none that decodes.
     QImage storedPreviewWhilePaused(const QByteArray &key, int sizeClass);
-    // The synchronous read by path of preview() and readByPathNow.
+    // The read of a synchronous ask, made once at a time with the workers'
+    // (PreviewRequestQueue::claim): the outcome of the caller's own read,
+    // with the keys of the queued requests it took; none when a worker read
+    // the design meanwhile, whose result this delivers.
+    std::optional<PreviewPipelineWorker::RenderOutcome> readOnce(const PreviewRequestQueue::Request &request,
+                                                                QList<QByteArray> *takenKeys);
+    // After the caller has kept readOnce's result: those who waited for the
+    // requests it took are called back, and the fill counts the design done.
+    void answerTakenRequests(const QByteArray &key, const QList<QByteArray> &takenKeys,
+                             const PreviewPipelineWorker::RenderOutcome &outcome);
+    // The synchronous read by path of preview() and readByPathNow; null
+    // when a worker's read by path answered it.
     QImage readByPath(const QSharedPointer<IFile> &file);
     void requestPreview(const QByteArray &key, const QSharedPointer<IFile> &file, int sizeClass,
                         PreviewCacheListener *listener);
@@ -218,6 +234,10 @@ private:
     // found the design undrawable, dropped when it drew it.
     void noteSynchronousRead(const QString &path, const QByteArray &digest, quint64 fileSize,
                              quint64 modificationDate);
+    // The failure this session's last read of the file found, while the
+    // file still has the size and time it had then; null otherwise, and
+    // for a file that could not be opened.
+    DesignFailure failureOfLastRead(const QString &path) const;
     // Calls back, and forgets, the listeners waiting for the key.
     void callListeners(const QByteArray &key);
     void noteRequestFinished(const QByteArray &key);

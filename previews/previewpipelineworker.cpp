@@ -70,7 +70,7 @@ void PreviewPipelineWorker::run()
         const DiskWriter::Origin origin = lease.isFill() ? DiskWriter::Origin::Fill : DiskWriter::Origin::Interactive;
         RenderOutcome outcome;
         NewPreview toWrite;
-        renderUnstored(request, outcome, toWrite, m_queue);
+        renderUnstored(request, outcome, toWrite, m_queue, m_diskWriter);
         // The key leaves the rendering set before its result is on its way,
         // and stays taken until the cache has the result: held until after
         // the emit, a request made once the result had arrived (after the
@@ -84,8 +84,11 @@ void PreviewPipelineWorker::run()
         const int targetSize = request.size < 400 ? request.size : 0;
         emit previewLoaded(request.key, outcome.contentHash, outcome.image, targetSize, outcome.statFileSize,
                            outcome.statModificationDate);
-        // Encoded once the picture is on its way: the tile does not wait for it.
+        // Encoded once the picture is on its way: the tile does not wait for
+        // it. A synchronous ask that waited for this read does, and takes the
+        // result, and the new PNG where it needs the full picture.
         storePreview(toWrite, m_diskWriter, origin);
+        m_queue->resultStored(request.key);
     }
 }
 
@@ -96,7 +99,7 @@ PreviewPipelineWorker::RenderOutcome PreviewPipelineWorker::renderRequest(const 
 {
     RenderOutcome outcome;
     NewPreview toWrite;
-    renderUnstored(request, outcome, toWrite, queue);
+    renderUnstored(request, outcome, toWrite, queue, diskWriter);
     storePreview(toWrite, diskWriter, origin);
     return outcome;
 }
@@ -117,7 +120,8 @@ void PreviewPipelineWorker::storePreview(const NewPreview &preview, DiskWriter *
 }
 
 void PreviewPipelineWorker::renderUnstored(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
-                                           NewPreview &toWrite, PreviewRequestQueue *queue)
+                                           NewPreview &toWrite, PreviewRequestQueue *queue,
+                                           const DiskWriter *diskWriter)
 {
     try {
         std::optional<QByteArray> bytes;
@@ -136,6 +140,9 @@ void PreviewPipelineWorker::renderUnstored(const PreviewRequestQueue::Request &r
             outcome.statModificationDate = quint64(info.lastModified().toSecsSinceEpoch());
             outcome.contentHash = QCryptographicHash::hash(*bytes, QCryptographicHash::Md5);
         } else {
+            // A read of one of its files by path, still storing its PNG, would
+            // otherwise be followed by a second read of the same bytes.
+            queue->waitForReadsByPath(request);
             outcome.contentHash = PreviewRequestQueue::digestOf(request.key);
             // Read before as this format and held no design: read again only
             // once the file changed. Asked before the stored preview, which
@@ -148,12 +155,12 @@ void PreviewPipelineWorker::renderUnstored(const PreviewRequestQueue::Request &r
                 return;
             }
             // The digest is known: a stored preview spares reading the design.
-            outcome.image =
-                loadCachedPreview(previewFilePathForFolder(request.folder, outcome.contentHash), request.size);
+            outcome.image = loadCachedPreview(previewFilePathForFolder(request.folder, outcome.contentHash),
+                                              request.size, diskWriter);
             if (!outcome.image.isNull())
                 return;
         }
-        renderDesign(request, std::move(bytes), outcome, toWrite, queue);
+        renderDesign(request, std::move(bytes), outcome, toWrite, queue, diskWriter);
     } catch (...) {
         queue->markFailed(outcome.contentHash.isEmpty() ? request.key : failureKey(request, outcome.contentHash));
         outcome.image = errorTile();
@@ -206,7 +213,7 @@ std::optional<QByteArray> PreviewPipelineWorker::readFirstThatOpens(const Previe
 // takes a preview stored under the digest instead of drawing it again.
 void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
                                          RenderOutcome &outcome, NewPreview &toWrite,
-                                         PreviewRequestQueue *queue)
+                                         PreviewRequestQueue *queue, const DiskWriter *diskWriter)
 {
     const bool byPath = PreviewRequestQueue::isPathKey(request.key);
     const QByteArray digest = outcome.contentHash;
@@ -260,6 +267,7 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
             outcome.metadata.path = request.path;
             outcome.metadata.requestKey = request.key;
             outcome.metadata.readFailed = true;
+            outcome.metadata.contentHash = digest;
             outcome.metadata.statFileSize = outcome.statFileSize;
             outcome.metadata.statModificationDate = outcome.statModificationDate;
         }
@@ -273,7 +281,8 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     if (byPath) {
         outcome.hasMetadata = true;
         outcome.metadata = extractMetaData(pattern, request, outcome.statFileSize, outcome.statModificationDate);
-        outcome.image = loadCachedPreview(pngPath, request.size);
+        outcome.metadata.contentHash = digest;
+        outcome.image = loadCachedPreview(pngPath, request.size, diskWriter);
         if (!outcome.image.isNull())
             return;
     }
@@ -288,13 +297,18 @@ void PreviewPipelineWorker::renderDesign(const PreviewRequestQueue::Request &req
     outcome.image = scaleToSize(image, request.size);
 }
 
-QImage PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size)
+QImage PreviewPipelineWorker::loadCachedPreview(const QString &pngPath, int size, const DiskWriter *diskWriter)
 {
-    if (!QFileInfo::exists(pngPath))
-        return QImage();
+    QImage image;
+    if (QFileInfo::exists(pngPath)) {
+        image = QImage(pngPath);
+    } else if (diskWriter) {
+        const QByteArray png = diskWriter->pendingPng(pngPath);
+        if (!png.isEmpty())
+            image = QImage::fromData(png, "PNG");
+    }
     // A file that does not decode (cut short, or not a PNG) counts as absent,
     // so the design is rendered and the file replaced.
-    const QImage image(pngPath);
     if (image.isNull())
         return QImage();
     return scaleToSize(image, size);

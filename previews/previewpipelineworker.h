@@ -16,7 +16,8 @@ class EmbPattern;
 }
 
 // A thread that serves preview requests from the queue until it is closed.
-// An existing PNG in the previews folder is used when there is one;
+// An existing PNG in the previews folder, or one the disk writer still
+// holds for it, is used when there is one;
 // otherwise the design is read, drawn at 400 pixels, and the picture encoded
 // as PNG on this thread and handed to the disk writer, into the place the
 // queue reserved for it when it is the fill's. Requests by path also yield
@@ -60,9 +61,10 @@ public:
                                        PreviewRequestQueue *queue,
                                        DiskWriter::Origin origin = DiskWriter::Origin::Interactive);
 
-    // The preview from the PNG file scaled to the size; null when the file is
-    // missing or does not decode.
-    static QImage loadCachedPreview(const QString &pngPath, int size);
+    // The preview from the PNG file scaled to the size, or from the PNG the
+    // disk writer (when given) holds for it; null when there is none or it
+    // does not decode.
+    static QImage loadCachedPreview(const QString &pngPath, int size, const DiskWriter *diskWriter = nullptr);
     // Fits the image into size x size when it is larger; 0 keeps it.
     static QImage scaleToSize(const QImage &image, int size);
     static QImage errorTile();
@@ -91,9 +93,10 @@ private:
     // Everything of renderRequest but storing a new preview, which comes
     // back in toWrite.
     static void renderUnstored(const PreviewRequestQueue::Request &request, RenderOutcome &outcome,
-                               NewPreview &toWrite, PreviewRequestQueue *queue);
+                               NewPreview &toWrite, PreviewRequestQueue *queue, const DiskWriter *diskWriter);
     static void renderDesign(const PreviewRequestQueue::Request &request, std::optional<QByteArray> bytes,
-                             RenderOutcome &outcome, NewPreview &toWrite, PreviewRequestQueue *queue);
+                             RenderOutcome &outcome, NewPreview &toWrite, PreviewRequestQueue *queue,
+                             const DiskWriter *diskWriter);
     // The key a failure of the design's bytes is kept under.
     static QByteArray failureKey(const PreviewRequestQueue::Request &request, const QByteArray &digest);
     // The bytes of the first of the request's files that can be opened,

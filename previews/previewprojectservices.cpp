@@ -57,9 +57,11 @@ void PreviewProjectServices::retryUnopenedDesigns(const QList<QSharedPointer<IFi
 
 void PreviewProjectServices::renderPreviewNow(const QSharedPointer<IFile> &file)
 {
-    // A record with its digest is otherwise read by the digest, which gives
-    // the picture but none of the details a read by path gives.
-    if (!file->contentHash().isEmpty() && !file->hasStitches())
+    // Only a read by path gives the details. A record with its digest is
+    // otherwise read by the digest, and one without may be answered from a
+    // digest found by an earlier read that its record could not take (the
+    // file was rewritten meanwhile), at every ask.
+    if (!file->hasStitches())
         m_cache.readByPathNow(file);
     else
         m_cache.preview(file, 400, nullptr);

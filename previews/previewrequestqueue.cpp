@@ -61,8 +61,10 @@ void PreviewRequestQueue::Lease::release(bool resultOnItsWay)
         return;
     if (resultOnItsWay) {
         QMutexLocker lock(&queue->m_mutex);
-        if (queue->m_activeKeys.remove(m_request.key))
+        if (queue->m_activeKeys.remove(m_request.key)) {
             queue->m_keysOnTheirWay.insert(m_request.key);
+            queue->m_keysBeingStored.insert(m_request.key);
+        }
         return;
     }
     queue->finish(m_request.key);
@@ -199,10 +201,83 @@ void PreviewRequestQueue::fillRoomFreed()
         m_wake.wakeAll();
 }
 
+PreviewRequestQueue::Claim PreviewRequestQueue::claim(const Request &request)
+{
+    QMutexLocker lock(&m_mutex);
+    const QByteArray &key = request.key;
+    const QByteArray byPath = isPathKey(key) || request.path.isEmpty() ? QByteArray() : pathKey(request.path);
+    bool waited = false;
+    while (isBeingReadUnderLock(key) || isBeingReadUnderLock(byPath)) {
+        ++m_claimsWaiting;
+        m_readEnded.wait(&m_mutex);
+        --m_claimsWaiting;
+        waited = true;
+    }
+    Claim claim;
+    // A result waited for was posted (or has even arrived), and its new
+    // PNG is with the disk writer: reading again would only find the same.
+    if (waited || m_keysOnTheirWay.contains(key) || (!byPath.isEmpty() && m_keysOnTheirWay.contains(byPath))) {
+        claim.readElsewhere = true;
+        return claim;
+    }
+    Request claimed = request;
+    for (const QByteArray &queued : {key, byPath}) {
+        const auto entry = m_entries.constFind(queued);
+        if (queued.isEmpty() || entry == m_entries.cend())
+            continue;
+        // Its other records are read in turn when the caller's cannot be
+        // opened, as the worker would have.
+        for (const QString &other : entry->request.paths()) {
+            if (other != claimed.path && !claimed.otherPaths.contains(other))
+                claimed.otherPaths.append(other);
+        }
+        claim.tookSweep = claim.tookSweep || entry->sweep;
+        claim.takenKeys.append(queued);
+        removeEntry(queued);
+    }
+    m_activeKeys.insert(key);
+    claim.lease = Lease(this, claimed);
+    return claim;
+}
+
+void PreviewRequestQueue::resultStored(const QByteArray &key)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_keysBeingStored.remove(key))
+        tellReadEndedUnderLock();
+}
+
+void PreviewRequestQueue::waitForReadsByPath(const Request &request)
+{
+    QMutexLocker lock(&m_mutex);
+    const QStringList paths = request.paths();
+    const auto pathBeingRead = [&] {
+        return std::any_of(paths.cbegin(), paths.cend(),
+                           [this](const QString &path) { return isBeingReadUnderLock(pathKey(path)); });
+    };
+    while (!m_closed && pathBeingRead()) {
+        ++m_workersWaitingForReads;
+        m_readEnded.wait(&m_mutex);
+        --m_workersWaitingForReads;
+    }
+}
+
+bool PreviewRequestQueue::isBeingReadUnderLock(const QByteArray &key) const
+{
+    return !key.isEmpty() && (m_activeKeys.contains(key) || m_keysBeingStored.contains(key));
+}
+
+void PreviewRequestQueue::tellReadEndedUnderLock()
+{
+    if (m_claimsWaiting > 0 || m_workersWaitingForReads > 0)
+        m_readEnded.wakeAll();
+}
+
 void PreviewRequestQueue::finish(const QByteArray &key)
 {
     QMutexLocker lock(&m_mutex);
-    m_activeKeys.remove(key);
+    if (m_activeKeys.remove(key))
+        tellReadEndedUnderLock();
 }
 
 void PreviewRequestQueue::resultArrived(const QByteArray &key)
@@ -392,6 +467,7 @@ void PreviewRequestQueue::close()
     QMutexLocker lock(&m_mutex);
     m_closed = true;
     m_wake.wakeAll();
+    m_readEnded.wakeAll();
 }
 
 int PreviewRequestQueue::limit() const
@@ -416,6 +492,24 @@ int PreviewRequestQueue::waitingForRoomCount() const
 {
     QMutexLocker lock(&m_mutex);
     return m_waitingForRoom;
+}
+
+int PreviewRequestQueue::claimsWaitingCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_claimsWaiting;
+}
+
+int PreviewRequestQueue::workersWaitingForReadsCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_workersWaitingForReads;
+}
+
+bool PreviewRequestQueue::isOnItsWay(const QByteArray &key) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_keysOnTheirWay.contains(key);
 }
 
 bool PreviewRequestQueue::isIdle() const

@@ -24,8 +24,10 @@
 // the disk writer has taken a place for its preview (the fill admission), so
 // no worker ever holds a rendered preview while requests on screen wait. A
 // request somebody asked for, also one the sweep shares, is always handed
-// out. Remembers which keys are being rendered and which failed. All
-// operations take one mutex and may be called from any thread.
+// out. Remembers which keys are being rendered and which failed. A read the
+// GUI thread makes itself claims its key here (claim), so that a design is
+// read by one thread at a time and by nobody again once its result is on
+// its way. All operations take one mutex and may be called from any thread.
 class PreviewRequestQueue
 {
 public:
@@ -84,6 +86,23 @@ public:
         bool m_fill = false;
     };
 
+    // A read the caller makes on its own thread, taken by claim.
+    struct Claim
+    {
+        // Holds the key while the caller reads, as a worker's lease does;
+        // its request reads the records of the queued entry it took after
+        // the caller's own. Null when readElsewhere.
+        Lease lease;
+        // A worker read the key meanwhile, and its result is on its way to
+        // the asker (posted, not yet arrived): the caller takes that result
+        // instead of reading.
+        bool readElsewhere = false;
+        // The keys whose queued entries the claim took: whoever waits for
+        // them hears of the caller's result instead.
+        QList<QByteArray> takenKeys;
+        bool tookSweep = false; // one of them was the fill's
+    };
+
     // Asked, under the queue's lock, before a sweep request is handed out:
     // true when the disk writer took a place for its preview. onScreen: the
     // request is also asked for on screen, and is handed out either way.
@@ -117,6 +136,25 @@ public:
     // before the first wait for work: the caller has nothing in hand then.
     // A wait only for room at the disk writer is not one: the fill goes on.
     Lease take(const std::function<void()> &beforeWaiting = {});
+    // Claims the request's key for a read on the calling thread. While a
+    // worker reads the key (for a design key, or the path's key of its
+    // path), waits for that read to end, its result to be posted and its
+    // new PNG to be with the disk writer, and then answers readElsewhere;
+    // so it does when such a result is on its way. Otherwise takes the key
+    // and the entries queued under it (and under the path's key), so that
+    // no worker reads the design meanwhile or afterwards. A worker needs
+    // nothing of the claiming thread until then (results are posted, the
+    // writer never makes it wait): the wait always ends.
+    Claim claim(const Request &request);
+    // The worker of a handed-over lease posted its result and handed its
+    // new PNG, if any, to the disk writer.
+    void resultStored(const QByteArray &key);
+    // For a worker about to read the design of a taken request by its
+    // digest: waits while another thread reads one of its files by path,
+    // until that read's PNG is with the disk writer, where the worker then
+    // finds the picture. Readers by path never wait here, so no two wait
+    // for each other. Returns at once once the queue is closed.
+    void waitForReadsByPath(const Request &request);
     // The disk writer may have room again: workers waiting for it look again.
     void fillRoomFreed();
     void finish(const QByteArray &key);
@@ -166,6 +204,12 @@ public:
     bool isActive(const QByteArray &key) const;
     // Workers waiting in take() for the disk writer to have room.
     int waitingForRoomCount() const;
+    // Claims waiting for a worker's read to end.
+    int claimsWaitingCount() const;
+    // Workers in waitForReadsByPath.
+    int workersWaitingForReadsCount() const;
+    // The key's result was handed over and has not reached the asker yet.
+    bool isOnItsWay(const QByteArray &key) const;
     // Nothing is queued, being rendered, or on its way to the asker.
     bool isIdle() const;
 
@@ -179,6 +223,9 @@ private:
 
     void removeEntry(const QByteArray &key);
     bool isUnopenedUnderLock(const QByteArray &pathKey) const;
+    // A thread reads the key, or has not yet stored what its read found.
+    bool isBeingReadUnderLock(const QByteArray &key) const;
+    void tellReadEndedUnderLock();
     // No file of the request opens; under the lock.
     bool noneOpensUnderLock(const Request &request) const;
 
@@ -189,15 +236,19 @@ private:
     qint64 m_sweepSequence = 0;
     QSet<QByteArray> m_activeKeys;
     QSet<QByteArray> m_keysOnTheirWay; // rendered, result not yet arrived
+    QSet<QByteArray> m_keysBeingStored; // handed over, resultStored not yet called
     QHash<QByteArray, DesignFailure> m_failures;
     UnopenedRecords m_unopened; // the failures of markUnopened that still stand
     QSet<QByteArray> m_unopenedShowingPicture; // path keys forgetUnopened released
     FillAdmission m_fillAdmission;
     int m_waitingForRoom = 0;
+    int m_claimsWaiting = 0;
+    int m_workersWaitingForReads = 0;
     int m_limit = 1;
     bool m_closed = false;
     mutable QMutex m_mutex;
     QWaitCondition m_wake;
+    QWaitCondition m_readEnded; // a worker's read ended, or its result was stored
 };
 
 Q_DECLARE_METATYPE(PreviewRequestQueue::Request)

@@ -10,7 +10,7 @@ hlm_finish_later(hlm_testsupport_export test)
 hlm_test(export catalogpagesize LIBS hlm_export hlm_testsupport_export)
 hlm_test(export catalogexportdialog LIBS hlm_export hlm_testsupport_export)
 hlm_test(export catalogpdfwriter LIBS hlm_export hlm_testsupport_export hlm_testsupport_library)
-hlm_test(export catalogexportcontroller LIBS hlm_export hlm_testsupport_export hlm_testsupport_gui)
+hlm_test(export catalogexportcontroller LIBS hlm_export hlm_testsupport_export hlm_testsupport_gui hlm_testsupport_library)
 
 hlm_test(export safecopy LIBS hlm_export)
 hlm_test(export exportdialog LIBS hlm_export hlm_testsupport_library)

@@ -10,6 +10,7 @@
 #include "library/project.h"
 #include "library/projectcontroller.h"
 #include "library/projectmodels.h"
+#include "previews/designmetadata.h"
 #include "previews/previewcache.h"
 #include "previews/previewprojectservices.h"
 #include "tests/export/catalogsamples.h"
@@ -17,6 +18,7 @@
 #include "tests/export/pdftools.h"
 #include "tests/support/designreadcounter.h"
 #include "tests/support/designsamples.h"
+#include "tests/support/libraryfixture.h"
 #include "tests/support/recordingmessageboxes.h"
 #include "tests/support/recordingmetricssink.h"
 #include "tests/support/recordingprogresslistener.h"
@@ -37,7 +39,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -94,21 +98,6 @@ bool catalogEventSent(const RecordingMetricsSink &metrics)
     return events.contains("save as pdf") || events.contains("print catalog");
 }
 
-// Records of the files as a scan leaves them: path, size and time, nothing read yet.
-QList<QSharedPointer<IFile>> unreadRecords(Project *project, const QStringList &paths)
-{
-    QList<QSharedPointer<IFile>> files;
-    for (const QString &path : paths) {
-        const QFileInfo info(path);
-        auto file = QSharedPointer<File>::create(project);
-        file->setPath(path);
-        file->setFileSize(quint64(info.size()));
-        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
-        files.append(file);
-    }
-    return files;
-}
-
 } // namespace
 
 // The whole export, from the menu to the PDF file or the print job, on the
@@ -132,6 +121,10 @@ private slots:
     void settingsAreWrittenAFewTimesPerCatalog();
     void everyLeftOutDesignIsNamedWithItsReason_data();
     void everyLeftOutDesignIsNamedWithItsReason();
+    void designRewrittenWhileRunningIsReadOnce_data();
+    void designRewrittenWhileRunningIsReadOnce();
+    void designNotReadIsNamedWithWhy_data();
+    void designNotReadIsNamedWithWhy();
     void cancelledDialogRecordsAndStops();
     void unwritablePlaceIsReportedAndLeavesNothing();
     void cancelWhileDrawingKeepsTheExistingFile();
@@ -209,7 +202,7 @@ void TestCatalogExportController::init()
     // them: size and time known, no digest, size or stitches yet.
     Project *project = m_controller->project().data();
     if (project->files().isEmpty())
-        project->setFiles(unreadRecords(project, m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}));
+        project->setFiles(scannedRecords(project, m_roses + m_top + m_zoo + QStringList{m_broken, m_jumps, m_zeros}));
     for (const QSharedPointer<IFile> &file : project->files()) {
         file->setContentHash(QByteArray());
         file->setDesignSize(QSizeF(-1, -1));
@@ -558,7 +551,7 @@ void TestCatalogExportController::settingsAreWrittenAFewTimesPerCatalog()
         }
         PreviewCache::instance().clear();
     } else {
-        project->setFiles(unreadRecords(project, paths));
+        project->setFiles(scannedRecords(project, paths));
     }
     m_reads.reset();
     const bool drawable = kind != QLatin1String("undrawable");
@@ -619,7 +612,7 @@ void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason()
         }
     }
     QCOMPARE(jumps.size(), 6);
-    QList<QSharedPointer<IFile>> chosen = unreadRecords(project, cut + jumps);
+    QList<QSharedPointer<IFile>> chosen = scannedRecords(project, cut + jumps);
     project->setFiles(before + chosen);
     if (withDrawable) {
         for (const QSharedPointer<IFile> &file : before) {
@@ -648,6 +641,178 @@ void TestCatalogExportController::everyLeftOutDesignIsNamedWithItsReason()
     for (const QString &path : std::as_const(jumps))
         QVERIFY(detailed.contains(QDir::toNativeSeparators(path) + ": The design has nothing to draw."));
     QVERIFY(!box.detailedText.contains(QFileInfo(m_zoo[0]).fileName()));
+}
+
+void TestCatalogExportController::designRewrittenWhileRunningIsReadOnce_data()
+{
+    // A catalog read the broken design before it was rewritten, and its
+    // record keeps that read's digest; or the record is as the scan left it.
+    QTest::addColumn<bool>("readBefore");
+    // Rewritten as a good design; else as another broken one.
+    QTest::addColumn<bool>("repaired");
+    // Rewritten once more while the first catalog after the repair read it,
+    // as a file still being copied: what that read found is not the file's.
+    QTest::addColumn<bool>("rewrittenWhileRead");
+    QTest::newRow("repaired, read before") << true << true << false;
+    QTest::newRow("repaired, never read") << false << true << false;
+    QTest::newRow("repaired, rewritten while read") << false << true << true;
+    QTest::newRow("broken otherwise, read before") << true << false << false;
+}
+
+// A broken design replaced by a good one while the program ran stayed out
+// of every catalog until a rescan: each catalog read the good bytes, dropped
+// what it learned as the result of a file changed since its record, and
+// named the design with the failure of the bytes it no longer held, or with
+// no reason at all.
+void TestCatalogExportController::designRewrittenWhileRunningIsReadOnce()
+{
+    QFETCH(bool, readBefore);
+    QFETCH(bool, repaired);
+    QFETCH(bool, rewrittenWhileRead);
+    // A library of its own, in a data folder of its own, which its updater
+    // knows from its first result on.
+    GlobalSettings settings;
+    const QString dataFolder = settings.applicationDataPath();
+    const auto restoreData = qScopeGuard([&] {
+        GlobalSettings().setApplicationDataPath(dataFolder);
+        PreviewCache::instance().clear();
+    });
+    const QString folder = QStringLiteral("rewritten-%1").arg(QTest::currentDataTag()).replace(' ', '-');
+    settings.setApplicationDataPath(m_tree->path(folder + "-data"));
+    PreviewCache::instance().clear();
+    // Called before the library's updater hears of a read.
+    std::function<void(const DesignMetaData &)> beforeUpdater;
+    const QMetaObject::Connection hook = connect(&PreviewCache::instance(), &PreviewCache::metadataReady, this,
+                                                 [&beforeUpdater](const DesignMetaData &metadata) {
+                                                     if (beforeUpdater)
+                                                         std::exchange(beforeUpdater, {})(metadata);
+                                                 });
+    const auto unhook = qScopeGuard([&hook] { disconnect(hook); });
+    ProjectController library(m_services.get());
+    library.loadOrCreateProject();
+    Project *project = library.project().data();
+    project->setSmartFolders({m_tree->path(folder)}, "add directory");
+    library.setProgressListener(&m_progress);
+
+    // More thread colours than its bytes hold: the reader runs out of
+    // bytes, and says at which size.
+    const auto broken = [](int size) {
+        QByteArray bytes(size, '\0');
+        bytes[24] = char(0x10);
+        bytes[25] = char(0x27);
+        return bytes;
+    };
+    const QString name = folder + "/bad3.jef";
+    const QDateTime written = QDateTime::currentDateTime().addSecs(-600);
+    m_tree->file(name, broken(2000), written);
+    const QString path = m_tree->path(name);
+    const QString good = CatalogSamples::writeDesigns(*m_tree, folder, 1, QStringLiteral("good"), 3000).first();
+    project->setFiles(scannedRecords(project, {path, good}));
+    const QSharedPointer<IFile> record = project->files().first();
+    QCOMPARE(record->path(), path);
+    const auto catalog = [&](int round) {
+        m_reads.reset();
+        // One recorder at a time: each gives back the presenter it replaced.
+        m_boxes.reset();
+        m_boxes = std::make_unique<RecordingMessageBoxes>();
+        const QString pdf = m_tree->path(QStringLiteral("out/%1-%2.pdf").arg(folder).arg(round));
+        answerDialogs(0, pdf);
+        CatalogExportController controller(nullptr, library.project(), library.models(), &library, &m_progress);
+        controller.saveCatalogPdf();
+        return PdfTools::text(pdf);
+    };
+    const QString oldReason = QStringLiteral("(file size 0x7d0)");
+    if (readBefore) {
+        QVERIFY(!catalog(1).contains("bad3.jef"));
+        QCOMPARE(m_boxes->shown().size(), 1);
+        QVERIFY2(m_boxes->shown()[0].informativeText.contains(oldReason),
+                 qPrintable(m_boxes->shown()[0].informativeText));
+        QVERIFY(!record->contentHash().isEmpty());
+    }
+
+    const QByteArray now = repaired ? DesignSamples::sampleOf(QStringLiteral("jef")) : broken(3000);
+    m_tree->file(name, now, written.addSecs(300));
+    if (rewrittenWhileRead) {
+        beforeUpdater = [this, name, now, written](const DesignMetaData &) {
+            m_tree->file(name, now, written.addSecs(400));
+        };
+        const QString text = catalog(2);
+        QCOMPARE(m_reads.reads(path), 1);
+        QVERIFY(!text.contains("bad3.jef"));
+        QCOMPARE(m_boxes->shown().size(), 1);
+        QCOMPARE(m_boxes->shown()[0].informativeText,
+                 QDir::toNativeSeparators(path) + ": The file changed while it was read.\n");
+    }
+    // Read by the first catalog after the rewrite, and by no later one.
+    const int firstAfter = rewrittenWhileRead ? 3 : 2;
+    for (int round = firstAfter; round <= 4; ++round) {
+        const QString text = catalog(round);
+        QCOMPARE(m_reads.reads(path), round == firstAfter ? 1 : 0);
+        QCOMPARE(text.contains("bad3.jef"), repaired);
+        QVERIFY(text.contains(QFileInfo(good).fileName()));
+        if (repaired) {
+            QCOMPARE(m_boxes->shown().size(), 0);
+        } else {
+            // Named with why its bytes as they are now are refused.
+            QCOMPARE(m_boxes->shown().size(), 1);
+            const QString named = m_boxes->shown()[0].informativeText;
+            QVERIFY2(named.contains(QDir::toNativeSeparators(path) + ": The design could not be read: ")
+                         && named.contains("(file size 0xbb8)") && !named.contains(oldReason),
+                     qPrintable(named));
+        }
+    }
+    if (!repaired)
+        return;
+    // The record, its tile and its Properties as a rescan of the file gives them.
+    QCOMPARE(record->contentHash(), QCryptographicHash::hash(now, QCryptographicHash::Md5));
+    QCOMPARE(record->fileSize(), quint64(now.size()));
+    QCOMPARE(record->modificationDate(), quint64(QFileInfo(path).lastModified().toSecsSinceEpoch()));
+    QVERIFY(record->stitchCount() > 0);
+    QVERIFY(!record->threads().isEmpty());
+    QVERIFY(record->designSize().width() > 0);
+    QVERIFY(PreviewCache::instance().failure(record).isNull());
+    const QImage tile = PreviewCache::instance().preview(record, 0, nullptr);
+    QVERIFY(!tile.isNull() && tile != PreviewCache::instance().errorImage());
+}
+
+void TestCatalogExportController::designNotReadIsNamedWithWhy_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("previews paused") << "paused" << "It was not read: preview generation is paused.";
+    // A record given its digest without the details, as an earlier version
+    // matched copies by content, whose folder is away.
+    QTest::newRow("file away") << "away" << "The file could not be opened: No such file or directory";
+}
+
+// The preparation reads no design while previews are paused, and no file
+// that is not there: such designs were left out and named without a reason.
+void TestCatalogExportController::designNotReadIsNamedWithWhy()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    Project *project = m_controller->project().data();
+    const QList<QSharedPointer<IFile>> before = project->files();
+    const auto restore = qScopeGuard([&] {
+        project->setFiles(before);
+        PreviewCache::instance().setPaused(false);
+    });
+    const QString path = CatalogSamples::writeDesigns(*m_tree, "notread-" + kind, 1, "design", 4000).first();
+    const QList<QSharedPointer<IFile>> chosen = scannedRecords(project, {path});
+    if (kind == QLatin1String("paused")) {
+        PreviewCache::instance().setPaused(true);
+    } else {
+        chosen.first()->setContentHash(QCryptographicHash::hash(FileTools::readFile(path), QCryptographicHash::Md5));
+        QVERIFY(QFile::remove(path));
+    }
+    project->setFiles(before + chosen);
+    m_controller->models()->selectionModel()->setSelection(chosen);
+    answerDialogs(2, QString());
+    exportCatalog(false);
+
+    QCOMPARE(m_reads.reads(path), 0);
+    QCOMPARE(m_boxes->shown().size(), 1);
+    QCOMPARE(m_boxes->shown()[0].informativeText, QDir::toNativeSeparators(path) + ": " + reason + "\n");
 }
 
 void TestCatalogExportController::cancelledDialogRecordsAndStops()

@@ -27,6 +27,8 @@ private slots:
     void staleOrFailedResultsWriteNothing();
     void digestReachesTheRecord_data();
     void digestReachesTheRecord();
+    void readOfARewrittenFile_data();
+    void readOfARewrittenFile();
     void busyLibraryQueuesUntilFlush();
     void indexIsKeptUntilForgotten();
     void autosaveDuringSweep();
@@ -188,6 +190,59 @@ void TestMetaDataUpdater::digestReachesTheRecord()
     QCOMPARE(m_library->project->undoStack()->isClean(), stored.isEmpty() || held);
     QCOMPARE(storedSignals.size(), stored.isEmpty() ? 0 : 1);
     QCOMPARE(updater->processedCount(), 0);
+}
+
+void TestMetaDataUpdater::readOfARewrittenFile_data()
+{
+    QTest::addColumn<bool>("readFailed");
+    QTest::addColumn<bool>("changedAgain"); // rewritten once more after the read
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("read well") << false << false << true;
+    QTest::newRow("read well, rewritten again since") << false << true << false;
+    // The session keeps why its bytes hold no design.
+    QTest::newRow("held no design") << true << false << false;
+}
+
+// The record keeps the size and time the scan saw until a rescan. A design
+// rewritten since and read well was dropped as a stale result, read after
+// read: its record never took the design it now holds.
+void TestMetaDataUpdater::readOfARewrittenFile()
+{
+    QFETCH(bool, readFailed);
+    QFETCH(bool, changedAgain);
+    QFETCH(bool, taken);
+    TemporaryTree tree;
+    const QDateTime scanned = QDateTime::currentDateTime().addSecs(-600);
+    tree.file("d/star.pes", QByteArray(2000, 'x'), scanned);
+    const QString path = tree.path("d/star.pes");
+    const QByteArray oldDigest = QByteArray(16, '\1');
+    m_library->addRecord(path, 2000, quint64(scanned.toSecsSinceEpoch()), oldDigest);
+    m_library->project->undoStack()->setClean();
+    const QByteArray now = DesignSamples::sampleOf(QStringLiteral("pes"));
+    tree.file("d/star.pes", now, scanned.addSecs(60));
+    DesignMetaData metadata = metadataFor(path);
+    metadata.contentHash = QCryptographicHash::hash(now, QCryptographicHash::Md5);
+    metadata.statFileSize = quint64(now.size());
+    metadata.statModificationDate = quint64(scanned.addSecs(60).toSecsSinceEpoch());
+    metadata.readFailed = readFailed;
+    if (changedAgain)
+        tree.file("d/star.pes", now + "more", scanned.addSecs(120));
+
+    auto updater = makeUpdater();
+    QSignalSpy stored(updater.get(), &MetaDataUpdater::digestStored);
+    updater->applyMetadata(metadata);
+    updater->onDesignProcessed(metadata.requestKey, metadata.contentHash, metadata.statFileSize,
+                               metadata.statModificationDate);
+    const QSharedPointer<IFile> star = m_library->record(path);
+    QCOMPARE(star->contentHash(), taken ? metadata.contentHash : oldDigest);
+    QCOMPARE(star->fileSize(), taken ? metadata.statFileSize : quint64(2000));
+    QCOMPARE(star->modificationDate(),
+             quint64((taken ? scanned.addSecs(60) : scanned).toSecsSinceEpoch()));
+    QCOMPARE(star->stitchCount(), taken ? 4321 : 0);
+    QCOMPARE(star->threads().size(), taken ? 3 : 0);
+    QCOMPARE(m_library->project->undoStack()->isClean(), !taken);
+    QCOMPARE(m_library->project->undoStack()->count(), 0);
+    QCOMPARE(stored.size(), taken ? 1 : 0);
 }
 
 void TestMetaDataUpdater::busyLibraryQueuesUntilFlush()

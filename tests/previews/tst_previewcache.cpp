@@ -21,7 +21,9 @@
 #include <QWaitCondition>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -53,8 +55,9 @@ int longerSide(const QImage &image)
 }
 
 // Holds each worker that reads a file of the folder until open() is called,
-// so that requests made meanwhile wait in the queue. Made before the cache
-// whose workers it holds.
+// so that requests made meanwhile wait in the queue; the GUI thread's own
+// reads pass. Counts every read of every file. Made before the cache whose
+// workers it holds.
 class HeldReads : public DesignReadWatch
 {
 public:
@@ -67,13 +70,19 @@ public:
 
     void beforeRead(const QString &path) override
     {
-        if (!path.startsWith(m_folder))
-            return;
         QMutexLocker lock(&m_mutex);
+        ++m_reads[path];
+        if (!path.startsWith(m_folder) || QThread::currentThread() == qApp->thread())
+            return;
         ++m_held;
         m_changed.wakeAll();
         while (!m_open)
             m_changed.wait(&m_mutex);
+    }
+    int reads(const QString &path)
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_reads.value(path);
     }
     bool waitUntilHolding(int workers)
     {
@@ -96,6 +105,7 @@ private:
     const QString m_folder;
     QMutex m_mutex;
     QWaitCondition m_changed;
+    QHash<QString, int> m_reads;
     int m_held = 0;
     bool m_open = false;
 };
@@ -138,6 +148,10 @@ private slots:
     void sameBytesUnderTwoSuffixesAreJudgedApart_data();
     void sameBytesUnderTwoSuffixesAreJudgedApart();
     void shutdownJoinsThreadsWithWorkQueued();
+    void synchronousAskTakesTheResultOfAWorkersRead_data();
+    void synchronousAskTakesTheResultOfAWorkersRead();
+    void fillReadsNoDesignTheGuiThreadRead();
+    void tileWaitsForTheFillsReadOfTheDesignByPath();
 
 private:
     QSharedPointer<File> design(const QString &name, const QByteArray &bytes = QByteArray());
@@ -647,6 +661,156 @@ void TestPreviewCache::sameBytesUnderTwoSuffixesAreJudgedApart()
         QVERIFY2(cache.failure(dst).isNull(), qPrintable(cache.failure(dst).text()));
         QCOMPARE(cache.failure(vp3), refused);
     }
+}
+
+void TestPreviewCache::synchronousAskTakesTheResultOfAWorkersRead_data()
+{
+    QTest::addColumn<bool>("drawable");
+    // The worker is still inside its read when the GUI thread asks; else
+    // its read has ended and the result waits in the event queue.
+    QTest::addColumn<bool>("stillReading");
+    QTest::newRow("design, worker reading") << true << true;
+    QTest::newRow("design, result on its way") << true << false;
+    QTest::newRow("no design, worker reading") << false << true;
+    QTest::newRow("no design, result on its way") << false << false;
+}
+
+// A tile's read of a design and a synchronous ask for it (a catalog) read
+// the file twice when they met, and a design that held none had its record
+// written twice in the previews folder: the GUI thread waits for the
+// worker's read instead, and takes its result.
+void TestPreviewCache::synchronousAskTakesTheResultOfAWorkersRead()
+{
+    QFETCH(bool, drawable);
+    QFETCH(bool, stillReading);
+    // Cut off inside its header: the reader refuses it.
+    const QSharedPointer<File> file = drawable ? design(QStringLiteral("held/rose.dst"), dstDesign(70))
+                                               : design(QStringLiteral("held/rose.pes"),
+                                                        DesignSamples::sampleOf(QStringLiteral("pes")).left(40));
+    const QByteArray pathKey = PreviewRequestQueue::pathKey(file->path());
+    HeldReads held(m_tree->path(QStringLiteral("designs/held/")));
+    if (!stillReading)
+        held.open();
+    // The worker's new PNG is not on the disk yet when the full picture is
+    // asked for: the tile asked for a smaller one.
+    HeldWrites writes;
+    PreviewCache cache;
+    const auto openBeforeJoining = qScopeGuard([&writes] { writes.open(); });
+    QSignalSpy processed(&cache, &PreviewCache::designProcessed);
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+
+    QCOMPARE(cache.preview(file, 120, &listener), cache.loadingImage());
+    // Let go of the worker once the GUI thread waits for it, or once it
+    // has not waited.
+    std::atomic<bool> asked{false};
+    std::atomic<bool> sawTheWait{false};
+    std::thread release;
+    if (stillReading) {
+        QVERIFY(held.waitUntilHolding(1));
+        release = std::thread([&] {
+            QDeadlineTimer deadline(10000);
+            while (!asked && !deadline.hasExpired()) {
+                if (cache.queue().claimsWaitingCount() > 0) {
+                    sawTheWait = true;
+                    break;
+                }
+                QThread::msleep(1);
+            }
+            held.open();
+        });
+    } else {
+        QVERIFY(waitUntilTheResultIsOnItsWay(cache, pathKey));
+    }
+    const QImage image = cache.preview(file, 0, nullptr);
+    asked = true;
+    if (release.joinable())
+        release.join();
+    writes.open();
+
+    QCOMPARE(held.reads(file->path()), 1);
+    QCOMPARE(sawTheWait.load(), stillReading);
+    if (drawable) {
+        QCOMPARE(longerSide(image), 400);
+        QVERIFY(image != cache.errorImage());
+    } else {
+        QCOMPARE(image, cache.errorImage());
+        QCOMPARE(cache.failure(file).kind, DesignFailure::Unreadable);
+    }
+    QCOMPARE(processed.size(), 1);
+    QTRY_COMPARE(calls.size(), 1);
+    QTest::qWait(100);
+    QCOMPARE(held.reads(file->path()), 1);
+    QCOMPARE(processed.size(), 1);
+    QVERIFY(cache.queue().isIdle());
+}
+
+// A catalog asked for during a first start's fill read designs that the
+// fill read again a moment later: the GUI thread's read takes the design's
+// request from the fill, which counts it done.
+void TestPreviewCache::fillReadsNoDesignTheGuiThreadRead()
+{
+    const QList<QSharedPointer<IFile>> files = {design(QStringLiteral("held/first.dst"), dstDesign(30)),
+                                                design(QStringLiteral("held/second.dst"), dstDesign(45)),
+                                                design(QStringLiteral("lily.dst"), dstDesign(60)),
+                                                design(QStringLiteral("broken.pes"),
+                                                       DesignSamples::sampleOf(QStringLiteral("pes")).left(40))};
+    HeldReads held(m_tree->path(QStringLiteral("designs/held/")));
+    PreviewCache cache;
+    // Its workers could not be joined while held.
+    const auto openBeforeJoining = qScopeGuard([&held] { held.open(); });
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.startSweep(files);
+    // Both workers hold the fill's first two designs; the others wait.
+    QTRY_COMPARE(cache.queue().pendingCount(), 2);
+    QVERIFY(held.waitUntilHolding(2));
+
+    QVERIFY(cache.preview(files.at(2), 0, nullptr) != cache.errorImage());
+    QCOMPARE(cache.preview(files.at(3), 0, nullptr), cache.errorImage());
+    QCOMPARE(cache.queue().pendingCount(), 0);
+    held.open();
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(cache.fillProgress().done, cache.fillProgress().total);
+    for (const QSharedPointer<IFile> &file : files)
+        QCOMPARE(held.reads(file->path()), 1);
+}
+
+// A record with its digest but not the details is read by its path by the
+// fill. A tile that asked for it by its digest meanwhile had the other
+// worker read the same bytes again, as the first one's PNG was not stored
+// yet: it waits for that read, and takes the PNG.
+void TestPreviewCache::tileWaitsForTheFillsReadOfTheDesignByPath()
+{
+    const QByteArray bytes = dstDesign(75);
+    const QSharedPointer<File> file = design(QStringLiteral("held/rose.dst"), bytes);
+    file->setContentHash(QCryptographicHash::hash(bytes, QCryptographicHash::Md5));
+    const QByteArray designKey = PreviewRequestQueue::designKey(file->contentHash(), file->path());
+    HeldReads held(m_tree->path(QStringLiteral("designs/held/")));
+    // The PNG stays with the writer.
+    HeldWrites writes;
+    PreviewCache cache;
+    const auto openBeforeJoining = qScopeGuard([&] {
+        held.open();
+        writes.open();
+    });
+    QSignalSpy finished(&cache, &PreviewCache::previewWorkFinished);
+    cache.startSweep({file});
+    QTRY_VERIFY(cache.queue().isActive(PreviewRequestQueue::pathKey(file->path())));
+    QVERIFY(held.waitUntilHolding(1));
+
+    QList<QSharedPointer<IFile>> calls;
+    RecordingListener listener(&calls);
+    QCOMPARE(cache.preview(file, 120, &listener), cache.loadingImage());
+    // The other worker has taken the tile's request, and waits or reads.
+    QTRY_VERIFY(cache.queue().isActive(designKey)
+                && (cache.queue().workersWaitingForReadsCount() == 1 || held.reads(file->path()) == 2));
+    held.open();
+    // Called back with the fill's full picture, or with its own, whichever
+    // arrives first; both come from the one read.
+    QTRY_VERIFY(finished.size() == 1 && cache.queue().isIdle());
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(longerSide(cache.preview(file, 120, &listener)), 120);
+    QCOMPARE(held.reads(file->path()), 1);
 }
 
 void TestPreviewCache::shutdownJoinsThreadsWithWorkQueued()

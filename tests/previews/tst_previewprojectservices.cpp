@@ -87,7 +87,7 @@ class TestPreviewProjectServices : public QObject
 
 private slots:
     void addedFolderIsReadSavedAndTrimmed();
-    void rescanBringsARecordUpToDateWithItsChangedDesign();
+    void readBringsARecordUpToDateWithItsChangedDesign();
     void digestFoundByPathIsKeptOnlyWhileTheRecordHasNone();
     void copyMetWhileItsTwinsFolderIsAwayHasTheDesignsDetails_data();
     void copyMetWhileItsTwinsFolderIsAwayHasTheDesignsDetails();
@@ -143,10 +143,10 @@ void TestPreviewProjectServices::addedFolderIsReadSavedAndTrimmed()
 }
 
 // A design saved again after its record was made, before the record got a
-// digest: the library takes no digest from a read of a file its record does
-// not describe, and the design is shown from what the read found. A rescan
-// brings the record up to date, and the next read gives it its digest.
-void TestPreviewProjectServices::rescanBringsARecordUpToDateWithItsChangedDesign()
+// digest: the library took no digest from a read of a file its record did
+// not describe, and only a rescan brought the record up to date. The read
+// gives the record what the rescan would, and the rescan finds nothing new.
+void TestPreviewProjectServices::readBringsARecordUpToDateWithItsChangedDesign()
 {
     SettingsSandbox settings;
     TemporaryTree tree;
@@ -174,12 +174,16 @@ void TestPreviewProjectServices::rescanBringsARecordUpToDateWithItsChangedDesign
     const QImage shown = cache.preview(rose, 200, &listener);
     QVERIFY(shown != cache.loadingImage() && shown != cache.errorImage());
     QCOMPARE(reads.size(), 1);
-    QVERIFY(rose->contentHash().isEmpty());
+    QCOMPARE(rose->modificationDate(), quint64(written.addSecs(60).toSecsSinceEpoch()));
+    QCOMPARE(rose->contentHash(), QCryptographicHash::hash(dst, QCryptographicHash::Md5));
+    QVERIFY(rose->stitchCount() > 0);
+    QCOMPARE(cache.digestsFoundByPathCount(), 0);
 
     controller.beginScan();
     controller.finishScan(false);
-    QCOMPARE(rose->modificationDate(), quint64(written.addSecs(60).toSecsSinceEpoch()));
-    QTRY_COMPARE(rose->contentHash(), QCryptographicHash::hash(dst, QCryptographicHash::Md5));
+    QCOMPARE(rose->contentHash(), QCryptographicHash::hash(dst, QCryptographicHash::Md5));
+    QCOMPARE(cache.preview(rose, 200, &listener), shown);
+    QCOMPARE(reads.size(), 1);
 }
 
 // The cache kept the digest of every design it read by path, one entry for
@@ -192,7 +196,7 @@ void TestPreviewProjectServices::digestFoundByPathIsKeptOnlyWhileTheRecordHasNon
     GlobalSettings().setApplicationDataPath(tree.path("data"));
     const QDateTime written = QDateTime::currentDateTime().addDays(-1);
     tree.file("designs/rose.dst", dstDesign(), written)
-        .file("designs/lily.pes", DesignSamples::sampleOf("pes"), written);
+        .file("designs/lily.pes", DesignSamples::sampleOf("pes").left(40), written);
 
     PreviewCache cache;
     PreviewProjectServices services(cache);
@@ -207,7 +211,8 @@ void TestPreviewProjectServices::digestFoundByPathIsKeptOnlyWhileTheRecordHasNon
         records.append(record);
     }
     project->setFiles(records);
-    // Saved again since its record was made: the record takes no digest.
+    // Saved again since its record was made, and holding no design: the
+    // record takes no digest (the session keeps the failure).
     tree.setModified("designs/lily.pes", written.addSecs(60));
 
     CountingListener listener;

@@ -76,6 +76,9 @@ private slots:
     void fillLeavesDesignsNoneOfWhoseFilesOpen();
     void leaseFinishesItsKeyOnce();
     void closeReleasesBlockedWorkers();
+    void claimTakesTheQueuedRequestsOfItsDesign();
+    void claimWaitsForAWorkersReadOfItsDesign_data();
+    void claimWaitsForAWorkersReadOfItsDesign();
 };
 
 void TestPreviewRequestQueue::limitIsAtLeastOne_data()
@@ -503,6 +506,83 @@ void TestPreviewRequestQueue::closeReleasesBlockedWorkers()
     enqueue(queue, "A");
     QVERIFY(queue.take().isNull());
     QCOMPARE(queue.pendingCount(), 1);
+}
+
+// The GUI thread's own read of a design takes what is queued for it, under
+// its digest and under its path, with the other records of its copies; no
+// worker reads it meanwhile.
+void TestPreviewRequestQueue::claimTakesTheQueuedRequestsOfItsDesign()
+{
+    PreviewRequestQueue queue(10);
+    const QString asked = QStringLiteral("/a/ghost.pes");
+    const QString copy = QStringLiteral("/p/ghost.pes");
+    const QString gone = QStringLiteral("/m/ghost.pes");
+    const QByteArray digestKey = QByteArray(16, '\x7f') + "pes";
+    queue.addBatch({{digestKey, folder, gone, 0, {copy}}, {PreviewRequestQueue::pathKey(asked), folder, asked, 0}});
+    enqueue(queue, "other");
+
+    PreviewRequestQueue::Claim claim = queue.claim({digestKey, folder, asked, 0});
+    QVERIFY(!claim.readElsewhere);
+    QVERIFY(claim.tookSweep);
+    QCOMPARE(claim.takenKeys, QList<QByteArray>({digestKey, PreviewRequestQueue::pathKey(asked)}));
+    QCOMPARE(claim.lease.request().key, digestKey);
+    QCOMPARE(claim.lease.request().paths(), QStringList({asked, gone, copy}));
+    QVERIFY(queue.isActive(digestKey));
+    QCOMPARE(drain(queue), QList<QByteArray>{"other"});
+    QCOMPARE(queue.enqueue(digestKey, folder, copy, 0).dropped, false);
+    QCOMPARE(queue.pendingCount(), 0);
+
+    claim = {};
+    QVERIFY(!queue.isActive(digestKey));
+    const PreviewRequestQueue::Claim nothingQueued = queue.claim(request("lone"));
+    QVERIFY(nothingQueued.takenKeys.isEmpty() && !nothingQueued.tookSweep && !nothingQueued.readElsewhere);
+}
+
+void TestPreviewRequestQueue::claimWaitsForAWorkersReadOfItsDesign_data()
+{
+    QTest::addColumn<bool>("byPath"); // the worker reads the design by its path
+    QTest::newRow("worker reads its key") << false;
+    QTest::newRow("worker reads its path's key") << true;
+}
+
+// A worker reads the design: the claim waits until the read has ended and
+// its result is posted and stored, and then reads nothing; the next claim,
+// once the result has arrived, may read.
+void TestPreviewRequestQueue::claimWaitsForAWorkersReadOfItsDesign()
+{
+    QFETCH(bool, byPath);
+    PreviewRequestQueue queue(10);
+    const QString path = QStringLiteral("/designs/rose.pes");
+    const QByteArray digestKey = QByteArray(16, '\x7f') + "pes";
+    const QByteArray read = byPath ? PreviewRequestQueue::pathKey(path) : digestKey;
+    queue.enqueue(read, folder, path, 100);
+    PreviewRequestQueue::Lease lease = queue.take();
+    QCOMPARE(lease.request().key, read);
+
+    std::atomic<int> answer{-1};
+    std::thread gui([&] { answer = queue.claim({digestKey, folder, path, 0}).readElsewhere ? 1 : 0; });
+    const auto claimWaits = [&queue] {
+        QDeadlineTimer deadline(30000);
+        while (queue.claimsWaitingCount() == 0 && !deadline.hasExpired())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return queue.claimsWaitingCount() == 1;
+    };
+    QVERIFY(claimWaits());
+    // The read has ended, but its result is not stored yet.
+    lease.handOver();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCOMPARE(answer.load(), -1);
+    QCOMPARE(queue.claimsWaitingCount(), 1);
+    queue.resultStored(read);
+    gui.join();
+    QCOMPARE(answer.load(), 1);
+
+    // While the result is on its way, a claim takes it at once.
+    QVERIFY(queue.claim({digestKey, folder, path, 0}).readElsewhere);
+    queue.resultArrived(read);
+    const PreviewRequestQueue::Claim claim = queue.claim({digestKey, folder, path, 0});
+    QVERIFY(!claim.readElsewhere);
+    QVERIFY(queue.isActive(digestKey));
 }
 
 QTEST_GUILESS_MAIN(TestPreviewRequestQueue)

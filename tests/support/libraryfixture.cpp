@@ -38,6 +38,20 @@ QList<QSharedPointer<IFile>> LibraryFixture::addRecords(const QString &pathPatte
     return added;
 }
 
+QList<QSharedPointer<IFile>> scannedRecords(Project *project, const QStringList &paths)
+{
+    QList<QSharedPointer<IFile>> files;
+    for (const QString &path : paths) {
+        const QFileInfo info(path);
+        auto file = QSharedPointer<File>::create(project);
+        file->setPath(path);
+        file->setFileSize(quint64(info.size()));
+        file->setModificationDate(quint64(info.lastModified().toSecsSinceEpoch()));
+        files.append(file);
+    }
+    return files;
+}
+
 QSharedPointer<IFile> LibraryFixture::addRecordOf(const QString &path, bool withDigest)
 {
     const QFileInfo info(path);

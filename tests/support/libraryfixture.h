@@ -3,6 +3,7 @@
 #include "tests/support/settingssandbox.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,10 @@
 
 class IFile;
 class Project;
+
+// Records of the files as a scan leaves them: path, size and time, nothing
+// read yet. Made for the project, not added to it.
+QList<QSharedPointer<IFile>> scannedRecords(Project *project, const QStringList &paths);
 
 // An empty library for scan tests, with the settings store in a sandbox and
 // the data folder (and so the previews folder) in a temporary folder.

@@ -66,6 +66,14 @@
             <numerusform>%n Stickmuster enthalten nichts zu zeichnen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>Es wurde nicht gelesen: Die Vorschauerstellung ist angehalten.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>Die Datei hat sich geändert, während sie gelesen wurde.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -66,6 +66,14 @@
             <numerusform>%n diseños no tienen nada que dibujar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>No se leyó: la generación de vistas previas está en pausa.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>El archivo cambió mientras se leía.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -66,6 +66,14 @@
             <numerusform>%n motifs ne contiennent rien à dessiner.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>Il n’a pas été lu : la génération des aperçus est suspendue.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>Le fichier a changé pendant sa lecture.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

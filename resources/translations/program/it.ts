@@ -66,6 +66,14 @@
             <numerusform>%n disegni non contengono nulla da tracciare.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>Non è stato letto: la generazione delle anteprime è sospesa.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>Il file è cambiato durante la lettura.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

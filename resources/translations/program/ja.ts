@@ -62,6 +62,14 @@
             <numerusform>%n 個のデザインには描画するステッチがありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>読み込まれていません: プレビューの生成は一時停止中です。</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>読み込み中にファイルが変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -66,6 +66,14 @@
             <numerusform>%n ontwerpen bevatten niets om te tekenen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>Het is niet gelezen: het genereren van voorbeelden is gepauzeerd.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>Het bestand is gewijzigd terwijl het werd gelezen.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

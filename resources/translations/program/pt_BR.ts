@@ -66,6 +66,14 @@
             <numerusform>%n matrizes não têm nada para desenhar.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>It was not read: preview generation is paused.</source>
+        <translation>Não foi lido: a geração de pré-visualizações está pausada.</translation>
+    </message>
+    <message>
+        <source>The file changed while it was read.</source>
+        <translation>O arquivo mudou enquanto era lido.</translation>
+    </message>
 </context>
 <context>
     <name>CatalogExportDialog</name>

@@ -278,7 +278,7 @@ void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce_data()
 }
 
 // A design whose record has no digest yet and no longer describes its file:
-// the library keeps no digest for a record that does not match, so the tile
+// the library kept no digest for a record that did not match, so the tile
 // asked again under the design's path after every read, and two threads read
 // it in turn for as long as the grid showed it.
 void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce()
@@ -332,7 +332,9 @@ void TestEmbroideryGridDelegate::designChangedSinceItsRecordIsReadOnce()
     QCOMPARE(cache.queue().pendingCount(), 0);
     QVERIFY(!cache.queue().isActive(PreviewRequestQueue::pathKey(design->path())));
     QVERIFY(!cache.queue().isActive(designKey));
-    QVERIFY(design->contentHash().isEmpty());
+    // A design read well takes what a rescan would give its record; the
+    // bytes of one that held none are remembered by this session only.
+    QCOMPARE(design->contentHash(), readable ? digest : QByteArray());
     QCOMPARE(cache.preview(design, 0, nullptr).pixel(onPicture), shown);
     QCOMPARE(reads(), 1);
     const QString why = m_grid->model.index(0).data(Qt::ToolTipRole).toString();
