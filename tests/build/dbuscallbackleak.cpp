@@ -1,7 +1,10 @@
 // Serves an object on the session bus that DBUS_SESSION_BUS_ADDRESS names,
 // calls its method through the bus daemon from a second connection and
 // watches for the answer, then ends: Qt D-Bus used as the program uses it,
-// with code of ours in both of its callbacks. Given "leak", the method and
+// with code of ours in both of its callbacks. Before, it looks for a session
+// bus as a process on an X display that names none does (Qt's desktop
+// themes ask for one), and reads the bus daemon's interface as a client of a
+// desktop service does: what Qt D-Bus and libdbus keep of these is theirs. Given "leak", the method and
 // the watcher's finished handler each lose a block of their own. Prints
 // "answered" once the answer came; exit code 1 when it did not.
 
@@ -62,6 +65,18 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     leaking = application.arguments().contains(QStringLiteral("leak"));
+
+    // libdbus then tries to start a bus for the display with dbus-launch; a
+    // display that no server has makes it fail wherever dbus-launch is there.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":65000");
+    const bool foundByDisplay = QDBusConnection::connectToBus(QStringLiteral("autolaunch:"), QStringLiteral("display")).isConnected();
+    QDBusConnection::disconnectFromBus(QStringLiteral("display"));
+    qputenv("DISPLAY", display);
+    if (foundByDisplay) {
+        std::fputs("a session bus was started for a display that no server has\n", stderr);
+        return 1;
+    }
 
     QDBusConnection serving = QDBusConnection::sessionBus();
     EchoService service;

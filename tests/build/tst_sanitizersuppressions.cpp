@@ -177,14 +177,15 @@ void TestSanitizerSuppressions::dbusCallbacks_data()
 {
     QTest::addColumn<bool>("suppressed");
     QTest::addColumn<bool>("leaking");
-    QTest::newRow("the run's suppressions hide what Qt D-Bus keeps") << true << false;
-    QTest::newRow("without them Qt D-Bus's meta types are reported") << false << false;
+    QTest::newRow("the run's suppressions hide what libdbus and Qt D-Bus keep") << true << false;
+    QTest::newRow("without them libdbus's buffer and Qt D-Bus's meta types are reported") << false << false;
     QTest::newRow("leaks of ours in the called method and the finished handler are reported") << true << true;
 }
 
-// A process that serves an object on a session bus of its own, calls it
-// through the daemon and reads the daemon's interface (dbus-run-session
-// starts a bus for it alone).
+// A process that looks for a session bus by its X display in vain, then
+// serves an object on a session bus of its own, calls it through the daemon
+// and reads the daemon's interface (dbus-run-session starts a bus for it
+// alone).
 void TestSanitizerSuppressions::dbusCallbacks()
 {
     QFETCH(bool, suppressed);
@@ -201,6 +202,7 @@ void TestSanitizerSuppressions::dbusCallbacks()
     if (!suppressed) {
         QVERIFY2(anyLeakNames(run.leaks, {"QDBusMetaObject::createMetaObject", "QDBusInterface::QDBusInterface"}),
                  run.reports.constData());
+        QVERIFY2(anyLeakNames(run.leaks, {"_dbus_read", "libQt6DBus.so"}), run.reports.constData());
         QVERIFY(run.exitCode != 0);
     } else if (leaking) {
         QVERIFY2(anyLeakNames(run.leaks, {"Direct leak of 25500 byte", "leakInEchoMethod", "EchoService::qt_static_metacall"}),
