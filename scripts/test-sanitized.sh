@@ -17,13 +17,14 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Release \
 cmake --build build-asan --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 # Fatal signals of the program under test belong to its own crash handler,
-# which the crash tests expect to run. Allocation stacks are unwound whole:
-# the fast unwinder stops at the first system library built without frame
-# pointers (OpenSSL, glib, fontconfig), which leaves a leak report with only
-# malloc and that library's function and nothing of the code that called it.
-# It makes the tests about 2.8 times slower (every allocation pays); a
-# shorter context saves little and cuts the stacks where our frames sit.
-export ASAN_OPTIONS="handle_segv=0:handle_sigbus=0:handle_sigfpe=0:fast_unwind_on_malloc=0"
+# which the crash tests expect to run. How a program unwinds the stack of an
+# allocation is the build's choice (cmake/SanitizerStacks.cmake): whole for
+# those that can meet OpenSSL or D-Bus, whose leaks the suppressions excuse
+# by frames inside those libraries that the fast unwinder never reaches, and
+# fast for the others, where a whole unwind of every allocation made the
+# tests about 2.4 times slower. The options here come after the build's, so
+# they leave fast_unwind_on_malloc alone.
+export ASAN_OPTIONS="handle_segv=0:handle_sigbus=0:handle_sigfpe=0"
 export UBSAN_OPTIONS="print_stacktrace=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt:print_suppressions=0"
 
@@ -40,11 +41,12 @@ mkdir -p "$reports"
 # through a null pointer, which UBSan stops before the crash handler sees the
 # signal.
 # Twice as many tests as cores, as in scripts/test.sh. The longest tests take
-# up to eight minutes with the whole stacks on two busy cores, hence the
-# twenty minutes a test may take.
+# up to five minutes on two busy cores, hence the twenty minutes a test may
+# take. The tests reach a D-Bus session bus or an X display only through
+# those they start themselves, never the desktop's this script runs on.
 tests_failed=0
 (cd build-asan && ASAN_OPTIONS="$ASAN_OPTIONS:log_path=$reports/report" UBSAN_OPTIONS="$UBSAN_OPTIONS:log_path=$reports/report" \
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(( 2 * $(nproc) ))" --timeout 1200 \
+  QT_QPA_PLATFORM=offscreen env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS ctest --output-on-failure --parallel "$(( 2 * $(nproc) ))" --timeout 1200 \
   -E '^(app\.crashreporting|feedback\.feedbackdialog)$') || tests_failed=1
 found=("$reports"/*)
 if [ -e "${found[0]}" ]; then

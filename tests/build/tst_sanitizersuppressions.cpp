@@ -13,7 +13,8 @@
 // it, and a leak of ours in the same process, in the same threads and
 // callbacks, is still reported and named. A suppression that stops matching,
 // or one that grows to hide our code, fails here, not in one CI run of
-// hundreds.
+// hundreds. The programs unwind as the build chose for them
+// (cmake/SanitizerStacks.cmake): the run's options say nothing of it.
 class TestSanitizerSuppressions : public QObject
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ private slots:
     void networkThreadEndingAfterExitBegan();
     void dbusCallbacks_data();
     void dbusCallbacks();
+    void fastUnwinding_data();
+    void fastUnwinding();
 };
 
 namespace {
@@ -76,8 +79,9 @@ bool anyLeakNames(const QList<QByteArray> &leaks, const QList<QByteArray> &words
 }
 
 // Runs `command` with the sanitizer options of the sanitized run and its
-// reports in a folder of its own, with the run's suppressions or none.
-LeakCheckRun runLeakChecked(const QStringList &command, bool suppressed)
+// reports in a folder of its own, with the run's suppressions or none, and
+// `extra` in the environment (after the run's sanitizer options).
+LeakCheckRun runLeakChecked(const QStringList &command, bool suppressed, const QProcessEnvironment &extra = {})
 {
     LeakCheckRun run;
     QTemporaryDir reports;
@@ -86,13 +90,23 @@ LeakCheckRun runLeakChecked(const QStringList &command, bool suppressed)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // UBSan reads its options after ASan's, and the run's name a folder too.
     const QString logPath = QStringLiteral("log_path=") + reports.filePath(QStringLiteral("report"));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizerOptionsWith(QStringLiteral("fast_unwind_on_malloc=0:") + logPath));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizerOptionsWith(logPath));
     const QString ubsanOptions = qEnvironmentVariable("UBSAN_OPTIONS");
     environment.insert(QStringLiteral("UBSAN_OPTIONS"), ubsanOptions.isEmpty() ? logPath : ubsanOptions + QLatin1Char(':') + logPath);
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
                        suppressed ? QStringLiteral("suppressions=%1/scripts/lsan-suppressions.txt:print_suppressions=0")
                                         .arg(qEnvironmentVariable("HLM_TEST_SOURCE_DIR"))
                                   : QString());
+    // Reached only through a bus of the test's own.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    for (const QString &name : extra.keys()) {
+        // Sanitizer options come after the run's, as a later flag wins.
+        const QString before = environment.value(name);
+        environment.insert(name, name.endsWith(QStringLiteral("_OPTIONS")) && !before.isEmpty()
+                                     ? before + QLatin1Char(':') + extra.value(name)
+                                     : extra.value(name));
+    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(command.first(), command.mid(1));
@@ -215,6 +229,45 @@ void TestSanitizerSuppressions::dbusCallbacks()
         QVERIFY2(run.reports.isEmpty(), run.reports.constData());
         QCOMPARE(run.exitCode, 0);
     }
+}
+
+void TestSanitizerSuppressions::fastUnwinding_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("environment");
+    QTest::addColumn<QList<QByteArray>>("reported");
+    const QByteArray guard = "unwinds allocations fast but met ";
+    QTest::newRow("a leak of ours is named")
+        << QStringList{"leak"} << QString() << QList<QByteArray>{"Direct leak of 25700 byte", "leakInTimerSlot"};
+    QTest::newRow("meeting OpenSSL is reported") << QStringList{"tls"} << QString() << QList<QByteArray>{guard + "OpenSSL"};
+    QTest::newRow("an X display to look for a bus on is reported")
+        << QStringList() << QStringLiteral("DISPLAY=:65000") << QList<QByteArray>{guard + "D-Bus"};
+    QTest::newRow("a session bus is reported")
+        << QStringList() << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent") << QList<QByteArray>{guard + "D-Bus"};
+    QTest::newRow("whole stacks asked for by the run's options are taken")
+        << QStringList{"tls"} << QStringLiteral("LSAN_OPTIONS=fast_unwind_on_malloc=0") << QList<QByteArray>();
+    QTest::newRow("and fast ones after them too")
+        << QStringList{"tls"} << QStringLiteral("UBSAN_OPTIONS=fast_unwind_on_malloc=0:fast_unwind_on_malloc=1")
+        << QList<QByteArray>{guard + "OpenSSL"};
+    QTest::newRow("a process that meets neither leaves nothing") << QStringList() << QString() << QList<QByteArray>();
+}
+
+// A program that unwinds fast: its own leaks are named all the same, and
+// the guard reports it once it meets a library whose leaks need whole stacks.
+void TestSanitizerSuppressions::fastUnwinding()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, environment);
+    QFETCH(QList<QByteArray>, reported);
+    QProcessEnvironment extra;
+    if (!environment.isEmpty())
+        extra.insert(environment.section(QLatin1Char('='), 0, 0), environment.section(QLatin1Char('='), 1));
+    const LeakCheckRun run = runLeakChecked(QStringList{QStringLiteral(HLM_FAST_UNWIND_LEAK)} + arguments, true, extra);
+    QVERIFY2(run.errors.contains("ended"), run.errors.constData());
+    for (const QByteArray &words : reported)
+        QVERIFY2(run.reports.contains(words), run.reports.constData());
+    if (reported.isEmpty())
+        QVERIFY2(run.reports.isEmpty(), run.reports.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSanitizerSuppressions)
