@@ -140,21 +140,18 @@ target_compile_definitions(tst_build_testenvironment PRIVATE
 
 # The sanitized run's leak suppressions hold for the processes they are for,
 # those processes leak without them, and leaks of ours in the same processes
-# are still reported, with whole stacks where they need them and fast ones
-# elsewhere. The programs replay a network thread of Qt's that ends after
-# exit began, and a D-Bus service called through a session bus.
+# are still reported and named with the run's stacks. The programs replay a
+# network thread of Qt's that ends after exit began, a D-Bus service called
+# through a session bus, and a block that Qt allocates for our code.
 hlm_test(build sanitizersuppressions)
 hlm_test_program(hlm_latenetworkthread latenetworkthread.cpp LIBS hlm_testsupport Qt6::Network Qt6::Test)
 hlm_test_program(hlm_dbuscallbackleak dbuscallbackleak.cpp LIBS hlm_base Qt6::DBus)
-hlm_whole_stacks(hlm_latenetworkthread hlm_dbuscallbackleak)
-# A program that unwinds fast, against which the guard of
-# cmake/SanitizerStacks.cmake is tried.
-hlm_test_program(hlm_fastunwindleak fastunwindleak.cpp LIBS hlm_base Qt6::Network Qt6::DBus)
-add_dependencies(tst_build_sanitizersuppressions hlm_latenetworkthread hlm_dbuscallbackleak hlm_fastunwindleak)
+hlm_test_program(hlm_qtallocatedleak qtallocatedleak.cpp LIBS hlm_base Qt6::Core)
+add_dependencies(tst_build_sanitizersuppressions hlm_latenetworkthread hlm_dbuscallbackleak hlm_qtallocatedleak)
 target_compile_definitions(tst_build_sanitizersuppressions PRIVATE
   HLM_LATE_NETWORK_THREAD="$<TARGET_FILE:hlm_latenetworkthread>"
   HLM_DBUS_CALLBACK_LEAK="$<TARGET_FILE:hlm_dbuscallbackleak>"
-  HLM_FAST_UNWIND_LEAK="$<TARGET_FILE:hlm_fastunwindleak>")
+  HLM_QT_ALLOCATED_LEAK="$<TARGET_FILE:hlm_qtallocatedleak>")
 
 # Every program, test, benchmark and the extension can be started: the
 # loader can make the read-only part after relocation read-only, whatever

@@ -13,8 +13,9 @@
 // it, and a leak of ours in the same process, in the same threads and
 // callbacks, is still reported and named. A suppression that stops matching,
 // or one that grows to hide our code, fails here, not in one CI run of
-// hundreds. The programs unwind as the build chose for them
-// (cmake/SanitizerStacks.cmake): the run's options say nothing of it.
+// hundreds. The programs run with the sanitizer options of this test's own
+// run, so these checks hold for the stacks the run records: how they are
+// unwound and how many frames each keeps.
 class TestSanitizerSuppressions : public QObject
 {
     Q_OBJECT
@@ -26,8 +27,7 @@ private slots:
     void networkThreadEndingAfterExitBegan();
     void dbusCallbacks_data();
     void dbusCallbacks();
-    void fastUnwinding_data();
-    void fastUnwinding();
+    void blockQtAllocatesForUs();
 };
 
 namespace {
@@ -79,9 +79,8 @@ bool anyLeakNames(const QList<QByteArray> &leaks, const QList<QByteArray> &words
 }
 
 // Runs `command` with the sanitizer options of the sanitized run and its
-// reports in a folder of its own, with the run's suppressions or none, and
-// `extra` in the environment (after the run's sanitizer options).
-LeakCheckRun runLeakChecked(const QStringList &command, bool suppressed, const QProcessEnvironment &extra = {})
+// reports in a folder of its own, with the run's suppressions or none.
+LeakCheckRun runLeakChecked(const QStringList &command, bool suppressed)
 {
     LeakCheckRun run;
     QTemporaryDir reports;
@@ -100,13 +99,6 @@ LeakCheckRun runLeakChecked(const QStringList &command, bool suppressed, const Q
     // Reached only through a bus of the test's own.
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    for (const QString &name : extra.keys()) {
-        // Sanitizer options come after the run's, as a later flag wins.
-        const QString before = environment.value(name);
-        environment.insert(name, name.endsWith(QStringLiteral("_OPTIONS")) && !before.isEmpty()
-                                     ? before + QLatin1Char(':') + extra.value(name)
-                                     : extra.value(name));
-    }
     QProcess program;
     program.setProcessEnvironment(environment);
     program.start(command.first(), command.mid(1));
@@ -155,7 +147,7 @@ void TestSanitizerSuppressions::networkThreadEndingAfterExitBegan_data()
     QTest::addColumn<bool>("suppressed");
     QTest::addColumn<bool>("leaking");
     QTest::newRow("the run's suppressions hide OpenSSL's state of the thread") << true << false;
-    QTest::newRow("without them it is reported, with the thread's stack") << false << false;
+    QTest::newRow("without them it is reported, up to Qt's TLS code that made it") << false << false;
     QTest::newRow("a leak of ours in the thread is reported, down to what OpenSSL holds for it") << true << true;
 }
 
@@ -170,8 +162,10 @@ void TestSanitizerSuppressions::networkThreadEndingAfterExitBegan()
     QVERIFY2(run.errors.contains("network thread ended after exit began"), run.errors.constData());
 
     if (!suppressed) {
-        // Whole stacks: from OpenSSL's allocation up through Qt's thread.
-        QVERIFY2(anyLeakNames(run.leaks, {"RAND_get0_public", "QThread::exec"}), run.reports.constData());
+        // From each frame that a suppression names up through OpenSSL to
+        // the code of Qt's that began the handshake.
+        for (const QByteArray &frame : {"ERR_set_mark", "RAND_get0_public", "RAND_get0_private"})
+            QVERIFY2(anyLeakNames(run.leaks, {"Direct leak", frame, "QSslSocketPrivate::_q_connectedSlot"}), run.reports.constData());
         QVERIFY(run.exitCode != 0);
     } else if (leaking) {
         // Both the block of ours and what OpenSSL allocated inside it name
@@ -231,43 +225,16 @@ void TestSanitizerSuppressions::dbusCallbacks()
     }
 }
 
-void TestSanitizerSuppressions::fastUnwinding_data()
+// Qt's frames lie between the allocation of the block and our code, and
+// Debian builds Qt without frame pointers: only a whole unwind reaches the
+// function of ours that lost it.
+void TestSanitizerSuppressions::blockQtAllocatesForUs()
 {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("environment");
-    QTest::addColumn<QList<QByteArray>>("reported");
-    const QByteArray guard = "unwinds allocations fast but met ";
-    QTest::newRow("a leak of ours is named")
-        << QStringList{"leak"} << QString() << QList<QByteArray>{"Direct leak of 25700 byte", "leakInTimerSlot"};
-    QTest::newRow("meeting OpenSSL is reported") << QStringList{"tls"} << QString() << QList<QByteArray>{guard + "OpenSSL"};
-    QTest::newRow("an X display to look for a bus on is reported")
-        << QStringList() << QStringLiteral("DISPLAY=:65000") << QList<QByteArray>{guard + "D-Bus"};
-    QTest::newRow("a session bus is reported")
-        << QStringList() << QStringLiteral("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent") << QList<QByteArray>{guard + "D-Bus"};
-    QTest::newRow("whole stacks asked for by the run's options are taken")
-        << QStringList{"tls"} << QStringLiteral("LSAN_OPTIONS=fast_unwind_on_malloc=0") << QList<QByteArray>();
-    QTest::newRow("and fast ones after them too")
-        << QStringList{"tls"} << QStringLiteral("UBSAN_OPTIONS=fast_unwind_on_malloc=0:fast_unwind_on_malloc=1")
-        << QList<QByteArray>{guard + "OpenSSL"};
-    QTest::newRow("a process that meets neither leaves nothing") << QStringList() << QString() << QList<QByteArray>();
-}
-
-// A program that unwinds fast: its own leaks are named all the same, and
-// the guard reports it once it meets a library whose leaks need whole stacks.
-void TestSanitizerSuppressions::fastUnwinding()
-{
-    QFETCH(QStringList, arguments);
-    QFETCH(QString, environment);
-    QFETCH(QList<QByteArray>, reported);
-    QProcessEnvironment extra;
-    if (!environment.isEmpty())
-        extra.insert(environment.section(QLatin1Char('='), 0, 0), environment.section(QLatin1Char('='), 1));
-    const LeakCheckRun run = runLeakChecked(QStringList{QStringLiteral(HLM_FAST_UNWIND_LEAK)} + arguments, true, extra);
-    QVERIFY2(run.errors.contains("ended"), run.errors.constData());
-    for (const QByteArray &words : reported)
-        QVERIFY2(run.reports.contains(words), run.reports.constData());
-    if (reported.isEmpty())
-        QVERIFY2(run.reports.isEmpty(), run.reports.constData());
+    const LeakCheckRun run = runLeakChecked({QStringLiteral(HLM_QT_ALLOCATED_LEAK)}, true);
+    QVERIFY2(run.errors.contains("lost"), run.errors.constData());
+    QVERIFY2(anyLeakNames(run.leaks, {"in QAbstractItemModel::mimeData", "loseDraggedRows"}),
+             qPrintable(QStringLiteral("ASAN_OPTIONS=%1\n%2").arg(qEnvironmentVariable("ASAN_OPTIONS"), run.reports)));
+    QVERIFY(run.exitCode != 0);
 }
 
 QTEST_GUILESS_MAIN(TestSanitizerSuppressions)
