@@ -3,7 +3,9 @@
 // end until exit() has run OpenSSL's cleanup: the order that a busy machine
 // gives now and then to a test that deletes a manager just before it ends.
 // Prints "network thread ended after exit began" when that order was kept;
-// exit code 1 when the fetch failed.
+// exit code 1 when the fetch failed. Given "leak", code of ours in the
+// manager's thread loses a copy of the server's certificate at the thread's
+// end: a block of ours, and what OpenSSL allocated for it.
 
 #include "tests/support/loopbackhttpserver.h"
 #include "tests/support/programwaitms.h"
@@ -11,15 +13,18 @@
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSslCertificate>
 #include <QTest>
 #include <QThread>
 
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 
@@ -42,6 +47,12 @@ pthread_cond_t changed = PTHREAD_COND_INITIALIZER;
 pthread_key_t heldEndKey;
 bool exitBegan = false;
 pid_t heldThread = 0;
+// Plain bytes, as the thread's end may come after exit began.
+char certificateToLose[8192];
+std::size_t certificateSize = 0;
+// Where the lost certificate's address passes: the optimiser cannot drop a
+// store to it, and the next store forgets the certificate.
+QSslCertificate *volatile lastCertificate = nullptr;
 
 timespec secondsFromNow(int seconds)
 {
@@ -85,13 +96,23 @@ void releaseThreadAfterCleanup()
     std::fputs("network thread ended after exit began\n", stderr);
 }
 
+Q_NEVER_INLINE void leakCertificateInNetworkThread()
+{
+    lastCertificate = new QSslCertificate(QByteArray::fromRawData(certificateToLose, qsizetype(certificateSize)));
+    lastCertificate = nullptr;
+}
+
 // The manager's thread is a plain QThread (a pool's threads are of a class
-// of their own) that announces its start and end in itself.
+// of their own) that announces its start and end in itself. At its end the
+// thread has made OpenSSL's state of its own, for the fetch.
 void markThreadsOwnSignal(QObject *sender, int, void **)
 {
     if (sender->metaObject() == &QThread::staticMetaObject && sender == QThread::currentThread()
-        && sender != QCoreApplication::instance()->thread())
+        && sender != QCoreApplication::instance()->thread()) {
         pthread_setspecific(heldEndKey, sender);
+        if (certificateSize > 0 && static_cast<QThread *>(sender)->isFinished())
+            leakCertificateInNetworkThread();
+    }
 }
 
 } // namespace
@@ -105,6 +126,11 @@ int main(int argc, char **argv)
     QCoreApplication application(argc, argv);
     LoopbackHttpServer server(LoopbackHttpServer::Tls);
     server.trustInThisProcess();
+    if (application.arguments().contains(QStringLiteral("leak"))) {
+        const QByteArray pem = server.certificate().toPem();
+        certificateSize = std::min(sizeof certificateToLose, std::size_t(pem.size()));
+        std::memcpy(certificateToLose, pem.constData(), certificateSize);
+    }
     qt_register_signal_spy_callbacks(&callbacks);
     {
         QNetworkAccessManager manager;

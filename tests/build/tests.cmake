@@ -138,14 +138,20 @@ target_compile_definitions(tst_build_testenvironment PRIVATE
   HLM_TEST_SETTINGS_TEMPLATE="${HLM_TEST_SETTINGS_TEMPLATE}"
   HLM_RUNTIME_FOLDER_HOLDER="$<TARGET_FILE:hlm_runtimefolderholder>")
 
-# The sanitized run's leak suppressions hold for the processes they are for
-# and those processes leak without them; the program replays a network
-# thread of Qt's that ends after exit began.
+# The sanitized run's leak suppressions hold for the processes they are for,
+# those processes leak without them, and leaks of ours in the same processes
+# are still reported and named with the run's stacks. The programs replay a
+# network thread of Qt's that ends after exit began, a D-Bus service called
+# through a session bus, and a block that Qt allocates for our code.
 hlm_test(build sanitizersuppressions)
 hlm_test_program(hlm_latenetworkthread latenetworkthread.cpp LIBS hlm_testsupport Qt6::Network Qt6::Test)
-add_dependencies(tst_build_sanitizersuppressions hlm_latenetworkthread)
+hlm_test_program(hlm_dbuscallbackleak dbuscallbackleak.cpp LIBS hlm_base Qt6::DBus)
+hlm_test_program(hlm_qtallocatedleak qtallocatedleak.cpp LIBS hlm_base Qt6::Core)
+add_dependencies(tst_build_sanitizersuppressions hlm_latenetworkthread hlm_dbuscallbackleak hlm_qtallocatedleak)
 target_compile_definitions(tst_build_sanitizersuppressions PRIVATE
-  HLM_LATE_NETWORK_THREAD="$<TARGET_FILE:hlm_latenetworkthread>")
+  HLM_LATE_NETWORK_THREAD="$<TARGET_FILE:hlm_latenetworkthread>"
+  HLM_DBUS_CALLBACK_LEAK="$<TARGET_FILE:hlm_dbuscallbackleak>"
+  HLM_QT_ALLOCATED_LEAK="$<TARGET_FILE:hlm_qtallocatedleak>")
 
 # Every program, test, benchmark and the extension can be started: the
 # loader can make the read-only part after relocation read-only, whatever
